@@ -1,0 +1,36 @@
+// The file error raised by every file operation: a cause code and the file's name.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tn {
+
+class CFileException : public std::runtime_error {
+public:
+    enum Cause : int {
+        none = 0,
+        generic = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14,
+    };
+
+    CFileException(int cause, std::string fileName)
+        : std::runtime_error("file error"), cause(cause), fileName(std::move(fileName)) {}
+
+    int cause;
+    std::string fileName;
+};
+
+} // namespace tn

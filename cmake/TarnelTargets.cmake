@@ -52,3 +52,13 @@ macro(tarnel_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# tarnel_add_fuzzer(<name> SOURCES ... LIBS ...) builds a libFuzzer target fuzz_<name>
+# (clang only, with TARNEL_FUZZ on; scripts/fuzz runs them).
+function(tarnel_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(fuzz_${name} PRIVATE tarnel_options ${ARG_LIBS})
+endfunction()

@@ -9,6 +9,12 @@
 namespace tn {
 
 std::span<const StringEntry> AppStrings();
+std::span<const StringEntry> EditorStrings();
+std::span<const StringEntry> ProjectStrings();
+std::span<const StringEntry> PrintStrings();
+std::span<const StringEntry> FilesStrings();
+std::span<const StringEntry> ToolsStrings();
+std::span<const StringEntry> CommandStrings();
 
 // Every part, in no particular order; ids are unique across parts.
 std::vector<std::span<const StringEntry>> AllStringParts();

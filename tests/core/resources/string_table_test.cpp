@@ -1,30 +1,169 @@
-// Lookup in the string table and the stand-ins for missing texts.
+// Lookup in the string table, the stand-ins for missing texts, and the texts other parts
+// of the program depend on by id.
 #include "core/resources/string_parts.h"
 #include "core/resources/string_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace tn {
 namespace {
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
 TEST(StringTable, FindsTextsById) {
     EXPECT_STREQ(FindString(100), "Tarnel");
     EXPECT_EQ(LoadString(100), "Tarnel");
+    EXPECT_EQ(LoadStatusString(127), "Out of memory on local heap");
 }
 
 TEST(StringTable, MissingIdsHaveStandIns) {
-    EXPECT_EQ(FindString(99999), nullptr);
-    EXPECT_EQ(LoadString(99999), "*99999*");
-    EXPECT_EQ(LoadStatusString(99999), "No resource string 99999");
+    for (unsigned id : {24u, 103u, 450u, 99999u}) {
+        EXPECT_EQ(FindString(id), nullptr) << id;
+        EXPECT_EQ(LoadString(id), "*" + std::to_string(id) + "*");
+        EXPECT_EQ(LoadStatusString(id), "No resource string " + std::to_string(id));
+    }
 }
 
 TEST(StringTable, IdsAreUniqueAcrossParts) {
     std::set<unsigned> seen;
     for (auto part : AllStringParts())
-        for (const StringEntry& entry : part)
+        for (const StringEntry& entry : part) {
             EXPECT_TRUE(seen.insert(entry.id).second) << "duplicate id " << entry.id;
+            EXPECT_NE(entry.text, nullptr) << entry.id;
+        }
+}
+
+TEST(StringTable, SectionListsSplitIntoTheStoreSections) {
+    // Each name is ended by a bar, so splitting gives exactly the names.
+    EXPECT_EQ(Split(LoadString(300), '|'),
+              (std::vector<std::string>{"Settings", "Session", "Project", "Key Bindings"}));
+    EXPECT_EQ(Split(LoadString(301), '|'),
+              (std::vector<std::string>{"Microsoft C", "Microsoft C++", "Zortech C", "Zortech C++",
+                                        "Other"}));
+}
+
+TEST(StringTable, FileErrorCausesInTheirOrder) {
+    const char* const expected[] = {
+        "An unspecified error occurred",
+        "The file could not be located",
+        "All or part of the path is invalid",
+        "Cannot open any more files",
+        "Access denied to this file",
+        "Attempt to use an invalid file handle",
+        "There are no more directory entries available",
+        "Error setting the file pointer",
+        "A disk hardware fault has occurred",
+        "SHARE.EXE not loaded or shared region is locked",
+        "Attempt to lock locked region",
+        "The disk is full",
+        "The end of file was reached",
+    };
+    unsigned id = 161;
+    for (const char* text : expected) {
+        EXPECT_EQ(LoadString(id), text) << id;
+        ++id;
+    }
+}
+
+TEST(StringTable, DayAndMonthNamesSplitAtBlanks) {
+    std::vector<std::string> days = Split(LoadString(210), ' ');
+    std::vector<std::string> months = Split(LoadString(211), ' ');
+    ASSERT_EQ(days.size(), 7u);
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(days[0], "Sunday");
+    EXPECT_EQ(days[6], "Saturday");
+    EXPECT_EQ(months[0], "January");
+    EXPECT_EQ(months[11], "December");
+}
+
+// The default of option K in preset section S (4 to 7) is string K + 28 * (S - 3).
+std::string PresetDefault(unsigned keyId, unsigned section) {
+    return LoadString(keyId + 28 * (section - 3));
+}
+
+TEST(StringTable, EveryPresetOptionHasAKeyAndFourDefaults) {
+    for (unsigned key = 310; key <= 337; ++key) {
+        const char* name = FindString(key);
+        ASSERT_NE(name, nullptr) << key;
+        EXPECT_STRNE(name, "") << key;
+        for (unsigned section = 4; section <= 7; ++section) {
+            const char* text = FindString(key + 28 * (section - 3));
+            ASSERT_NE(text, nullptr) << key << " in section " << section;
+            // An empty default is written as one blank; a truly empty string would be a fault.
+            EXPECT_STRNE(text, "") << key << " in section " << section;
+        }
+    }
+}
+
+TEST(StringTable, PresetDefaultsSpotChecks) {
+    struct Case {
+        unsigned key;
+        unsigned section;
+        const char* expected;
+    } cases[] = {
+        {310, 4, "cl386.exe /nologo /D_X86_=1"}, // string 338
+        {337, 7, "upshot"},                      // string 449
+        {316, 4, " "},                           // empty LinkRelease
+        {321, 5, "nafxcw.lib"},
+        {321, 4, " "},
+        {319, 6, "NUL.MAP"},
+        {334, 5, "*.cpp *.h *.rc"},
+        {334, 6, "*.c *.h *.rc"},
+        {336, 6, "$win31wh.hlp"},
+        {333, 7,
+         "Source (*.cpp,*.h)|*.cpp;*.h|Resources (*.def,*.dlg,*.rc)|*.def;*.dlg;*.rc|"
+         "All Files (*.*)|*.*|"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PresetDefault(c.key, c.section), c.expected) << c.key << " in " << c.section;
+    EXPECT_EQ(LoadString(338), "cl386.exe /nologo /D_X86_=1");
+    EXPECT_EQ(LoadString(449), "upshot");
+    EXPECT_EQ(LoadString(310), "Compiler");
+    EXPECT_EQ(LoadString(337), "HelpEnv");
+}
+
+TEST(StringTable, ProjectKeysAndPageDefaults) {
+    const char* const keys[] = {"Project", "Environment", "Target", "TestArgs", "DebugBuild"};
+    unsigned id = 302;
+    for (const char* key : keys)
+        EXPECT_EQ(LoadString(id++), key);
+    EXPECT_EQ(LoadString(200), "250,200,250,200");
+    EXPECT_EQ(LoadString(201), "&f");
+    EXPECT_EQ(LoadString(202), "Page &p");
+    EXPECT_EQ(LoadString(112), "Tarnel - ");
+    EXPECT_EQ(LoadString(120), "Save changes to '%s'\nbefore continuing?");
+}
+
+TEST(StringTable, StatusPaneTexts) {
+    EXPECT_EQ(Split(LoadString(135), ','), (std::vector<std::string>{" ", "Align", "Indent"}));
+    EXPECT_EQ(LoadString(136), " ");
+}
+
+TEST(StringTable, SystemMenuCommandsHaveHelpTexts) {
+    for (unsigned id :
+         {0xF000u, 0xF010u, 0xF020u, 0xF030u, 0xF040u, 0xF050u, 0xF060u, 0xF120u, 0xF130u})
+        EXPECT_NE(FindString(id), nullptr) << std::hex << id;
+}
+
+TEST(StringTable, MetricDescriptionsUnderTheirIndex) {
+    EXPECT_EQ(LoadString(0), "Width of screen.");
+    EXPECT_EQ(LoadString(5), "Width of window frame that cannot be sized.");
+    EXPECT_EQ(LoadString(42), "Nonzero if current version of Windows uses double-byte "
+                              "characters; otherwise, this value returns zero.");
+    for (unsigned unused = 24; unused <= 27; ++unused)
+        EXPECT_EQ(FindString(unused), nullptr) << unused;
 }
 
 } // namespace

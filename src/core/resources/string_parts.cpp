@@ -1,0 +1,11 @@
+// The list of all parts of the string table.
+#include "core/resources/string_parts.h"
+
+namespace tn {
+
+std::vector<std::span<const StringEntry>> AllStringParts() {
+    return {AppStrings(),   EditorStrings(), ProjectStrings(), PrintStrings(),
+            FilesStrings(), ToolsStrings(),  CommandStrings()};
+}
+
+} // namespace tn

@@ -30,7 +30,8 @@ struct FileStatus {
 };
 
 // Fails at once for a name with "?" or "*"; fills `status` for an existing file or directory.
-// `status.fullName` is set whenever the full path could be made, and emptied otherwise.
+// `status.fullName` is set whenever the full path could be made (never for wildcards), and
+// emptied otherwise.
 bool GetFileStatus(const std::string& name, FileStatus& status);
 
 // The current directory.
@@ -40,21 +41,25 @@ bool ChangeDir(const std::string& name);
 // Creates a directory; false on failure.
 bool MakeDir(const std::string& name);
 
-// The text up to the last "/" ("/" itself for a name in the root); false when the name has
-// no directory part.
+// The text up to the last "/" ("/" itself for a name in the root, "a" for "a//b"); false when
+// the name has no directory part.
 bool GetDirectoryOf(const std::string& path, std::string& directory);
 
-// The full path of a name, relative to the current directory when it is relative.
+// The full path of a name, relative to the current directory when it is relative: absolute and
+// lexically normalised (no ".", "..", repeated or trailing "/"). Empty when it cannot be made.
 std::string GetFullPath(const std::string& name);
 
 // When `name` starts with `directory` followed by "/", the rest after it; else `name`.
 std::string GetRelativeName(const std::string& directory, const std::string& name);
 
-// Creates a new unique empty file in the temporary directory, its name starting with "TNT";
-// with an extension (three letters, no dot) the name ends with it. Empty on failure.
+// Creates a new unique empty file (exclusively, mode 0600) in $TMPDIR or /tmp, its name starting
+// with "TNT" and ending in "." and the extension (given with or without its dot; "tmp" when none
+// is given). Returns the full name; empty on failure or for an extension holding a "/".
 std::string MakeTempName(const std::string& extension = {});
 
-// Creates or truncates `path` and writes `text`; a file error is reported and gives false.
+// Replaces the content of `path` (created when missing) with `text`, through a temporary file
+// renamed over it; a symbolic link is followed and the target keeps its permission bits. A
+// directory or a read-only file is refused. A file error is reported and gives false.
 bool WriteStringToFile(const UserInterface& ui, const std::string& path, const std::string& text);
 
 // Deletes a file; a file error is reported and gives false.

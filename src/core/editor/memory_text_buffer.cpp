@@ -1,0 +1,113 @@
+// The text buffer held in memory.
+#include "core/editor/memory_text_buffer.h"
+
+#include <algorithm>
+
+namespace tn {
+
+CMemoryTextBuffer::CMemoryTextBuffer(std::string text) { SetText(std::move(text)); }
+
+void CMemoryTextBuffer::GetSel(TextPos& start, TextPos& end) const {
+    start = std::min(anchor_, caret_);
+    end = std::max(anchor_, caret_);
+}
+
+void CMemoryTextBuffer::SetSel(TextPos anchor, TextPos caret) {
+    anchor_ = Clamp(anchor);
+    caret_ = Clamp(caret);
+}
+
+std::size_t CMemoryTextBuffer::LineOrSelection(TextPos offset) const {
+    return lines_.LineOf(offset == kNoPos ? std::min(anchor_, caret_) : offset);
+}
+
+TextPos CMemoryTextBuffer::LineIndex(std::size_t line) const {
+    if (line == kNoPos)
+        line = LineOrSelection(kNoPos);
+    return line < lines_.Count() ? lines_.Start(line) : kNoPos;
+}
+
+std::size_t CMemoryTextBuffer::LineLength(TextPos offset) const {
+    return lines_.Length(text_, LineOrSelection(offset));
+}
+
+std::size_t CMemoryTextBuffer::LineFromChar(TextPos offset) const {
+    return LineOrSelection(offset);
+}
+
+std::string CMemoryTextBuffer::GetLine(std::size_t line) const {
+    if (line >= lines_.Count())
+        return {};
+    return text_.substr(lines_.Start(line), lines_.Length(text_, line));
+}
+
+void CMemoryTextBuffer::Replace(TextPos start, TextPos end, std::string_view text) {
+    text_.replace(start, end - start, text);
+    lines_.Update(text_, start, end - start, text.size());
+    anchor_ = caret_ = start + text.size();
+    if (listener_)
+        listener_->OnTextChanged();
+}
+
+void CMemoryTextBuffer::ReplaceSel(std::string_view text) {
+    TextPos start, end;
+    GetSel(start, end);
+    if (start == end && text.empty())
+        return;
+    if (savePoint_ > undo_.size())
+        savePoint_ = kUnreachable;
+    undo_.push_back({start, text_.substr(start, end - start), std::string(text)});
+    Replace(start, end, text);
+}
+
+void CMemoryTextBuffer::SetText(std::string text) {
+    text_ = std::move(text);
+    lines_.Build(text_);
+    anchor_ = caret_ = 0;
+    undo_.clear();
+    savePoint_ = 0;
+    firstVisible_ = 0;
+}
+
+bool CMemoryTextBuffer::Undo() {
+    if (undo_.empty())
+        return false;
+    Change change = std::move(undo_.back());
+    undo_.pop_back();
+    Replace(change.at, change.at + change.inserted.size(), change.removed);
+    return true;
+}
+
+void CMemoryTextBuffer::EmptyUndoBuffer() {
+    bool modified = GetModify();
+    undo_.clear();
+    savePoint_ = modified ? kUnreachable : 0;
+}
+
+void CMemoryTextBuffer::LineScroll(std::ptrdiff_t lines) {
+    std::size_t last = lines_.Count() - 1;
+    if (lines < 0) {
+        std::size_t up = static_cast<std::size_t>(-lines);
+        firstVisible_ = up > firstVisible_ ? 0 : firstVisible_ - up;
+    } else {
+        firstVisible_ = std::min(last, firstVisible_ + static_cast<std::size_t>(lines));
+    }
+}
+
+void CMemoryTextBuffer::ScrollCaret() {
+    std::size_t line = lines_.LineOf(caret_);
+    if (line < firstVisible_)
+        firstVisible_ = line;
+    else if (line >= firstVisible_ + visibleLines_)
+        firstVisible_ = line - visibleLines_ + 1;
+}
+
+bool CMemoryTextBuffer::IsScrollBarShown(ScrollBar bar) const {
+    return bar == ScrollBar::horizontal ? hScroll_ : vScroll_;
+}
+
+void CMemoryTextBuffer::ShowScrollBar(ScrollBar bar, bool show) {
+    (bar == ScrollBar::horizontal ? hScroll_ : vScroll_) = show;
+}
+
+} // namespace tn

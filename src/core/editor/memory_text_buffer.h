@@ -1,0 +1,85 @@
+// The text buffer held in memory: for tests, headless work and the benchmarks.
+#pragma once
+
+#include "core/editor/line_index.h"
+#include "core/editor/text_buffer.h"
+
+#include <string>
+#include <vector>
+
+namespace tn {
+
+class CMemoryTextBuffer final : public ITextBuffer {
+public:
+    explicit CMemoryTextBuffer(std::string text = {});
+
+    void GetSel(TextPos& start, TextPos& end) const override;
+    void SetSel(TextPos anchor, TextPos caret) override;
+
+    std::size_t GetLineCount() const override { return lines_.Count(); }
+    TextPos LineIndex(std::size_t line) const override;
+    std::size_t LineLength(TextPos offset) const override;
+    std::size_t LineFromChar(TextPos offset) const override;
+    std::string GetLine(std::size_t line) const override;
+
+    std::string_view GetText() const override { return text_; }
+    std::size_t GetTextLength() const override { return text_.size(); }
+    void ReplaceSel(std::string_view text) override;
+    void SetText(std::string text) override;
+
+    bool GetModify() const override { return undo_.size() != savePoint_; }
+    void ClearModify() override { savePoint_ = undo_.size(); }
+    bool IsReadOnly() const override { return readOnly_; }
+    void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
+    int GetTabWidth() const override { return tabWidth_; }
+    void SetTabWidth(int width) override { tabWidth_ = width; }
+
+    bool CanUndo() const override { return !undo_.empty(); }
+    bool Undo() override;
+    void EmptyUndoBuffer() override;
+
+    std::size_t GetFirstVisibleLine() const override { return firstVisible_; }
+    std::size_t GetVisibleLineCount() const override { return visibleLines_; }
+    void LineScroll(std::ptrdiff_t lines) override;
+    void ScrollCaret() override;
+    bool IsScrollBarShown(ScrollBar bar) const override;
+    void ShowScrollBar(ScrollBar bar, bool show) override;
+    void SetRedraw(bool redraw) override { redraw_ = redraw; }
+
+    void SetListener(ITextBufferListener* listener) override { listener_ = listener; }
+
+    // The view's height in lines, as a window of that size would have.
+    void SetVisibleLineCount(std::size_t lines) { visibleLines_ = lines ? lines : 1; }
+    bool IsRedrawOn() const { return redraw_; }
+
+private:
+    struct Change {
+        TextPos at;
+        std::string removed;
+        std::string inserted;
+    };
+
+    static constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
+
+    void Replace(TextPos start, TextPos end, std::string_view text);
+    TextPos Clamp(TextPos offset) const { return offset > text_.size() ? text_.size() : offset; }
+    std::size_t LineOrSelection(TextPos offset) const;
+
+    std::string text_;
+    CLineIndex lines_;
+    TextPos anchor_ = 0;
+    TextPos caret_ = 0;
+    std::vector<Change> undo_;
+    // The undo depth at which the text was last clean; kUnreachable when no undo returns to it.
+    std::size_t savePoint_ = 0;
+    bool readOnly_ = false;
+    int tabWidth_ = 8;
+    std::size_t firstVisible_ = 0;
+    std::size_t visibleLines_ = 25;
+    bool hScroll_ = true;
+    bool vScroll_ = true;
+    bool redraw_ = true;
+    ITextBufferListener* listener_ = nullptr;
+};
+
+} // namespace tn

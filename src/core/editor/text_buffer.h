@@ -1,0 +1,105 @@
+// The text buffer of an edit window: the edit-control operations the editor relies on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// Text is bytes; offsets are byte offsets from 0 and lines are numbered from 0. A line break is
+// CR LF; a lone LF or a lone CR also ends a line (the display component treats them so, and a
+// file opened despite mixed terminators holds them). The last line has no break, and an empty
+// text has one line.
+using TextPos = std::size_t;
+static_assert(sizeof(TextPos) >= 8, "text offsets are 64-bit");
+
+// An offset or line meaning "where the caret is" as an argument, "none" as a result; as the
+// end of SetSel, the end of the text.
+inline constexpr TextPos kNoPos = static_cast<TextPos>(-1);
+
+enum class ScrollBar { horizontal, vertical };
+
+// Notifications of the buffer to the window that owns it.
+class ITextBufferListener {
+public:
+    virtual ~ITextBufferListener() = default;
+    // After every change of the text by ReplaceSel or Undo (EN_CHANGE).
+    virtual void OnTextChanged() = 0;
+};
+
+class ITextBuffer {
+public:
+    ITextBuffer() = default;
+    virtual ~ITextBuffer() = default;
+    ITextBuffer(const ITextBuffer&) = delete;
+    ITextBuffer& operator=(const ITextBuffer&) = delete;
+
+    // --- selection
+    // The selection as start <= end; equal when there is only a caret.
+    virtual void GetSel(TextPos& start, TextPos& end) const = 0;
+    // Selects from `anchor` to `caret` (either order; the caret ends at `caret`). Positions past
+    // the end mean the end; (0, kNoPos) selects all.
+    virtual void SetSel(TextPos anchor, TextPos caret) = 0;
+
+    // --- lines
+    // At least 1.
+    virtual std::size_t GetLineCount() const = 0;
+    // Offset of the first character of `line` (kNoPos: the line of the selection start);
+    // kNoPos when the line does not exist.
+    virtual TextPos LineIndex(std::size_t line) const = 0;
+    // Length without its line break of the line holding `offset` (kNoPos: the line of the
+    // selection start). An offset past the end means the last line.
+    virtual std::size_t LineLength(TextPos offset) const = 0;
+    // Index of the line holding `offset` (kNoPos: the line of the selection start). An offset
+    // past the end means the last line.
+    virtual std::size_t LineFromChar(TextPos offset) const = 0;
+    // The text of `line` without its line break; empty when the line does not exist.
+    virtual std::string GetLine(std::size_t line) const = 0;
+
+    // --- text
+    // The whole text, with a NUL byte after its last byte. Valid until the next change.
+    virtual std::string_view GetText() const = 0;
+    // Number of bytes of text, CR LF counted as 2.
+    virtual std::size_t GetTextLength() const = 0;
+    // Replaces the selection (or inserts at the caret) and leaves the caret after the new text;
+    // records the change for undo, sets the modified flag and notifies the listener. Works also
+    // when the buffer is read-only.
+    virtual void ReplaceSel(std::string_view text) = 0;
+    // Takes `text` as the entire text (loading): caret at 0, no undo, not modified.
+    virtual void SetText(std::string text) = 0;
+
+    // --- state
+    virtual bool GetModify() const = 0;
+    virtual void ClearModify() = 0;
+    // Read-only stops the user's typing, cutting and pasting; ReplaceSel still works.
+    virtual bool IsReadOnly() const = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+    // Tab stops every `width` characters.
+    virtual int GetTabWidth() const = 0;
+    virtual void SetTabWidth(int width) = 0;
+
+    // --- undo: at least the latest change can be undone
+    virtual bool CanUndo() const = 0;
+    // Undoes the latest change; false when there was none.
+    virtual bool Undo() = 0;
+    virtual void EmptyUndoBuffer() = 0;
+
+    // --- view
+    virtual std::size_t GetFirstVisibleLine() const = 0;
+    // Whole lines that fit in the view (at least 1).
+    virtual std::size_t GetVisibleLineCount() const = 0;
+    // Scrolls by `lines` (positive towards the end), staying within the text.
+    virtual void LineScroll(std::ptrdiff_t lines) = 0;
+    // Scrolls so that the caret is visible.
+    virtual void ScrollCaret() = 0;
+    virtual bool IsScrollBarShown(ScrollBar bar) const = 0;
+    virtual void ShowScrollBar(ScrollBar bar, bool show) = 0;
+    // Painting suspended (false) and resumed (true) around changes to many lines.
+    virtual void SetRedraw(bool redraw) = 0;
+
+    // --- notifications; none by default
+    virtual void SetListener(ITextBufferListener* listener) = 0;
+};
+
+} // namespace tn

@@ -1,0 +1,53 @@
+// Fakes for the window tests: a clock whose time tests move, lock keys they set, and the
+// Qt application every window test needs.
+#pragma once
+
+#include "ui/app/clock.h"
+#include "ui/bars/lock_keys.h"
+
+#include <memory>
+#include <vector>
+
+namespace tn::test {
+
+// Creates the process's QApplication once (offscreen in the tests' environment).
+void EnsureQApplication();
+
+// A first member or base of window test fixtures, so that the application exists before
+// any widget member is made.
+struct QtApp {
+    QtApp() { EnsureQApplication(); }
+};
+
+class FakeClock final : public ui::IClock {
+public:
+    ui::LocalTime Now() const override;
+    std::unique_ptr<ui::ITimer> CreateTimer(std::function<void()> onFire) override;
+
+    void Set(int hour, int minute, int second, int millisecond = 0);
+    // Moves the time on, firing every timer that falls due on the way, in time order.
+    void Advance(long long milliseconds);
+    // Milliseconds from now until each active timer fires, in creation order.
+    std::vector<long long> PendingDelays() const;
+
+    struct TimerState {
+        std::function<void()> onFire;
+        long long interval = 0;
+        long long due = 0;
+        bool active = false;
+    };
+
+private:
+    long long now_ = 0; // milliseconds since midnight, may run past a day
+    std::vector<std::weak_ptr<TimerState>> timers_;
+};
+
+class FakeLockKeys final : public ui::ILockKeys {
+public:
+    bool CapsLockOn() const override { return caps; }
+    bool NumLockOn() const override { return num; }
+    bool caps = false;
+    bool num = false;
+};
+
+} // namespace tn::test

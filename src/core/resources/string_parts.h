@@ -11,6 +11,8 @@ namespace tn {
 std::span<const StringEntry> AppStrings();
 std::span<const StringEntry> EditorStrings();
 std::span<const StringEntry> ProjectStrings();
+std::span<const StringEntry> ProjectMessages();
+std::span<const StringEntry> SearchStrings();
 std::span<const StringEntry> PrintStrings();
 std::span<const StringEntry> FilesStrings();
 std::span<const StringEntry> ToolsStrings();

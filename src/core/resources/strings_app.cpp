@@ -32,6 +32,11 @@ const StringEntry kAppStrings[] = {
     // Section lists of the settings store, each name ended by a bar.
     {300, "Settings|Session|Project|Key Bindings|"},
     {301, "Microsoft C|Microsoft C++|Zortech C|Zortech C++|Other|"},
+    // Texts shown through id-based calls that have no id of their own start at 500.
+    {500, "\tTotal Memory:\t\t%lu KB\n\tFree Memory:\t\t%lu KB\n\tMemory Load:\t\t%lu%%"},
+    {501, "Unimplemented feature"},
+    {502, "Unimplemented command"},
+    {503, "Operation cancelled!"},
 };
 
 } // namespace

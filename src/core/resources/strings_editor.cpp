@@ -1,4 +1,4 @@
-// Texts of the editor: save prompts and the causes of file errors.
+// Texts of the editor and the file viewer: prompts, file statistics and file errors.
 #include "core/resources/string_parts.h"
 
 namespace tn {
@@ -20,6 +20,21 @@ const StringEntry kEditorStrings[] = {
     {171, "Attempt to lock locked region"},
     {172, "The disk is full"},
     {173, "The end of file was reached"},
+    // Ids of the program's own, 520 on for the editor and 560 on for the file viewer.
+    {520, "Error accessing '%s'\n%s"},
+    {521, "Not enough memory to edit file:\n%s"},
+    {522, "Non-ANSI character (0x%x) in the file:\n%s\nOpen it anyway?"},
+    {523, "Invalid line terminators in the file:\n%s\nOpen it anyway?"},
+    {524, "Cannot save '%s' whilst open in another window"},
+    {525, "OK to create new\n'%s'"},
+    {526, "Save changes to '%s'\nbefore closing?"},
+    {527, "FILE: %s, %ld Bytes, %ld Lines"},
+    {528, "Matching brace not found"},
+    {529, "Cannot open\n'%s'"},
+    {530, "Invalid executable image in file '%s'"},
+    {531, "CreateProcess error %d on command:\n%s"},
+    {532, "Project Command Error Log"},
+    {560, "FILE: %s, Size: %ld Bytes"},
 };
 
 } // namespace

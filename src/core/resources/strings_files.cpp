@@ -9,6 +9,11 @@ const StringEntry kFilesStrings[] = {
     {210, "Sunday Monday Tuesday Wednesday Thursday Friday Saturday"},
     {211, "January February March April May June July August September October November "
           "December"},
+    // Ids of the program's own for file management, 640 on.
+    {640, "Cannot copy/rename multiple files to\n'%s'"},
+    {641, "Invalid operation for path\n'%s'"},
+    {642, "Cannot copy/rename to itself\n'%s'"},
+    {643, "OK to replace existing\n'%s'"},
 };
 
 } // namespace

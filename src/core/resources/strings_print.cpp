@@ -10,6 +10,13 @@ const StringEntry kPrintStrings[] = {
     {200, "250,200,250,200"},
     {201, "&f"},
     {202, "Page &p"},
+    // Ids of the program's own for page setup and printing, 660 on.
+    {660, "Invalid setting for margin"},
+    {661, "Margins (cm)"},
+    {662, "Margins (inches)"},
+    {663, "Cannot create printer font"},
+    {664, "Cannot print %s!"},
+    {665, "Cannot access printer:\n%s, %s, %s"},
 };
 
 } // namespace

@@ -88,10 +88,22 @@ constexpr auto BuildProjectStrings() {
 
 constexpr auto kProjectStrings = BuildProjectStrings();
 
+// Ids of the program's own for the project commands, 620 on.
+const StringEntry kProjectMessages[] = {
+    {620, "'%s' not allowed here"},
+    {621, "Task completed successfully"},
+    {622, "Task completed with errors"},
+    {623, "Tarnel Project Command"},
+};
+
 } // namespace
 
 std::span<const StringEntry> ProjectStrings() {
     return kProjectStrings;
+}
+
+std::span<const StringEntry> ProjectMessages() {
+    return kProjectMessages;
 }
 
 } // namespace tn

@@ -55,6 +55,10 @@ const StringEntry kToolsStrings[] = {
     {41, "Handle of the Pen Windows dynamic-link library (DLL) if Pen Windows is installed."},
     {42, "Nonzero if current version of Windows uses double-byte characters; otherwise, this "
          "value returns zero."},
+    // Ids of the program's own for the tools, 680 on.
+    {680, "Extract Strings: %s"},
+    {681, "Extracting Strings Matching\n%s"},
+    {682, "Window Selector"},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // Lookup in the string table, the stand-ins for missing texts, and the texts other parts
 // of the program depend on by id.
+#include "core/resources/string_ids.h"
 #include "core/resources/string_parts.h"
 #include "core/resources/string_table.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -164,6 +166,78 @@ TEST(StringTable, MetricDescriptionsUnderTheirIndex) {
                               "characters; otherwise, this value returns zero.");
     for (unsigned unused = 24; unused <= 27; ++unused)
         EXPECT_EQ(FindString(unused), nullptr) << unused;
+}
+
+// The printf conversions of a text, such as "s,ld"; "%%" is no conversion.
+std::string Conversions(const char* text) {
+    std::string result;
+    for (const char* p = text; *p; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+            continue;
+        while (*p && std::string_view("-+ #0123456789.").find(*p) != std::string_view::npos)
+            ++p;
+        std::string conversion;
+        while (*p == 'l' || *p == 'h')
+            conversion += *p++;
+        if (*p == '\0')
+            break;
+        conversion += *p;
+        result += (result.empty() ? "" : ",") + conversion;
+    }
+    return result;
+}
+
+// Texts are formatted with printf-style arguments, so a conversion the caller does not pass, or
+// a stray "%" in a plain text, would read past the arguments.
+TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
+    const std::map<unsigned, std::string> formatted = {
+        {str::kSaveBeforeContinuing, "s"},
+        {str::kSaveBeforeClosing, "s"},
+        {str::kAboutMemory, "lu,lu,lu"},
+        {str::kErrorAccessing, "s,s"},
+        {str::kNotEnoughMemoryToEdit, "s"},
+        {str::kNonAnsiCharacter, "x,s"},
+        {str::kInvalidTerminators, "s"},
+        {str::kOpenInAnotherWindow, "s"},
+        {str::kCreateNewFile, "s"},
+        {str::kFileStatistics, "s,ld,ld"},
+        {str::kCannotOpen, "s"},
+        {str::kInvalidExecutable, "s"},
+        {str::kCreateProcessError, "d,s"},
+        {str::kViewStatistics, "s,ld"},
+        {str::kRestartFromStart, "s"},
+        {str::kRestartFromEnd, "s"},
+        {str::kCannotFind, "s"},
+        {str::kGrepTitle, "s"},
+        {str::kCompareTitle, "s,s"},
+        {str::kNotAllowedHere, "s"},
+        {str::kCannotCopyMultiple, "s"},
+        {str::kInvalidOperationForPath, "s"},
+        {str::kCopyToItself, "s"},
+        {str::kReplaceExisting, "s"},
+        {str::kCannotPrint, "s"},
+        {str::kCannotAccessPrinter, "s,s,s"},
+        {str::kExtractTitle, "s"},
+        {str::kExtractingStrings, "s"},
+    };
+    for (auto part : AllStringParts())
+        for (const StringEntry& entry : part) {
+            auto it = formatted.find(entry.id);
+            EXPECT_EQ(Conversions(entry.text), it == formatted.end() ? "" : it->second)
+                << entry.id << ": " << entry.text;
+        }
+}
+
+TEST(StringTable, TextsUnderTheProgramsOwnIds) {
+    EXPECT_EQ(LoadString(str::kErrorAccessing), "Error accessing '%s'\n%s");
+    EXPECT_EQ(LoadString(str::kRegexUnmatchedOpen), "Unmatched '\\('");
+    EXPECT_EQ(LoadString(str::kRegexUnmatchedClose), "Unmatched '\\)'");
+    EXPECT_EQ(LoadStatusString(str::kOperationCancelled), "Operation cancelled!");
+    EXPECT_EQ(LoadString(str::kWindowSelectorTitle), "Window Selector");
+    EXPECT_EQ(LoadString(str::PresetDefaultId(str::kOptGrepFiles, 5)), "*.cpp *.h *.rc");
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+// Names for the ids of the string table. Command help texts are under the command ids and the
+// metric descriptions under the metric indices; neither is named here.
+#pragma once
+
+namespace tn::str {
+
+// Application core.
+inline constexpr unsigned kProductName = 100;
+inline constexpr unsigned kBanner = 101;
+inline constexpr unsigned kRelease = 102;
+inline constexpr unsigned kTabTooSmall = 104;
+inline constexpr unsigned kIndentTooSmall = 105;
+inline constexpr unsigned kStatusBarFailed = 117;
+inline constexpr unsigned kToolBarFailed = 118;
+inline constexpr unsigned kOutOfMemory = 127;
+inline constexpr unsigned kPaneIns = 129;
+inline constexpr unsigned kPaneOvr = 130;
+inline constexpr unsigned kPaneEdit = 131;
+inline constexpr unsigned kPaneRead = 132;
+inline constexpr unsigned kPaneClean = 133;
+inline constexpr unsigned kPaneModified = 134;
+inline constexpr unsigned kPaneIndentModes = 135; // " ,Align,Indent"
+inline constexpr unsigned kPaneNoAutoSave = 136;
+inline constexpr unsigned kPaneAutoSave = 137;
+inline constexpr unsigned kPaneCaps = 138;
+inline constexpr unsigned kPaneNum = 139;
+inline constexpr unsigned kHelpSystemMenu = 156;
+inline constexpr unsigned kHelpWindowListItem = 157;
+inline constexpr unsigned kHelpRecentFile = 158;
+inline constexpr unsigned kSectionNames = 300; // "Settings|Session|Project|Key Bindings|"
+inline constexpr unsigned kPresetNames = 301;  // the five compiler preset sections
+inline constexpr unsigned kAboutMemory = 500;
+inline constexpr unsigned kUnimplementedFeature = 501;
+inline constexpr unsigned kUnimplementedCommand = 502;
+inline constexpr unsigned kOperationCancelled = 503;
+
+// Editor and file viewer.
+inline constexpr unsigned kSaveBeforeContinuing = 120;
+inline constexpr unsigned kSaveBeforeClosing = 526;
+inline constexpr unsigned kErrorAccessing = 520;
+inline constexpr unsigned kNotEnoughMemoryToEdit = 521;
+inline constexpr unsigned kNonAnsiCharacter = 522;
+inline constexpr unsigned kInvalidTerminators = 523;
+inline constexpr unsigned kOpenInAnotherWindow = 524;
+inline constexpr unsigned kCreateNewFile = 525;
+inline constexpr unsigned kFileStatistics = 527;
+inline constexpr unsigned kBraceNotFound = 528;
+inline constexpr unsigned kCannotOpen = 529;
+inline constexpr unsigned kInvalidExecutable = 530;
+inline constexpr unsigned kCreateProcessError = 531;
+inline constexpr unsigned kProjectErrorLog = 532;
+inline constexpr unsigned kViewStatistics = 560;
+
+// File-error causes, in the order of their texts.
+inline constexpr unsigned kCauseUnspecified = 161;
+inline constexpr unsigned kCauseFileNotFound = 162;
+inline constexpr unsigned kCauseBadPath = 163;
+inline constexpr unsigned kCauseTooManyOpenFiles = 164;
+inline constexpr unsigned kCauseAccessDenied = 165;
+inline constexpr unsigned kCauseInvalidFile = 166;
+inline constexpr unsigned kCauseDirectoryFull = 167;
+inline constexpr unsigned kCauseBadSeek = 168;
+inline constexpr unsigned kCauseHardIO = 169;
+inline constexpr unsigned kCauseSharingViolation = 170;
+inline constexpr unsigned kCauseLockViolation = 171;
+inline constexpr unsigned kCauseDiskFull = 172;
+inline constexpr unsigned kCauseEndOfFile = 173;
+
+// Search and comparison.
+inline constexpr unsigned kRegexInvalid = 580;
+inline constexpr unsigned kRegexTooComplex = 581;
+inline constexpr unsigned kRegexUnmatchedOpen = 582;
+inline constexpr unsigned kRegexUnmatchedClose = 583;
+inline constexpr unsigned kRestartFromStart = 584;
+inline constexpr unsigned kRestartFromEnd = 585;
+inline constexpr unsigned kCannotFind = 586;
+inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kCompareTitle = 600;
+inline constexpr unsigned kComparingFiles = 601;
+inline constexpr unsigned kCompareWithItself = 602;
+
+// Project: the keys of the Project section, the preset option keys and their defaults.
+inline constexpr unsigned kKeyProject = 302;
+inline constexpr unsigned kKeyEnvironment = 303;
+inline constexpr unsigned kKeyTarget = 304;
+inline constexpr unsigned kKeyTestArgs = 305;
+inline constexpr unsigned kKeyDebugBuild = 306;
+
+inline constexpr unsigned kOptCompiler = 310;
+inline constexpr unsigned kOptCompileArgs = 311;
+inline constexpr unsigned kOptCompileRelease = 312;
+inline constexpr unsigned kOptCompileDebug = 313;
+inline constexpr unsigned kOptLinker = 314;
+inline constexpr unsigned kOptLinkArgs = 315;
+inline constexpr unsigned kOptLinkRelease = 316;
+inline constexpr unsigned kOptLinkDebug = 317;
+inline constexpr unsigned kOptLinkObjects = 318;
+inline constexpr unsigned kOptLinkListFile = 319;
+inline constexpr unsigned kOptLinkLibs = 320;
+inline constexpr unsigned kOptLinkLibsRelease = 321;
+inline constexpr unsigned kOptLinkLibsDebug = 322;
+inline constexpr unsigned kOptLinkDefsFile = 323;
+inline constexpr unsigned kOptBuilder = 324;
+inline constexpr unsigned kOptBuildArgs = 325;
+inline constexpr unsigned kOptBuildRelease = 326;
+inline constexpr unsigned kOptBuildDebug = 327;
+inline constexpr unsigned kOptRC = 328;
+inline constexpr unsigned kOptRCArgs = 329;
+inline constexpr unsigned kOptRCRelease = 330;
+inline constexpr unsigned kOptRCDebug = 331;
+inline constexpr unsigned kOptDebugger = 332;
+inline constexpr unsigned kOptFileFilter = 333;
+inline constexpr unsigned kOptGrepFiles = 334;
+inline constexpr unsigned kOptInclude = 335;
+inline constexpr unsigned kOptHelpSDK = 336;
+inline constexpr unsigned kOptHelpEnv = 337;
+inline constexpr unsigned kFirstOption = kOptCompiler;
+inline constexpr unsigned kLastOption = kOptHelpEnv;
+
+// The built-in default of option `keyId` in preset section `section` (4 to 7; section 8 has
+// none). A default of one blank means the empty value.
+constexpr unsigned PresetDefaultId(unsigned keyId, unsigned section) {
+    return keyId + 28 * (section - 3);
+}
+
+inline constexpr unsigned kNotAllowedHere = 620;
+inline constexpr unsigned kTaskSucceeded = 621;
+inline constexpr unsigned kTaskFailed = 622;
+inline constexpr unsigned kProjectConsoleTitle = 623;
+
+// Files: date names and file management.
+inline constexpr unsigned kDayNames = 210;
+inline constexpr unsigned kMonthNames = 211;
+inline constexpr unsigned kCannotCopyMultiple = 640;
+inline constexpr unsigned kInvalidOperationForPath = 641;
+inline constexpr unsigned kCopyToItself = 642;
+inline constexpr unsigned kReplaceExisting = 643;
+
+// Printing.
+inline constexpr unsigned kPrintTitlePrefix = 112;
+inline constexpr unsigned kDefaultMargins = 200;
+inline constexpr unsigned kDefaultHeader = 201;
+inline constexpr unsigned kDefaultFooter = 202;
+inline constexpr unsigned kInvalidMargin = 660;
+inline constexpr unsigned kMarginsCm = 661;
+inline constexpr unsigned kMarginsInches = 662;
+inline constexpr unsigned kCannotCreatePrinterFont = 663;
+inline constexpr unsigned kCannotPrint = 664;
+inline constexpr unsigned kCannotAccessPrinter = 665;
+
+// Tools.
+inline constexpr unsigned kExtractTitle = 680;
+inline constexpr unsigned kExtractingStrings = 681;
+inline constexpr unsigned kWindowSelectorTitle = 682;
+
+} // namespace tn::str

@@ -1,0 +1,29 @@
+// Texts of the search and the file comparison: pattern errors, prompts and log titles.
+#include "core/resources/string_parts.h"
+
+namespace tn {
+namespace {
+
+// Ids of the program's own: 580 on for the search, 600 on for the comparison.
+const StringEntry kSearchStrings[] = {
+    // Pattern compile errors 2 to 5; error 1 is string 127.
+    {580, "Invalid regular expression"},
+    {581, "Regular expression too complex"},
+    {582, "Unmatched '\\('"},
+    {583, "Unmatched '\\)'"},
+    {584, "Cannot find '%s'\nRestart from start?"},
+    {585, "Cannot find '%s'\nRestart from end?"},
+    {586, "Cannot find '%s'"},
+    {587, "GREP %s"},
+    {600, "COMPARE %s %s"},
+    {601, "COMPARING FILES"},
+    {602, "It's pointless to compare a file with itself"},
+};
+
+} // namespace
+
+std::span<const StringEntry> SearchStrings() {
+    return kSearchStrings;
+}
+
+} // namespace tn

@@ -1,6 +1,8 @@
 // Whole-file reads and safe replacing writes (POSIX).
 #include "core/settings/file_io.h"
 
+#include "core/files/path_names.h"
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>

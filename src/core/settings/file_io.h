@@ -16,8 +16,9 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
 // to a temporary file in the target's directory, are flushed, and the temporary file is
 // renamed over the target. A symbolic link is followed to the file it names; an existing
 // target keeps its permission bits (and its owner where that can be kept); a new file gets the
-// usual permissions of a new file. An existing target without write permission (or without
-// any write bit) is not replaced. False when nothing was written.
+// usual permissions of a new file. An existing target that is read-only (no write bit for this
+// process's permission class, even for a superuser) is not replaced. False when nothing was
+// written.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 } // namespace tn

@@ -1,0 +1,93 @@
+// The program directory rule and the search for the settings file.
+#include "core/app/program_location.h"
+
+#include "core/files/file_utils.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tn {
+namespace {
+
+constexpr const char* kSettingsName = "tarnel.ini";
+
+std::string Join(const std::string& directory, const char* name) {
+    if (!directory.empty() && directory.back() == '/')
+        return directory + name;
+    return directory + "/" + name;
+}
+
+bool IsDirectory(const std::string& name) {
+    FileStatus status;
+    return GetFileStatus(name, status) && (status.attributes & kAttrDirectory);
+}
+
+std::string HomeFromPasswordDatabase() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) != 0 || !result ||
+        !result->pw_dir)
+        return {};
+    return result->pw_dir;
+}
+
+} // namespace
+
+std::string ProgramDirFromPath(std::string_view programPath) {
+    std::size_t slash = programPath.rfind('/');
+    if (slash == std::string_view::npos)
+        return {};
+    std::string directory(programPath.substr(0, slash + 1));
+    // Only a whole component "nt" counts: a directory such as "mint/" stays as it is.
+    if (directory.size() >= 4 && directory.ends_with("/nt/"))
+        directory.resize(directory.size() - 3);
+    return directory;
+}
+
+std::string UserSettingsFile(const char* xdgConfigHome, const char* home) {
+    if (xdgConfigHome && xdgConfigHome[0] == '/')
+        return Join(Join(xdgConfigHome, "tarnel"), kSettingsName);
+    if (home && home[0] == '/')
+        return Join(Join(home, ".config/tarnel"), kSettingsName);
+    return {};
+}
+
+std::string UserSettingsFileFromEnvironment() {
+    const char* home = std::getenv("HOME");
+    std::string fallback;
+    if (!home || home[0] != '/') {
+        fallback = HomeFromPasswordDatabase();
+        home = fallback.c_str();
+    }
+    return UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+std::string LocateSettingsFile(const std::string& iniOption, const std::string& userSettingsFile) {
+    if (!iniOption.empty()) {
+        FileStatus status;
+        if (GetFileStatus(iniOption, status)) {
+            if (status.attributes & kAttrDirectory)
+                return Join(status.fullName, kSettingsName);
+            return status.fullName;
+        }
+        bool wildcard = iniOption.find_first_of("?*") != std::string::npos;
+        std::string directory;
+        bool inDirectory =
+            !GetDirectoryOf(iniOption, directory) || IsDirectory(directory); // bare: current
+        if (!wildcard && iniOption.back() != '/' && inDirectory) {
+            std::string full = GetFullPath(iniOption);
+            if (!full.empty())
+                return full;
+        }
+    }
+    FileStatus local;
+    if (GetFileStatus(kSettingsName, local) && (local.attributes & ~kAttrArchive) == 0)
+        return local.fullName;
+    return userSettingsFile;
+}
+
+} // namespace tn

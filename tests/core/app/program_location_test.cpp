@@ -1,0 +1,109 @@
+// The program directory rule and the search for the settings file.
+#include "core/app/program_location.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramLocation, ProgramDirectory) {
+    struct {
+        const char* path;
+        const char* dir;
+    } cases[] = {
+        {"/tools/nt/tarnel", "/tools/"},
+        {"/opt/tarnel/bin/tarnel", "/opt/tarnel/bin/"},
+        {"/opt/mint/tarnel", "/opt/mint/"},
+        {"/nt/tarnel", "/"},
+        {"/a/NT/tarnel", "/a/NT/"},
+        {"/a/nt/nt/tarnel", "/a/nt/"},
+        {"tarnel", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgramDirFromPath(c.path), c.dir) << c.path;
+}
+
+TEST(ProgramLocation, UserSettingsFile) {
+    struct {
+        const char* xdg;
+        const char* home;
+        const char* file;
+    } cases[] = {
+        {"/x/cfg", "/home/u", "/x/cfg/tarnel/tarnel.ini"},
+        {"/x/cfg/", "/home/u", "/x/cfg/tarnel/tarnel.ini"},
+        {nullptr, "/home/u", "/home/u/.config/tarnel/tarnel.ini"},
+        {"", "/home/u", "/home/u/.config/tarnel/tarnel.ini"},
+        {"relative/cfg", "/home/u", "/home/u/.config/tarnel/tarnel.ini"},
+        {nullptr, "/", "/.config/tarnel/tarnel.ini"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserSettingsFile(c.xdg, c.home), c.file)
+            << (c.xdg ? c.xdg : "(none)") << " " << (c.home ? c.home : "(none)");
+}
+
+// Runs each test inside a temporary current directory.
+class SettingsLocation : public ::testing::Test {
+protected:
+    SettingsLocation() : previous_(fs::current_path()) { fs::current_path(dir_.path()); }
+    ~SettingsLocation() override { fs::current_path(previous_); }
+
+    test::TempDir dir_;
+    const std::string user_ = "/home/u/.config/tarnel/tarnel.ini";
+
+private:
+    fs::path previous_;
+};
+
+TEST_F(SettingsLocation, OptionNamesAFileOrDirectory) {
+    std::string root = dir_.path().string();
+    dir_.Write("mine.ini", "");
+    fs::create_directory(dir_ / "conf");
+    fs::create_directory(dir_ / "full");
+    dir_.Write("full/tarnel.ini", "");
+    dir_.Write("tarnel.ini", ""); // a usable file here loses to every form of -i that applies
+    struct {
+        std::string option;
+        std::string expected;
+    } cases[] = {
+        {"mine.ini", root + "/mine.ini"},
+        {root + "/mine.ini", root + "/mine.ini"},
+        {"./conf/../mine.ini", root + "/mine.ini"},
+        {"conf", root + "/conf/tarnel.ini"},
+        {"conf/", root + "/conf/tarnel.ini"},
+        {"full", root + "/full/tarnel.ini"},
+        {"conf/new.ini", root + "/conf/new.ini"},
+        {"new.ini", root + "/new.ini"},
+        {root + "/missing/x.ini", root + "/tarnel.ini"},
+        {"mine.ini/x.ini", root + "/tarnel.ini"},
+        {"*.ini", root + "/tarnel.ini"},
+        {"gone/", root + "/tarnel.ini"},
+        {"", root + "/tarnel.ini"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocateSettingsFile(c.option, user_), c.expected) << c.option;
+}
+
+TEST_F(SettingsLocation, CurrentDirectoryFileMustBeAPlainWritableFile) {
+    std::string root = dir_.path().string();
+    EXPECT_EQ(LocateSettingsFile("", user_), user_);
+    fs::create_directory(dir_ / "tarnel.ini");
+    EXPECT_EQ(LocateSettingsFile("", user_), user_) << "a directory is not a settings file";
+    fs::remove(dir_ / "tarnel.ini");
+    std::string local = dir_.Write("tarnel.ini", "[Settings]\n");
+    EXPECT_EQ(LocateSettingsFile("", user_), root + "/tarnel.ini");
+    ASSERT_EQ(chmod(local.c_str(), 0444), 0);
+    EXPECT_EQ(LocateSettingsFile("", user_), user_) << "a read-only file is not used";
+}
+
+} // namespace
+} // namespace tn

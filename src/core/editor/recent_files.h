@@ -1,0 +1,28 @@
+// The rule by which a name enters the six recent files.
+#pragma once
+
+#include "core/editor/text_document.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace tn {
+
+inline constexpr std::size_t kRecentFileCount = 6;
+using RecentFileNames = std::array<std::string, kRecentFileCount>;
+
+// Most recent first, names compared byte for byte: the first entry stays; a later entry swaps
+// places with the first; a new name pushes the others down and the sixth is dropped.
+void AddRecentFile(RecentFileNames& files, const std::string& name);
+
+// A recent-file list that marks itself dirty on every change, for windows that keep their own.
+class CRecentFileList final : public IRecentFiles {
+public:
+    void AddRecentFile(const std::string& name) override;
+
+    RecentFileNames files;
+    bool dirty = false;
+};
+
+} // namespace tn

@@ -1,0 +1,181 @@
+// Loading a text file into text-buffer form.
+#include "core/editor/text_file.h"
+
+#include "core/files/file_errors.h"
+#include "core/resources/format.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tn {
+
+namespace {
+
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::uint64_t CountByte(std::string_view bytes, char c) {
+    std::uint64_t count = 0;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))))) {
+        ++count;
+        ++p;
+    }
+    return count;
+}
+
+void ShowNotEnoughMemory(const UserInterface& ui, const std::string& name) {
+    ui.messages.ShowMessage(FormatBounded(kMessageBufferSize, kNotEnoughMemoryText, name.c_str()),
+                            MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool AskOpenAnyway(const UserInterface& ui, const std::string& text) {
+    return ui.messages.ShowMessage(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Reads the whole file; false after the failure was reported.
+bool ReadWholeFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
+                   std::string& buffer) {
+    FileHandle file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+        ReportFileError(ui, name, FileErrorCause(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ReportFileError(ui, name, CFileException::accessDenied);
+        return false;
+    }
+    auto length = static_cast<std::uint64_t>(info.st_size);
+    try {
+        if (length > limit || length >= buffer.max_size())
+            throw std::bad_alloc();
+        buffer.resize(static_cast<std::size_t>(length));
+    } catch (const std::bad_alloc&) {
+        buffer.clear();
+        ShowNotEnoughMemory(ui, name);
+        return false;
+    }
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        ssize_t n = ::read(file.get(), buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ReportFileError(ui, name, FileErrorCause(errno));
+            return false;
+        }
+        if (n == 0)
+            break; // the file shrank while it was read
+        got += static_cast<std::size_t>(n);
+    }
+    buffer.resize(got);
+    return true;
+}
+
+// The first control character that is not white space, looked for in the first 256 bytes
+// (of a shorter file, all but its last byte); -1 when there is none.
+int FindControlCharacter(std::string_view bytes) {
+    std::size_t count = bytes.size() < 256 ? (bytes.empty() ? 0 : bytes.size() - 1) : 256;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 32 && (c < 9 || c > 13))
+            return c;
+    }
+    return -1;
+}
+
+// Writes CR LF in place of every `terminator` of `raw`.
+std::string ExpandBreaks(std::string_view raw, char terminator, std::uint64_t breaks) {
+    std::string out(raw.size() + static_cast<std::size_t>(breaks), '\0');
+    const char* src = raw.data();
+    const char* end = src + raw.size();
+    char* dst = out.data();
+    while (const void* hit = std::memchr(src, terminator, static_cast<std::size_t>(end - src))) {
+        auto length = static_cast<std::size_t>(static_cast<const char*>(hit) - src);
+        std::memcpy(dst, src, length);
+        dst += length;
+        *dst++ = '\r';
+        *dst++ = '\n';
+        src += length + 1;
+    }
+    std::memcpy(dst, src, static_cast<std::size_t>(end - src));
+    return out;
+}
+
+} // namespace
+
+FileFormat DetectFileFormat(std::string_view bytes, std::uint64_t& breaks) {
+    breaks = 0;
+    const char* begin = bytes.data();
+    auto* cr = static_cast<const char*>(std::memchr(begin, '\r', bytes.size()));
+    auto* lf = static_cast<const char*>(std::memchr(begin, '\n', bytes.size()));
+    if (!cr && !lf)
+        return kFormatNone;
+    if (cr && (!lf || cr < lf)) {
+        if (cr + 1 == lf)
+            return kFormatDos;
+        // A Mac text may hold no LF at all: after a lone CR, CR LF and a lone LF are both
+        // invalid.
+        if (lf)
+            return kFormatInvalid;
+        breaks = CountByte(bytes, '\r');
+        return kFormatMac;
+    }
+    if (cr)
+        return kFormatInvalid;
+    breaks = CountByte(bytes, '\n');
+    return kFormatUnix;
+}
+
+bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
+                  std::string& buffer, FileFormat& format) {
+    if (!ReadWholeFile(ui, name, limit, buffer))
+        return false;
+    int control = FindControlCharacter(buffer);
+    if (control >= 0 &&
+        !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kNonAnsiCharacterText,
+                                         static_cast<unsigned>(control), name.c_str())))
+        return false;
+    format = kFormatDos;
+    if (buffer.empty())
+        return true;
+    std::uint64_t breaks = 0;
+    FileFormat detected = DetectFileFormat(buffer, breaks);
+    if (detected == kFormatNone || detected == kFormatInvalid)
+        return AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kInvalidTerminatorsText,
+                                               name.c_str()));
+    if (detected == kFormatDos)
+        return true;
+    try {
+        std::uint64_t converted = buffer.size() + breaks;
+        if (converted >= limit)
+            throw std::bad_alloc();
+        buffer = ExpandBreaks(buffer, detected == kFormatUnix ? '\n' : '\r', breaks);
+    } catch (const std::bad_alloc&) {
+        buffer.clear();
+        ShowNotEnoughMemory(ui, name);
+        return false;
+    }
+    format = detected;
+    return true;
+}
+
+} // namespace tn

@@ -1,0 +1,98 @@
+// Writing a document back to its file, safely, and the backup copy.
+#include "core/editor/text_file.h"
+
+#include "core/editor/safe_file_writer.h"
+#include "core/files/file_errors.h"
+#include "core/files/file_utils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tn {
+
+namespace {
+
+// Feeds `text` to `writer` in `format`, converting one slice at a time so that no copy of the
+// whole text is needed.
+bool WriteConverted(CSafeFileWriter& writer, std::string_view text, FileFormat format) {
+    if (format != kFormatUnix && format != kFormatMac)
+        return writer.Write(text);
+    const char terminator = format == kFormatUnix ? '\n' : '\r';
+    const char* src = text.data();
+    const char* end = src + text.size();
+    while (const void* hit = std::memchr(src, '\r', static_cast<std::size_t>(end - src))) {
+        auto cr = static_cast<const char*>(hit);
+        if (!writer.Write(std::string_view(src, static_cast<std::size_t>(cr - src))) ||
+            !writer.Write(std::string_view(&terminator, 1)))
+            return false;
+        src = cr + 1;
+        if (src < end && *src == '\n')
+            ++src;
+    }
+    return writer.Write(std::string_view(src, static_cast<std::size_t>(end - src)));
+}
+
+} // namespace
+
+std::string ConvertFromBufferForm(std::string_view text, FileFormat format) {
+    if (format != kFormatUnix && format != kFormatMac)
+        return std::string(text);
+    const char terminator = format == kFormatUnix ? '\n' : '\r';
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        out += terminator;
+        if (i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return out;
+}
+
+std::string BackupName(const std::string& name) {
+    std::size_t slash = name.rfind('/');
+    std::size_t componentStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot <= componentStart)
+        return name + ".BAK";
+    return name.substr(0, dot) + ".BAK";
+}
+
+bool MakeBackup(const UserInterface& ui, const std::string& name) {
+    FileStatus status;
+    if (!GetFileStatus(name, status))
+        return true;
+    std::string backup = BackupName(status.fullName);
+    // A file that already carries the backup name is its own backup: deleting it first would
+    // lose it.
+    if (backup == status.fullName)
+        return true;
+    if ((std::remove(backup.c_str()) != 0 && errno != ENOENT) ||
+        std::rename(status.fullName.c_str(), backup.c_str()) != 0) {
+        ReportFileError(ui, name, FileErrorCause(errno));
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextFile(const UserInterface& ui, ITextDocument& document, bool makeBackup,
+                   IRecentFiles& recentFiles) {
+    if (!document.IsModified())
+        return true;
+    const std::string name = document.GetDocumentName();
+    CSafeFileWriter writer(ui, name);
+    if (!writer.Open() || !WriteConverted(writer, document.GetTextBuffer().GetText(),
+                                          document.GetFileFormat()))
+        return false;
+    if (!writer.Commit(makeBackup ? MakeBackup : nullptr))
+        return false;
+    document.ClearModified();
+    recentFiles.AddRecentFile(name);
+    return true;
+}
+
+} // namespace tn

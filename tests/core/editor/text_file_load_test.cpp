@@ -1,0 +1,182 @@
+// Loading text files: the questions, the terminator conventions and the conversion to CR LF.
+#include "core/editor/text_file.h"
+
+#include "support/fake_ui.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tn {
+namespace {
+
+using test::FakeUi;
+using test::TempDir;
+
+struct LoadCase {
+    const char* title;
+    std::string bytes;
+    int answer; // the answer to a question, 0 when none is expected
+    const char* question;
+    bool loads;
+    std::string buffer;
+    FileFormat format;
+};
+
+std::string InvalidQuestion(const std::string& name) {
+    return "Invalid line terminators in the file:\n" + name + "\nOpen it anyway?";
+}
+
+std::string ControlQuestion(const std::string& name, const char* hex) {
+    return std::string("Non-ANSI character (0x") + hex + ") in the file:\n" + name +
+           "\nOpen it anyway?";
+}
+
+TEST(LoadTextFile, CasesOfTerminatorsAndControlCharacters) {
+    const LoadCase cases[] = {
+        {"empty", "", 0, nullptr, true, "", kFormatDos},
+        {"abc, yes", "abc", IDYES, "invalid", true, "abc", kFormatDos},
+        {"abc, no", "abc", IDNO, "invalid", false, "", kFormatDos},
+        {"only CR LF", "\r\n", 0, nullptr, true, "\r\n", kFormatDos},
+        {"Ctrl+Z last of 10", "abcdefghi\x1a", IDYES, "invalid", true, "abcdefghi\x1a",
+         kFormatDos},
+        {"Ctrl+Z at 5, no", "abcde\x1a" "fg\r\n", IDNO, "control 1a", false, "", kFormatDos},
+        {"Ctrl+Z at 5, yes", "abcde\x1a" "fg\r\n", IDYES, "control 1a", true,
+         "abcde\x1a" "fg\r\n", kFormatDos},
+        {"NUL byte", std::string("a\0b\r\n", 5), IDNO, "control 0", false, "", kFormatDos},
+        {"CR LF then LF", "one\r\ntwo\nthree", 0, nullptr, true, "one\r\ntwo\nthree", kFormatDos},
+        {"LF then CR LF", "one\ntwo\r\nthree", IDYES, "invalid", true, "one\ntwo\r\nthree",
+         kFormatDos},
+        {"unix", "a\nbb\n\nc", 0, nullptr, true, "a\r\nbb\r\n\r\nc", kFormatUnix},
+        {"mac", "a\rbb\r\rc\r", 0, nullptr, true, "a\r\nbb\r\n\r\nc\r\n", kFormatMac},
+        {"unix with a stray CR", "a\nb\rc\n", IDNO, "invalid", false, "", kFormatDos},
+        {"mac with an LF later", "a\rb\nc\r", IDNO, "invalid", false, "", kFormatDos},
+        {"mac then CR LF", "a\rb\r\n", IDNO, "invalid", false, "", kFormatDos},
+        {"high bytes", "caf\xc3\xa9\n\xe9t\xff\n", 0, nullptr, true,
+         "caf\xc3\xa9\r\n\xe9t\xff\r\n", kFormatUnix},
+    };
+    TempDir dir;
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::string name = dir.Write("file.txt", c.bytes);
+        FakeUi fake;
+        if (c.answer)
+            fake.messages.answers.push_back(c.answer);
+        std::string buffer = "left over";
+        FileFormat format = kFormatInvalid;
+        EXPECT_EQ(LoadTextFile(fake.ui, name, kNoLoadLimit, buffer, format), c.loads);
+        if (c.question) {
+            ASSERT_EQ(fake.messages.shown.size(), 1u);
+            std::string question = c.question;
+            std::string expected = question == "invalid" ? InvalidQuestion(name)
+                                   : question == "control 1a" ? ControlQuestion(name, "1a")
+                                                              : ControlQuestion(name, "0");
+            EXPECT_EQ(fake.messages.shown[0].text, expected);
+            EXPECT_EQ(fake.messages.shown[0].style, MB_YESNO | MB_ICONQUESTION);
+        } else {
+            EXPECT_TRUE(fake.messages.shown.empty());
+        }
+        if (c.loads) {
+            EXPECT_EQ(buffer, c.buffer);
+            EXPECT_EQ(format, c.format);
+        }
+    }
+}
+
+TEST(LoadTextFile, ControlCheckLooksAtTheFirst256Bytes) {
+    TempDir dir;
+    std::string late(300, 'x');
+    late[256] = '\x01';
+    late += "\r\n";
+    std::string early = late;
+    early[255] = '\x02';
+    for (const auto& [bytes, questioned] : {std::pair{late, false}, std::pair{early, true}}) {
+        FakeUi fake;
+        std::string buffer;
+        FileFormat format;
+        EXPECT_TRUE(LoadTextFile(fake.ui, dir.Write("f", bytes), kNoLoadLimit, buffer, format));
+        EXPECT_EQ(fake.messages.shown.size(), questioned ? 1u : 0u);
+    }
+}
+
+TEST(LoadTextFile, AThousandLineUnixFileGrowsByAThousandBytes) {
+    TempDir dir;
+    std::string bytes;
+    for (int n = 0; n < 1000; ++n)
+        bytes += "line " + std::to_string(n) + "\n";
+    std::string name = dir.Write("unix.c", bytes);
+    FakeUi fake;
+    std::string buffer;
+    FileFormat format;
+    ASSERT_TRUE(LoadTextFile(fake.ui, name, kNoLoadLimit, buffer, format));
+    EXPECT_EQ(format, kFormatUnix);
+    EXPECT_EQ(buffer.size(), bytes.size() + 1000);
+    EXPECT_EQ(ConvertFromBufferForm(buffer, kFormatUnix), bytes);
+}
+
+TEST(LoadTextFile, LimitGivesNotEnoughMemory) {
+    TempDir dir;
+    std::string name = dir.Write("big", "0123456\n8\n"); // 10 bytes, 12 converted
+    for (std::uint64_t limit : {9u, 11u, 12u}) {
+        FakeUi fake;
+        std::string buffer;
+        FileFormat format;
+        EXPECT_FALSE(LoadTextFile(fake.ui, name, limit, buffer, format)) << limit;
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text, "Not enough memory to edit file:\n" + name);
+        EXPECT_EQ(fake.messages.shown[0].style, MB_OK | MB_ICONEXCLAMATION);
+    }
+    FakeUi fake;
+    std::string buffer;
+    FileFormat format;
+    EXPECT_TRUE(LoadTextFile(fake.ui, name, 13, buffer, format));
+}
+
+TEST(LoadTextFile, FileErrorsAreReported) {
+    TempDir dir;
+    const struct {
+        std::string name;
+        const char* cause;
+    } cases[] = {
+        {dir / "missing.c", "The file could not be located"},
+        {dir.path().string(), "Access denied to this file"},
+        {dir / "no/such/dir/x.c", "The file could not be located"},
+    };
+    for (const auto& c : cases) {
+        FakeUi fake;
+        std::string buffer;
+        FileFormat format;
+        EXPECT_FALSE(LoadTextFile(fake.ui, c.name, kNoLoadLimit, buffer, format));
+        ASSERT_EQ(fake.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(fake.messages.shown[0].text, "Error accessing '" + c.name + "'\n" + c.cause);
+        EXPECT_EQ(fake.beeper.beeps, std::vector<unsigned>{MB_ICONHAND});
+    }
+}
+
+TEST(DetectFileFormat, CountsTheLoneTerminators) {
+    const struct {
+        std::string bytes;
+        FileFormat format;
+        std::uint64_t breaks;
+    } cases[] = {
+        {"abc", kFormatNone, 0},      {"a\nb\nc\n", kFormatUnix, 3}, {"\r\r", kFormatMac, 2},
+        {"x\r\n\r", kFormatDos, 0},   {"\n\r", kFormatInvalid, 0},   {"\r\n", kFormatDos, 0},
+        {"\r\r\n", kFormatInvalid, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint64_t breaks = 99;
+        EXPECT_EQ(DetectFileFormat(c.bytes, breaks), c.format) << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(breaks, c.breaks);
+    }
+}
+
+TEST(ConvertFromBufferForm, EachCrWithItsLfBecomesOneTerminator) {
+    std::string text = "a\r\nb\rc\nd\r\n";
+    EXPECT_EQ(ConvertFromBufferForm(text, kFormatDos), text);
+    EXPECT_EQ(ConvertFromBufferForm(text, kFormatUnix), "a\nb\nc\nd\n");
+    EXPECT_EQ(ConvertFromBufferForm(text, kFormatMac), "a\rb\rc\nd\r");
+}
+
+} // namespace
+} // namespace tn

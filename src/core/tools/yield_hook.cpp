@@ -1,0 +1,34 @@
+// The cancel box's state machine and the cancel report.
+#include "core/tools/yield_hook.h"
+
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+
+#include <cstdarg>
+
+namespace tn {
+
+bool CYieldBox::Yield() {
+    if (!cancelled_)
+        PumpMessages();
+    if (cancelled_ && throwOnCancel_)
+        throw CYieldException();
+    return !cancelled_;
+}
+
+std::string FormatYieldMessage(unsigned stringId, ...) {
+    std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
+    std::va_list args;
+    va_start(args, stringId);
+    std::string text = FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
+    va_end(args);
+    return text;
+}
+
+void ReportCancelled(const UserInterface& ui, unsigned beepType) {
+    ui.beeper.Beep(beepType);
+    ui.status.ShowStatusMessage(LoadStatusString(str::kOperationCancelled), 5);
+}
+
+} // namespace tn

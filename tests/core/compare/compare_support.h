@@ -1,0 +1,66 @@
+// Helpers of the comparison tests: a log that records its lines, hooks that count or cancel,
+// a source that hands out its bytes in small chunks.
+#pragma once
+
+#include "core/platform/log_sink.h"
+#include "core/tools/byte_source.h"
+#include "core/tools/yield_hook.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tn::test {
+
+class RecordingLog final : public ILogSink {
+public:
+    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
+    // The lines joined with " / ", as the examples write them.
+    std::string Joined() const {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += (joined.empty() ? "" : " / ") + line;
+        return joined;
+    }
+    std::vector<std::string> lines;
+};
+
+// Counts its calls; from call `cancelAt` on (1-based) it cancels, by throwing or returning false.
+class CountingYield final : public IYieldHook {
+public:
+    explicit CountingYield(int cancelAt = 0, bool throws = true)
+        : cancelAt_(cancelAt), throws_(throws) {}
+    bool Yield() override {
+        ++calls;
+        if (cancelAt_ > 0 && calls >= cancelAt_) {
+            if (throws_)
+                throw CYieldException();
+            return false;
+        }
+        return true;
+    }
+    int calls = 0;
+
+private:
+    int cancelAt_;
+    bool throws_;
+};
+
+// Hands out at most `chunk` bytes per read, so that buffer boundaries fall everywhere.
+class ChunkedSource final : public IByteSource {
+public:
+    ChunkedSource(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        std::size_t count = std::min({size, chunk_, bytes_.size() - position_});
+        std::copy_n(bytes_.data() + position_, count, buffer);
+        position_ += count;
+        return count;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t chunk_;
+    std::size_t position_ = 0;
+};
+
+} // namespace tn::test

@@ -4,12 +4,14 @@
 #include "core/files/file_errors.h"
 #include "core/files/path_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tn {
 namespace {
@@ -26,6 +28,17 @@ std::time_t BirthTime(const std::string& path, const struct stat& st) {
     return st.st_mtime;
 }
 
+bool InGroup(gid_t group) {
+    if (group == getegid())
+        return true;
+    int count = getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    count = getgroups(count, groups.data());
+    return count > 0 && std::find(groups.begin(), groups.begin() + count, group) != groups.end();
+}
+
 } // namespace
 
 bool IsReadOnlyFile(const std::string& path, const struct stat& st) {
@@ -34,7 +47,7 @@ bool IsReadOnlyFile(const std::string& path, const struct stat& st) {
     mode_t bit = S_IWOTH;
     if (st.st_uid == geteuid())
         bit = S_IWUSR;
-    else if (st.st_gid == getegid())
+    else if (InGroup(st.st_gid))
         bit = S_IWGRP;
     if ((st.st_mode & bit) == 0)
         return true;

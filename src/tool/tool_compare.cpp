@@ -1,13 +1,67 @@
-// tarnel-tool compare: not built yet.
+// tarnel-tool compare: the line comparison of two text files on standard output.
 #include "tool/tool_commands.h"
 
+#include "core/compare/compare_command.h"
+#include "core/tools/console_output.h"
+
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace tn::tool {
 
-int RunCompare(int, char**) {
-    std::fprintf(stderr, "tarnel-tool: 'compare' is not available yet\n");
-    return 2;
+namespace {
+
+const char kCompareUsage[] =
+    "usage: tarnel-tool compare FILE1 FILE2\n"
+    "\n"
+    "Compares two text files line by line in one forward pass and prints the difference\n"
+    "blocks: a header such as 4c4, 5a5,6 or 7,8d7, then the lines of the first file after\n"
+    "\"< \", \"---\" and the lines of the second file after \"> \". A block ends where three\n"
+    "lines in a row are equal again, so this is not a minimal difference. CR LF is read as LF;\n"
+    "lines longer than 127 bytes are compared in pieces of 127 bytes, each numbered as a line.\n"
+    "\n"
+    "Exit status: 0 when nothing was printed, 1 when differences were printed, 2 on an error.\n";
+
+} // namespace
+
+int RunCompare(int argc, char** argv) {
+    std::vector<std::string> names;
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        if (options && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)) {
+            std::fputs(kCompareUsage, stdout);
+            return 0;
+        }
+        if (options && std::strcmp(argv[i], "--") == 0)
+            options = false;
+        else if (options && argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "tarnel-tool compare: unknown option '%s'\n", argv[i]);
+            return 2;
+        } else
+            names.emplace_back(argv[i]);
+    }
+    if (names.size() != 2) {
+        std::fputs(kCompareUsage, stderr);
+        return 2;
+    }
+    CConsoleUi console(stderr);
+    CompareNameCheck check = CheckCompareNames(names[0], names[1]);
+    if (!check.ok) {
+        ShowCompareNameWarning(console.ui, check);
+        return 2;
+    }
+    CLineWriter out(stdout);
+    CNoYield yield;
+    CompareOutcome outcome = RunFileComparison(console.ui, check.first, check.second, out, yield);
+    if (!out.Flush()) {
+        std::fprintf(stderr, "tarnel-tool compare: cannot write the output\n");
+        return 2;
+    }
+    if (outcome != CompareOutcome::completed)
+        return 2;
+    return out.LinesWritten() > 0 ? 1 : 0;
 }
 
 } // namespace tn::tool

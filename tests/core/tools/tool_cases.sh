@@ -1,0 +1,66 @@
+#!/bin/sh
+# Runs the built tarnel-tool on small inputs and checks its output bytes and exit status.
+# usage: tool_cases.sh TOOL
+set -u
+tool=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 2
+failures=0
+
+# check NAME EXPECTED_STATUS EXPECTED_STDOUT_FILE EXPECTED_STDERR_FILE -- ARGS...
+check() {
+    name=$1 status=$2 out=$3 err=$4
+    shift 5
+    "$tool" "$@" >actual.out 2>actual.err
+    got=$?
+    if [ "$got" -ne "$status" ]; then
+        echo "FAIL $name: exit status $got, expected $status"; failures=$((failures + 1)); return
+    fi
+    if ! cmp -s actual.out "$out"; then
+        echo "FAIL $name: standard output differs"; od -c actual.out | head -20
+        failures=$((failures + 1)); return
+    fi
+    if [ "$err" != - ] && ! cmp -s actual.err "$err"; then
+        echo "FAIL $name: standard error differs"; cat actual.err
+        failures=$((failures + 1)); return
+    fi
+    echo "ok   $name"
+}
+
+: >empty
+printf 'l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n' >eight
+printf 'l1\nl2\nl3\nX\nl5\nl6\nl7\nl8\n' >changed
+cp eight copy
+# A lone CR and a byte that is not UTF-8 inside a line come out unchanged; CR LF reads as LF.
+printf 'a\r\nb\r\nc\r\nx\rin\351\r\n' >crlf
+printf 'a\nb\nc\ny\n' >lf
+
+printf '4c4\n< l4\n---\n> X\n' >expect.changed
+check "compare: a change" 1 expect.changed - -- compare eight changed
+check "compare: a copy" 0 empty empty -- compare eight copy
+printf 'It'"'"'s pointless to compare a file with itself\n' >expect.itself
+check "compare: the same file" 2 empty expect.itself -- compare eight ./eight
+printf "Cannot open\n'missing'\n" >expect.missing
+check "compare: a missing file" 2 empty expect.missing -- compare eight missing
+printf '4c4\n< x\rin\351\n---\n> y\n' >expect.crlf
+check "compare: bytes unchanged" 1 expect.crlf - -- compare crlf lf
+check "compare: usage" 2 empty - -- compare eight
+
+printf '0123456789ABCDEFwxyz' >twenty
+printf '       0: 30313233 34353637 38394142 43444546  0123456789ABCDEF\n      10: 7778797A                             wxyz\n' >expect.twenty
+check "hexdump: a 20-byte file" 0 expect.twenty empty -- hexdump twenty
+printf '      10: 7778797A                             wxyz\n' >expect.tail
+check "hexdump: from an address" 0 expect.tail empty -- hexdump -s 1a twenty
+check "hexdump: beyond the end" 0 expect.tail empty -- hexdump -s FFFF twenty
+printf '       0: 30313233 34353637 38394142 43444546  0123456789ABCDEF\n' >expect.one
+check "hexdump: one line" 0 expect.one empty -- hexdump -n 1 twenty
+check "hexdump: a wrong address" 2 empty - -- hexdump -s 12G4 twenty
+check "hexdump: an empty file" 0 empty empty -- hexdump empty
+printf "Error accessing 'missing'\nThe file could not be located\n" >expect.nofile
+check "hexdump: a missing file" 2 empty expect.nofile -- hexdump missing
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi

@@ -1,0 +1,116 @@
+// The help window: topics by number, the contents, keyword lookups, links and failures.
+#include "ui/help/help_render.h"
+#include "ui/help/help_viewer.h"
+
+#include "support/fake_ui.h"
+#include "support/temp_dir.h"
+#include "ui_fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace tn::ui {
+namespace {
+
+const char kHelp[] = ".topic 0 Contents\n"
+                     "See [[10]] and [[11|the editor]] and [[99]].\n"
+                     ".topic 10 Global Settings\n"
+                     ".keywords settings; tab size\n"
+                     "Options <of> the whole program & more.\n"
+                     ".topic 11 Editing\n"
+                     ".keywords editing; settings of a window\n"
+                     "Typing.\n";
+
+class HelpViewerTest : public ::testing::Test {
+protected:
+    test::QtApp app;
+    test::TempDir dir;
+    test::FakeMessageBox messages;
+    std::string path = dir.Write("tarnel.hlp", kHelp);
+    CHelpViewer viewer{messages};
+};
+
+TEST_F(HelpViewerTest, ShowsATopicByNumber) {
+    ASSERT_TRUE(viewer.HelpContext(path, 10));
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.CurrentTopic(), 10);
+    EXPECT_TRUE(viewer.TopicText().contains("Global Settings"));
+    EXPECT_TRUE(viewer.TopicText().contains("Options <of> the whole program & more."));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(HelpViewerTest, MissingTopicsAndFilesAreReported) {
+    EXPECT_FALSE(viewer.HelpContext(path, 7));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Help topic 7 is not in the help file\n'" + path + "'");
+    EXPECT_EQ(messages.shown[0].style, unsigned{MB_ICONEXCLAMATION});
+    std::string missing = dir / "none.hlp";
+    EXPECT_FALSE(viewer.HelpIndex(missing));
+    EXPECT_EQ(messages.shown.at(1).text,
+              "Cannot open the help file\n'" + missing + "'\n(it cannot be opened)");
+    EXPECT_FALSE(viewer.HelpPartialKey(dir.Write("empty.hlp", "\n"), ""));
+    EXPECT_EQ(messages.shown.size(), 3u);
+}
+
+TEST_F(HelpViewerTest, IndexShowsTheContentsAndLinksLeadOn) {
+    ASSERT_TRUE(viewer.HelpIndex(path));
+    EXPECT_EQ(viewer.CurrentTopic(), 0);
+    EXPECT_TRUE(viewer.TopicText().contains("See Global Settings and the editor and topic 99."));
+    ASSERT_TRUE(viewer.HelpContext(path, 11));
+    viewer.Back();
+    EXPECT_EQ(viewer.CurrentTopic(), 0);
+}
+
+TEST_F(HelpViewerTest, PartialKeysShowOneTopicOrTheSearchBox) {
+    ASSERT_TRUE(viewer.HelpPartialKey(path, ""));
+    EXPECT_TRUE(viewer.SearchShown());
+    EXPECT_EQ(viewer.SearchMatches(),
+              (QStringList{"editing - Editing", "settings - Global Settings",
+                           "settings of a window - Editing", "tab size - Global Settings"}));
+
+    ASSERT_TRUE(viewer.HelpPartialKey(path, "TAB"));
+    EXPECT_FALSE(viewer.SearchShown());
+    EXPECT_EQ(viewer.CurrentTopic(), 10);
+
+    ASSERT_TRUE(viewer.HelpPartialKey(path, "settings"));
+    EXPECT_TRUE(viewer.SearchShown());
+    EXPECT_EQ(viewer.SearchKey(), "settings");
+    EXPECT_EQ(viewer.SearchMatches().size(), 2);
+    viewer.OpenSelectedMatch();
+    EXPECT_EQ(viewer.CurrentTopic(), 10);
+
+    ASSERT_TRUE(viewer.HelpPartialKey(path, "zebra"));
+    EXPECT_TRUE(viewer.SearchMatches().isEmpty());
+    viewer.SetSearchKey("edit");
+    EXPECT_EQ(viewer.SearchMatches(), QStringList{"editing - Editing"});
+    viewer.OpenSelectedMatch();
+    EXPECT_EQ(viewer.CurrentTopic(), 11);
+}
+
+TEST_F(HelpViewerTest, QuitClosesTheWindow) {
+    viewer.HelpContext(path, 10);
+    viewer.HelpQuit();
+    EXPECT_FALSE(viewer.isVisible());
+    viewer.HelpQuit();
+}
+
+TEST_F(HelpViewerTest, ReloadsTheFileWhenItChanges) {
+    viewer.HelpContext(path, 10);
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                               std::chrono::seconds(10));
+    dir.Write("tarnel.hlp", ".topic 10 Changed\nNew text.\n");
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    ASSERT_TRUE(viewer.HelpContext(path, 10));
+    EXPECT_TRUE(viewer.TopicText().contains("Changed"));
+}
+
+TEST(HelpRender, EscapesTextAndRendersBlocks) {
+    CHelpFile file = CHelpFile::Parse(".topic 1 A <b>\n- one\n- [[2]]\n\n  x < y\npara\n"
+                                      ".topic 2 Two & co\n");
+    std::string html = RenderTopicHtml(file, *file.FindTopic(1));
+    EXPECT_EQ(html, "<h2>A &lt;b&gt;</h2>\n<ul>\n<li>one</li>\n"
+                    "<li><a href=\"topic:2\">Two &amp; co</a></li>\n</ul>\n"
+                    "<pre>  x &lt; y</pre>\n<p>para</p>\n");
+}
+
+} // namespace
+} // namespace tn::ui

@@ -1,0 +1,368 @@
+// CTnEdit's text buffer: the buffer operations as QScintilla messages.
+#include "ui/editor/tn_edit.h"
+
+#include "ui/editor/utf8_check.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace tn::ui {
+
+CTnEdit::CTnEdit(QWidget* parent) : QsciScintilla(parent) {
+    Configure();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                OnModified(type);
+            });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CTnEdit::OnUpdateUi);
+}
+
+CTnEdit::~CTnEdit() = default;
+
+void CTnEdit::Configure() {
+    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
+    // No line numbers, symbols or folds: one blank strip for selecting lines.
+    for (unsigned long margin = 0; margin < 5; ++margin)
+        SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_BACK));
+    SendScintilla(SCI_SETMARGINMASKN, 0UL, 0L);
+    SendScintilla(SCI_SETMARGINSENSITIVEN, 0UL, 0L);
+    SendScintilla(SCI_SETMARGINCURSORN, 0UL, static_cast<long>(SC_CURSORARROW));
+    SendScintilla(SCI_SETMARGINWIDTHN, 0UL, static_cast<long>(kMarginWidth));
+    // The horizontal range follows the widest line seen, so sideways scrolling starts only
+    // when there is something to the right.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
+    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+    // The control's own double click and word movement stop only at blanks.
+    std::string wordChars;
+    for (int c = 0x21; c <= 0xFF; ++c)
+        wordChars += static_cast<char>(c);
+    SendScintilla(SCI_SETWORDCHARS, 0UL, wordChars.c_str());
+    SendScintilla(SCI_SETWHITESPACECHARS, 0UL, " \t\v\f");
+    SendScintilla(SCI_SETTABWIDTH, 8UL);
+    SendScintilla(SCI_SETUSETABS, 1UL);
+    ClearCommandKeys();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// Only the keys the system edit control handles itself stay bound; every other key goes
+// through the program's accelerators or is handled in keyPressEvent.
+void CTnEdit::ClearCommandKeys() {
+    SendScintilla(SCI_CLEARALLCMDKEYS);
+    constexpr long kShift = SCMOD_SHIFT, kCtrl = SCMOD_CTRL;
+    const struct {
+        long key, modifiers;
+        unsigned message;
+    } keys[] = {
+        {SCK_DOWN, 0, SCI_LINEDOWN},
+        {SCK_DOWN, kShift, SCI_LINEDOWNEXTEND},
+        {SCK_UP, 0, SCI_LINEUP},
+        {SCK_UP, kShift, SCI_LINEUPEXTEND},
+        {SCK_LEFT, 0, SCI_CHARLEFT},
+        {SCK_LEFT, kShift, SCI_CHARLEFTEXTEND},
+        {SCK_LEFT, kCtrl, SCI_WORDLEFT},
+        {SCK_LEFT, kCtrl | kShift, SCI_WORDLEFTEXTEND},
+        {SCK_RIGHT, 0, SCI_CHARRIGHT},
+        {SCK_RIGHT, kShift, SCI_CHARRIGHTEXTEND},
+        {SCK_RIGHT, kCtrl, SCI_WORDRIGHT},
+        {SCK_RIGHT, kCtrl | kShift, SCI_WORDRIGHTEXTEND},
+        {SCK_HOME, 0, SCI_HOME},
+        {SCK_HOME, kShift, SCI_HOMEEXTEND},
+        {SCK_HOME, kCtrl, SCI_DOCUMENTSTART},
+        {SCK_HOME, kCtrl | kShift, SCI_DOCUMENTSTARTEXTEND},
+        {SCK_END, 0, SCI_LINEEND},
+        {SCK_END, kShift, SCI_LINEENDEXTEND},
+        {SCK_END, kCtrl, SCI_DOCUMENTEND},
+        {SCK_END, kCtrl | kShift, SCI_DOCUMENTENDEXTEND},
+        {SCK_PRIOR, 0, SCI_PAGEUP},
+        {SCK_PRIOR, kShift, SCI_PAGEUPEXTEND},
+        {SCK_NEXT, 0, SCI_PAGEDOWN},
+        {SCK_NEXT, kShift, SCI_PAGEDOWNEXTEND},
+        {SCK_BACK, 0, SCI_DELETEBACK},
+        {SCK_BACK, kShift, SCI_DELETEBACK},
+        {SCK_DELETE, 0, SCI_CLEAR},
+        {SCK_DELETE, kShift, SCI_CUT},
+        {SCK_INSERT, kCtrl, SCI_COPY},
+        {SCK_INSERT, kShift, SCI_PASTE},
+        {SCK_RETURN, 0, SCI_NEWLINE},
+        {SCK_RETURN, kShift, SCI_NEWLINE},
+        {SCK_ESCAPE, 0, SCI_CANCEL},
+    };
+    for (const auto& k : keys)
+        SendScintilla(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(k.key | (k.modifiers << 16)),
+                      static_cast<long>(k.message));
+}
+
+// --- selection and lines
+
+void CTnEdit::GetSel(TextPos& start, TextPos& end) const {
+    start = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART));
+    end = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONEND));
+}
+
+void CTnEdit::SetSel(TextPos anchor, TextPos caret) {
+    const TextPos length = GetTextLength();
+    anchor = std::min(anchor, length);
+    caret = std::min(caret, length);
+    // Unlike SCI_SETSEL these leave the view where it is, as EM_SETSEL does.
+    SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
+    SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(anchor));
+    SendScintilla(SCI_CHOOSECARETX);
+}
+
+std::size_t CTnEdit::GetLineCount() const {
+    return static_cast<std::size_t>(std::max(1L, SendScintilla(SCI_GETLINECOUNT)));
+}
+
+TextPos CTnEdit::LineIndex(std::size_t line) const {
+    if (line == kNoPos)
+        line = LineFromChar(kNoPos);
+    if (line >= GetLineCount())
+        return kNoPos;
+    return static_cast<TextPos>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+
+std::size_t CTnEdit::LineFromChar(TextPos offset) const {
+    if (offset == kNoPos)
+        offset = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART));
+    offset = std::min(offset, GetTextLength());
+    return static_cast<std::size_t>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(offset)));
+}
+
+std::size_t CTnEdit::LineLength(TextPos offset) const {
+    const auto line = static_cast<unsigned long>(LineFromChar(offset));
+    return static_cast<std::size_t>(SendScintilla(SCI_GETLINEENDPOSITION, line) -
+                                    SendScintilla(SCI_POSITIONFROMLINE, line));
+}
+
+std::string CTnEdit::GetLine(std::size_t line) const {
+    if (line >= GetLineCount())
+        return {};
+    const auto n = static_cast<unsigned long>(line);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, n);
+    const long length = SendScintilla(SCI_GETLINEENDPOSITION, n) - start;
+    if (length <= 0)
+        return {};
+    // Moves the gap only when the line spans it.
+    const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+}
+
+// --- text
+
+std::string_view CTnEdit::GetText() const {
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return bytes ? std::string_view(bytes, GetTextLength()) : std::string_view("", 0);
+}
+
+std::size_t CTnEdit::GetTextLength() const {
+    return static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+}
+
+template <typename Change> void CTnEdit::Modify(Change change) {
+    const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
+    if (readOnly)
+        SendScintilla(SCI_SETREADONLY, 0UL);
+    ++quietDepth_;
+    change();
+    --quietDepth_;
+    if (readOnly)
+        SendScintilla(SCI_SETREADONLY, 1UL);
+    CheckOutOfSpace();
+    if (quietDepth_ == 0 && changedQuietly_) {
+        changedQuietly_ = false;
+        if (listener_)
+            listener_->OnTextChanged();
+    }
+}
+
+void CTnEdit::ReplaceSel(std::string_view text) {
+    Modify([&] {
+        SendScintilla(SCI_TARGETFROMSELECTION);
+        // One undo step for the removal and the insertion.
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+        SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+    });
+}
+
+void CTnEdit::SetText(std::string text) {
+    const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
+    SendScintilla(SCI_SETREADONLY, 0UL);
+    // Loading is no change of the document: the owner hears nothing of it.
+    ITextBufferListener* listener = std::exchange(listener_, nullptr);
+    ++quietDepth_;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_SETCODEPAGE,
+                  static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    std::string().swap(text);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
+    --quietDepth_;
+    changedQuietly_ = false;
+    listener_ = listener;
+    SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+    CheckOutOfSpace();
+}
+
+// --- state
+
+bool CTnEdit::GetModify() const { return SendScintilla(SCI_GETMODIFY) != 0; }
+void CTnEdit::ClearModify() { SendScintilla(SCI_SETSAVEPOINT); }
+bool CTnEdit::IsReadOnly() const { return SendScintilla(SCI_GETREADONLY) != 0; }
+void CTnEdit::SetReadOnly(bool readOnly) { SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL); }
+int CTnEdit::GetTabWidth() const { return static_cast<int>(SendScintilla(SCI_GETTABWIDTH)); }
+
+void CTnEdit::SetTabWidth(int width) {
+    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(1, width)));
+}
+
+bool CTnEdit::CanUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
+
+bool CTnEdit::Undo() {
+    if (!CanUndo())
+        return false;
+    Modify([this] { SendScintilla(SCI_UNDO); });
+    return true;
+}
+
+void CTnEdit::EmptyUndoBuffer() { SendScintilla(SCI_EMPTYUNDOBUFFER); }
+
+// --- view
+
+std::size_t CTnEdit::GetFirstVisibleLine() const {
+    const long visible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    return static_cast<std::size_t>(
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible)));
+}
+
+std::size_t CTnEdit::GetVisibleLineCount() const {
+    return static_cast<std::size_t>(std::max(1L, SendScintilla(SCI_LINESONSCREEN)));
+}
+
+void CTnEdit::LineScroll(std::ptrdiff_t lines) {
+    SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
+}
+
+void CTnEdit::ScrollCaret() { SendScintilla(SCI_SCROLLCARET); }
+
+bool CTnEdit::IsScrollBarShown(ScrollBar bar) const {
+    return SendScintilla(bar == ScrollBar::horizontal ? SCI_GETHSCROLLBAR : SCI_GETVSCROLLBAR) != 0;
+}
+
+void CTnEdit::ShowScrollBar(ScrollBar bar, bool show) {
+    SendScintilla(bar == ScrollBar::horizontal ? SCI_SETHSCROLLBAR : SCI_SETVSCROLLBAR,
+                  show ? 1UL : 0UL);
+}
+
+void CTnEdit::SetRedraw(bool redraw) {
+    if (redraw == redraw_)
+        return;
+    redraw_ = redraw;
+    viewport()->setUpdatesEnabled(redraw);
+    if (redraw)
+        viewport()->update();
+}
+
+void CTnEdit::SetListener(ITextBufferListener* listener) { listener_ = listener; }
+
+// --- notifications
+
+void CTnEdit::OnModified(int type) {
+    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    if (quietDepth_ > 0)
+        changedQuietly_ = true;
+    else if (listener_)
+        listener_->OnTextChanged();
+}
+
+void CTnEdit::OnUpdateUi(int updated) {
+    if ((updated & SC_UPDATE_H_SCROLL) && notify_)
+        notify_->OnHorizontalScroll();
+}
+
+void CTnEdit::CheckOutOfSpace() {
+    if (SendScintilla(SCI_GETSTATUS) != SC_STATUS_BADALLOC)
+        return;
+    SendScintilla(SCI_SETSTATUS, 0UL);
+    if (notify_)
+        notify_->OnOutOfSpace();
+}
+
+void CTnEdit::PostCaretMoved() {
+    if (caretPostPending_)
+        return;
+    caretPostPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            caretPostPending_ = false;
+            if (notify_)
+                notify_->OnCaretMoved();
+        },
+        Qt::QueuedConnection);
+}
+
+// --- clipboard
+
+void CTnEdit::CutSelection() {
+    Modify([this] {
+        if (!IsReadOnly())
+            SendScintilla(SCI_CUT);
+    });
+    PostCaretMoved();
+}
+
+void CTnEdit::CopySelection() { SendScintilla(SCI_COPY); }
+
+void CTnEdit::PasteClipboard() {
+    Modify([this] {
+        if (!IsReadOnly())
+            SendScintilla(SCI_PASTE);
+    });
+    PostCaretMoved();
+}
+
+// --- display
+
+void CTnEdit::SetEditFont(const QFont& font) {
+    const QByteArray family = font.family().toUtf8();
+    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(STYLE_DEFAULT), family.constData());
+    qreal points = font.pointSizeF();
+    if (points <= 0)
+        points = font.pixelSize() * 72.0 / std::max(1, logicalDpiY());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT),
+                  static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER)));
+    SendScintilla(SCI_STYLESETWEIGHT, static_cast<unsigned long>(STYLE_DEFAULT),
+                  static_cast<long>(font.weight()));
+    SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(STYLE_DEFAULT),
+                  font.italic() ? 1L : 0L);
+    SendScintilla(SCI_STYLECLEARALL);
+}
+
+int CTnEdit::TextLeft() const {
+    return kMarginWidth + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+}
+
+int CTnEdit::LineHeight() const { return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL)); }
+
+bool CTnEdit::ShowsUtf8() const { return SendScintilla(SCI_GETCODEPAGE) == SC_CP_UTF8; }
+
+} // namespace tn::ui

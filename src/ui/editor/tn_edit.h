@@ -1,0 +1,116 @@
+// CTnEdit: the edit control of file edit and log windows, a QScintilla view holding the text as
+// bytes with CR LF line breaks and byte offsets.
+#pragma once
+
+#include "core/editor/text_buffer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFont>
+#include <QPoint>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tn::ui {
+
+// What the control tells the window that owns it, besides text changes.
+class IEditNotify {
+public:
+    virtual ~IEditNotify() = default;
+    // EN_CARETMOVED: posted after the caret or the selection may have moved.
+    virtual void OnCaretMoved() = 0;
+    // EN_HSCROLL: the view scrolled sideways.
+    virtual void OnHorizontalScroll() = 0;
+    // EN_ERRSPACE: the control could not get memory for a change.
+    virtual void OnOutOfSpace() = 0;
+    // A right button press, at a point of the screen.
+    virtual void OnRightButton(QPoint globalPos) = 0;
+};
+
+class CTnEdit : public QsciScintilla, public ITextBuffer {
+    Q_OBJECT
+public:
+    // The control id of the edit control of every document window.
+    static constexpr int kControlId = 3244;
+    // Width of the line-selection strip at the left of the text.
+    static constexpr int kMarginWidth = 8;
+
+    explicit CTnEdit(QWidget* parent = nullptr);
+    ~CTnEdit() override;
+
+    // --- ITextBuffer
+    void GetSel(TextPos& start, TextPos& end) const override;
+    void SetSel(TextPos anchor, TextPos caret) override;
+    std::size_t GetLineCount() const override;
+    TextPos LineIndex(std::size_t line) const override;
+    std::size_t LineLength(TextPos offset) const override;
+    std::size_t LineFromChar(TextPos offset) const override;
+    std::string GetLine(std::size_t line) const override;
+    std::string_view GetText() const override;
+    std::size_t GetTextLength() const override;
+    void ReplaceSel(std::string_view text) override;
+    void SetText(std::string text) override;
+    bool GetModify() const override;
+    void ClearModify() override;
+    bool IsReadOnly() const override;
+    void SetReadOnly(bool readOnly) override;
+    int GetTabWidth() const override;
+    void SetTabWidth(int width) override;
+    bool CanUndo() const override;
+    bool Undo() override;
+    void EmptyUndoBuffer() override;
+    std::size_t GetFirstVisibleLine() const override;
+    std::size_t GetVisibleLineCount() const override;
+    void LineScroll(std::ptrdiff_t lines) override;
+    void ScrollCaret() override;
+    bool IsScrollBarShown(ScrollBar bar) const override;
+    void ShowScrollBar(ScrollBar bar, bool show) override;
+    void SetRedraw(bool redraw) override;
+    void SetListener(ITextBufferListener* listener) override;
+
+    // --- the control's own clipboard operations (WM_CUT, WM_COPY, WM_PASTE)
+    void CutSelection();
+    void CopySelection();
+    void PasteClipboard();
+
+    void SetNotify(IEditNotify* notify) { notify_ = notify; }
+    // Display font; the line height follows it.
+    void SetEditFont(const QFont& font);
+    int LineHeight() const;
+    // True when the text is shown as UTF-8 (it was valid UTF-8 when set), false when byte by
+    // byte as Latin-1.
+    bool ShowsUtf8() const;
+    // Posts EN_CARETMOVED to the owner (queued, so that it comes after the move is done).
+    void PostCaretMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+
+private:
+    // Runs `change` with read-only lifted, as one notification of the listener; reports lack
+    // of memory to the owner.
+    template <typename Change> void Modify(Change change);
+    void OnModified(int type);
+    void OnUpdateUi(int updated);
+    void CheckOutOfSpace();
+    void Configure();
+    // The x of the left edge of the text in the viewport.
+    int TextLeft() const;
+    void ClearCommandKeys();
+
+    ITextBufferListener* listener_ = nullptr;
+    IEditNotify* notify_ = nullptr;
+    int quietDepth_ = 0;      // inside our own changes: one notification at their end
+    bool changedQuietly_ = false;
+    bool redraw_ = true;
+    bool caretPostPending_ = false;
+};
+
+} // namespace tn::ui

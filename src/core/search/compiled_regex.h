@@ -1,0 +1,91 @@
+// The regular-expression engine: compiled patterns, match spans, compiling and searching.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tn {
+
+// Results of CompileRegex.
+enum CompileError : int {
+    kRegexOk = 0,
+    kRegexNoMemory = 1,
+    kRegexInvalid = 2,
+    kRegexTooComplex = 3,
+    kRegexUnmatchedOpen = 4,
+    kRegexUnmatchedClose = 5,
+};
+
+// Compiled code never grows past this many bytes.
+inline constexpr std::int32_t kMaxRegexCode = 16384;
+// The code block callers start a pattern with.
+inline constexpr std::int32_t kRegexInitialCode = 40;
+
+// Shortcuts SearchRegex takes where they cannot change a result; worked out together with the
+// first-byte map from the start of the code.
+struct RegexSearchHints {
+    // Every match starts at a line start (offset 0 or after an LF).
+    bool lineStart = false;
+    // Every match starts with these bytes (folded when the pattern folds case).
+    std::string prefix;
+    // The prefix byte scanned for first (the rarest), in both cases when folding.
+    int scanIndex = 0;
+    std::uint8_t scanA = 0;
+    std::uint8_t scanB = 0;
+    // The raw text bytes whose folded value is in the first-byte map, and how many there are.
+    std::array<std::uint8_t, 256> accept{};
+    int acceptCount = 0;
+    std::uint8_t acceptByte = 0; // the one accepted byte when acceptCount is 1
+};
+
+// One compiled pattern. Matching rewrites the code (each loop decides its form on its first
+// run), so a compiled pattern is never used by two searches at once: copy it per thread.
+struct CompiledRegex {
+    std::vector<std::uint8_t> code = std::vector<std::uint8_t>(kRegexInitialCode);
+    std::int32_t capacity = kRegexInitialCode; // bytes held by `code`; 0: none yet
+    std::int32_t used = 0;
+    std::uint8_t caseFold = 0; // set by the caller before compiling
+    std::uint8_t hasLineStart = 0;
+    const std::uint8_t* foldTable = nullptr;
+    std::array<std::uint8_t, 256> firstByteMap{};
+    std::uint8_t firstByteMapValid = 0;
+    // 0: every match begins with a byte of the map; 2: besides, an empty match is possible at a
+    // line end; 1: the map cannot be relied on.
+    std::uint8_t emptyMatch = 0;
+    RegexSearchHints hints;
+};
+
+// Offsets from the start of the searched text; index 0 is the whole match, 1-9 the groups.
+// A group that recorded no end holds -1 in both.
+struct MatchSpans {
+    std::array<std::int64_t, 10> start{};
+    std::array<std::int64_t, 10> end{};
+};
+
+// Compiles `pattern` into `re` (whose caseFold the caller has set); returns a CompileError.
+int CompileRegex(std::string_view pattern, CompiledRegex& re);
+
+// Fills firstByteMap, emptyMatch and the search hints; sets firstByteMapValid.
+void BuildFirstByteMap(CompiledRegex& re);
+
+// Searches from `start` over `range` positions (forward when positive, backward when
+// negative). Returns where the first match begins, -1 for none, -2 when a match attempt ran out
+// of backtracking space.
+std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start,
+                         std::int64_t range, MatchSpans* spans);
+
+// The length of the match beginning exactly at `position` (0 for an empty one), -1 for none,
+// -2 when backtracking space ran out.
+std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
+                          std::int64_t position, MatchSpans* spans);
+
+// The message for a compile error code 1 to 5 ("" for 0).
+std::string CompileErrorText(int error);
+
+// The pattern a search compiles: with wholeWord, "\<" + text + "\>".
+std::string WrapPattern(std::string_view text, bool wholeWord);
+
+} // namespace tn

@@ -1,0 +1,182 @@
+// SearchRegex: slides over the text, trying MatchRegexAt where a match may begin.
+#include "core/search/compiled_regex.h"
+#include "core/search/regex_code.h"
+#include "core/search/regex_scan.h"
+
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+
+namespace tn {
+namespace {
+
+using namespace regex;
+
+class Searcher {
+public:
+    Searcher(CompiledRegex& re, const char* text, std::int64_t size, MatchSpans* spans)
+        : re_(re), hints_(re.hints), text_(reinterpret_cast<const std::uint8_t*>(text)),
+          size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {}
+
+    std::int64_t Forward(std::int64_t start, std::int64_t range);
+    std::int64_t ForwardAtLineEnds(std::int64_t start, std::int64_t range);
+    std::int64_t Backward(std::int64_t start, std::int64_t range);
+
+private:
+    std::int64_t Try(std::int64_t pos) {
+        return MatchRegexAt(re_, reinterpret_cast<const char*>(text_), size_, pos, spans_);
+    }
+    bool IsLineStart(std::int64_t pos) const { return pos == 0 || text_[pos - 1] == kLF; }
+    bool PassesAt(std::int64_t pos) const;
+    std::int64_t NextCandidate(std::int64_t pos, std::int64_t limit) const;
+
+    CompiledRegex& re_;
+    const RegexSearchHints& hints_;
+    const std::uint8_t* text_;
+    std::int64_t size_;
+    MatchSpans* spans_;
+    const std::uint8_t* fold_;
+};
+
+// Whether a match may begin at `pos` as far as the map and the hints tell; a position they
+// reject fails in MatchRegexAt before anything is pushed.
+bool Searcher::PassesAt(std::int64_t pos) const {
+    if (hints_.lineStart && !IsLineStart(pos))
+        return false;
+    if (!hints_.prefix.empty())
+        return PrefixAt(hints_, fold_, text_, size_, pos);
+    return re_.emptyMatch == 1 || (pos < size_ && hints_.accept[text_[pos]]);
+}
+
+// The first position in [pos, limit) that passes, or limit.
+std::int64_t Searcher::NextCandidate(std::int64_t pos, std::int64_t limit) const {
+    if (hints_.lineStart) {
+        while (pos < limit) {
+            if (IsLineStart(pos) && PassesAt(pos))
+                return pos;
+            std::int64_t lf = FindByte(text_, pos, limit - 1, kLF);
+            if (lf >= limit - 1)
+                return limit;
+            pos = lf + 1;
+        }
+        return limit;
+    }
+    if (!hints_.prefix.empty())
+        return FindPrefix(hints_, fold_, text_, size_, pos, limit);
+    if (re_.emptyMatch == 0)
+        return FindAccepted(hints_, text_, pos, limit);
+    return pos;
+}
+
+// Tries start .. start + range - 1 where a match may begin. (With emptyMatch 0 the position
+// start + range is never tried: a match there would begin outside the range.)
+std::int64_t Searcher::Forward(std::int64_t start, std::int64_t range) {
+    std::int64_t limit = start + range;
+    for (std::int64_t pos = start;; ++pos) {
+        pos = NextCandidate(pos, limit);
+        if (pos >= limit)
+            return -1;
+        std::int64_t length = Try(pos);
+        if (length >= 0)
+            return pos;
+        if (length == -2)
+            return -2;
+    }
+}
+
+// With an empty match possible at a line end, start + range is tried too when the map scan
+// runs out there.
+std::int64_t Searcher::ForwardAtLineEnds(std::int64_t start, std::int64_t range) {
+    std::int64_t pos = start;
+    for (;;) {
+        if (pos < size_) {
+            std::int64_t next = FindAccepted(hints_, text_, pos, pos + range);
+            range -= next - pos;
+            pos = next;
+        }
+        std::int64_t length = Try(pos);
+        if (length >= 0)
+            return pos;
+        if (length == -2)
+            return -2;
+        if (range == 0)
+            return -1;
+        --range;
+        ++pos;
+        if (range == 0)
+            return -1;
+    }
+}
+
+// Tries start down to start + range + 1, and down to 0 itself when range is -start.
+std::int64_t Searcher::Backward(std::int64_t start, std::int64_t range) {
+    std::int64_t pos = start;
+    for (;;) {
+        bool mapAllows = pos >= size_ || re_.emptyMatch == 1 || hints_.accept[text_[pos]];
+        bool hintsAllow = (!hints_.lineStart || IsLineStart(pos)) &&
+                          (hints_.prefix.empty() || PrefixAt(hints_, fold_, text_, size_, pos));
+        if (mapAllows && hintsAllow) {
+            std::int64_t length = Try(pos);
+            if (length >= 0)
+                return pos;
+            if (length == -2)
+                return -2;
+        }
+        ++range;
+        --pos;
+        if (pos == 0 && range == 0)
+            range = -1;
+        if (range == 0)
+            return -1;
+    }
+}
+
+} // namespace
+
+std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start,
+                         std::int64_t range, MatchSpans* spans) {
+    if (!re.firstByteMapValid)
+        BuildFirstByteMap(re);
+    if (range == 0 || size < 0 || start < 0 || start > size)
+        return -1;
+    // Callers keep start + range within the text; hold them to it.
+    if (range > size - start)
+        range = size - start;
+    if (range < -start)
+        range = -start;
+    if (range == 0)
+        return -1;
+    Searcher searcher(re, text, size, spans);
+    if (range < 0)
+        return searcher.Backward(start, range);
+    if (re.emptyMatch == 2)
+        return searcher.ForwardAtLineEnds(start, range);
+    return searcher.Forward(start, range);
+}
+
+std::string CompileErrorText(int error) {
+    switch (error) {
+    case kRegexOk:
+        return {};
+    case kRegexNoMemory:
+        return LoadString(str::kOutOfMemory);
+    case kRegexTooComplex:
+        return LoadString(str::kRegexTooComplex);
+    case kRegexUnmatchedOpen:
+        return LoadString(str::kRegexUnmatchedOpen);
+    case kRegexUnmatchedClose:
+        return LoadString(str::kRegexUnmatchedClose);
+    default:
+        return LoadString(str::kRegexInvalid);
+    }
+}
+
+std::string WrapPattern(std::string_view text, bool wholeWord) {
+    if (!wholeWord)
+        return std::string(text);
+    std::string wrapped;
+    wrapped.reserve(text.size() + 4);
+    wrapped.append("\\<").append(text).append("\\>");
+    return wrapped;
+}
+
+} // namespace tn

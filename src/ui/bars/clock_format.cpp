@@ -9,14 +9,21 @@ namespace {
 constexpr std::size_t kMaxSuffix = 4;
 }
 
-ClockFormat MakeClockFormat(const std::string& sTime, const std::string& iTime,
-                            const std::string& s1159, const std::string& s2359) {
+ClockFormat MakeClockFormat(const std::string& sTime, int iTime, const std::string& s1159,
+                            const std::string& s2359) {
     ClockFormat format;
     format.separator = sTime.empty() ? std::string(":") : sTime.substr(0, 1);
-    format.hour24 = iTime == "1";
+    format.hour24 = iTime != 0;
     format.morning = s1159.substr(0, kMaxSuffix);
     format.afternoon = s2359.substr(0, kMaxSuffix);
     return format;
+}
+
+ClockFormat ReadClockFormat(const IRegionalSettings& settings) {
+    return MakeClockFormat(settings.GetString(intl::kTimeSeparator, ":"),
+                           settings.GetInt(intl::kClockType, 0),
+                           settings.GetString(intl::kMorningSuffix, "am"),
+                           settings.GetString(intl::kAfternoonSuffix, "pm"));
 }
 
 std::string FormatClock(const ClockFormat& format, int hour, int minute) {

@@ -132,21 +132,21 @@ TEST_F(StatusBarTest, ShowHelpStandsInForMissingStrings) {
 TEST(ClockFormat, FormatsFromTheRegionalValues) {
     struct Case {
         const char* sTime;
-        const char* iTime;
+        int iTime;
         const char* s1159;
         const char* s2359;
         int hour;
         int minute;
         const char* expected;
     } cases[] = {
-        {".", "0", "am", "pm", 13, 5, "1.05 pm"},
-        {".", "0", "am", "pm", 0, 30, "12.30 am"},
-        {".", "0", "am", "pm", 12, 0, "12.00 pm"},
-        {":", "0", "AM", "PM", 11, 59, "11:59 AM"},
-        {":", "1", "am", "pm", 9, 7, "9:07"},
-        {"", "1", "", "", 23, 59, "23:59"},
-        {"%", "0", "%s%n", "morning", 13, 5, "1%05 morn"},
-        {"::", "0", "a", "p", 1, 2, "1:02 a"},
+        {".", 0, "am", "pm", 13, 5, "1.05 pm"},
+        {".", 0, "am", "pm", 0, 30, "12.30 am"},
+        {".", 0, "am", "pm", 12, 0, "12.00 pm"},
+        {":", 0, "AM", "PM", 11, 59, "11:59 AM"},
+        {":", 1, "am", "pm", 9, 7, "9:07"},
+        {"", 1, "", "", 23, 59, "23:59"},
+        {"%", 0, "%s%n", "morning", 13, 5, "1%05 morn"},
+        {"::", 0, "a", "p", 1, 2, "1:02 a"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(
@@ -156,7 +156,7 @@ TEST(ClockFormat, FormatsFromTheRegionalValues) {
 }
 
 TEST_F(StatusBarTest, ClockShowsLocalTimeAndTicksOnTheMinute) {
-    format = MakeClockFormat(".", "0", "am", "pm");
+    format = MakeClockFormat(".", 0, "am", "pm");
     clock.Set(13, 5, 45);
     bar.Create(&parent);
     bar.Resize(640, 200);

@@ -127,9 +127,8 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
         return false;
     struct stat st {};
     bool exists = stat(target.c_str(), &st) == 0;
-    // A file without any write bit is read-only even for a process that could override it.
     if (exists &&
-        (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+        (!S_ISREG(st.st_mode) || IsReadOnlyFile(target, st) || access(target.c_str(), W_OK) != 0))
         return false;
     mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
     std::string temporary = WriteTemporary(target, bytes, mode, exists ? &st : nullptr);

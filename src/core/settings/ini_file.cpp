@@ -183,6 +183,8 @@ bool CIniFile::Save(const std::string& path) {
 }
 
 const CIniFile::Section* CIniFile::FindSection(std::string_view name) const {
+    if (name.empty())
+        return nullptr;
     auto found = firstSection_.find(Lower(name));
     return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
@@ -290,6 +292,8 @@ bool CIniFile::EraseKey(std::string_view section, std::string_view key) {
     std::string sectionName = Lower(section);
     std::string keyName = Lower(key);
     bool erased = false;
+    if (sectionName.empty())
+        return false;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         Section& s = sections_[i];
         if (!s.hasHeader || Lower(s.name) != sectionName || !s.keys.contains(keyName))
@@ -308,6 +312,8 @@ bool CIniFile::EraseKey(std::string_view section, std::string_view key) {
 bool CIniFile::EraseSection(std::string_view section) {
     std::string name = Lower(section);
     std::size_t before = sections_.size();
+    if (name.empty())
+        return false;
     // The lines before the first header are never a section of any name.
     std::erase_if(sections_,
                   [&](const Section& s) { return s.hasHeader && Lower(s.name) == name; });

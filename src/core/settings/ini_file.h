@@ -15,7 +15,7 @@ namespace tn {
 // part is not empty and does not start with ";" is a key line; every other line is kept but
 // means nothing. Section and key names are found ignoring ASCII case; blanks around names
 // and values are trimmed; for duplicates the first section and the first key win. Lines end
-// at LF, a CR before the LF belonging to the line end.
+// at LF, a CR before the LF belonging to the line end. An empty section name matches nothing.
 class CIniFile {
 public:
     // The buffer a value is read into: a value holds at most 259 characters.

@@ -1,0 +1,123 @@
+// CAppSettings: every setting of the application, its two settings files, the session and the
+// recent lists, and the accessors through which the rest of the program reads and writes them.
+#pragma once
+
+#include "core/platform/user_interface.h"
+#include "core/settings/document_windows.h"
+#include "core/settings/global_flags.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/window_placement.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// A key argument: a key name, or the id of the string whose text is the key name. An id the
+// string table lacks names no key.
+class SettingKey {
+public:
+    SettingKey(const char* name) : name_(name ? name : ""), valid_(name && *name) {}
+    SettingKey(std::string_view name) : name_(name), valid_(!name.empty()) {}
+    SettingKey(const std::string& name) : name_(name), valid_(!name.empty()) {}
+    SettingKey(unsigned stringId);
+
+    const std::string& name() const { return name_; }
+    bool valid() const { return valid_; }
+
+private:
+    std::string name_;
+    bool valid_;
+};
+
+// What SaveSettings needs to know of the frame window.
+struct FrameState {
+    WindowRect rect; // the current window rectangle
+    bool maximized = false;
+    bool minimized = false;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+
+class CAppSettings {
+public:
+    // Every field starts at its default.
+    CAppSettings() = default;
+
+    // Creates the store and fills it and the fields from `iniPath` and, when `projectDir` is
+    // set (or, at start, stored as the last project), from the project's own settings file.
+    void LoadSettings(bool atStartup);
+    // Writes the settings files and deletes the store; nothing happens without a store.
+    void SaveSettings(const FrameState& frame);
+    // Applies -e (project features off) and -a (arrangement) after loading at start.
+    void ApplyStartOptions(bool noProjects, std::optional<int> arrangeOverride);
+
+    // Enters the open file windows into Session (when saveWindows is on).
+    void SaveSession(const IDocumentWindows& windows, const UserInterface& ui);
+    // Reopens the windows of Session, consumes the section and arranges the windows.
+    void RestoreSession(IDocumentWindows& windows, const UserInterface& ui);
+
+    // The recent lists: compared byte for byte; a new name goes first (the sixth is dropped),
+    // one found further down changes places with the first. Empty names are not entered.
+    void AddRecentFile(const std::string& path, const UserInterface& ui);
+    void AddRecentProject(const std::string& path, const UserInterface& ui);
+
+    // The stored frame placement, clamped to the screen.
+    WindowPlacement GetWindowPlacement(int screenWidth, int screenHeight) const;
+
+    // Accessors; without a store reads fail and writes do nothing.
+    bool GetSetting(int section, const SettingKey& key, std::string& out) const;
+    void SetSetting(int section, const SettingKey& key, std::string_view value);
+    void SetIntSetting(int section, const SettingKey& key, std::uint32_t value, unsigned radix);
+    bool GetProjectValue(unsigned keyId, std::string& out) const;
+    void SetProjectValue(unsigned keyId, std::string_view value);
+    // Removes the key from Project, and when `path` is given erases it in that file too.
+    void RemoveProjectValue(unsigned keyId, std::string_view path = {});
+    // The option of the current preset: the stored value even when empty, else the preset's
+    // built-in default (none for Other). False only when memory ran out.
+    bool GetCompilerValue(unsigned keyId, std::string& out) const;
+    void SetCompilerValue(const SettingKey& key, std::string_view value);
+    // Removes the option of the current preset, and when asked erases it in projectIni too.
+    void RemoveCompilerValue(unsigned keyId, bool eraseInFile);
+    void BeginSettingEnum(int section);
+    bool NextSetting(std::string& key, std::string& value);
+    void RemoveSettingSection(int section);
+
+    std::string programDir; // with a trailing "/"
+    std::string iniPath;
+    std::string projectDir; // empty when no project is selected
+    std::string projectIni;
+    std::unique_ptr<CProfileStore> store; // created by LoadSettings, deleted by SaveSettings
+    int saveSettings = 1;
+    int saveWindows = 1;
+    int debugBuild = 0;
+    int arrange = 2; // 0 tile across, 1 cascade, 2 maximized, 3 tile down
+    int tabSize = 8;
+    int shiftWidth = 4;
+    int mruDirty = 0;
+    std::array<std::string, kRecentCount> mruFiles;
+    std::array<std::string, kRecentCount> recentProjects;
+    int compilerSection = kSectionFirstPreset; // 4 to 8
+    std::array<std::string, kPresetCount> compilerNames;
+    std::uint32_t flags = kDefaultFlags;
+
+private:
+    void CreateStore();
+    void EnterProject();
+    void ReadSettingsKeys();
+    void ReadRecentLists();
+    void ReadProjectKeys();
+    void WriteSettingsKeys(const FrameState& frame);
+    void WriteRecentFiles();
+    void WriteProjectFile();
+    void WriteRecentProjects();
+    void WriteMainFile();
+    void OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
+};
+
+} // namespace tn

@@ -1,0 +1,117 @@
+// The session (the remembered document windows) and the recent-file and recent-project lists.
+#include "core/settings/app_settings.h"
+
+#include "core/resources/format.h"
+
+#include <algorithm>
+#include <new>
+
+namespace tn {
+namespace {
+
+std::string EditKey(unsigned long long n) {
+    return Format("Edit%.2llu", n);
+}
+
+// A name already in the list changes places with the first; a new one goes first.
+void EnterRecent(std::array<std::string, kRecentCount>& list, const std::string& path) {
+    if (path.empty())
+        return; // an empty entry ends the list
+    auto found = std::find(list.begin(), list.end(), path);
+    if (found == list.begin())
+        return;
+    if (found != list.end()) {
+        std::swap(list.front(), *found);
+        return;
+    }
+    std::string entry = path; // copied first so that running out of memory changes nothing
+    std::move_backward(list.begin(), list.end() - 1, list.end());
+    list.front() = std::move(entry);
+}
+
+// Ends a batch that was begun, however the session restore ends.
+class BatchGuard {
+public:
+    explicit BatchGuard(IDocumentWindows& windows) : windows_(windows) { windows_.BeginBatch(); }
+    ~BatchGuard() { windows_.EndBatch(); }
+    BatchGuard(const BatchGuard&) = delete;
+    BatchGuard& operator=(const BatchGuard&) = delete;
+
+private:
+    IDocumentWindows& windows_;
+};
+
+} // namespace
+
+void CAppSettings::SaveSession(const IDocumentWindows& windows, const UserInterface& ui) {
+    if (!saveWindows || !store)
+        return;
+    try {
+        unsigned n = 0;
+        for (const DocumentWindowInfo& window : windows.DocumentWindows()) {
+            if (!(window.flags & IDocumentWindows::kFileDocument) ||
+                (window.flags & IDocumentWindows::kUntitled))
+                continue;
+            unsigned options = window.flags & IDocumentWindows::kOpenOptionsMask;
+            store->SetString(kSectionSession, EditKey(++n), window.path + Format(",%u", options));
+        }
+        if (n > 0)
+            store->SetInt(kSectionSession, kKeyEditCount, n, 10);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+    }
+}
+
+// "path,options" opens the path with the options; a value without a comma, or with its last
+// comma first, is a path alone and opens with the default options.
+void CAppSettings::OpenSessionEntry(IDocumentWindows& windows, const std::string& entry) {
+    std::size_t comma = entry.rfind(',');
+    if (comma == std::string::npos || comma == 0) {
+        windows.OpenFile(entry, std::nullopt);
+        return;
+    }
+    unsigned options = ParseUnsigned32(std::string_view(entry).substr(comma + 1), 10);
+    windows.OpenFile(entry.substr(0, comma), options & IDocumentWindows::kOpenOptionsMask);
+}
+
+void CAppSettings::RestoreSession(IDocumentWindows& windows, const UserInterface& ui) {
+    if (!store)
+        return;
+    std::uint32_t count = 0;
+    if (!store->GetInt(kSectionSession, kKeyEditCount, count, 10) || count == 0)
+        return;
+    try {
+        BatchGuard batch(windows);
+        std::string entry;
+        for (unsigned long long n = 1; n <= count; ++n) {
+            if (!store->GetString(kSectionSession, EditKey(n), entry))
+                break;
+            OpenSessionEntry(windows, entry);
+        }
+        store->RemoveSection(kSectionSession); // the recent files were read already
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+        return;
+    }
+    if (windows.HasActiveWindow())
+        windows.ArrangeWindows(arrange);
+}
+
+void CAppSettings::AddRecentFile(const std::string& path, const UserInterface& ui) {
+    try {
+        EnterRecent(mruFiles, path);
+        mruDirty = 1;
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+    }
+}
+
+void CAppSettings::AddRecentProject(const std::string& path, const UserInterface& ui) {
+    try {
+        EnterRecent(recentProjects, path);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+    }
+}
+
+} // namespace tn

@@ -1,0 +1,40 @@
+// Section indices of the settings store and the key names the application core uses.
+#pragma once
+
+namespace tn {
+
+// Indices into the store's section list (strings 300 and 301 split at "|").
+enum SettingsSection : int {
+    kSectionSettings = 0,
+    kSectionSession = 1,
+    kSectionProject = 2,
+    kSectionKeyBindings = 3,
+    kSectionFirstPreset = 4, // Microsoft C
+    kSectionOther = 8,       // the preset without defaults
+    kSectionCount = 9,
+};
+
+inline constexpr int kPresetCount = 5;
+inline constexpr int kRecentCount = 6;
+
+// Keys of Settings.
+inline constexpr const char* kKeySaveSettings = "SaveSettings";
+inline constexpr const char* kKeyWindow = "Window";
+inline constexpr const char* kKeySaveWindows = "SaveWindows";
+inline constexpr const char* kKeyFlags = "Flags";
+inline constexpr const char* kKeyArrange = "Arrange";
+inline constexpr const char* kKeyTabSize = "TabSize";
+inline constexpr const char* kKeyShiftWidth = "ShiftWidth";
+inline constexpr const char* kKeyScreenFont = "ScreenFont";
+inline constexpr const char* kKeyPrinterFont = "PrinterFont";
+inline constexpr const char* kKeyPageMargins = "PageMargins";
+inline constexpr const char* kKeyPageHeader = "PageHeader";
+inline constexpr const char* kKeyPageFooter = "PageFooter";
+inline constexpr const char* kKeyDialogEditor = "DialogEditor";
+inline constexpr const char* kKeyIconEditor = "IconEditor";
+inline constexpr const char* kKeyCalculator = "Calculator";
+
+// Keys of Session: "File1" to "File6", "EditCount", "Edit01" on.
+inline constexpr const char* kKeyEditCount = "EditCount";
+
+} // namespace tn

@@ -1,0 +1,141 @@
+// CTnFileDialog: a non-native file dialog with the program's controls below the file type.
+#include "ui/editor/tn_file_dialog.h"
+
+#include "ui/editor/file_filter.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace tn::ui {
+
+CTnFileDialog::CTnFileDialog(QWidget* parent, bool open, const std::string& initialName,
+                             unsigned flags, const std::string& filterText, int& filterIndex)
+    : QFileDialog(parent), filterIndex_(filterIndex) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setWindowTitle(open ? "Open" : "Save As");
+    setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (!open)
+        setFileMode(QFileDialog::AnyFile);
+    else if (flags & kDialogMultiSelect)
+        setFileMode(QFileDialog::ExistingFiles);
+    else
+        setFileMode(QFileDialog::ExistingFile);
+    mayCreate_ = open && !(flags & kDialogFileMustExist);
+    if (!(flags & kDialogOverwritePrompt))
+        setOption(QFileDialog::DontConfirmOverwrite);
+    SetFilters(filterText);
+    AddControls(flags, open);
+    if (!initialName.empty())
+        selectFile(QFile::decodeName(QByteArray::fromStdString(initialName)));
+}
+
+CTnFileDialog::~CTnFileDialog() = default;
+
+void CTnFileDialog::SetFilters(const std::string& filterText) {
+    for (const FileFilter& filter : ParseFileFilter(filterText))
+        filters_ << QString::fromStdString(DialogFilterText(filter));
+    setNameFilters(filters_);
+    if (filterIndex_ < 0 || filterIndex_ >= filters_.size())
+        filterIndex_ = 0;
+    selectNameFilter(filters_.value(filterIndex_));
+}
+
+void CTnFileDialog::AddControls(unsigned flags, bool open) {
+    auto* row = new QWidget(this);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    readOnly_ = new QCheckBox("&Read Only", row);
+    readOnly_->setObjectName("1040");
+    hexView_ = new QCheckBox("View in &Hex", row);
+    hexView_->setObjectName("1041");
+    formatGroup_ = new QGroupBox("File Format", row);
+    formatGroup_->setObjectName("1072");
+    auto* formatLayout = new QHBoxLayout(formatGroup_);
+    const char* names[] = {"&DOS", "&Unix", "&Mac"};
+    for (int i = 0; i < 3; ++i) {
+        formats_[i] = new QRadioButton(names[i], formatGroup_);
+        formats_[i]->setObjectName(QString::number(kFormatDosId + i));
+        formatLayout->addWidget(formats_[i]);
+    }
+    formats_[0]->setChecked(true);
+    rowLayout->addWidget(readOnly_);
+    rowLayout->addWidget(hexView_);
+    rowLayout->addWidget(formatGroup_);
+    rowLayout->addStretch(1);
+    readOnly_->setVisible(!(flags & kDialogHideReadOnly));
+    hexView_->setVisible(flags & kDialogOfferHexView);
+    formatGroup_->setVisible(!open);
+    // View in Hex is read-only viewing: ticking it ticks Read Only, clearing Read Only
+    // clears it.
+    connect(hexView_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            readOnly_->setChecked(true);
+    });
+    connect(readOnly_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            hexView_->setChecked(false);
+    });
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout()->addWidget(row);
+}
+
+int CTnFileDialog::SelectedFilterIndex() const {
+    // With the details hidden the dialog names a filter by its description alone.
+    const QString selected = selectedNameFilter();
+    for (int i = 0; i < filters_.size(); ++i) {
+        const QString& filter = filters_[i];
+        if (filter == selected || filter.left(filter.lastIndexOf('(')).trimmed() == selected)
+            return i;
+    }
+    return 0;
+}
+
+void CTnFileDialog::SetFormat(int format) {
+    if (format >= 0 && format < 3)
+        formats_[format]->setChecked(true);
+}
+
+int CTnFileDialog::Format() const {
+    for (int i = 0; i < 3; ++i)
+        if (formats_[i]->isChecked())
+            return i;
+    return 0;
+}
+
+QRadioButton* CTnFileDialog::FormatButton(int format) const {
+    return format >= 0 && format < 3 ? formats_[format] : nullptr;
+}
+
+bool CTnFileDialog::IsReadOnly() const { return readOnly_->isVisible() && readOnly_->isChecked(); }
+bool CTnFileDialog::IsHexView() const { return hexView_->isVisible() && hexView_->isChecked(); }
+
+std::vector<std::string> CTnFileDialog::FileNames() const {
+    std::vector<std::string> names;
+    for (const QString& name : accepted_)
+        names.push_back(QFile::encodeName(name).toStdString());
+    return names;
+}
+
+void CTnFileDialog::accept() {
+    const QStringList files = selectedFiles();
+    filterIndex_ = SelectedFilterIndex();
+    accepted_ = files;
+    // The open dialog takes one new name too: opening it offers to create the file.
+    // (A name with wildcards stays the dialog's: it filters the list.)
+    if (mayCreate_ && files.size() == 1 && !QFileInfo::exists(files[0]) &&
+        !files[0].contains('*') && !files[0].contains('?')) {
+        QDialog::accept();
+        return;
+    }
+    QFileDialog::accept();
+}
+
+} // namespace tn::ui

@@ -1,0 +1,113 @@
+// The file dialog: its filters, its controls for each use, and the remembered filter.
+#include "ui/editor/tn_file_dialog.h"
+
+#include "ui/editor/file_filter.h"
+#include "ui_fakes.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace tn::ui {
+namespace {
+
+TEST(FileFilter, ParsesPairsAndFallsBackToTheDefault) {
+    const struct {
+        const char* text;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"", {"Source (*.c,*.h) (*.c *.h)", "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
+              "All Files (*.*) (*)"}},
+        {"C++|*.cpp;*.hpp|", {"C++ (*.cpp *.hpp)"}},
+        {"Text|*.txt|Dangling", {"Text (*.txt)"}},  // a description without patterns
+        {"Only a description", {"Source (*.c,*.h) (*.c *.h)",
+                                "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
+                                "All Files (*.*) (*)"}},
+        {"Empty||Any|*.*", {"Any (*)"}},
+        {"Spaced| *.a ; *.b |", {"Spaced (*.a *.b)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> shown;
+        for (const FileFilter& filter : ParseFileFilter(c.text))
+            shown.push_back(DialogFilterText(filter));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+class FileDialog : public ::testing::Test, public test::QtApp {};
+
+TEST_F(FileDialog, EachUseShowsItsControls) {
+    int filterIndex = 0;
+    const struct {
+        const char* use;
+        bool open;
+        unsigned flags;
+        bool readOnly, hexView, format;
+    } cases[] = {
+        {"Open", true, kDialogMultiSelect | kDialogOfferHexView, true, true, false},
+        {"Save As", false, kDialogHideReadOnly | kDialogOverwritePrompt, false, false, true},
+        {"Paste File", true, kDialogHideReadOnly | kDialogFileMustExist, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use);
+        CTnFileDialog dialog(nullptr, c.open, "", c.flags, "", filterIndex);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), c.open ? "Open" : "Save As");
+        EXPECT_EQ(dialog.ReadOnlyBox()->isVisible(), c.readOnly);
+        EXPECT_EQ(dialog.HexViewBox()->isVisible(), c.hexView);
+        EXPECT_EQ(dialog.FormatGroup()->isVisible(), c.format);
+        EXPECT_EQ(dialog.fileMode(), !c.open ? QFileDialog::AnyFile
+                                     : (c.flags & kDialogMultiSelect) ? QFileDialog::ExistingFiles
+                                                                      : QFileDialog::ExistingFile);
+    }
+}
+
+TEST_F(FileDialog, ReadOnlyAndViewInHexAreCoupled) {
+    int filterIndex = 0;
+    CTnFileDialog dialog(nullptr, true, "", kDialogMultiSelect | kDialogOfferHexView, "",
+                         filterIndex);
+    dialog.show();
+    dialog.HexViewBox()->setChecked(true);
+    EXPECT_TRUE(dialog.ReadOnlyBox()->isChecked()) << "View in Hex ticks Read Only";
+    EXPECT_TRUE(dialog.IsHexView());
+    dialog.ReadOnlyBox()->setChecked(false);
+    EXPECT_FALSE(dialog.HexViewBox()->isChecked()) << "clearing Read Only clears View in Hex";
+    dialog.ReadOnlyBox()->setChecked(true);
+    EXPECT_FALSE(dialog.HexViewBox()->isChecked()) << "Read Only alone leaves View in Hex";
+    EXPECT_TRUE(dialog.IsReadOnly());
+}
+
+TEST_F(FileDialog, FormatButtonsShowAndGiveTheFormat) {
+    int filterIndex = 0;
+    CTnFileDialog dialog(nullptr, false, "main.c", kDialogHideReadOnly, "", filterIndex);
+    for (int format : {1, 2, 0}) {
+        dialog.SetFormat(format);
+        EXPECT_TRUE(dialog.FormatButton(format)->isChecked());
+        EXPECT_EQ(dialog.Format(), format);
+    }
+    dialog.FormatButton(1)->setChecked(true);
+    EXPECT_EQ(dialog.Format(), 1);
+}
+
+TEST_F(FileDialog, TheLastChosenFilterIsOfferedNext) {
+    int filterIndex = 0;
+    {
+        CTnFileDialog dialog(nullptr, true, "", kDialogMultiSelect, "", filterIndex);
+        EXPECT_EQ(dialog.SelectedFilterIndex(), 0);
+        EXPECT_EQ(dialog.selectedNameFilter().toStdString(), "Source (*.c,*.h)");
+        dialog.selectNameFilter("All Files (*.*) (*)");
+        dialog.accept();
+    }
+    EXPECT_EQ(filterIndex, 2);
+    CTnFileDialog next(nullptr, false, "", kDialogHideReadOnly, "", filterIndex);
+    EXPECT_EQ(next.selectedNameFilter().toStdString(), "All Files (*.*)");
+    int outOfRange = 9;
+    CTnFileDialog other(nullptr, true, "", 0, "One|*.x|", outOfRange);
+    EXPECT_EQ(outOfRange, 0) << "a filter list without that index starts at the first";
+}
+
+} // namespace
+} // namespace tn::ui

@@ -382,6 +382,18 @@ TEST_F(AppSettingsTest, UnreadableSettingsFileIsLeftAlone) {
     EXPECT_FALSE(settings.store);
 }
 
+TEST_F(AppSettingsTest, OutOfRangeValuesAreStoredButNotLoaded) {
+    CAppSettings settings = Load("[Settings]\nShiftWidth=1\n");
+    EXPECT_EQ(settings.shiftWidth, 1) << "the file may hold what the dialog refuses";
+    settings.tabSize = 12; // two digits pass the dialog
+    settings.SaveSettings(frame_);
+    EXPECT_NE(ReadFileBytes(Path("main.ini")).find("TabSize=12\n"), std::string::npos);
+    CAppSettings nextStart;
+    nextStart.iniPath = settings.iniPath;
+    nextStart.LoadSettings(true);
+    EXPECT_EQ(nextStart.tabSize, 8);
+}
+
 TEST_F(AppSettingsTest, StartOptions) {
     CAppSettings settings;
     settings.ApplyStartOptions(false, std::nullopt);

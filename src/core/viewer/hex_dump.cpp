@@ -14,6 +14,38 @@ namespace tn {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Each byte value's two hexadecimal digits, and how it shows in the character part.
+struct DumpTables {
+    char pairs[256][2];
+    char shown[256];
+};
+
+constexpr DumpTables MakeDumpTables() {
+    DumpTables tables{};
+    for (int v = 0; v < 256; ++v) {
+        tables.pairs[v][0] = kHexDigits[v >> 4];
+        tables.pairs[v][1] = kHexDigits[v & 15];
+        tables.shown[v] = (v & 0x7F) < 32 ? '.' : static_cast<char>(v);
+    }
+    return tables;
+}
+
+constexpr DumpTables kDumpTables = MakeDumpTables();
+
+// The hexadecimal part of a full record, each group built whole before it is stored.
+void WriteFullHexPart(char* p, const unsigned char* bytes) {
+    for (int group = 0; group < 4; ++group) {
+        char digits[9];
+        for (int j = 0; j < 4; ++j) {
+            digits[2 * j] = kDumpTables.pairs[bytes[4 * group + j]][0];
+            digits[2 * j + 1] = kDumpTables.pairs[bytes[4 * group + j]][1];
+        }
+        digits[8] = ' ';
+        std::memcpy(p + 9 * group, digits, 9);
+    }
+    p[36] = ' ';
+}
 // The hexadecimal part: four groups of 8 digits with a space after each, and one more space.
 constexpr int kHexPartLength = 37;
 
@@ -60,15 +92,16 @@ std::size_t FormatDumpLine(char* out, std::int64_t record, const unsigned char* 
     p += digits;
     *p++ = ':';
     *p++ = ' ';
-    std::memset(p, ' ', kHexPartLength);
-    for (int b = 0; b < count; ++b) {
-        char* pair = p + 9 * (b / 4) + 2 * (b % 4);
-        pair[0] = kHexDigits[bytes[b] >> 4];
-        pair[1] = kHexDigits[bytes[b] & 15];
+    if (count == kHexRecordSize) {
+        WriteFullHexPart(p, bytes);
+    } else {
+        std::memset(p, ' ', kHexPartLength);
+        for (int b = 0; b < count; ++b)
+            std::memcpy(p + 9 * (b / 4) + 2 * (b % 4), kDumpTables.pairs[bytes[b]], 2);
     }
     p += kHexPartLength;
     for (int b = 0; b < count; ++b)
-        p[b] = (bytes[b] & 0x7F) < 32 ? '.' : static_cast<char>(bytes[b]);
+        p[b] = kDumpTables.shown[bytes[b]];
     return static_cast<std::size_t>(p - out) + static_cast<std::size_t>(count);
 }
 

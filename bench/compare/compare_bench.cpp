@@ -1,0 +1,80 @@
+// The comparison pass over two generated texts, and the formatting of dump lines.
+#include "core/compare/file_compare.h"
+#include "core/viewer/hex_dump.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+class NullLog final : public tn::ILogSink {
+public:
+    void AppendLine(std::string_view line) override { bytes += line.size(); }
+    std::size_t bytes = 0;
+};
+
+// `lines` lines of varied text; with `changeEvery` set, every so many lines on average one is
+// changed, at scattered places.
+std::string MakeText(int lines, int changeEvery, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::mt19937 changes(seed + 1);
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        std::uint32_t word = random();
+        bool changed = changeEvery > 0 && changes() % static_cast<unsigned>(changeEvery) == 0;
+        text += changed ? "changed line " : "line ";
+        text += std::to_string(i) + " of the text, value " + std::to_string(word % 100000) + "\n";
+    }
+    return text;
+}
+
+void CompareChangedFiles(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    std::string first = MakeText(lines, 0, 1);
+    std::string second = MakeText(lines, 100, 1);
+    for (auto _ : state) {
+        NullLog log;
+        tn::CNoYield yield;
+        tn::CMemorySource a(first), b(second);
+        tn::CFileCompare(log, yield).Run(a, b);
+        benchmark::DoNotOptimize(log.bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(first.size() + second.size()));
+}
+BENCHMARK(CompareChangedFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void CompareDifferentFiles(benchmark::State& state) {
+    // Nothing in common: every line stays unsettled until the memory limit flushes it.
+    std::string first = MakeText(static_cast<int>(state.range(0)), 0, 1);
+    std::string second = MakeText(static_cast<int>(state.range(0)), 0, 2);
+    for (auto _ : state) {
+        NullLog log;
+        tn::CNoYield yield;
+        tn::CMemorySource a(first), b(second);
+        tn::CFileCompare(log, yield).Run(a, b);
+        benchmark::DoNotOptimize(log.bytes);
+    }
+}
+BENCHMARK(CompareDifferentFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void FormatDumpLines(benchmark::State& state) {
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 37);
+    char line[tn::kDumpLineCapacity];
+    std::int64_t record = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tn::FormatDumpLine(line, record++, bytes, 16));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 16);
+}
+BENCHMARK(FormatDumpLines);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+// Splitting a command line into its argument vector, without any shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tn {
+
+// Words are separated by blanks and TABs. Within double quotes blanks are kept and a backslash
+// escapes a double quote or a backslash; within single quotes everything is kept; outside
+// quotes a backslash keeps the next character as it is. Nothing is expanded.
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// `argumentTemplate` with every "%s" replaced by `word` and "%%" by "%".
+std::string SubstituteWord(std::string_view argumentTemplate, std::string_view word);
+
+} // namespace tn

@@ -1,0 +1,151 @@
+// Word movements, Match Brace, Goto Line, the bookmark message and Paste File.
+#include "core/editor/edit_commands.h"
+
+#include "core/editor/char_classes.h"
+#include "core/editor/text_file.h"
+
+namespace tn {
+
+namespace {
+
+TextPos SkipWhiteSpace(std::string_view text, TextPos p) {
+    while (p < text.size() && IsWhiteSpace(text[p]))
+        ++p;
+    return p;
+}
+
+struct Bracket {
+    char partner;
+    bool forward;
+};
+
+bool BracketAt(std::string_view text, TextPos p, Bracket& bracket) {
+    switch (CharAt(text, p)) {
+    case '(': bracket = {')', true}; return true;
+    case '[': bracket = {']', true}; return true;
+    case '{': bracket = {'}', true}; return true;
+    case ')': bracket = {'(', false}; return true;
+    case ']': bracket = {'[', false}; return true;
+    case '}': bracket = {'{', false}; return true;
+    default: return false;
+    }
+}
+
+// Strings, character constants and comments are not treated specially.
+bool FindPartner(std::string_view text, TextPos from, Bracket bracket, TextPos& found) {
+    const char self = text[from];
+    std::size_t depth = 1;
+    TextPos p = from;
+    while (bracket.forward ? p + 1 < text.size() : p > 0) {
+        p = bracket.forward ? p + 1 : p - 1;
+        if (text[p] == self)
+            ++depth;
+        else if (text[p] == bracket.partner && --depth == 0) {
+            found = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TextPos ForwardToWordStart(std::string_view text, TextPos p) {
+    return SkipWhiteSpace(text, CTnEdit::FindWordEnd(text, p));
+}
+
+TextPos ForwardToWordEnd(std::string_view text, TextPos p) {
+    TextPos r = CTnEdit::FindWordEnd(text, p);
+    if (r != p && !IsWhiteSpace(CharAt(text, p)))
+        return r;
+    return CTnEdit::FindWordEnd(text, SkipWhiteSpace(text, r));
+}
+
+TextPos BackToWordStart(std::string_view text, TextPos p) {
+    TextPos r = CTnEdit::FindWordStart(text, p);
+    if (r != p || r == 0)
+        return r;
+    --r;
+    while (r > 0 && IsWhiteSpace(text[r]))
+        --r;
+    return CTnEdit::FindWordStart(text, r);
+}
+
+TextPos BackToWordEnd(std::string_view text, TextPos p) {
+    if (p == 0)
+        return 0;
+    TextPos r = p;
+    do {
+        --r;
+    } while (r > 0 && IsWordChar(CharAt(text, r)));
+    while (r > 0 && IsWhiteSpace(text[r - 1]))
+        --r;
+    // Only at the start of the text can r stand on a word character; step over it whole.
+    return IsWordChar(CharAt(text, r)) ? NextCharEnd(text, r) : r;
+}
+
+void MoveByWord(const EditContext& context, WordMove move, bool select) {
+    TextPos start, end;
+    context.Buffer().GetSel(start, end);
+    std::string_view text = context.Buffer().GetText();
+    switch (move) {
+    case WordMove::forwardStart:
+    case WordMove::forwardEnd: {
+        TextPos r = move == WordMove::forwardStart ? ForwardToWordStart(text, end)
+                                                   : ForwardToWordEnd(text, end);
+        context.edit.SetSelection(select ? start : r, r);
+        break;
+    }
+    case WordMove::backStart:
+    case WordMove::backEnd: {
+        TextPos r = move == WordMove::backStart ? BackToWordStart(text, start)
+                                                : BackToWordEnd(text, start);
+        context.edit.SetSelection(select ? end : r, r);
+        break;
+    }
+    }
+}
+
+bool MatchBrace(const EditContext& context) {
+    TextPos start, end;
+    context.Buffer().GetSel(start, end);
+    std::string_view text = context.Buffer().GetText();
+    Bracket bracket{};
+    TextPos at = start;
+    bool found = BracketAt(text, at, bracket);
+    if (!found && start > 0)
+        found = BracketAt(text, at = start - 1, bracket);
+    TextPos partner = 0;
+    if (found && FindPartner(text, at, bracket, partner)) {
+        context.edit.SetSelection(partner, partner + 1);
+        return true;
+    }
+    context.Alert(MB_ICONASTERISK);
+    context.ui.status.ShowStatusMessage(kMatchingBraceNotFoundText, 5);
+    return false;
+}
+
+void ShowBookmarkMessage(const UserInterface& ui) {
+    ui.messages.ShowMessage(kUnimplementedFeatureText, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::size_t GotoLineInitialValue(const CTnEdit& edit) { return edit.PreviousPositionLine() + 1; }
+
+void GotoLineJump(CTnEdit& edit, std::size_t line) { edit.GotoLineColumn(line, 1); }
+
+bool PasteFile(const EditContext& context, const std::string& name) {
+    ITextBuffer& buffer = context.Buffer();
+    if (buffer.IsReadOnly()) {
+        context.Alert();
+        return false;
+    }
+    std::string text;
+    FileFormat format;
+    if (!LoadTextFile(context.ui, name, kNoLoadLimit - buffer.GetTextLength(), text, format))
+        return false;
+    buffer.ReplaceSel(text);
+    context.edit.NotifyCaretMoved();
+    return true;
+}
+
+} // namespace tn

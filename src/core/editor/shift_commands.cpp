@@ -1,0 +1,95 @@
+// Shift Left and Shift Right: the leading white space of lines rebuilt by the indent width.
+#include "core/editor/edit_commands.h"
+
+#include "core/editor/indentation.h"
+
+#include <algorithm>
+
+namespace tn {
+
+namespace {
+
+struct ShiftResult {
+    std::string text;
+    std::ptrdiff_t firstDelta = 0;
+    std::ptrdiff_t totalDelta = 0;
+    bool changed = false;
+};
+
+// The new text of lines first..last, from the start of the first to the end of the last.
+ShiftResult ShiftRegion(const ITextBuffer& buffer, std::size_t first, std::size_t last,
+                        bool right, const EditSettings& settings) {
+    std::string_view text = buffer.GetText();
+    const int tab = settings.TabWidth();
+    const std::size_t indent =
+        static_cast<std::size_t>(settings.indentWidth > 0 ? settings.indentWidth : 0);
+    ShiftResult result;
+    TextPos regionEnd = buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last));
+    result.text.reserve(regionEnd - buffer.LineIndex(first) + (last - first + 1) * indent);
+    for (std::size_t line = first; line <= last; ++line) {
+        TextPos start = buffer.LineIndex(line);
+        TextPos next = line < last ? buffer.LineIndex(line + 1) : regionEnd;
+        Indentation old = MeasureIndentation(text, start, tab);
+        if (!right && old.column == 0) {
+            result.text.append(text.substr(start, next - start));
+            continue;
+        }
+        std::size_t column = right ? old.column + indent : old.column - std::min(old.column, indent);
+        std::size_t before = result.text.size();
+        result.text.append(column / static_cast<std::size_t>(tab), '\t');
+        result.text.append(column % static_cast<std::size_t>(tab), ' ');
+        auto delta = static_cast<std::ptrdiff_t>(result.text.size() - before) -
+                     static_cast<std::ptrdiff_t>(old.end - start);
+        result.text.append(text.substr(old.end, next - old.end));
+        if (line == first)
+            result.firstDelta = delta;
+        result.totalDelta += delta;
+        result.changed = true;
+    }
+    return result;
+}
+
+TextPos Moved(TextPos offset, std::ptrdiff_t delta, TextPos floor) {
+    auto moved = static_cast<std::ptrdiff_t>(offset) + delta;
+    return moved < static_cast<std::ptrdiff_t>(floor) ? floor : static_cast<TextPos>(moved);
+}
+
+void ShiftLines(const EditContext& context, bool right) {
+    ITextBuffer& buffer = context.Buffer();
+    if (buffer.IsReadOnly() || (!right && buffer.GetTextLength() == 0)) {
+        context.Alert();
+        return;
+    }
+    TextPos start, end;
+    buffer.GetSel(start, end);
+    std::size_t first = buffer.LineFromChar(start);
+    std::size_t last = buffer.LineFromChar(end);
+    const bool many = last - first > 2;
+    if (many) {
+        buffer.SetRedraw(false);
+        context.edit.Owner().SetWaitCursor(true);
+    }
+    // The lines change in one replacement: one undo step, one pass over the text.
+    ShiftResult result = ShiftRegion(buffer, first, last, right, context.settings);
+    if (result.changed) {
+        TextPos regionStart = buffer.LineIndex(first);
+        buffer.SetSel(regionStart, buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last)));
+        buffer.ReplaceSel(result.text);
+    }
+    if (many) {
+        buffer.SetRedraw(true);
+        context.edit.Owner().SetWaitCursor(false);
+    }
+    if (!result.changed)
+        return;
+    TextPos newStart = Moved(start, result.firstDelta, buffer.LineIndex(first));
+    TextPos newEnd = Moved(end, result.totalDelta, buffer.LineIndex(last));
+    context.edit.SetSelection(newStart, newEnd);
+}
+
+} // namespace
+
+void ShiftLeft(const EditContext& context) { ShiftLines(context, false); }
+void ShiftRight(const EditContext& context) { ShiftLines(context, true); }
+
+} // namespace tn

@@ -10,7 +10,8 @@
 
 namespace tn::ui {
 
-CTnEdit::CTnEdit(QWidget* parent) : QsciScintilla(parent) {
+CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
+    : QsciScintilla(parent), owner_(owner), extensions_(*this, owner) {
     Configure();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
@@ -51,6 +52,8 @@ void CTnEdit::Configure() {
     SendScintilla(SCI_SETUSETABS, 1UL);
     ClearCommandKeys();
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // One key event is one character, as the editor's typing rules expect.
+    setAttribute(Qt::WA_KeyCompression, false);
 }
 
 // Only the keys the system edit control handles itself stay bound; every other key goes
@@ -294,50 +297,15 @@ void CTnEdit::OnModified(int type) {
 }
 
 void CTnEdit::OnUpdateUi(int updated) {
-    if ((updated & SC_UPDATE_H_SCROLL) && notify_)
-        notify_->OnHorizontalScroll();
+    if (updated & SC_UPDATE_H_SCROLL)
+        owner_.OnHorizontalScroll();
 }
 
 void CTnEdit::CheckOutOfSpace() {
     if (SendScintilla(SCI_GETSTATUS) != SC_STATUS_BADALLOC)
         return;
     SendScintilla(SCI_SETSTATUS, 0UL);
-    if (notify_)
-        notify_->OnOutOfSpace();
-}
-
-void CTnEdit::PostCaretMoved() {
-    if (caretPostPending_)
-        return;
-    caretPostPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            caretPostPending_ = false;
-            if (notify_)
-                notify_->OnCaretMoved();
-        },
-        Qt::QueuedConnection);
-}
-
-// --- clipboard
-
-void CTnEdit::CutSelection() {
-    Modify([this] {
-        if (!IsReadOnly())
-            SendScintilla(SCI_CUT);
-    });
-    PostCaretMoved();
-}
-
-void CTnEdit::CopySelection() { SendScintilla(SCI_COPY); }
-
-void CTnEdit::PasteClipboard() {
-    Modify([this] {
-        if (!IsReadOnly())
-            SendScintilla(SCI_PASTE);
-    });
-    PostCaretMoved();
+    owner_.OnOutOfSpace();
 }
 
 // --- display

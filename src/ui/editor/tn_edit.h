@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor/text_buffer.h"
+#include "core/editor/tn_edit.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -15,12 +16,12 @@
 
 namespace tn::ui {
 
-// What the control tells the window that owns it, besides text changes.
-class IEditNotify {
+// The window that owns the control: what the editor's extensions need of it, and what the
+// control tells it besides text changes.
+class IEditWindow : public IEditOwner {
 public:
-    virtual ~IEditNotify() = default;
-    // EN_CARETMOVED: posted after the caret or the selection may have moved.
-    virtual void OnCaretMoved() = 0;
+    // Tab width, indent width and the global flags, as they are now.
+    virtual EditSettings GetEditSettings() const = 0;
     // EN_HSCROLL: the view scrolled sideways.
     virtual void OnHorizontalScroll() = 0;
     // EN_ERRSPACE: the control could not get memory for a change.
@@ -29,6 +30,8 @@ public:
     virtual void OnRightButton(QPoint globalPos) = 0;
 };
 
+// The control; its program-side operations (SetSelection, GotoLineColumn, the typed-key
+// rules) are the core's tn::CTnEdit, reached through Extensions().
 class CTnEdit : public QsciScintilla, public ITextBuffer {
     Q_OBJECT
 public:
@@ -37,7 +40,7 @@ public:
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
 
-    explicit CTnEdit(QWidget* parent = nullptr);
+    explicit CTnEdit(IEditWindow& owner, QWidget* parent = nullptr);
     ~CTnEdit() override;
 
     // --- ITextBuffer
@@ -70,20 +73,16 @@ public:
     void SetRedraw(bool redraw) override;
     void SetListener(ITextBufferListener* listener) override;
 
-    // --- the control's own clipboard operations (WM_CUT, WM_COPY, WM_PASTE)
-    void CutSelection();
-    void CopySelection();
-    void PasteClipboard();
+    tn::CTnEdit& Extensions() { return extensions_; }
+    const tn::CTnEdit& Extensions() const { return extensions_; }
+    IEditWindow& Owner() const { return owner_; }
 
-    void SetNotify(IEditNotify* notify) { notify_ = notify; }
     // Display font; the line height follows it.
     void SetEditFont(const QFont& font);
     int LineHeight() const;
     // True when the text is shown as UTF-8 (it was valid UTF-8 when set), false when byte by
     // byte as Latin-1.
     bool ShowsUtf8() const;
-    // Posts EN_CARETMOVED to the owner (queued, so that it comes after the move is done).
-    void PostCaretMoved();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,12 +104,16 @@ private:
     int TextLeft() const;
     void ClearCommandKeys();
 
+    // Text input and the control-character keys the control itself handles.
+    void TypeText(QKeyEvent* event);
+    std::string TypedBytes(const QString& text) const;
+
+    IEditWindow& owner_;
+    tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
-    IEditNotify* notify_ = nullptr;
     int quietDepth_ = 0;      // inside our own changes: one notification at their end
     bool changedQuietly_ = false;
     bool redraw_ = true;
-    bool caretPostPending_ = false;
 };
 
 } // namespace tn::ui

@@ -1,4 +1,4 @@
-// CTnEdit's keyboard and mouse handling.
+// CTnEdit's keyboard and mouse handling: the editor's rules first, then the control's own.
 #include "ui/editor/tn_edit.h"
 
 #include <QContextMenuEvent>
@@ -11,9 +11,15 @@ namespace tn::ui {
 
 namespace {
 
-bool IsModifierKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+// The virtual-key codes the editor's key rules look at; other keys need no code of their own.
+unsigned VirtualKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Shift: return kVkShift;
+    case Qt::Key_Control: return kVkControl;
+    case Qt::Key_Home: return kVkHome;
+    case Qt::Key_End: return kVkEnd;
+    default: return 0xFF;
+    }
 }
 
 // The same press at another point, without Alt (which would start a rectangular selection).
@@ -23,19 +29,70 @@ QMouseEvent MovedPress(const QMouseEvent& event, QPointF position) {
                        event.modifiers() & ~Qt::AltModifier);
 }
 
+// The character a key gives, as the system's WM_CHAR would: none for keys that only move or
+// delete, and none with Ctrl or Alt held.
+QString TypedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+    case Qt::Key_Backtab: return {};
+    default: break;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && text[0].isPrint() ? text : QString();
+}
+
 } // namespace
 
+std::string CTnEdit::TypedBytes(const QString& text) const {
+    const QByteArray bytes = ShowsUtf8() ? text.toUtf8() : text.toLatin1();
+    return bytes.toStdString();
+}
+
 void CTnEdit::keyPressEvent(QKeyEvent* event) {
-    QsciScintilla::keyPressEvent(event);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (extensions_.OnKeyDown(VirtualKeyOf(event->key()), shift, ctrl) == EditInput::handled) {
+        event->accept();
+        return;
+    }
+    TypeText(event);
     CheckOutOfSpace();
-    if (!IsModifierKey(event->key()))
-        PostCaretMoved();
+}
+
+void CTnEdit::TypeText(QKeyEvent* event) {
+    const QString typed = TypedCharacter(*event);
+    if (typed.isEmpty()) {
+        // A key that types nothing reaches the control without its text, which the control
+        // would otherwise insert (some systems give a letter's text with Ctrl held).
+        QKeyEvent bare(event->type(), event->key(), event->modifiers(), QString(),
+                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QsciScintilla::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
+        return;
+    }
+    event->accept();
+    if (extensions_.OnChar(TypedBytes(typed), owner_.GetEditSettings()) == EditInput::handled)
+        return;
+    // The plain control puts a TAB in place of the selection; the other characters, Enter
+    // and Backspace are the control's own.
+    if (typed == QStringLiteral("\t")) {
+        if (!IsReadOnly())
+            ReplaceSel("\t");
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 void CTnEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        if (notify_)
-            notify_->OnRightButton(event->globalPosition().toPoint());
+        owner_.OnRightButton(event->globalPosition().toPoint());
         event->accept();
         return;
     }
@@ -44,7 +101,7 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
         // left edge of the text, so a drag selects from the start of that line.
         if (event->modifiers() & Qt::ControlModifier) {
             SetSel(0, kNoPos);
-            PostCaretMoved();
+            owner_.PostCaretMoved();
             event->accept();
             return;
         }
@@ -59,25 +116,25 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
 void CTnEdit::mouseReleaseEvent(QMouseEvent* event) {
     QsciScintilla::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        PostCaretMoved();
+        extensions_.OnLButtonUp();
 }
 
 void CTnEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    event->accept();
+    if (event->button() != Qt::LeftButton)
         return;
-    }
     if (event->position().x() < kMarginWidth) {
         // The caret's line together with its line break.
-        const std::size_t line = LineFromChar(static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS)));
+        const auto caret = static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS));
+        const std::size_t line = LineFromChar(caret);
         const TextPos next = LineIndex(line + 1);
         SetSel(LineIndex(line), next == kNoPos ? GetTextLength() : next);
-        PostCaretMoved();
-        event->accept();
+        owner_.PostCaretMoved();
         return;
     }
-    QsciScintilla::mouseDoubleClickEvent(event);
-    PostCaretMoved();
+    const bool spaceDelimits = owner_.GetEditSettings().globalFlags & kGlobalSpaceDelimitsWords;
+    if (extensions_.OnLButtonDblClk(spaceDelimits) == EditInput::passToControl)
+        QsciScintilla::mouseDoubleClickEvent(event);
 }
 
 void CTnEdit::contextMenuEvent(QContextMenuEvent* event) {

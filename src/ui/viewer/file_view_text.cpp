@@ -81,7 +81,7 @@ CFileViewText::~CFileViewText() = default;
 void CFileViewText::Open(std::unique_ptr<CRecordFile> file, std::unique_ptr<IRecordLayout> layout) {
     lineBuffer_.assign(layout ? layout->LineCapacity() : 0, ' ');
     model_.Open(std::move(file), std::move(layout));
-    if (hasFocus())
+    if (focused_)
         model_.UpdateCaret();
 }
 
@@ -97,7 +97,7 @@ void CFileViewText::ApplyFont(const QFont& font) {
     model_.SetMetrics(width, metrics.lineSpacing());
     LayOutBars();
     update();
-    if (hasFocus())
+    if (focused_)
         model_.UpdateCaret();
 }
 
@@ -184,7 +184,7 @@ void CFileViewText::PostPosition(std::int64_t line, std::int64_t column) {
 void CFileViewText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOutBars();
-    if (hasFocus())
+    if (focused_)
         model_.UpdateCaret();
 }
 
@@ -260,6 +260,7 @@ bool CFileViewText::eventFilter(QObject* watched, QEvent* event) {
 
 void CFileViewText::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    focused_ = true;
     int flash = QApplication::cursorFlashTime();
     if (flash > 0)
         blink_->Start(flash / 2);
@@ -268,6 +269,7 @@ void CFileViewText::focusInEvent(QFocusEvent* event) {
 
 void CFileViewText::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    focused_ = false;
     blink_->Stop();
     HideCaret();
 }
@@ -298,7 +300,7 @@ QRect CFileViewText::CaretCell() const {
 }
 
 QRect CFileViewText::CaretRect() const {
-    return caretPlaced_ && hasFocus() ? CaretCell() : QRect();
+    return caretPlaced_ && focused_ ? CaretCell() : QRect();
 }
 
 } // namespace tn::ui

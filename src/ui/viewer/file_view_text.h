@@ -102,6 +102,7 @@ private:
     QScrollBar* vertical_ = nullptr;
     bool horizontalShown_ = true;
     bool verticalShown_ = true;
+    bool focused_ = false;
     bool caretPlaced_ = false;
     bool blinkOn_ = true;
     QPoint caretAt_;

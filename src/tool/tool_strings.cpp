@@ -1,13 +1,78 @@
-// tarnel-tool strings: not built yet.
+// tarnel-tool strings: the byte runs of files that match a pattern, with their offsets.
 #include "tool/tool_commands.h"
 
+#include "core/files/file_utils.h"
+#include "core/search/compiled_regex.h"
+#include "core/tools/console_output.h"
+#include "core/tools/extract_strings.h"
+
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace tn::tool {
 
-int RunStrings(int, char**) {
-    std::fprintf(stderr, "tarnel-tool: 'strings' is not available yet\n");
-    return 2;
+namespace {
+
+const char kStringsUsage[] =
+    "usage: tarnel-tool strings [-p PATTERN] FILESPEC...\n"
+    "\n"
+    "Lists every byte run of the files that matches PATTERN, one line per piece of at most 128\n"
+    "bytes, as NAME(0xOFFSET): TEXT with the file offset in hexadecimal. The pattern is tried\n"
+    "at every offset of the file; a match may look at most 1 KB ahead where the file goes on.\n"
+    "\n"
+    "  -p PATTERN  the regular expression; the default, [ -~][ -~][ -~][ -~]+, is four or more\n"
+    "              bytes from space to tilde\n"
+    "\n"
+    "A FILESPEC is a file name or a wildcard pattern (* and ? in the last component); the\n"
+    "specifications are split at blanks, and with two or more words a first word naming a\n"
+    "directory is the directory of the others. Files are scanned in sorted order; names under\n"
+    "the current directory are shown relative to it.\n"
+    "\n"
+    "Exit status: 0 on success, 2 when a file could not be read or the pattern is invalid.\n";
+
+} // namespace
+
+int RunStrings(int argc, char** argv) {
+    std::string pattern = kDefaultExtractPattern;
+    std::string specs;
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        if (options && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)) {
+            std::fputs(kStringsUsage, stdout);
+            return 0;
+        }
+        if (options && std::strcmp(argv[i], "-p") == 0 && i + 1 < argc) {
+            pattern = argv[++i];
+        } else if (options && std::strcmp(argv[i], "--") == 0) {
+            options = false;
+        } else if (options && argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "tarnel-tool strings: unknown option or missing value '%s'\n",
+                         argv[i]);
+            return 2;
+        } else {
+            specs += (specs.empty() ? "" : " ") + std::string(argv[i]);
+        }
+    }
+    if (specs.empty()) {
+        std::fputs(kStringsUsage, stderr);
+        return 2;
+    }
+    CompiledRegex compiled;
+    if (int error = CompileExtractPattern(pattern, compiled); error != kRegexOk) {
+        std::fprintf(stderr, "%s\n", CompileErrorText(error).c_str());
+        return 2;
+    }
+    CConsoleUi console(stderr);
+    CLineWriter out(stdout);
+    CNoYield yield;
+    ExtractSummary summary =
+        ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
+    if (!out.Flush()) {
+        std::fprintf(stderr, "tarnel-tool strings: cannot write the output\n");
+        return 2;
+    }
+    return summary.failures > 0 || summary.outOfMemory ? 2 : 0;
 }
 
 } // namespace tn::tool

@@ -60,6 +60,19 @@ check "hexdump: an empty file" 0 empty empty -- hexdump empty
 printf "Error accessing 'missing'\nThe file could not be located\n" >expect.nofile
 check "hexdump: a missing file" 2 empty expect.nofile -- hexdump missing
 
+printf '\000\000word\001ab\002' >a.bin
+printf '\000longer text here\000' >b.bin
+printf 'a.bin(0x0002): word\nb.bin(0x0001): longer text here\n' >expect.strings
+check "strings: wildcards, relative names" 0 expect.strings empty -- strings '*.bin'
+printf 'b.bin(0x0001): longer\n' >expect.pattern
+check "strings: a pattern" 0 expect.pattern empty -- strings -p 'l[a-z]*' b.bin
+printf "Error accessing 'missing.bin'\nThe file could not be located\n" >expect.nobin
+printf 'a.bin(0x0002): word\n' >expect.partial
+check "strings: a missing file" 2 expect.partial expect.nobin -- strings a.bin missing.bin
+printf 'Invalid regular expression\n' >expect.badpattern
+check "strings: an invalid pattern" 2 empty expect.badpattern -- strings -p '[a' a.bin
+check "strings: usage" 2 empty - -- strings
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
     exit 1

@@ -1,0 +1,201 @@
+// The scan of files for matching byte runs through one buffer with a carried look-ahead.
+#include "core/tools/extract_strings.h"
+
+#include "core/files/file_dir.h"
+#include "core/files/file_errors.h"
+#include "core/files/file_utils.h"
+#include "core/platform/file_exception.h"
+#include "core/tools/input_file.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace tn {
+
+namespace {
+
+// Reads until `size` bytes came or the input ended; the count read.
+std::size_t ReadFully(IByteSource& file, char* buffer, std::size_t size) {
+    std::size_t total = 0;
+    while (total < size) {
+        std::size_t count = file.Read(buffer + total, size - total);
+        if (count == 0)
+            break;
+        total += count;
+    }
+    return total;
+}
+
+class CExtractScan {
+public:
+    CExtractScan(const std::string& shownName, IByteSource& file, CompiledRegex& pattern,
+                 ILogSink& log, IYieldHook& yield, char* buffer)
+        : name_(shownName), file_(file), pattern_(pattern), log_(log), yield_(yield),
+          buffer_(buffer),
+          // Without an empty match everywhere, a match can only begin at a byte of the map.
+          skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1) {}
+
+    void Run();
+
+private:
+    void SkipImpossibleStarts();
+    void WriteMatch(std::size_t length);
+    void Refill();
+
+    const std::string& name_;
+    IByteSource& file_;
+    CompiledRegex& pattern_;
+    ILogSink& log_;
+    IYieldHook& yield_;
+    char* buffer_;
+    bool skipByMap_;
+    std::size_t position_ = 0;  // in the buffer
+    std::size_t available_ = 0; // bytes from the position to the end of the data
+    std::uint64_t offset_ = 0;  // the file offset of the position
+    bool ended_ = false;
+    std::string line_;
+};
+
+void CExtractScan::Run() {
+    yield_.Yield();
+    available_ = ReadFully(file_, buffer_, kExtractBufferSize);
+    ended_ = available_ < kExtractBufferSize;
+    while (available_ > 0) {
+        if (skipByMap_)
+            SkipImpossibleStarts();
+        if (available_ == 0)
+            break;
+        std::int64_t length = 0;
+        if (!skipByMap_ || pattern_.firstByteMap[static_cast<unsigned char>(buffer_[position_])])
+            length = MatchRegexAt(pattern_, buffer_ + position_,
+                                  static_cast<std::int64_t>(available_), 0, nullptr);
+        if (length > 0) {
+            WriteMatch(static_cast<std::size_t>(length));
+        } else {
+            ++position_;
+            ++offset_;
+            --available_;
+        }
+        if (!ended_ && available_ <= kExtractCarry)
+            Refill();
+    }
+}
+
+// Moves over bytes where no match can begin, as trying each one would, but stops where the
+// next refill is due.
+void CExtractScan::SkipImpossibleStarts() {
+    std::size_t limit = ended_ ? available_ : available_ - kExtractCarry;
+    std::size_t skipped = 0;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(buffer_ + position_);
+    while (skipped < limit && !pattern_.firstByteMap[text[skipped]])
+        ++skipped;
+    position_ += skipped;
+    offset_ += skipped;
+    available_ -= skipped;
+    if (!ended_ && available_ <= kExtractCarry)
+        Refill();
+}
+
+void CExtractScan::WriteMatch(std::size_t length) {
+    yield_.Yield();
+    while (length > 0) {
+        std::size_t piece = std::min(length, kExtractPieceLength);
+        FormatExtractLine(line_, name_, offset_, std::string_view(buffer_ + position_, piece));
+        log_.AppendLine(line_);
+        position_ += piece;
+        offset_ += piece;
+        available_ -= piece;
+        length -= piece;
+    }
+}
+
+void CExtractScan::Refill() {
+    yield_.Yield();
+    // The data ends at the buffer's end here, so the position is within the last carry.
+    std::memmove(buffer_, buffer_ + kExtractBlock, kExtractCarry);
+    position_ -= kExtractBlock;
+    std::size_t count = ReadFully(file_, buffer_ + kExtractCarry, kExtractBlock);
+    ended_ = count < kExtractBlock;
+    available_ += count;
+}
+
+} // namespace
+
+int CompileExtractPattern(std::string_view pattern, CompiledRegex& compiled) {
+    compiled.caseFold = 0;
+    int error = CompileRegex(pattern, compiled);
+    if (error == kRegexOk)
+        BuildFirstByteMap(compiled);
+    return error;
+}
+
+void FormatExtractLine(std::string& line, std::string_view shownName, std::uint64_t offset,
+                       std::string_view piece) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char hex[16];
+    int digits = 0;
+    do {
+        hex[15 - digits++] = kDigits[offset & 15];
+        offset >>= 4;
+    } while (offset != 0);
+    line.assign(shownName);
+    line += "(0x";
+    line.append(static_cast<std::size_t>(digits < 4 ? 4 - digits : 0), '0');
+    line.append(hex + 16 - digits, static_cast<std::size_t>(digits));
+    line += "): ";
+    line += piece;
+}
+
+bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRegex& pattern,
+                     ILogSink& log, IYieldHook& yield, const UserInterface& ui) {
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kExtractBufferSize]);
+    if (!buffer) {
+        OutOfMemoryAlert(ui);
+        return false;
+    }
+    if (!pattern.firstByteMapValid)
+        BuildFirstByteMap(pattern);
+    CExtractScan(shownName, file, pattern, log, yield, buffer.get()).Run();
+    return true;
+}
+
+ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    ExtractSummary summary;
+    try {
+        CFileDir files(ui);
+        files.Expand(binaryFiles);
+        while (std::optional<std::string> name = files.GetNext()) {
+            CInputFile file;
+            int cause = CFileException::none;
+            if (!file.Open(*name, &cause)) {
+                ReportFileError(ui, *name, cause);
+                ++summary.failures;
+                continue;
+            }
+            try {
+                if (!ExtractFromFile(GetRelativeName(directory, *name), file, pattern, log, yield,
+                                     ui)) {
+                    summary.outOfMemory = true;
+                    break;
+                }
+            } catch (const CFileException& error) {
+                ReportFileError(ui, *name, error.cause);
+                ++summary.failures;
+                break;
+            }
+            ++summary.filesScanned;
+        }
+    } catch (const CYieldException&) {
+        ReportCancelled(ui, kDefaultBeep);
+        summary.cancelled = true;
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+        summary.outOfMemory = true;
+    }
+    return summary;
+}
+
+} // namespace tn

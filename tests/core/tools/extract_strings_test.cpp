@@ -1,0 +1,228 @@
+// Extract Strings: the lines for matches, pieces, offsets, anchors, block boundaries, the
+// cancel box's service points and the scan over a list of files.
+#include "core/tools/extract_strings.h"
+
+#include "support/fake_ui.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tn {
+namespace {
+
+class Lines final : public ILogSink {
+public:
+    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+class CountingYield final : public IYieldHook {
+public:
+    explicit CountingYield(int cancelAt = 0) : cancelAt_(cancelAt) {}
+    bool Yield() override {
+        if (++calls == cancelAt_)
+            throw CYieldException();
+        return true;
+    }
+    int calls = 0;
+
+private:
+    int cancelAt_;
+};
+
+CompiledRegex Compiled(const std::string& pattern) {
+    CompiledRegex compiled;
+    EXPECT_EQ(CompileExtractPattern(pattern, compiled), kRegexOk) << pattern;
+    return compiled;
+}
+
+std::vector<std::string> Extract(const std::string& bytes,
+                                 const std::string& pattern = kDefaultExtractPattern,
+                                 int* yields = nullptr) {
+    CompiledRegex compiled = Compiled(pattern);
+    Lines log;
+    CountingYield yield;
+    test::FakeUi fake;
+    CMemorySource source(bytes);
+    EXPECT_TRUE(ExtractFromFile("f.bin", source, compiled, log, yield, fake.ui));
+    if (yields)
+        *yields = yield.calls;
+    return log.lines;
+}
+
+using Result = std::vector<std::string>;
+
+TEST(ExtractStrings, DefaultPattern) {
+    EXPECT_EQ(Extract("\x01"
+                      "abc\x02"),
+              Result{})
+        << "three printable bytes are not enough";
+    EXPECT_EQ(Extract("\x01"
+                      "abcd\x02xy\x7F"
+                      "a b~"),
+              (Result{"f.bin(0x0001): abcd", "f.bin(0x0009): a b~"}));
+    EXPECT_EQ(Extract("tab\there"), Result{"f.bin(0x0004): here"}) << "a tab is not printable";
+    EXPECT_EQ(Extract(""), Result{});
+}
+
+TEST(ExtractStrings, LongMatchesComeInPiecesOf128Bytes) {
+    std::string run(300, 'r');
+    EXPECT_EQ(
+        Extract(std::string(5, '\0') + run + '\0'),
+        (Result{"f.bin(0x0005): " + run.substr(0, 128), "f.bin(0x0085): " + run.substr(0, 128),
+                "f.bin(0x0105): " + run.substr(0, 44)}));
+}
+
+TEST(ExtractStrings, Anchors) {
+    EXPECT_EQ(Extract("abc", "^"), Result{}) << "an empty match gives nothing";
+    EXPECT_EQ(Extract("xab", "\\<"), Result{});
+    EXPECT_EQ(Extract("aaa", "^a"),
+              (Result{"f.bin(0x0000): a", "f.bin(0x0001): a", "f.bin(0x0002): a"}))
+        << "each attempt starts the text";
+    EXPECT_EQ(Extract("ab\rab", "b$"), (Result{"f.bin(0x0001): b", "f.bin(0x0004): b"}))
+        << "before a CR and where the data ends";
+    EXPECT_EQ(Extract("one two", "\\<e"), (Result{"f.bin(0x0002): e"}))
+        << "no attempt sees a byte before it";
+    EXPECT_EQ(Extract("one two", "\\<[a-z]+"), (Result{"f.bin(0x0000): one", "f.bin(0x0004): two"}))
+        << "a match's bytes are not tried again";
+}
+
+TEST(ExtractStrings, ARunAcrossTheBlockBoundaryIsFoundWhole) {
+    std::string file(100000, '\0');
+    std::string run(100, 'q');
+    file.replace(33700, run.size(), run);
+    int yields = 0;
+    EXPECT_EQ(Extract(file, kDefaultExtractPattern, &yields), (Result{"f.bin(0x83a4): " + run}));
+    // Once for the file, once for the match, once per refill (at 32768, 65536 and 98304).
+    EXPECT_EQ(yields, 1 + 1 + 3);
+}
+
+TEST(ExtractStrings, ALongRunIsCutWhereTheLookAheadEnds) {
+    // A run longer than the look-ahead, reached when only 1025 bytes are left in the buffer,
+    // matches up to the data's end; the rest is a new match after the refill.
+    std::string file(40000, '\0');
+    std::size_t start = kExtractBufferSize - (kExtractCarry + 1);
+    file.replace(start, 2000, std::string(2000, 'z'));
+    Result lines = Extract(file);
+    ASSERT_EQ(lines.size(), 9u + 8u);
+    EXPECT_EQ(lines[0], "f.bin(0x7fff): " + std::string(128, 'z'));
+    EXPECT_EQ(lines[8], "f.bin(0x83ff): z");
+    EXPECT_EQ(lines[9], "f.bin(0x8400): " + std::string(128, 'z'));
+    EXPECT_EQ(lines[16], "f.bin(0x8780): " + std::string(975 - 7 * 128, 'z'));
+}
+
+TEST(ExtractStrings, OffsetsKeepAtLeastFourDigitsAndGrowBeyondFourGigabytes) {
+    std::string line;
+    FormatExtractLine(line, "a.exe", 0x1a0, "text");
+    EXPECT_EQ(line, "a.exe(0x01a0): text");
+    FormatExtractLine(line, "a.exe", 0xabcde, "x");
+    EXPECT_EQ(line, "a.exe(0xabcde): x");
+    FormatExtractLine(line, "big", 0x123456789abull, std::string_view("n\0l", 3));
+    EXPECT_EQ(line, std::string("big(0x123456789ab): n\0l", 23)) << "piece bytes unchanged";
+}
+
+// The scan as specified, trying the pattern at every offset without skipping, over the same
+// buffer arithmetic: what the real scan must agree with.
+Result PlainScan(const std::string& file, CompiledRegex& pattern) {
+    Result lines;
+    std::size_t dataEnd = std::min(file.size(), kExtractBufferSize);
+    bool ended = dataEnd < kExtractBufferSize;
+    std::string line;
+    for (std::size_t position = 0; position < dataEnd;) {
+        std::int64_t length =
+            MatchRegexAt(pattern, file.data() + position,
+                         static_cast<std::int64_t>(dataEnd - position), 0, nullptr);
+        if (length > 0) {
+            for (std::size_t left = static_cast<std::size_t>(length); left > 0;) {
+                std::size_t piece = std::min(left, kExtractPieceLength);
+                FormatExtractLine(line, "f.bin", position,
+                                  std::string_view(file).substr(position, piece));
+                lines.push_back(line);
+                position += piece;
+                left -= piece;
+            }
+        } else {
+            ++position;
+        }
+        if (!ended && dataEnd - position <= kExtractCarry) {
+            std::size_t more = std::min(kExtractBlock, file.size() - dataEnd);
+            ended = more < kExtractBlock;
+            dataEnd += more;
+        }
+    }
+    return lines;
+}
+
+TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
+    const char* patterns[] = {
+        kDefaultExtractPattern, "a[^a]*b", "\\<ab*",    "b$",   "^x",         "[0-9]+\\.",
+        "\\(ab\\)*c",           "a?",      "[^\\x01]+", "..*z", "q\\(r\\)\\1"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        std::size_t size = round % 10 == 0 ? 70000 + random() % 40000 : random() % 3000;
+        std::string file(size, '\0');
+        for (char& c : file)
+            c = "abqrxz09. \r\n\x01\xE9"[random() % 15];
+        for (const char* text : patterns) {
+            CompiledRegex plain = Compiled(text);
+            ASSERT_EQ(Extract(file, text), PlainScan(file, plain)) << text << ", round " << round;
+        }
+    }
+}
+
+TEST(ExtractStrings, OverAListOfFiles) {
+    test::TempDir dir;
+    dir.Write("a.bin", std::string("\0\0word", 6));
+    dir.Write("b.bin", std::string("\0text\0", 6));
+    CompiledRegex pattern = Compiled(kDefaultExtractPattern);
+    Lines log;
+    CountingYield yield;
+    test::FakeUi fake;
+    std::string list = dir / "*.bin" + " " + dir / "missing.bin";
+    ExtractSummary summary =
+        ExtractStrings(list, dir.path().string(), pattern, log, yield, fake.ui);
+    EXPECT_EQ(log.lines, (Result{"a.bin(0x0002): word", "b.bin(0x0001): text"}));
+    EXPECT_EQ(summary.filesScanned, 2);
+    EXPECT_EQ(summary.failures, 1);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "Error accessing '" + dir / "missing.bin" + "'\nThe file could not be located");
+
+    Lines elsewhere;
+    ExtractStrings(dir / "a.bin", "/nowhere", pattern, elsewhere, yield, fake.ui);
+    EXPECT_EQ(elsewhere.lines, (Result{dir / "a.bin" + "(0x0002): word"}))
+        << "a name outside the directory is shown in full";
+}
+
+TEST(ExtractStrings, CancelStopsTheScanAndKeepsItsLines) {
+    test::TempDir dir;
+    dir.Write("a.bin", std::string("\0one1\0two2\0", 11));
+    dir.Write("b.bin", "three");
+    CompiledRegex pattern = Compiled(kDefaultExtractPattern);
+    Lines log;
+    CountingYield yield(3); // the file, its first match, then the second match
+    test::FakeUi fake;
+    ExtractSummary summary =
+        ExtractStrings(dir / "*.bin", dir.path().string(), pattern, log, yield, fake.ui);
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_EQ(log.lines, (Result{"a.bin(0x0001): one1"}));
+    ASSERT_EQ(fake.beeper.beeps.size(), 1u);
+    EXPECT_EQ(fake.beeper.beeps[0], kDefaultBeep);
+    ASSERT_EQ(fake.status.messages.size(), 1u);
+    EXPECT_EQ(fake.status.messages[0].text, "Operation cancelled!");
+}
+
+TEST(ExtractStrings, PatternErrors) {
+    CompiledRegex pattern;
+    EXPECT_EQ(CompileExtractPattern("[a", pattern), kRegexInvalid);
+    EXPECT_EQ(CompileErrorText(kRegexInvalid), "Invalid regular expression");
+    EXPECT_EQ(CompileExtractPattern("\\(a", pattern), kRegexUnmatchedOpen);
+}
+
+} // namespace
+} // namespace tn

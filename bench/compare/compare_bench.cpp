@@ -1,5 +1,8 @@
-// The comparison pass over two generated texts, and the formatting of dump lines.
+// The comparison pass over two generated texts, the formatting of dump lines and the
+// extraction of strings from generated binary bytes.
 #include "core/compare/file_compare.h"
+#include "core/platform/user_interface.h"
+#include "core/tools/extract_strings.h"
 #include "core/viewer/hex_dump.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +77,40 @@ void FormatDumpLines(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 16);
 }
 BENCHMARK(FormatDumpLines);
+
+class Silent final : public tn::IMessageBox, public tn::IBeeper, public tn::IStatusMessages {
+public:
+    int ShowMessage(const std::string&, unsigned) override { return tn::IDOK; }
+    void Beep(unsigned) override {}
+    void ShowStatusMessage(const std::string&, int) override {}
+};
+
+void ExtractDefaultPattern(benchmark::State& state) {
+    // Like object code: mostly zeros and small values, with printable runs of varied length.
+    std::mt19937 random(3);
+    std::string bytes;
+    while (bytes.size() < 8u << 20) {
+        std::uint32_t kind = random() % 4;
+        std::size_t length = 1 + random() % 24;
+        for (std::size_t i = 0; i < length; ++i)
+            bytes += kind == 0 ? static_cast<char>(' ' + random() % 95)
+                               : static_cast<char>(kind == 1 ? 0 : random() % 256);
+    }
+    tn::CompiledRegex pattern;
+    tn::CompileExtractPattern(tn::kDefaultExtractPattern, pattern);
+    Silent silent;
+    tn::UserInterface ui{silent, silent, silent};
+    for (auto _ : state) {
+        NullLog log;
+        tn::CNoYield yield;
+        tn::CMemorySource source(bytes);
+        tn::ExtractFromFile("bench.bin", source, pattern, log, yield, ui);
+        benchmark::DoNotOptimize(log.bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(ExtractDefaultPattern)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -86,7 +86,8 @@ void MapText(std::string& text, bool upper) {
     for (std::size_t p = 0; p < text.size();) {
         unsigned char b = static_cast<unsigned char>(text[p]);
         if (b < 0x80) {
-            text[p] = static_cast<char>(MapCase(b, upper));
+            if (upper ? (b >= 'a' && b <= 'z') : (b >= 'A' && b <= 'Z'))
+                text[p] = static_cast<char>(b ^ 0x20);
             ++p;
             continue;
         }

@@ -2,25 +2,37 @@
 #include "core/editor/line_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tn {
 
 namespace {
 
-// Whether a line starts at `x` (> 0); text[text.size()] is read as NUL.
-bool StartsLine(std::string_view text, TextPos x) {
-    char before = text[x - 1];
-    if (before == '\n')
-        return true;
-    return before == '\r' && (x >= text.size() || text[x] != '\n');
+const char* Find(const char* from, const char* end, char c) {
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
 }
 
+// Appends the line starts x with from <= x <= to (x > 0): x follows an LF, or a CR that is not
+// followed by an LF (text[text.size()] counts as NUL). The two kinds of break are found with
+// memchr, in step.
 void AppendStarts(std::string_view text, TextPos from, TextPos to, std::vector<TextPos>& out) {
-    // Only a CR or LF before x can start a line at x.
-    for (TextPos x = std::max<TextPos>(from, 1); x <= to; ++x) {
-        char before = text[x - 1];
-        if ((before == '\n' || before == '\r') && StartsLine(text, x))
-            out.push_back(x);
+    if (to == 0)
+        return;
+    const char* base = text.data();
+    const char* end = base + to; // the byte before a start lies below `to`
+    const char* first = base + (from > 0 ? from - 1 : 0);
+    const char* lf = Find(first, end, '\n');
+    const char* cr = Find(first, end, '\r');
+    while (lf || cr) {
+        if (cr && (!lf || cr < lf)) {
+            auto x = static_cast<TextPos>(cr - base) + 1;
+            if (x >= text.size() || text[x] != '\n')
+                out.push_back(x);
+            cr = Find(cr + 1, end, '\r');
+        } else {
+            out.push_back(static_cast<TextPos>(lf - base) + 1);
+            lf = Find(lf + 1, end, '\n');
+        }
     }
 }
 

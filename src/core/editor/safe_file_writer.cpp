@@ -116,23 +116,28 @@ bool CSafeFileWriter::CreateTemporary() {
     return FailWithErrno();
 }
 
-bool CSafeFileWriter::Flush() {
-    const char* p = pending_.data();
-    std::size_t left = pending_.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd_, p, left);
+bool CSafeFileWriter::WriteOut(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return n < 0 ? FailWithErrno() : Fail(CFileException::diskFull);
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+bool CSafeFileWriter::Flush() {
+    if (!WriteOut(std::string_view(pending_.data(), pending_.size())))
+        return false;
     pending_.clear();
     return true;
 }
 
 bool CSafeFileWriter::Write(std::string_view bytes) {
+    if (pending_.empty() && bytes.size() >= kPendingSize)
+        return WriteOut(bytes);
     while (!bytes.empty()) {
         std::size_t room = kPendingSize - pending_.size();
         std::size_t take = bytes.size() < room ? bytes.size() : room;

@@ -37,6 +37,7 @@ private:
     bool Fail(int cause);
     bool FailWithErrno();
     bool Flush();
+    bool WriteOut(std::string_view bytes);
     bool CreateTemporary();
     bool RestoreAfterFailedRename(bool backedUp);
 

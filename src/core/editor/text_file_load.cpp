@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,14 +31,11 @@ private:
     int fd_;
 };
 
+// A plain loop, which the compiler turns into vector compares.
 std::uint64_t CountByte(std::string_view bytes, char c) {
     std::uint64_t count = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))))) {
-        ++count;
-        ++p;
-    }
+    for (char b : bytes)
+        count += b == c;
     return count;
 }
 
@@ -48,6 +46,25 @@ void ShowNotEnoughMemory(const UserInterface& ui, const std::string& name) {
 
 bool AskOpenAnyway(const UserInterface& ui, const std::string& text) {
     return ui.messages.ShowMessage(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Room for the CR of one line break in sixteen bytes, so that most conversions need no new
+// buffer; a tighter budget falls back to the plain size.
+void ReserveForConversion(std::string& buffer, std::size_t length) {
+    try {
+        buffer.reserve(length + length / 16 + 16);
+    } catch (const std::bad_alloc&) {
+        buffer.reserve(length);
+    }
+    // Large pages spare most of the faults of first touching a large buffer; a hint only.
+    constexpr std::uintptr_t kPage = 4096;
+    constexpr std::size_t kWorthIt = 64 << 20;
+    if (buffer.capacity() < kWorthIt)
+        return;
+    auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
+    auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(kPage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 // Reads the whole file; false after the failure was reported.
@@ -67,6 +84,8 @@ bool ReadWholeFile(const UserInterface& ui, const std::string& name, std::uint64
     try {
         if (length > limit || length >= buffer.max_size())
             throw std::bad_alloc();
+        buffer.clear();
+        ReserveForConversion(buffer, static_cast<std::size_t>(length));
         buffer.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
         buffer.clear();
@@ -102,22 +121,27 @@ int FindControlCharacter(std::string_view bytes) {
     return -1;
 }
 
-// Writes CR LF in place of every `terminator` of `raw`.
-std::string ExpandBreaks(std::string_view raw, char terminator, std::uint64_t breaks) {
-    std::string out(raw.size() + static_cast<std::size_t>(breaks), '\0');
-    const char* src = raw.data();
-    const char* end = src + raw.size();
-    char* dst = out.data();
-    while (const void* hit = std::memchr(src, terminator, static_cast<std::size_t>(end - src))) {
-        auto length = static_cast<std::size_t>(static_cast<const char*>(hit) - src);
-        std::memcpy(dst, src, length);
-        dst += length;
-        *dst++ = '\r';
-        *dst++ = '\n';
-        src += length + 1;
+// Writes CR LF in place of every `terminator`, in place, working from the end so that each
+// byte moves once.
+void ExpandBreaks(std::string& buffer, char terminator, std::uint64_t breaks) {
+    std::size_t src = buffer.size();
+    buffer.resize(src + static_cast<std::size_t>(breaks));
+    char* base = buffer.data();
+    std::size_t dst = buffer.size();
+    while (dst > src) {
+        const void* hit = ::memrchr(base, terminator, src);
+        std::size_t segment = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) + 1
+                                  : 0;
+        std::size_t length = src - segment;
+        dst -= length;
+        std::memmove(base + dst, base + segment, length);
+        if (!hit)
+            break;
+        dst -= 2;
+        base[dst] = '\r';
+        base[dst + 1] = '\n';
+        src = segment - 1;
     }
-    std::memcpy(dst, src, static_cast<std::size_t>(end - src));
-    return out;
 }
 
 } // namespace
@@ -168,7 +192,7 @@ bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_
         std::uint64_t converted = buffer.size() + breaks;
         if (converted >= limit)
             throw std::bad_alloc();
-        buffer = ExpandBreaks(buffer, detected == kFormatUnix ? '\n' : '\r', breaks);
+        ExpandBreaks(buffer, detected == kFormatUnix ? '\n' : '\r', breaks);
     } catch (const std::bad_alloc&) {
         buffer.clear();
         ShowNotEnoughMemory(ui, name);

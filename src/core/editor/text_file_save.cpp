@@ -13,24 +13,34 @@ namespace tn {
 
 namespace {
 
-// Feeds `text` to `writer` in `format`, converting one slice at a time so that no copy of the
+constexpr std::size_t kConvertChunk = 1 << 20;
+
+// Feeds `text` to `writer` in `format`, converting a slice at a time so that no copy of the
 // whole text is needed.
 bool WriteConverted(CSafeFileWriter& writer, std::string_view text, FileFormat format) {
     if (format != kFormatUnix && format != kFormatMac)
         return writer.Write(text);
     const char terminator = format == kFormatUnix ? '\n' : '\r';
+    std::string chunk;
+    chunk.reserve(kConvertChunk + 1);
     const char* src = text.data();
     const char* end = src + text.size();
-    while (const void* hit = std::memchr(src, '\r', static_cast<std::size_t>(end - src))) {
-        auto cr = static_cast<const char*>(hit);
-        if (!writer.Write(std::string_view(src, static_cast<std::size_t>(cr - src))) ||
-            !writer.Write(std::string_view(&terminator, 1)))
-            return false;
-        src = cr + 1;
-        if (src < end && *src == '\n')
-            ++src;
+    while (src < end) {
+        auto cr = static_cast<const char*>(std::memchr(src, '\r', static_cast<std::size_t>(end - src)));
+        const char* stop = cr ? cr : end;
+        chunk.append(src, static_cast<std::size_t>(stop - src));
+        src = stop;
+        if (cr) {
+            chunk += terminator;
+            src = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+        }
+        if (chunk.size() >= kConvertChunk) {
+            if (!writer.Write(chunk))
+                return false;
+            chunk.clear();
+        }
     }
-    return writer.Write(std::string_view(src, static_cast<std::size_t>(end - src)));
+    return writer.Write(chunk);
 }
 
 } // namespace

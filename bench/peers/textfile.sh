@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Loading and saving a 200 MB Unix-format text file (LF converted to CR LF and back) beside cp
+# of the same file: MB/s of each and the ratio to cp (goal: within 3x of cp). The save is
+# tarnel's safe save: a temporary file flushed to the disk, then renamed over the target.
+set -euo pipefail
+bench=$TARNEL_BUILD/bench/bench_editor
+data=$TARNEL_BENCH_DATA
+source=$data/textfile-200mb-unix.txt
+copy=$data/textfile-copy.txt
+saved=$data/textfile-saved.txt
+
+if [ ! -s "$source" ]; then
+  awk 'BEGIN {
+         x = 4242;
+         for (total = 0; total < 200000000; ) {
+           x = (x * 1103515245 + 12345) % 2147483648;
+           line = sprintf("    value_%d = compute(%d, \"text of the line\"); /* %d */", x % 9973, x % 101, x);
+           print line;
+           total += length(line) + 1;
+         }
+       }' > "$source"
+fi
+bytes=$(stat -c %s "$source")
+
+now() { date +%s.%N; }
+
+# best_of N COMMAND...: the least elapsed seconds of N runs.
+best_of() {
+  local runs=$1 best="" start end seconds
+  shift
+  for _ in $(seq "$runs"); do
+    start=$(now)
+    "$@" >/dev/null
+    end=$(now)
+    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+      best=$seconds
+    fi
+  done
+  echo "$best"
+}
+
+# best_inner N LABEL ARGS...: the least time bench_editor reports for LABEL over N runs.
+best_inner() {
+  local runs=$1 label=$2 best="" seconds
+  shift 2
+  for _ in $(seq "$runs"); do
+    seconds=$("$bench" "$@" | awk -v l="$label" '$1 == l { print $2 }')
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+      best=$seconds
+    fi
+  done
+  echo "$best"
+}
+
+cp "$source" "$copy" # warm the page cache
+cp_s=$(best_of 5 cp "$source" "$copy")
+sync_s=$(best_of 3 sh -c "cp '$source' '$copy' && sync '$copy'")
+load_s=$(best_inner 5 load --load "$source")
+save_s=$(best_inner 5 save --save "$source" "$saved")
+cmp -s "$source" "$saved" || { echo "textfile: the saved file differs from the loaded one" >&2; exit 1; }
+rm -f "$copy" "$saved"
+
+rate() { awk -v b="$bytes" -v s="$1" 'BEGIN { printf "%7.1f MB/s", b / 1e6 / s }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "textfile: $(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }') MB Unix-format file"
+printf '  %-28s %7.3f s %s\n' "cp" "$cp_s" "$(rate "$cp_s")"
+printf '  %-28s %7.3f s %s\n' "cp + sync" "$sync_s" "$(rate "$sync_s")"
+printf '  %-28s %7.3f s %s  ratio to cp %s (goal: below 3)\n' "LoadTextFile (LF to CR LF)" \
+  "$load_s" "$(rate "$load_s")" "$(ratio "$load_s" "$cp_s")"
+printf '  %-28s %7.3f s %s  ratio to cp %s, to cp + sync %s (goal: below 3)\n' \
+  "WriteTextFile (CR LF to LF)" "$save_s" "$(rate "$save_s")" "$(ratio "$save_s" "$cp_s")" \
+  "$(ratio "$save_s" "$sync_s")"

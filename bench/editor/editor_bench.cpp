@@ -108,8 +108,12 @@ void RunOnWholeText(benchmark::State& state, void (*command)(const EditContext&)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargeText().size()));
 }
 
-void BM_ShiftRightMillionLines(benchmark::State& state) { RunOnWholeText(state, ShiftRight); }
-void BM_UpperCaseMillionLines(benchmark::State& state) { RunOnWholeText(state, UpperCase); }
+void BM_ShiftRightMillionLines(benchmark::State& state) {
+    RunOnWholeText(state, ShiftRight);
+}
+void BM_UpperCaseMillionLines(benchmark::State& state) {
+    RunOnWholeText(state, UpperCase);
+}
 BENCHMARK(BM_ShiftRightMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpperCaseMillionLines)->Unit(benchmark::kMillisecond);
 

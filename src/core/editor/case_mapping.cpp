@@ -15,10 +15,9 @@ struct OffsetRange {
 };
 
 constexpr OffsetRange kOffsetRanges[] = {
-    {0x00C0, 0x00E0, 0x17}, {0x00D8, 0x00F8, 0x07}, {0x0178, 0x00FF, 1},
-    {0x0386, 0x03AC, 1},    {0x0388, 0x03AD, 3},    {0x038C, 0x03CC, 1},
-    {0x038E, 0x03CD, 2},    {0x0391, 0x03B1, 0x11}, {0x03A3, 0x03C3, 9},
-    {0x0400, 0x0450, 0x10}, {0x0410, 0x0430, 0x20}, {0x04C0, 0x04CF, 1},
+    {0x00C0, 0x00E0, 0x17}, {0x00D8, 0x00F8, 0x07}, {0x0178, 0x00FF, 1},    {0x0386, 0x03AC, 1},
+    {0x0388, 0x03AD, 3},    {0x038C, 0x03CC, 1},    {0x038E, 0x03CD, 2},    {0x0391, 0x03B1, 0x11},
+    {0x03A3, 0x03C3, 9},    {0x0400, 0x0450, 0x10}, {0x0410, 0x0430, 0x20}, {0x04C0, 0x04CF, 1},
     {0x0531, 0x0561, 0x26}, {0xFF21, 0xFF41, 0x1A},
 };
 
@@ -29,10 +28,10 @@ struct PairRange {
 };
 
 constexpr PairRange kPairRanges[] = {
-    {0x0100, 0x012F, true},  {0x0132, 0x0137, true},  {0x0139, 0x0148, false},
-    {0x014A, 0x0177, true},  {0x0179, 0x017E, false}, {0x0460, 0x0481, true},
-    {0x048A, 0x04BF, true},  {0x04C1, 0x04CE, false}, {0x04D0, 0x052F, true},
-    {0x1E00, 0x1E95, true},  {0x1EA0, 0x1EFF, true},
+    {0x0100, 0x012F, true}, {0x0132, 0x0137, true},  {0x0139, 0x0148, false},
+    {0x014A, 0x0177, true}, {0x0179, 0x017E, false}, {0x0460, 0x0481, true},
+    {0x048A, 0x04BF, true}, {0x04C1, 0x04CE, false}, {0x04D0, 0x052F, true},
+    {0x1E00, 0x1E95, true}, {0x1EA0, 0x1EFF, true},
 };
 
 char32_t MapCase(char32_t c, bool upper) {
@@ -71,7 +70,9 @@ char32_t Decode(const char* p, std::size_t length) {
     return c;
 }
 
-std::size_t EncodedLength(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+std::size_t EncodedLength(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
 void Encode(char32_t c, std::size_t length, char* out) {
     static constexpr unsigned char kLeadBits[] = {0, 0, 0xC0, 0xE0, 0xF0};
@@ -105,11 +106,19 @@ void MapText(std::string& text, bool upper) {
 
 } // namespace
 
-char32_t ToUpperChar(char32_t c) { return MapCase(c, true); }
-char32_t ToLowerChar(char32_t c) { return MapCase(c, false); }
+char32_t ToUpperChar(char32_t c) {
+    return MapCase(c, true);
+}
+char32_t ToLowerChar(char32_t c) {
+    return MapCase(c, false);
+}
 
-void ToUpperText(std::string& text) { MapText(text, true); }
-void ToLowerText(std::string& text) { MapText(text, false); }
+void ToUpperText(std::string& text) {
+    MapText(text, true);
+}
+void ToLowerText(std::string& text) {
+    MapText(text, false);
+}
 
 std::string UpperCased(std::string_view text) {
     std::string result(text);

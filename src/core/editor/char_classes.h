@@ -10,18 +10,28 @@ namespace tn {
 // Text is bytes in UTF-8 or a single-byte set. Bytes 0x80 and above count as word characters,
 // so that no word boundary falls inside a multi-byte sequence.
 inline bool IsWordChar(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           c == '_' || c >= 0x80;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           c >= 0x80;
 }
-inline bool IsWordChar(char c) { return IsWordChar(static_cast<unsigned char>(c)); }
+inline bool IsWordChar(char c) {
+    return IsWordChar(static_cast<unsigned char>(c));
+}
 
 // TAB, LF, VT, FF, CR and space.
-inline bool IsWhiteSpace(char c) { return (c >= 9 && c <= 13) || c == ' '; }
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-inline bool IsLineBreakChar(char c) { return c == '\r' || c == '\n'; }
+inline bool IsWhiteSpace(char c) {
+    return (c >= 9 && c <= 13) || c == ' ';
+}
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool IsLineBreakChar(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // The byte at `p`, NUL at or past the end.
-inline char CharAt(std::string_view text, TextPos p) { return p < text.size() ? text[p] : '\0'; }
+inline char CharAt(std::string_view text, TextPos p) {
+    return p < text.size() ? text[p] : '\0';
+}
 
 // Length of the well-formed UTF-8 sequence of two to four bytes starting at `p`; 0 when there
 // is none (an ASCII byte, a stray byte, a cut or overlong sequence).

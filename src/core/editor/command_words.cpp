@@ -18,7 +18,8 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
         } else if (quote == '"') {
             if (c == '"')
                 quote = 0;
-            else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+            else if (c == '\\' && i + 1 < line.size() &&
+                     (line[i + 1] == '"' || line[i + 1] == '\\'))
                 word += line[++i];
             else
                 word += c;

@@ -19,24 +19,57 @@ bool RunWordMove(unsigned id, const EditContext& context) {
 
 bool Run(unsigned id, const EditContext& context, EditServices& services) {
     switch (id) {
-    case kCmdUndo: UndoCommand(context); return true;
-    case kCmdCut: CutCommand(context); return true;
-    case kCmdCopy: CopyCommand(context); return true;
-    case kCmdCutAppend: CutAppend(context); return true;
-    case kCmdCopyAppend: CopyAppend(context); return true;
-    case kCmdPaste: PasteCommand(context); return true;
-    case kCmdUpperCase: UpperCase(context); return true;
-    case kCmdLowerCase: LowerCase(context); return true;
-    case kCmdShiftLeft: ShiftLeft(context); return true;
-    case kCmdShiftRight: ShiftRight(context); return true;
-    case kCmdTranspose: Transpose(context); return true;
+    case kCmdUndo:
+        UndoCommand(context);
+        return true;
+    case kCmdCut:
+        CutCommand(context);
+        return true;
+    case kCmdCopy:
+        CopyCommand(context);
+        return true;
+    case kCmdCutAppend:
+        CutAppend(context);
+        return true;
+    case kCmdCopyAppend:
+        CopyAppend(context);
+        return true;
+    case kCmdPaste:
+        PasteCommand(context);
+        return true;
+    case kCmdUpperCase:
+        UpperCase(context);
+        return true;
+    case kCmdLowerCase:
+        LowerCase(context);
+        return true;
+    case kCmdShiftLeft:
+        ShiftLeft(context);
+        return true;
+    case kCmdShiftRight:
+        ShiftRight(context);
+        return true;
+    case kCmdTranspose:
+        Transpose(context);
+        return true;
     case kCmdMark:
-    case kCmdGotoMark: ShowBookmarkMessage(context.ui); return true;
-    case kCmdMatchBrace: MatchBrace(context); return true;
-    case kCmdHelpSdk: HelpOnWord(context, services, HelpChoice::sdk); return true;
-    case kCmdHelpEnvironment: HelpOnWord(context, services, HelpChoice::environment); return true;
-    case kCmdContextHelp: ContextHelp(context, services); return true;
-    default: return RunWordMove(id, context);
+    case kCmdGotoMark:
+        ShowBookmarkMessage(context.ui);
+        return true;
+    case kCmdMatchBrace:
+        MatchBrace(context);
+        return true;
+    case kCmdHelpSdk:
+        HelpOnWord(context, services, HelpChoice::sdk);
+        return true;
+    case kCmdHelpEnvironment:
+        HelpOnWord(context, services, HelpChoice::environment);
+        return true;
+    case kCmdContextHelp:
+        ContextHelp(context, services);
+        return true;
+    default:
+        return RunWordMove(id, context);
     }
 }
 

@@ -5,7 +5,9 @@
 
 namespace tn {
 
-CMemoryTextBuffer::CMemoryTextBuffer(std::string text) { SetText(std::move(text)); }
+CMemoryTextBuffer::CMemoryTextBuffer(std::string text) {
+    SetText(std::move(text));
+}
 
 void CMemoryTextBuffer::GetSel(TextPos& start, TextPos& end) const {
     start = std::min(anchor_, caret_);
@@ -56,8 +58,9 @@ void CMemoryTextBuffer::ReplaceSel(std::string_view text) {
         return;
     if (savePoint_ > undo_.size())
         savePoint_ = kUnreachable;
+    // The undo record's copy is what goes in, so `text` may lie inside this very buffer.
     undo_.push_back({start, text_.substr(start, end - start), std::string(text)});
-    Replace(start, end, text);
+    Replace(start, end, undo_.back().inserted);
 }
 
 void CMemoryTextBuffer::SetText(std::string text) {

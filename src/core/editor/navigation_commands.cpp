@@ -21,13 +21,26 @@ struct Bracket {
 
 bool BracketAt(std::string_view text, TextPos p, Bracket& bracket) {
     switch (CharAt(text, p)) {
-    case '(': bracket = {')', true}; return true;
-    case '[': bracket = {']', true}; return true;
-    case '{': bracket = {'}', true}; return true;
-    case ')': bracket = {'(', false}; return true;
-    case ']': bracket = {'[', false}; return true;
-    case '}': bracket = {'{', false}; return true;
-    default: return false;
+    case '(':
+        bracket = {')', true};
+        return true;
+    case '[':
+        bracket = {']', true};
+        return true;
+    case '{':
+        bracket = {'}', true};
+        return true;
+    case ')':
+        bracket = {'(', false};
+        return true;
+    case ']':
+        bracket = {'[', false};
+        return true;
+    case '}':
+        bracket = {'{', false};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -98,8 +111,8 @@ void MoveByWord(const EditContext& context, WordMove move, bool select) {
     }
     case WordMove::backStart:
     case WordMove::backEnd: {
-        TextPos r = move == WordMove::backStart ? BackToWordStart(text, start)
-                                                : BackToWordEnd(text, start);
+        TextPos r =
+            move == WordMove::backStart ? BackToWordStart(text, start) : BackToWordEnd(text, start);
         context.edit.SetSelection(select ? end : r, r);
         break;
     }
@@ -129,9 +142,13 @@ void ShowBookmarkMessage(const UserInterface& ui) {
     ui.messages.ShowMessage(kUnimplementedFeatureText, MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::size_t GotoLineInitialValue(const CTnEdit& edit) { return edit.PreviousPositionLine() + 1; }
+std::size_t GotoLineInitialValue(const CTnEdit& edit) {
+    return edit.PreviousPositionLine() + 1;
+}
 
-void GotoLineJump(CTnEdit& edit, std::size_t line) { edit.GotoLineColumn(line, 1); }
+void GotoLineJump(CTnEdit& edit, std::size_t line) {
+    edit.GotoLineColumn(line, 1);
+}
 
 bool PasteFile(const EditContext& context, const std::string& name) {
     ITextBuffer& buffer = context.Buffer();

@@ -74,7 +74,9 @@ bool CSafeFileWriter::Fail(int cause) {
     return false;
 }
 
-bool CSafeFileWriter::FailWithErrno() { return Fail(FileErrorCause(errno)); }
+bool CSafeFileWriter::FailWithErrno() {
+    return Fail(FileErrorCause(errno));
+}
 
 bool CSafeFileWriter::Open() {
     target_ = FollowLinks(name_);

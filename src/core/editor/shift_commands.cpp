@@ -17,8 +17,8 @@ struct ShiftResult {
 };
 
 // The new text of lines first..last, from the start of the first to the end of the last.
-ShiftResult ShiftRegion(const ITextBuffer& buffer, std::size_t first, std::size_t last,
-                        bool right, const EditSettings& settings) {
+ShiftResult ShiftRegion(const ITextBuffer& buffer, std::size_t first, std::size_t last, bool right,
+                        const EditSettings& settings) {
     std::string_view text = buffer.GetText();
     const int tab = settings.TabWidth();
     const std::size_t indent =
@@ -34,7 +34,8 @@ ShiftResult ShiftRegion(const ITextBuffer& buffer, std::size_t first, std::size_
             result.text.append(text.substr(start, next - start));
             continue;
         }
-        std::size_t column = right ? old.column + indent : old.column - std::min(old.column, indent);
+        std::size_t column =
+            right ? old.column + indent : old.column - std::min(old.column, indent);
         std::size_t before = result.text.size();
         result.text.append(column / static_cast<std::size_t>(tab), '\t');
         result.text.append(column % static_cast<std::size_t>(tab), ' ');
@@ -73,7 +74,8 @@ void ShiftLines(const EditContext& context, bool right) {
     ShiftResult result = ShiftRegion(buffer, first, last, right, context.settings);
     if (result.changed) {
         TextPos regionStart = buffer.LineIndex(first);
-        buffer.SetSel(regionStart, buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last)));
+        buffer.SetSel(regionStart,
+                      buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last)));
         buffer.ReplaceSel(result.text);
     }
     if (many) {
@@ -89,7 +91,11 @@ void ShiftLines(const EditContext& context, bool right) {
 
 } // namespace
 
-void ShiftLeft(const EditContext& context) { ShiftLines(context, false); }
-void ShiftRight(const EditContext& context) { ShiftLines(context, true); }
+void ShiftLeft(const EditContext& context) {
+    ShiftLines(context, false);
+}
+void ShiftRight(const EditContext& context) {
+    ShiftLines(context, true);
+}
 
 } // namespace tn

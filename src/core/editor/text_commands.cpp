@@ -77,8 +77,12 @@ void SwapWithPreviousLine(const EditContext& context, std::size_t n) {
 
 } // namespace
 
-void UpperCase(const EditContext& context) { ChangeCase(context, UpperCased); }
-void LowerCase(const EditContext& context) { ChangeCase(context, LowerCased); }
+void UpperCase(const EditContext& context) {
+    ChangeCase(context, UpperCased);
+}
+void LowerCase(const EditContext& context) {
+    ChangeCase(context, LowerCased);
+}
 
 void Transpose(const EditContext& context) {
     ITextBuffer& buffer = context.Buffer();

@@ -62,7 +62,8 @@ void ReserveForConversion(std::string& buffer, std::size_t length) {
     if (buffer.capacity() < kWorthIt)
         return;
     auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
-    auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(kPage - 1);
+    auto last =
+        (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(kPage - 1);
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
@@ -130,8 +131,8 @@ void ExpandBreaks(std::string& buffer, char terminator, std::uint64_t breaks) {
     std::size_t dst = buffer.size();
     while (dst > src) {
         const void* hit = ::memrchr(base, terminator, src);
-        std::size_t segment = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) + 1
-                                  : 0;
+        std::size_t segment =
+            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) + 1 : 0;
         std::size_t length = src - segment;
         dst -= length;
         std::memmove(base + dst, base + segment, length);
@@ -184,8 +185,8 @@ bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_
     std::uint64_t breaks = 0;
     FileFormat detected = DetectFileFormat(buffer, breaks);
     if (detected == kFormatNone || detected == kFormatInvalid)
-        return AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kInvalidTerminatorsText,
-                                               name.c_str()));
+        return AskOpenAnyway(
+            ui, FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str()));
     if (detected == kFormatDos)
         return true;
     try {

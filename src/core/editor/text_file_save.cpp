@@ -26,7 +26,8 @@ bool WriteConverted(CSafeFileWriter& writer, std::string_view text, FileFormat f
     const char* src = text.data();
     const char* end = src + text.size();
     while (src < end) {
-        auto cr = static_cast<const char*>(std::memchr(src, '\r', static_cast<std::size_t>(end - src)));
+        auto cr =
+            static_cast<const char*>(std::memchr(src, '\r', static_cast<std::size_t>(end - src)));
         const char* stop = cr ? cr : end;
         chunk.append(src, static_cast<std::size_t>(stop - src));
         src = stop;
@@ -95,8 +96,8 @@ bool WriteTextFile(const UserInterface& ui, ITextDocument& document, bool makeBa
         return true;
     const std::string name = document.GetDocumentName();
     CSafeFileWriter writer(ui, name);
-    if (!writer.Open() || !WriteConverted(writer, document.GetTextBuffer().GetText(),
-                                          document.GetFileFormat()))
+    if (!writer.Open() ||
+        !WriteConverted(writer, document.GetTextBuffer().GetText(), document.GetFileFormat()))
         return false;
     if (!writer.Commit(makeBackup ? MakeBackup : nullptr))
         return false;

@@ -98,9 +98,11 @@ TEST(CaseCommands, CasesOfCharacters) {
     } cases[] = {
         {"<Hello, World>!", true, "<HELLO, WORLD>!"},
         {"<Hello, World>!", false, "<hello, world>!"},
-        {"<caf\xc3\xa9 \xce\xb1\xce\xb2 \xd0\xb6>", true, "<CAF\xc3\x89 \xce\x91\xce\x92 \xd0\x96>"},
-        {"<\xc3\x9f\xc3\xbf \xc4\xb1>", true, "<\xc3\x9f\xc5\xb8 \xc4\xb1>"}, // sharp s, dotless i stay
-        {"<\xe9t\xe9>", true, "<\xe9T\xe9>"},                               // Latin-1 bytes stay
+        {"<caf\xc3\xa9 \xce\xb1\xce\xb2 \xd0\xb6>", true,
+         "<CAF\xc3\x89 \xce\x91\xce\x92 \xd0\x96>"},
+        {"<\xc3\x9f\xc3\xbf \xc4\xb1>", true,
+         "<\xc3\x9f\xc5\xb8 \xc4\xb1>"},      // sharp s, dotless i stay
+        {"<\xe9t\xe9>", true, "<\xe9T\xe9>"}, // Latin-1 bytes stay
         {"|\xc3\xa9x", true, "\xc3\x89|x"},
         {"a|\r\nb", true, "a\r\n|b"},
         {"<\xe1\xba\xa1>", true, "<\xe1\xba\xa0>"},

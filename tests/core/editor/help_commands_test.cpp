@@ -148,7 +148,8 @@ TEST(HelpOnWord, ProgramSettingsGetTheWordAsAnArgument) {
         {"man -k %s", "printf", {"man", "-k", "printf"}},
         {"upshot", "printf", {"upshot"}},
         {"man %s", longWord, {"man"}},
-        {"'/opt/my help/viewer' --topic=%s \"a b\" 100%%", "qsort",
+        {"'/opt/my help/viewer' --topic=%s \"a b\" 100%%",
+         "qsort",
          {"/opt/my help/viewer", "--topic=qsort", "a b", "100%"}},
         {"viewer %s;rm", "x", {"viewer", "x;rm"}},
     };

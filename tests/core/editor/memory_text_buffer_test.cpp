@@ -8,9 +8,9 @@
 namespace tn {
 namespace {
 
-TARNEL_TEXT_BUFFER_CONFORMANCE(Memory, (test::TextBufferMaker{"Memory", [] {
-                                   return std::make_unique<CMemoryTextBuffer>();
-                               }}));
+TARNEL_TEXT_BUFFER_CONFORMANCE(Memory, (test::TextBufferMaker{
+                                           "Memory",
+                                           [] { return std::make_unique<CMemoryTextBuffer>(); }}));
 
 TEST(MemoryTextBuffer, ScrollsNoFurtherThanTheLastLine) {
     CMemoryTextBuffer buffer("a\r\nb\r\nc");

@@ -7,7 +7,9 @@
 
 namespace tn::test {
 
-int LinkTextBufferConformance() { return 1; }
+int LinkTextBufferConformance() {
+    return 1;
+}
 
 std::unique_ptr<ITextBuffer> TextBufferConformance::Make(const std::string& text) const {
     std::unique_ptr<ITextBuffer> buffer = GetParam().make();
@@ -117,7 +119,7 @@ TEST_P(TextBufferConformance, SelectionIsOrderedAndClamped) {
         TextPos anchor, caret;
         Sel expected;
     } cases[] = {
-        {2, 5, {2, 5}}, {5, 2, {2, 5}},   {3, 3, {3, 3}},
+        {2, 5, {2, 5}},       {5, 2, {2, 5}},    {3, 3, {3, 3}},
         {0, kNoPos, {0, 11}}, {4, 500, {4, 11}}, {600, 700, {11, 11}},
     };
     for (const auto& c : cases) {
@@ -146,6 +148,14 @@ TEST_P(TextBufferConformance, ReplaceSelReplacesAndLeavesTheCaretAfter) {
     buffer->SetListener(nullptr);
 }
 
+TEST_P(TextBufferConformance, ReplaceSelTakesTextFromTheBufferItself) {
+    auto buffer = Make("abcdef\r\n");
+    buffer->SetSel(0, 0);
+    buffer->ReplaceSel(buffer->GetText().substr(2, 6));
+    EXPECT_EQ(buffer->GetText(), "cdef\r\nabcdef\r\n");
+    EXPECT_EQ(buffer->GetLineCount(), 3u);
+}
+
 TEST_P(TextBufferConformance, ReplaceSelWorksWhenReadOnly) {
     auto buffer = Make("log\r\n");
     buffer->SetReadOnly(true);
@@ -163,13 +173,11 @@ TEST_P(TextBufferConformance, BreaksJoinAndSplitAtTheEdgesOfAReplacement) {
         TextPos start, end;
         const char* inserted;
     } cases[] = {
-        {"a\rb", 2, 2, "\n"},      // CR + new LF become one break
-        {"a\r\nb", 2, 2, "x"},     // CR LF split into two breaks
-        {"a\r\nb", 2, 3, ""},      // the LF removed: a lone CR remains
-        {"a\nb", 0, 1, "\r"},      // a new CR before an old LF
-        {"ab\r\ncd\r\nef", 1, 9, "Z"},
-        {"ab", 1, 1, "\r\n\r\n\n\r"},
-        {"\r", 1, 1, "\n"},
+        {"a\rb", 2, 2, "\n"},  // CR + new LF become one break
+        {"a\r\nb", 2, 2, "x"}, // CR LF split into two breaks
+        {"a\r\nb", 2, 3, ""},  // the LF removed: a lone CR remains
+        {"a\nb", 0, 1, "\r"},  // a new CR before an old LF
+        {"ab\r\ncd\r\nef", 1, 9, "Z"}, {"ab", 1, 1, "\r\n\r\n\n\r"}, {"\r", 1, 1, "\n"},
     };
     for (const auto& c : cases) {
         std::string text = c.text;

@@ -18,7 +18,9 @@ struct TextBufferMaker {
     std::function<std::unique_ptr<ITextBuffer>()> make;
 };
 
-inline void PrintTo(const TextBufferMaker& maker, std::ostream* out) { *out << maker.name; }
+inline void PrintTo(const TextBufferMaker& maker, std::ostream* out) {
+    *out << maker.name;
+}
 
 class TextBufferConformance : public ::testing::TestWithParam<TextBufferMaker> {
 protected:
@@ -32,9 +34,9 @@ int LinkTextBufferConformance();
 } // namespace tn::test
 
 // Runs the whole suite on buffers made by `maker` (a TextBufferMaker).
-#define TARNEL_TEXT_BUFFER_CONFORMANCE(prefix, maker)                                           \
-    using ::tn::test::TextBufferConformance;                                                    \
-    INSTANTIATE_TEST_SUITE_P(prefix, TextBufferConformance, ::testing::Values(maker),           \
-                             [](const auto& info) { return info.param.name; });                \
-    [[maybe_unused]] static const int prefix##ConformanceLinked =                               \
+#define TARNEL_TEXT_BUFFER_CONFORMANCE(prefix, maker)                                              \
+    using ::tn::test::TextBufferConformance;                                                       \
+    INSTANTIATE_TEST_SUITE_P(prefix, TextBufferConformance, ::testing::Values(maker),              \
+                             [](const auto& info) { return info.param.name; });                    \
+    [[maybe_unused]] static const int prefix##ConformanceLinked =                                  \
         ::tn::test::LinkTextBufferConformance()

@@ -39,11 +39,18 @@ TEST(LoadTextFile, CasesOfTerminatorsAndControlCharacters) {
         {"abc, yes", "abc", IDYES, "invalid", true, "abc", kFormatDos},
         {"abc, no", "abc", IDNO, "invalid", false, "", kFormatDos},
         {"only CR LF", "\r\n", 0, nullptr, true, "\r\n", kFormatDos},
-        {"Ctrl+Z last of 10", "abcdefghi\x1a", IDYES, "invalid", true, "abcdefghi\x1a",
+        {"Ctrl+Z last of 10", "abcdefghi\x1a", IDYES, "invalid", true, "abcdefghi\x1a", kFormatDos},
+        {"Ctrl+Z at 5, no",
+         "abcde\x1a"
+         "fg\r\n",
+         IDNO, "control 1a", false, "", kFormatDos},
+        {"Ctrl+Z at 5, yes",
+         "abcde\x1a"
+         "fg\r\n",
+         IDYES, "control 1a", true,
+         "abcde\x1a"
+         "fg\r\n",
          kFormatDos},
-        {"Ctrl+Z at 5, no", "abcde\x1a" "fg\r\n", IDNO, "control 1a", false, "", kFormatDos},
-        {"Ctrl+Z at 5, yes", "abcde\x1a" "fg\r\n", IDYES, "control 1a", true,
-         "abcde\x1a" "fg\r\n", kFormatDos},
         {"NUL byte", std::string("a\0b\r\n", 5), IDNO, "control 0", false, "", kFormatDos},
         {"CR LF then LF", "one\r\ntwo\nthree", 0, nullptr, true, "one\r\ntwo\nthree", kFormatDos},
         {"LF then CR LF", "one\ntwo\r\nthree", IDYES, "invalid", true, "one\ntwo\r\nthree",
@@ -53,8 +60,8 @@ TEST(LoadTextFile, CasesOfTerminatorsAndControlCharacters) {
         {"unix with a stray CR", "a\nb\rc\n", IDNO, "invalid", false, "", kFormatDos},
         {"mac with an LF later", "a\rb\nc\r", IDNO, "invalid", false, "", kFormatDos},
         {"mac then CR LF", "a\rb\r\n", IDNO, "invalid", false, "", kFormatDos},
-        {"high bytes", "caf\xc3\xa9\n\xe9t\xff\n", 0, nullptr, true,
-         "caf\xc3\xa9\r\n\xe9t\xff\r\n", kFormatUnix},
+        {"high bytes", "caf\xc3\xa9\n\xe9t\xff\n", 0, nullptr, true, "caf\xc3\xa9\r\n\xe9t\xff\r\n",
+         kFormatUnix},
     };
     TempDir dir;
     for (const LoadCase& c : cases) {
@@ -69,7 +76,7 @@ TEST(LoadTextFile, CasesOfTerminatorsAndControlCharacters) {
         if (c.question) {
             ASSERT_EQ(fake.messages.shown.size(), 1u);
             std::string question = c.question;
-            std::string expected = question == "invalid" ? InvalidQuestion(name)
+            std::string expected = question == "invalid"      ? InvalidQuestion(name)
                                    : question == "control 1a" ? ControlQuestion(name, "1a")
                                                               : ControlQuestion(name, "0");
             EXPECT_EQ(fake.messages.shown[0].text, expected);
@@ -160,8 +167,8 @@ TEST(DetectFileFormat, CountsTheLoneTerminators) {
         FileFormat format;
         std::uint64_t breaks;
     } cases[] = {
-        {"abc", kFormatNone, 0},      {"a\nb\nc\n", kFormatUnix, 3}, {"\r\r", kFormatMac, 2},
-        {"x\r\n\r", kFormatDos, 0},   {"\n\r", kFormatInvalid, 0},   {"\r\n", kFormatDos, 0},
+        {"abc", kFormatNone, 0},       {"a\nb\nc\n", kFormatUnix, 3}, {"\r\r", kFormatMac, 2},
+        {"x\r\n\r", kFormatDos, 0},    {"\n\r", kFormatInvalid, 0},   {"\r\n", kFormatDos, 0},
         {"\r\r\n", kFormatInvalid, 0},
     };
     for (const auto& c : cases) {

@@ -50,7 +50,9 @@ std::set<std::string> Entries(const fs::path& dir) {
     return names;
 }
 
-fs::perms Perms(const std::string& path) { return fs::status(path).permissions(); }
+fs::perms Perms(const std::string& path) {
+    return fs::status(path).permissions();
+}
 
 TEST(WriteTextFile, WritesEachFormatAndCleansTheDocument) {
     TempDir dir;
@@ -154,8 +156,8 @@ TEST(WriteTextFile, KeepsPermissionBitsAndFollowsLinks) {
     FakeUi fake;
     CRecentFileList recent;
     std::string real = dir.Write("real.sh", "old");
-    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::owner_exec | fs::perms::group_read);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                              fs::perms::group_read);
     std::string link = dir / "link.sh";
     fs::create_symlink("real.sh", link);
     FakeDocument doc(link, "new");
@@ -163,8 +165,8 @@ TEST(WriteTextFile, KeepsPermissionBitsAndFollowsLinks) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFileBytes(real), "new");
     EXPECT_EQ(ReadFileBytes(dir / "real.BAK"), "old");
-    EXPECT_EQ(Perms(real), fs::perms::owner_read | fs::perms::owner_write |
-                               fs::perms::owner_exec | fs::perms::group_read);
+    EXPECT_EQ(Perms(real), fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                               fs::perms::group_read);
     EXPECT_EQ(recent.files[0], link);
 }
 
@@ -247,9 +249,12 @@ TEST(BackupName, ReplacesTheExtensionOfTheLastComponent) {
         const char* name;
         const char* backup;
     } cases[] = {
-        {"/src/main.c", "/src/main.BAK"},       {"/src/notes", "/src/notes.BAK"},
-        {"/src.old/readme", "/src.old/readme.BAK"}, {"/home/u/.profile", "/home/u/.profile.BAK"},
-        {"pack.tar.gz", "pack.tar.BAK"},       {"main.BAK", "main.BAK"},
+        {"/src/main.c", "/src/main.BAK"},
+        {"/src/notes", "/src/notes.BAK"},
+        {"/src.old/readme", "/src.old/readme.BAK"},
+        {"/home/u/.profile", "/home/u/.profile.BAK"},
+        {"pack.tar.gz", "pack.tar.BAK"},
+        {"main.BAK", "main.BAK"},
         {"trailing.", "trailing.BAK"},
     };
     for (const auto& c : cases)

@@ -16,8 +16,8 @@ TEST(TnEdit, WordBoundaries) {
     const struct {
         TextPos p, start, end;
     } cases[] = {
-        {4, 2, 10},  // inside foo_bar2
-        {2, 2, 10},  // at its start
+        {4, 2, 10},   // inside foo_bar2
+        {2, 2, 10},   // at its start
         {10, 10, 11}, // the parenthesis alone
         {11, 11, 12}, // a blank alone
         {13, 12, 17}, // inside a word of two-byte letters: never a cut character
@@ -102,12 +102,9 @@ TEST(TnEdit, OvertypeReplacesOneCharacterButNeverALineBreak) {
         const char* typed;
         const char* after;
     } cases[] = {
-        {"a|bc", "X", "aX|c"},
-        {"ab|\r\ncd", "X", "abX|\r\ncd"},
-        {"ab|", "X", "abX|"},
-        {"<ab>c", "X", "X|c"},
-        {"a|\xc3\xa9z", "e", "ae|z"},
-        {"a|bc", "\xc3\xa9", "a\xc3\xa9|c"},
+        {"a|bc", "X", "aX|c"},        {"ab|\r\ncd", "X", "abX|\r\ncd"},
+        {"ab|", "X", "abX|"},         {"<ab>c", "X", "X|c"},
+        {"a|\xc3\xa9z", "e", "ae|z"}, {"a|bc", "\xc3\xa9", "a\xc3\xa9|c"},
     };
     for (const auto& c : cases) {
         Editor e(c.before, kWindowOvertype);
@@ -171,13 +168,11 @@ TEST(TnEdit, GotoLineColumnClampsTheLine) {
         std::size_t line, column;
         TextPos offset;
     } cases[] = {
-        {1000, 1, 63}, // past the end: the start of line 10
-        {10, 1, 63},
-        {0, 1, 0},     // line 0 counts as 1
-        {2, 3, 9},
-        {2, 0, 7},     // column 0 counts as 1
-        {1, 9, 8},     // the column is not limited to the line
-        {10, 50, 69},  // ... but to the text
+        {1000, 1, 63},            // past the end: the start of line 10
+        {10, 1, 63},   {0, 1, 0}, // line 0 counts as 1
+        {2, 3, 9},     {2, 0, 7}, // column 0 counts as 1
+        {1, 9, 8},                // the column is not limited to the line
+        {10, 50, 69},             // ... but to the text
     };
     for (const auto& c : cases) {
         Editor e;

@@ -1,13 +1,33 @@
-// tarnel-tool grep: not built yet.
+// tarnel-tool grep: the global search on standard output.
 #include "tool/tool_commands.h"
 
+#include "core/search/grep_command.h"
+#include "core/tools/console_output.h"
+
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace tn::tool {
 
-int RunGrep(int, char**) {
-    std::fprintf(stderr, "tarnel-tool: 'grep' is not available yet\n");
-    return 2;
+int RunGrep(int argc, char** argv) {
+    GrepCommandLine line = ParseGrepCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (line.help) {
+        std::fputs(GrepUsage(), stdout);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "tarnel-tool grep: %s\n\n%s", line.error.c_str(), GrepUsage());
+        return 2;
+    }
+    CConsoleUi console(stderr);
+    CLineWriter out(stdout);
+    int status = RunGrepCommand(line.request, out, console.ui);
+    if (!out.Flush()) {
+        std::fprintf(stderr, "tarnel-tool grep: cannot write the output\n");
+        return 2;
+    }
+    return status;
 }
 
 } // namespace tn::tool

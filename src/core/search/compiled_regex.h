@@ -82,6 +82,10 @@ std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size,
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
                           std::int64_t position, MatchSpans* spans);
 
+// The first offset of `text` at which a match of `re` (whose map is built) may begin when the
+// text is searched in pieces: offsets before it begin none. 0 when the map does not tell.
+std::int64_t FindMatchCandidate(const CompiledRegex& re, const char* text, std::int64_t size);
+
 // The message for a compile error code 1 to 5 ("" for 0).
 std::string CompileErrorText(int error);
 

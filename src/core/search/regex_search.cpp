@@ -153,6 +153,18 @@ std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size,
     return searcher.Forward(start, range);
 }
 
+std::int64_t FindMatchCandidate(const CompiledRegex& re, const char* text, std::int64_t size) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
+    if (!re.hints.prefix.empty()) {
+        const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
+        return FindPrefix(re.hints, fold, bytes, size, 0, size);
+    }
+    // With emptyMatch 2 a piece may match at its end without holding a byte of the map.
+    if (re.emptyMatch == 0)
+        return FindAccepted(re.hints, bytes, 0, size);
+    return 0;
+}
+
 std::string CompileErrorText(int error) {
     switch (error) {
     case kRegexOk:

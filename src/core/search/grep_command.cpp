@@ -1,0 +1,132 @@
+// The global search as a command: arguments, the log on an output, the exit status.
+#include "core/search/grep_command.h"
+
+#include "core/files/file_utils.h"
+
+namespace tn {
+namespace {
+
+const char kUsage[] =
+    "usage: tarnel-tool grep [-i] [-w] [-c] PATTERN [DIRECTORY] FILESPEC...\n"
+    "\n"
+    "Searches files for a regular expression, line by line, and prints each matching line\n"
+    "as NAME(LINE): TEXT, in the sorted order of the file names. NAME is relative to the\n"
+    "current directory when the file lies under it. Lines are read with CR LF as LF and in\n"
+    "pieces of at most 255 bytes, each counted as a line; empty lines never match.\n"
+    "\n"
+    "  -i   ignore the case of the letters A to Z (Match Case off)\n"
+    "  -w   match whole words only: the pattern is searched as \\<PATTERN\\>\n"
+    "  -c   print NAME: COUNT for each file with matching lines instead of the lines\n"
+    "\n"
+    "FILESPEC names files, with * and ? allowed in the last part of a name; several may be\n"
+    "given. With two or more names after PATTERN, the first one is DIRECTORY, in which the\n"
+    "others are looked up, unless it holds a wildcard or names an existing file.\n"
+    "\n"
+    "PATTERN: . any byte but CR and LF; [set] and [^set] with ranges a-z; ^ and $ line\n"
+    "anchors; * + ? repeat the element before; \\( \\) a group; \\1 to \\9 the text of a\n"
+    "group; \\< \\> start and end of a word; \\t TAB; a backslash makes any other byte\n"
+    "literal. There is no alternation and no repetition count.\n"
+    "\n"
+    "Exit status: 0 when something matched, 1 when nothing did, 2 on an error.\n";
+
+bool HasWildcard(const std::string& name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+// An existing file that is not a directory; anything else may be meant as the directory.
+bool IsExistingFile(const std::string& name) {
+    FileStatus status;
+    return GetFileStatus(name, status) && (status.attributes & kAttrDirectory) == 0;
+}
+
+bool TakeOptions(const std::string& arg, GrepCommandLine& line) {
+    for (std::size_t i = 1; i < arg.size(); ++i) {
+        switch (arg[i]) {
+        case 'i':
+            line.request.matchCase = false;
+            break;
+        case 'w':
+            line.request.wholeWord = true;
+            break;
+        case 'c':
+            line.request.listLines = false;
+            break;
+        default:
+            line.error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+class CommandLog final : public IGrepLogHost {
+public:
+    explicit CommandLog(ILogSink& out) : out_(out) {}
+    ILogSink& OpenLog(const std::string&, std::string& directory) override {
+        directory = GetCurrentDir();
+        return out_;
+    }
+    void CloseLog(bool) override {}
+
+private:
+    ILogSink& out_;
+};
+
+} // namespace
+
+GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args) {
+    GrepCommandLine line;
+    std::vector<std::string> operands;
+    bool options = true;
+    for (const std::string& arg : args) {
+        if (options && (arg == "--help" || arg == "-h")) {
+            line.help = true;
+            return line;
+        }
+        if (options && arg == "--")
+            options = false;
+        else if (options && arg.size() > 1 && arg[0] == '-') {
+            if (!TakeOptions(arg, line))
+                return line;
+        } else
+            operands.push_back(arg);
+    }
+    if (operands.size() < 2) {
+        line.error = operands.empty() ? "no pattern given" : "no file given";
+        return line;
+    }
+    line.request.searchFor = operands[0];
+    std::size_t first = 1;
+    if (operands.size() >= 3 && !HasWildcard(operands[1]) && !IsExistingFile(operands[1])) {
+        line.request.searchDirectory = operands[1];
+        first = 2;
+    }
+    for (std::size_t i = first; i < operands.size(); ++i) {
+        if (i > first)
+            line.request.fileList += ' ';
+        line.request.fileList += operands[i];
+    }
+    return line;
+}
+
+const char* GrepUsage() {
+    return kUsage;
+}
+
+int RunGrepCommand(const GrepRequest& request, ILogSink& out, const UserInterface& ui,
+                   const GrepOptions& options) {
+    CommandLog log(out);
+    GrepResult result = RunGlobalSearch(request, log, ui, options);
+    if (result.errors > 0)
+        return 2;
+    switch (result.outcome) {
+    case GrepOutcome::matched:
+        return 0;
+    case GrepOutcome::notFound:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+} // namespace tn

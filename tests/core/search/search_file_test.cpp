@@ -1,0 +1,95 @@
+// CSearchFile: text-mode reading in pieces of at most 255 bytes.
+#include "core/platform/file_exception.h"
+#include "core/search/search_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tn {
+namespace {
+
+std::vector<std::string> Pieces(const std::string& content) {
+    test::TempDir dir;
+    CSearchFile file;
+    file.Open(dir.Write("f", content));
+    std::vector<std::string> pieces;
+    char buffer[256];
+    while (std::size_t count = file.ReadPiece(buffer, sizeof buffer))
+        pieces.emplace_back(buffer, count);
+    file.Close();
+    return pieces;
+}
+
+using List = std::vector<std::string>;
+
+TEST(SearchFile, PiecesOfText) {
+    const std::string line300(300, 'x');
+    const std::string line255(255, 'y');
+    const std::string line254(254, 'z');
+    const struct {
+        const char* name;
+        std::string content;
+        List pieces;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"lines", "a\nbc\n", {"a\n", "bc\n"}},
+        {"CR LF read as LF", "a\r\nb\r\n", {"a\n", "b\n"}},
+        {"lone CR kept", "a\rb\n\r", {"a\rb\n", "\r\n"}},
+        {"CR CR LF", "a\r\r\nb", {"a\r\n", "b\n"}},
+        {"last line without LF gets one", "a\nlast", {"a\n", "last\n"}},
+        {"empty lines", "\n\n", {"\n", "\n"}},
+        {"a 300-byte line",
+         line300 + "\nq\n",
+         {std::string(255, 'x'), std::string(45, 'x') + "\n", "q\n"}},
+        {"a 255-byte line", line255 + "\n", {line255, "\n"}},
+        {"a 254-byte line", line254 + "\n", {line254 + "\n"}},
+        {"a 255-byte end", line255, {line255}},
+        {"NUL bytes", std::string("a\0b\n", 4), {std::string("a\0b\n", 4)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Pieces(c.content), c.pieces) << c.name;
+}
+
+TEST(SearchFile, CrLfAcrossReadChunks) {
+    // The reads are 64 KB; put CR LF pairs and lone CRs across the boundaries.
+    for (std::size_t at : {65535u, 65536u, 65534u, 131071u}) {
+        std::string content(at, 'a');
+        for (std::size_t i = 100; i < at; i += 100)
+            content[i] = '\n';
+        content += "\r\nb\rc\r\n";
+        std::string joined;
+        for (const std::string& piece : Pieces(content))
+            joined += piece;
+        std::string expected = content.substr(0, at) + "\nb\rc\n";
+        EXPECT_EQ(joined, expected) << at;
+    }
+}
+
+TEST(SearchFile, OpenAndReadFailures) {
+    test::TempDir dir;
+    CSearchFile file;
+    try {
+        file.Open(dir / "missing");
+        FAIL() << "opened a missing file";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.cause, CFileException::accessDenied);
+        EXPECT_EQ(error.fileName, dir / "missing");
+    }
+    // A directory opens but cannot be read.
+    file.Open(dir.path().string());
+    char buffer[256];
+    try {
+        file.ReadPiece(buffer, sizeof buffer);
+        FAIL() << "read a directory";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.cause, CFileException::generic);
+    }
+    file.Close();
+    EXPECT_THROW(file.Close(), CFileException);
+}
+
+} // namespace
+} // namespace tn

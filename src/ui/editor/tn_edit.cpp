@@ -190,6 +190,21 @@ template <typename Change> void CTnEdit::Modify(Change change) {
 }
 
 void CTnEdit::ReplaceSel(std::string_view text) {
+    // The text may be part of this buffer, which the removal moves: such text is copied first.
+    // Short texts are copied anyway; a long one only when it lies in the buffer.
+    constexpr std::size_t kAlwaysCopied = 4096;
+    std::string copy;
+    if (text.size() <= kAlwaysCopied) {
+        copy.assign(text);
+        text = copy;
+    } else {
+        const std::string_view whole = GetText();
+        const auto* begin = whole.data();
+        if (text.data() >= begin && text.data() <= begin + whole.size()) {
+            copy.assign(text);
+            text = copy;
+        }
+    }
     Modify([&] {
         SendScintilla(SCI_TARGETFROMSELECTION);
         // One undo step for the removal and the insertion.

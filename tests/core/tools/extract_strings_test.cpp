@@ -2,6 +2,7 @@
 // cancel box's service points and the scan over a list of files.
 #include "core/tools/extract_strings.h"
 
+#include "plain_extract.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
@@ -126,42 +127,19 @@ TEST(ExtractStrings, OffsetsKeepAtLeastFourDigitsAndGrowBeyondFourGigabytes) {
     EXPECT_EQ(line, std::string("big(0x123456789ab): n\0l", 23)) << "piece bytes unchanged";
 }
 
-// The scan as specified, trying the pattern at every offset without skipping, over the same
-// buffer arithmetic: what the real scan must agree with.
-Result PlainScan(const std::string& file, CompiledRegex& pattern) {
-    Result lines;
-    std::size_t dataEnd = std::min(file.size(), kExtractBufferSize);
-    bool ended = dataEnd < kExtractBufferSize;
-    std::string line;
-    for (std::size_t position = 0; position < dataEnd;) {
-        std::int64_t length =
-            MatchRegexAt(pattern, file.data() + position,
-                         static_cast<std::int64_t>(dataEnd - position), 0, nullptr);
-        if (length > 0) {
-            for (std::size_t left = static_cast<std::size_t>(length); left > 0;) {
-                std::size_t piece = std::min(left, kExtractPieceLength);
-                FormatExtractLine(line, "f.bin", position,
-                                  std::string_view(file).substr(position, piece));
-                lines.push_back(line);
-                position += piece;
-                left -= piece;
-            }
-        } else {
-            ++position;
-        }
-        if (!ended && dataEnd - position <= kExtractCarry) {
-            std::size_t more = std::min(kExtractBlock, file.size() - dataEnd);
-            ended = more < kExtractBlock;
-            dataEnd += more;
-        }
-    }
-    return lines;
-}
-
 TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
-    const char* patterns[] = {
-        kDefaultExtractPattern, "a[^a]*b", "\\<ab*",    "b$",   "^x",         "[0-9]+\\.",
-        "\\(ab\\)*c",           "a?",      "[^\\x01]+", "..*z", "q\\(r\\)\\1"};
+    const char* patterns[] = {kDefaultExtractPattern,
+                              "a[^a]*b",
+                              "\\<ab*",
+                              "b$",
+                              "^x",
+                              "[0-9]+\\.",
+                              "\\(ab\\)*c",
+                              "a?",
+                              "[^\\x01]+",
+                              "..*z",
+                              "q\\(r\\)\\1",
+                              "[ -~]+\f" /* matches that fail only at their end */};
     std::mt19937 random(5);
     for (int round = 0; round < 60; ++round) {
         std::size_t size = round % 10 == 0 ? 70000 + random() % 40000 : random() % 3000;
@@ -170,7 +148,8 @@ TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
             c = "abqrxz09. \r\n\x01\xE9"[random() % 15];
         for (const char* text : patterns) {
             CompiledRegex plain = Compiled(text);
-            ASSERT_EQ(Extract(file, text), PlainScan(file, plain)) << text << ", round " << round;
+            ASSERT_EQ(Extract(file, text), test::PlainExtract("f.bin", file, plain))
+                << text << ", round " << round;
         }
     }
 }

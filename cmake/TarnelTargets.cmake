@@ -4,6 +4,10 @@ include_guard(GLOBAL)
 add_library(tarnel_options INTERFACE)
 target_compile_features(tarnel_options INTERFACE cxx_std_20)
 target_compile_options(tarnel_options INTERFACE -Wall -Wextra -pedantic)
+# GCC 12 reports std::string concatenation at -O3 as overlapping memcpy (a known false
+# positive of -Wrestrict), which would stop every Release build.
+target_compile_options(tarnel_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 if(TARNEL_WERROR)
   target_compile_options(tarnel_options INTERFACE -Werror)
 endif()

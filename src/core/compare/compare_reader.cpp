@@ -1,6 +1,7 @@
 // Text-mode reading of comparison input in pieces.
 #include "core/compare/compare_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tn {

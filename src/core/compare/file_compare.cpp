@@ -149,7 +149,6 @@ void CFileCompare::WriteHeader(std::int64_t deleted, std::int64_t added) {
 void CFileCompare::ListLines(int s, std::int64_t upto) {
     const CCompareSide& side = sides_[s];
     std::int64_t last = std::min(upto, side.lineCount);
-    std::string text;
     for (std::int64_t number = side.FirstNumber(), listed = 0; number <= last; ++number, ++listed) {
         if (listed % kYieldEveryLines == 0 && !yield_.Yield())
             break;

@@ -18,7 +18,7 @@ namespace tn {
 struct CompareLimits {
     // The most lines both windows may hold together; reaching it counts as running out of
     // memory for a line, which writes the oldest unsettled lines as a block.
-    std::int64_t maxWindowLines = std::int64_t{1} << 21;
+    std::int64_t maxWindowLines = std::int64_t{1} << 20;
 };
 
 class CFileCompare {

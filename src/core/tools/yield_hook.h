@@ -4,6 +4,7 @@
 
 #include "core/platform/user_interface.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 

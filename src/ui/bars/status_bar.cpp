@@ -219,7 +219,7 @@ void CStatusBar::Repaint() {
 }
 
 void CStatusBar::RepaintClock() {
-    if (Exists() && clock_ && !showingMessage_)
+    if (Exists() && clock_)
         window_->update(clock_->Outer().ToQRect());
 }
 
@@ -242,14 +242,16 @@ void CStatusBar::Paint(QPainter& painter) const {
     }
     painter.setFont(group_.Font());
     if (showingMessage_) {
+        // The clock stays in view beside a message.
+        int right = clock_ ? clock_->Outer().left - 5 : all.width();
         painter.setPen(colours.text);
-        painter.drawText(QRect(10, 4, all.width() - 10, all.height() - 4),
+        painter.drawText(QRect(10, 4, std::max(0, right - 10), all.height() - 4),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          QString::fromUtf8(message_));
-        return;
+    } else {
+        for (const auto& pane : panes_)
+            pane->Paint(painter, colours);
     }
-    for (const auto& pane : panes_)
-        pane->Paint(painter, colours);
     if (clock_)
         clock_->Paint(painter, colours);
 }

@@ -66,8 +66,8 @@ public:
     void SetOn(int pane, bool on);
     void Toggle(int pane);
 
-    // Shows `text` instead of the panes; with seconds > 0 it is cleared after that time. No
-    // text brings the panes back.
+    // Shows `text` instead of the panes (the clock stays); with seconds > 0 it is cleared
+    // after that time. No text brings the panes back.
     void SetMessage(std::optional<std::string> text, int seconds);
     // The text of string `stringId` (at most 127 characters; "No resource string %u" when it
     // has none) as the message; id 0 clears the message.

@@ -81,4 +81,13 @@ std::vector<long long> FakeClock::PendingDelays() const {
     return delays;
 }
 
+int ScriptedDialogs::Run(QDialog& dialog) {
+    shown.push_back(dialog.objectName().toStdString());
+    if (script.empty())
+        return QDialog::Rejected;
+    auto step = std::move(script.front());
+    script.pop_front();
+    return step(dialog);
+}
+
 } // namespace tn::test

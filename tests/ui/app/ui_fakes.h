@@ -2,10 +2,15 @@
 // Qt application every window test needs.
 #pragma once
 
+#include "core/help/help_service.h"
+#include "ui/app/app_services.h"
 #include "ui/app/clock.h"
 #include "ui/bars/lock_keys.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tn::test {
@@ -48,6 +53,34 @@ public:
     bool NumLockOn() const override { return num; }
     bool caps = false;
     bool num = false;
+};
+
+// Help calls recorded: "context FILE N", "partialkey FILE KEY", "index FILE", "quit".
+class FakeHelp final : public IHelpService {
+public:
+    bool HelpContext(const std::string& file, int topic) override {
+        calls.push_back("context " + file + " " + std::to_string(topic));
+        return true;
+    }
+    bool HelpPartialKey(const std::string& file, const std::string& key) override {
+        calls.push_back("partialkey " + file + " " + key);
+        return true;
+    }
+    bool HelpIndex(const std::string& file) override {
+        calls.push_back("index " + file);
+        return true;
+    }
+    void HelpQuit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+};
+
+// Modal dialogs answered by the script, in order; without a script a dialog is cancelled.
+// Every dialog run is recorded by its object name.
+class ScriptedDialogs final : public ui::IDialogRunner {
+public:
+    int Run(QDialog& dialog) override;
+    std::deque<std::function<int(QDialog&)>> script;
+    std::vector<std::string> shown;
 };
 
 } // namespace tn::test

@@ -1,0 +1,70 @@
+// Message boxes and beeps.
+#include "ui/app/qt_user_interface.h"
+
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tn::ui {
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned style) {
+    switch (style & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtMessageBox::ShowMessage(const std::string& text, unsigned style) {
+    QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
+    QMessageBox box(IconOf(style), QString::fromStdString(LoadString(str::kProductName)),
+                    QString::fromStdString(text), QMessageBox::NoButton, owner);
+    switch (style & MB_BUTTONMASK) {
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Ok:
+        return IDOK;
+    default:
+        // Closed without a button: the Cancel of a box that has one, else OK.
+        return (style & MB_BUTTONMASK) == MB_YESNO ? IDNO
+               : (style & MB_BUTTONMASK) == MB_OK  ? IDOK
+                                                   : IDCANCEL;
+    }
+}
+
+void QtBeeper::Beep(unsigned) {
+    QApplication::beep();
+}
+
+} // namespace tn::ui

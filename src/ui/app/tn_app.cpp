@@ -1,0 +1,111 @@
+// The application object: the start-up sequence, the screen font and the end.
+#include "ui/app/tn_app.h"
+
+#include "core/app/command_line.h"
+#include "core/app/program_location.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/settings_keys.h"
+#include "ui/app/font_description.h"
+#include "ui/bars/clock_format.h"
+#include "ui/frame/tn_frame.h"
+#include "ui/help/help_viewer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tn::ui {
+
+CTnApp::CTnApp(AppServices services)
+    : statusBars(services.clock, services.locks,
+                 [regional = &services.regional] { return ReadClockFormat(*regional); }),
+      services_(services), ui_{services_.messages, services_.beeper, *this} {}
+
+CTnApp::~CTnApp() {
+    // The frame's windows go before the bars and the settings they use.
+    frame_.reset();
+    statusBar.Destroy();
+    toolBar.Destroy();
+}
+
+IHelpService& CTnApp::Help() {
+    if (services_.help)
+        return *services_.help;
+    if (!helpViewer_)
+        helpViewer_ = std::make_unique<CHelpViewer>(services_.messages);
+    return *helpViewer_;
+}
+
+void CTnApp::ShowStatusMessage(const std::string& text, int seconds) {
+    if (statusBar.Exists())
+        statusBar.SetMessage(text, seconds);
+}
+
+void CTnApp::LoadScreenFont() {
+    std::string setting;
+    settings.GetSetting(kSectionSettings, kKeyScreenFont, setting);
+    screenFont = FontFromDescription(ParseScreenFont(setting));
+}
+
+bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
+    CTnCommandLine commandLine(JoinArguments(arguments), &ui_);
+    settings.programDir = ProgramDirFromPath(services_.programPath);
+    settings.iniPath = LocateSettingsFile(commandLine.iniFile, services_.userSettingsFile);
+    settings.projectDir = commandLine.projectDir;
+    settings.LoadSettings(true);
+    settings.ApplyStartOptions(commandLine.noProjects, commandLine.ArrangeOverride());
+    LoadScreenFont();
+
+    QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                    : QRect(0, 0, 1024, 768);
+    WindowPlacement placement = settings.GetWindowPlacement(screen.width(), screen.height());
+    frame_ = std::make_unique<CTnFrame>(*this);
+    frame_->SetDocumentFactory(services_.documents);
+    if (!frame_->Create(QString::fromStdString(LoadString(str::kProductName)))) {
+        frame_.reset();
+        return false;
+    }
+    if (placement.HasRect()) {
+        const WindowRect& r = placement.rect;
+        frame_->setGeometry(r.left, r.top, std::max(r.right - r.left, 200),
+                            std::max(r.bottom - r.top, 150));
+    } else {
+        frame_->resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    }
+    if (placement.maximized)
+        frame_->showMaximized();
+    else
+        frame_->show();
+    frame_->LoadMenusAndKeys(false);
+    helpPath = settings.programDir + "tarnel.hlp";
+    OpenCommandLineFiles(commandLine);
+    printMode_ = commandLine.printMode;
+    return !printMode_;
+}
+
+void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
+    int counted = 0;
+    frame_->BeginBatch(!commandLine.printMode);
+    while (std::optional<std::string> name = commandLine.files.GetNext()) {
+        ++counted;
+        // Printing the files of print mode comes with the print engine.
+        frame_->OpenFile(*name, std::nullopt);
+    }
+    frame_->EndBatch();
+    if (commandLine.printMode)
+        return;
+    if (counted > 0) {
+        if (settings.arrange != 2)
+            frame_->Arrange(settings.arrange);
+    } else {
+        settings.RestoreSession(*frame_, ui_);
+    }
+}
+
+int CTnApp::ExitInstance() {
+    frame_.reset();
+    helpViewer_.reset();
+    return 0;
+}
+
+} // namespace tn::ui

@@ -1,0 +1,73 @@
+// CTnApp: the application object. It owns every process-wide setting and service, the status
+// bar and the tool bar, and runs the start and the end of the program.
+#pragma once
+
+#include "core/platform/user_interface.h"
+#include "core/settings/app_settings.h"
+#include "ui/app/app_services.h"
+#include "ui/bars/status_bar.h"
+#include "ui/bars/tool_bar.h"
+
+#include <QFont>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tn {
+class CTnCommandLine;
+}
+
+namespace tn::ui {
+
+class CTnFrame;
+class CHelpViewer;
+
+class CTnApp final : private IStatusMessages {
+public:
+    explicit CTnApp(AppServices services);
+    ~CTnApp() override;
+    CTnApp(const CTnApp&) = delete;
+    CTnApp& operator=(const CTnApp&) = delete;
+
+    // The start-up sequence with the program's arguments (without its name): true to enter
+    // the event loop, false to end at once (print mode, or no frame).
+    bool InitInstance(const std::vector<std::string>& arguments);
+    // After the event loop: releases what the start made; the exit code.
+    int ExitInstance();
+    // Makes `screenFont` from the ScreenFont setting, or the system's fixed-pitch font.
+    void LoadScreenFont();
+
+    CTnFrame* Frame() const { return frame_.get(); }
+    // Whether the start ended because the program was run to print its files.
+    bool EndedInPrintMode() const { return printMode_; }
+    const UserInterface& Ui() const { return ui_; }
+    AppServices& Services() { return services_; }
+    IHelpService& Help();
+    IStatusMessages& StatusMessages() { return *this; }
+
+    CAppSettings settings; // programDir, iniPath, projectDir, the store and every setting
+    std::string helpPath;
+    QFont screenFont;
+    StatusBarGroup statusBars;
+    CStatusBar statusBar{statusBars};
+    CToolBar toolBar;
+    int positionPane = -1;
+    int insertPane = -1;
+    int indentPane = -1;
+    int readOnlyPane = -1;
+    int modifiedPane = -1;
+    int autoSavePane = -1;
+
+private:
+    void ShowStatusMessage(const std::string& text, int seconds) override;
+    void OpenCommandLineFiles(CTnCommandLine& commandLine);
+
+    AppServices services_;
+    UserInterface ui_;
+    std::unique_ptr<CHelpViewer> helpViewer_;
+    std::unique_ptr<CTnFrame> frame_;
+    bool printMode_ = false;
+};
+
+} // namespace tn::ui

@@ -1,0 +1,166 @@
+// The frame's bars: making and filling the status bar and the tool bar, the project buttons
+// and the document buttons.
+#include "ui/frame/tn_frame.h"
+
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/bars/tool_pictures.h"
+#include "ui/frame/tn_child.h"
+
+#include <new>
+
+namespace tn::ui {
+
+namespace {
+
+struct ButtonSpec {
+    int picture; // -1 for a separator
+    unsigned command;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {-1, 0},    {0, 1001}, {1, 1002},  {2, 1004},  {-1, 0},    {3, 1003}, {4, 1007},
+    {-1, 0},    {5, 2003}, {6, 2004},  {7, 2007},  {-1, 0},    {8, 2011}, {9, 2012},
+    {10, 2001}, {-1, 0},   {11, 3001}, {12, 3004}, {13, 3010}, {-1, 0},   {20, 8003},
+};
+
+constexpr ButtonSpec kProjectButtons[] = {
+    {14, 5005}, {15, 5006}, {16, 5002}, {17, 5004}, {18, 5008}, {19, 5007},
+};
+constexpr unsigned kProjectSeparator = 1;
+constexpr unsigned kHelpButton = 8003;
+constexpr unsigned kCompile = 5002;
+
+constexpr unsigned kDocumentButtons[] = {1004, 1007, 2003, 2004, 2007,
+                                         2011, 2012, 2001, 3001, 3004};
+
+} // namespace
+
+void CTnFrame::CreateStatusBar() {
+    CAppSettings& settings = app_.settings;
+    CStatusBar& bar = app_.statusBar;
+    settings.flags |= kFlagStatusBarHidden;
+    if (!bar.Create(client_)) {
+        MessageBoxFormat(app_.Ui(), MB_ICONEXCLAMATION, str::kStatusBarFailed);
+        return;
+    }
+    try {
+        bar.ShowHelp(str::kBanner, 0);
+        app_.positionPane = bar.AddPositionPane();
+        bar.AddGap(2);
+        app_.insertPane = bar.AddTwoStatePane(LoadString(str::kPaneIns), LoadString(str::kPaneOvr));
+        bar.AddCaps(LoadString(str::kPaneCaps));
+        bar.AddNum(LoadString(str::kPaneNum));
+        app_.indentPane = bar.AddListPane(LoadString(str::kPaneIndentModes));
+        bar.AddGap(2);
+        app_.readOnlyPane =
+            bar.AddTwoStatePane(LoadString(str::kPaneEdit), LoadString(str::kPaneRead));
+        app_.modifiedPane =
+            bar.AddTwoStatePane(LoadString(str::kPaneClean), LoadString(str::kPaneModified));
+        app_.autoSavePane =
+            bar.AddTwoStatePane(LoadString(str::kPaneNoAutoSave), LoadString(str::kPaneAutoSave));
+        bar.SetOn(app_.autoSavePane, settings.flags & kFlagAutoSave);
+        if (!(settings.flags & kFlagClockHidden))
+            bar.AddClock();
+    } catch (const std::bad_alloc&) {
+        bar.Destroy();
+        OutOfMemoryAlert(app_.Ui());
+        return;
+    }
+    settings.flags &= ~kFlagStatusBarHidden;
+    LayOut();
+}
+
+void CTnFrame::DestroyStatusBar() {
+    app_.statusBar.Destroy();
+    LayOut();
+}
+
+void CTnFrame::CreateToolBar() {
+    CAppSettings& settings = app_.settings;
+    CToolBar& bar = app_.toolBar;
+    settings.flags |= kFlagToolBarHidden;
+    if (!bar.Create(CToolBar::kPictureButtons, client_, kColourStripId, kMonoStripId)) {
+        MessageBoxFormat(app_.Ui(), MB_ICONEXCLAMATION, str::kToolBarFailed);
+        return;
+    }
+    ToolCallback callback = [this](ToolItem& item, int code, unsigned command) {
+        CStatusBar& status = app_.statusBar;
+        if (code == kToolPressed) {
+            if (status.Exists())
+                status.ShowHelp(command, 0);
+            return item.Latched();
+        }
+        if (status.Exists())
+            status.ClearMessage();
+        if (code != kToolReleasedOutside)
+            PostCommand(command);
+        return item.Latched();
+    };
+    try {
+        for (const ButtonSpec& spec : kButtons) {
+            if (spec.picture < 0)
+                bar.Insert(std::make_unique<ToolSeparator>());
+            else
+                bar.Insert(std::make_unique<ToolButton>(spec.picture, spec.command, callback));
+        }
+        settings.flags &= ~kFlagToolBarHidden;
+        if (!(settings.flags & kFlagNoProjects))
+            SetProjectButtons(true);
+        if (!activeChild_)
+            EnableDocumentButtons(false);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(app_.Ui());
+    }
+    bar.Show(true);
+    LayOut();
+}
+
+void CTnFrame::DestroyToolBar() {
+    if (!(app_.settings.flags & kFlagNoProjects))
+        SetProjectButtons(false);
+    app_.toolBar.Destroy();
+    LayOut();
+}
+
+void CTnFrame::SetProjectButtons(bool present) {
+    CToolBar& bar = app_.toolBar;
+    if (!bar.Exists())
+        return;
+    if (!present) {
+        bar.RemoveCommand(kProjectSeparator);
+        for (auto it = std::rbegin(kProjectButtons); it != std::rend(kProjectButtons); ++it)
+            bar.RemoveCommand(it->command);
+        return;
+    }
+    if (bar.FindCommand(kProjectButtons[0].command))
+        return;
+    ToolCallback callback;
+    if (ToolItem* help = bar.FindCommand(kHelpButton))
+        callback = help->Callback();
+    for (const ButtonSpec& spec : kProjectButtons)
+        bar.InsertBeforeCommand(std::make_unique<ToolButton>(spec.picture, spec.command, callback),
+                                kHelpButton);
+    bar.InsertBeforeCommand(std::make_unique<ToolSeparator>(kProjectSeparator), kHelpButton);
+    EnableProjectButtons();
+}
+
+void CTnFrame::EnableProjectButtons() {
+    CToolBar& bar = app_.toolBar;
+    bool enable = !app_.settings.projectDir.empty() && !projectCommandRunning_;
+    for (const ButtonSpec& spec : kProjectButtons)
+        bar.EnableCommand(spec.command, enable);
+    bar.EnableCommand(kCompile, enable && currentMenu_ == kDocumentMenuId);
+}
+
+void CTnFrame::EnableDocumentButtons(bool enable) {
+    CToolBar& bar = app_.toolBar;
+    for (unsigned command : kDocumentButtons)
+        bar.EnableCommand(command, enable);
+    bool project = !app_.settings.projectDir.empty() && !projectCommandRunning_;
+    bar.EnableCommand(kCompile, enable && project);
+}
+
+} // namespace tn::ui

@@ -1,0 +1,295 @@
+// The frame's commands: routing, the File, Window and Help handlers, the document window
+// walks and the close-down.
+#include "ui/frame/tn_frame.h"
+
+#include "core/platform/user_interface.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/frame/about_dialog.h"
+#include "ui/frame/menu_logic.h"
+#include "ui/frame/tn_child.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <new>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr unsigned kHelpWindowSelectorTopic = 60;
+
+// Commands whose handlers come with other parts of the program; until then they only beep.
+bool AwaitsItsHandler(unsigned id) {
+    return id == 1002 || id == 1003 || id == 1008 || (id >= 3001 && id <= 3005) || id == 3010 ||
+           (id >= 5000 && id <= 5009) || (id >= 6000 && id <= 6008) || id == 7005;
+}
+
+} // namespace
+
+bool CTnFrame::OnCommand(unsigned id) {
+    try {
+        if (activeChild_ && activeChild_->OnCommand(id))
+            return true;
+        return FrameCommand(id);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(app_.Ui());
+        return true;
+    }
+}
+
+void CTnFrame::PostCommand(unsigned id) {
+    QMetaObject::invokeMethod(
+        this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+}
+
+bool CTnFrame::FrameCommand(unsigned id) {
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+        return true;
+    if (id == 4008) {
+        GlobalSettings();
+        return true;
+    }
+    if (AwaitsItsHandler(id)) {
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    }
+    return false;
+}
+
+bool CTnFrame::FileCommand(unsigned id) {
+    switch (id) {
+    case 1001:
+        NewDocument();
+        return true;
+    case 1006:
+        SaveAll(0);
+        return true;
+    case kExitId:
+        CloseDown();
+        return true;
+    default:
+        if (id >= kFirstRecentFileId && id <= kLastRecentFileId) {
+            OpenRecentFile(id);
+            return true;
+        }
+        return false;
+    }
+}
+
+void CTnFrame::NewDocument() {
+    std::uint32_t global = app_.settings.flags;
+    unsigned options = 0;
+    if (!(global & kFlagNoHorizontalScroll))
+        options |= 0x004;
+    if (!(global & kFlagNoVerticalScroll))
+        options |= 0x008;
+    if (global & kFlagMaintainIndent)
+        options |= 0x010;
+    if (global & kFlagBlockIndent)
+        options |= 0x020;
+    BeginBatch(true);
+    try {
+        factory_->NewDocument(*this, options);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(app_.Ui());
+    }
+    EndBatch();
+}
+
+void CTnFrame::OpenRecentFile(unsigned id) {
+    std::string name = app_.settings.mruFiles[id - kFirstRecentFileId];
+    if (name.empty())
+        return;
+    BeginBatch(true);
+    OpenFile(name, std::nullopt);
+    EndBatch();
+}
+
+bool CTnFrame::WindowCommand(unsigned id) {
+    switch (id) {
+    case 7000:
+        Arrange(0);
+        return true;
+    case 7001:
+        Arrange(3);
+        return true;
+    case 7002:
+        Arrange(1);
+        return true;
+    case 7003:
+        ArrangeIcons();
+        return true;
+    case 7004:
+        if (QueryCloseAll())
+            CloseAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTnFrame::Arrange(int arrange) {
+    if (arrange == 2) {
+        if (activeChild_)
+            activeChild_->showMaximized();
+        return;
+    }
+    if (arrange != 0 && arrange != 1 && arrange != 3)
+        return;
+    arranging_ = true;
+    if (arrange == 1)
+        mdiArea_->cascadeSubWindows();
+    else
+        TileWindows(arrange == 0);
+    arranging_ = false;
+    app_.settings.arrange = arrange;
+}
+
+// Tiles the windows that are not minimized: side by side across, or one above the other.
+void CTnFrame::TileWindows(bool across) {
+    std::vector<CTnChild*> windows;
+    bool icons = false;
+    for (CTnChild* child : Children()) {
+        if (child->isMinimized()) {
+            icons = true;
+            continue;
+        }
+        if (child->isMaximized())
+            child->showNormal();
+        windows.push_back(child);
+    }
+    if (windows.empty())
+        return;
+    QRect area = mdiArea_->viewport()->rect();
+    if (icons)
+        area.setBottom(area.bottom() - fontMetrics().height() * 2);
+    int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QRect cell = across
+                         ? QRect(area.left() + area.width() * i / n, area.top(),
+                                 area.width() * (i + 1) / n - area.width() * i / n, area.height())
+                         : QRect(area.left(), area.top() + area.height() * i / n, area.width(),
+                                 area.height() * (i + 1) / n - area.height() * i / n);
+        windows[static_cast<std::size_t>(i)]->setGeometry(cell);
+    }
+}
+
+void CTnFrame::ArrangeIcons() {
+    QRect area = mdiArea_->viewport()->rect();
+    int x = area.left();
+    for (CTnChild* child : children_) {
+        if (!child->isMinimized())
+            continue;
+        QSize size = child->size();
+        if (x > area.left() && x + size.width() > area.right())
+            x = area.left();
+        child->move(x, area.bottom() + 1 - size.height());
+        x += size.width();
+    }
+}
+
+bool CTnFrame::HelpCommand(unsigned id) {
+    IHelpService& help = app_.Help();
+    switch (id) {
+    case 8001:
+        help.HelpIndex(app_.helpPath);
+        return true;
+    case 8002:
+        help.HelpPartialKey(app_.helpPath, "");
+        return true;
+    case 8003:
+        if (windowSelector_ && QApplication::focusWidget() &&
+            QApplication::focusWidget()->parentWidget() == windowSelector_) {
+            help.HelpContext(app_.helpPath, kHelpWindowSelectorTopic);
+        } else if (!activeChild_) {
+            help.HelpIndex(app_.helpPath);
+        } else {
+            QPointer<CTnChild> child = activeChild_;
+            QMetaObject::invokeMethod(
+                this,
+                [child] {
+                    if (child && !child->IsDestroyed())
+                        child->OnCommand(8008);
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    case 8007:
+        About();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTnFrame::About() {
+    CAboutDialog dialog(this);
+    app_.Services().dialogs.Run(dialog);
+}
+
+bool CTnFrame::QueryCloseAll() {
+    for (CTnChild* child : Children())
+        if (!child->QueryEndSession())
+            return false;
+    return true;
+}
+
+void CTnFrame::CloseAll() {
+    BeginBatch(true);
+    while (!children_.empty())
+        Children().front()->DestroyWindow();
+    EndBatch();
+}
+
+bool CTnFrame::SaveAll(unsigned promptId) {
+    for (CTnChild* child : Children())
+        if (!child->QuerySave(promptId))
+            return false;
+    return true;
+}
+
+void CTnFrame::SaveSession() {
+    app_.settings.SaveSession(*this, app_.Ui());
+}
+
+void CTnFrame::CloseFindDialog() {}
+
+bool CTnFrame::CloseDown() {
+    if (closedDown_ || !QueryCloseAll())
+        return false;
+    if (windowSelector_) {
+        windowSelector_->close();
+        windowSelector_.clear();
+    }
+    CloseFindDialog();
+    CAppSettings& settings = app_.settings;
+    if (settings.saveWindows)
+        SaveSession();
+    FrameState state;
+    QRect rect = geometry();
+    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    state.maximized = isMaximized();
+    state.minimized = isMinimized();
+    QRect screenRect = screen() ? screen()->geometry() : QRect();
+    state.screenWidth = screenRect.width();
+    state.screenHeight = screenRect.height();
+    settings.SaveSettings(state);
+    if (app_.statusBar.Exists()) {
+        settings.flags |= kFlagStatusBarHidden;
+        app_.statusBar.Destroy();
+    }
+    if (app_.toolBar.Exists()) {
+        settings.flags |= kFlagToolBarHidden;
+        app_.toolBar.Destroy();
+    }
+    app_.Help().HelpQuit();
+    accelerators_.Clear();
+    closedDown_ = true;
+    close();
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace tn::ui

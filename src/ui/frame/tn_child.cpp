@@ -1,0 +1,297 @@
+// The base of every document window.
+#include "ui/frame/tn_child.h"
+
+#include "core/files/file_utils.h"
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/frame/menu_bar.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QCloseEvent>
+#include <QFontDialog>
+
+#include <cstdarg>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr unsigned kOpenOptions = 0x3F;
+constexpr unsigned kReadOnly = 0x001;
+constexpr unsigned kHScroll = 0x004;
+constexpr unsigned kVScroll = 0x008;
+constexpr unsigned kMaintainIndent = 0x010;
+constexpr unsigned kBlockIndent = 0x020;
+constexpr unsigned kFileDocument = 0x040;
+constexpr unsigned kUntitled = 0x080;
+constexpr unsigned kOvertype = 0x100;
+constexpr unsigned kModified = 0x200;
+constexpr std::size_t kTitleSize = 256;
+
+} // namespace
+
+CTnChild::CTnChild(CTnFrame& frame, unsigned options)
+    : QMdiSubWindow(nullptr), windowFont(frame.App().screenFont),
+      flags((options & kOpenOptions) | kUntitled), frame_(frame) {
+    directory = GetCurrentDir();
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CTnChild::WindowStateChanged);
+}
+
+CTnChild::~CTnChild() {
+    if (created_ && !destroyed_) {
+        destroyed_ = true;
+        frame_.ChildDestroyed(this);
+    }
+}
+
+void CTnChild::CreateWindow(QWidget* body) {
+    if (body)
+        setWidget(body);
+    frame_.MdiArea()->addSubWindow(this);
+    created_ = true;
+    frame_.RegisterChild(this);
+    if (frame_.App().settings.arrange == 2)
+        showMaximized();
+    else
+        show();
+    frame_.MdiArea()->setActiveSubWindow(this);
+    if (body)
+        body->setFocus();
+    else
+        setFocus();
+}
+
+void CTnChild::DestroyWindow() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (created_)
+        frame_.ChildDestroyed(this);
+    hide();
+    deleteLater();
+}
+
+bool CTnChild::QuerySave(unsigned) {
+    return true;
+}
+
+void CTnChild::InitMenuPopup(QMenu* menu, int index) {
+    switch (index) {
+    case 0:
+        EnableMenuItem(menu, 1004, false);
+        EnableMenuItem(menu, 1005, false);
+        break;
+    case 1:
+        InitEditMenu(menu, false);
+        break;
+    case 2:
+        for (unsigned id : {3004u, 3005u, 3006u, 3007u, 3008u, 3009u})
+            EnableMenuItem(menu, id, false);
+        break;
+    case 3:
+        for (unsigned id : {4000u, 4001u, 4002u}) {
+            CheckMenuItem(menu, id, false);
+            EnableMenuItem(menu, id, false);
+        }
+        CheckMenuItem(menu, 4003, true);
+        EnableMenuItem(menu, 4003, false);
+        EnableMenuItem(menu, 4004, false);
+        CheckMenuItem(menu, 4005, flags & kHScroll);
+        CheckMenuItem(menu, 4006, flags & kVScroll);
+        break;
+    case 4:
+        EnableMenuItem(menu, 5002, false);
+        break;
+    case 7:
+        EnableMenuItem(menu, 8006, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTnChild::InitEditMenu(QMenu* menu, bool) {
+    EnableMenuItem(menu, 2001, false);
+    EnableMenuItem(menu, 2008, false);
+    EnableMenuItem(menu, 2004, true);
+    for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})
+        EnableMenuItem(menu, id, false);
+}
+
+bool CTnChild::TakeSelectionAsPattern(FindState&) {
+    return false;
+}
+bool CTnChild::FindPattern(FindState&, bool, long long, long long) {
+    return false;
+}
+void CTnChild::ReplaceSelection(FindState&) {}
+int CTnChild::ReplaceAll(FindState&) {
+    return 0;
+}
+std::optional<std::string> CTnChild::BuildReplacement(FindState&) {
+    return std::nullopt;
+}
+int CTnChild::GetSelectionKind() const {
+    return 0;
+}
+
+bool CTnChild::OnCommand(unsigned id) {
+    switch (id) {
+    case 4005:
+        flags ^= kHScroll;
+        UpdateScrollBars();
+        return true;
+    case 4006:
+        flags ^= kVScroll;
+        UpdateScrollBars();
+        return true;
+    case 4007:
+        ChooseFont();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTnChild::QueryEndSession() {
+    return true;
+}
+bool CTnChild::QueryClose() {
+    return true;
+}
+
+void CTnChild::ApplyFont(bool takeGlobalFont) {
+    if (takeGlobalFont)
+        windowFont = frame_.App().screenFont;
+    if (widget())
+        widget()->setFont(windowFont);
+    ApplyTabs();
+}
+
+void CTnChild::ApplyTabs() {}
+bool CTnChild::PreTranslateKey(QKeyEvent&) {
+    return false;
+}
+void CTnChild::UpdateScrollBars() {}
+
+void CTnChild::ChooseFont() {
+    QFontDialog dialog(windowFont, this);
+    dialog.setOption(QFontDialog::MonospacedFonts);
+    dialog.setOption(QFontDialog::ScalableFonts, false);
+    if (frame_.App().Services().dialogs.Run(dialog) != QDialog::Accepted)
+        return;
+    windowFont = dialog.selectedFont();
+    ApplyFont(false);
+}
+
+void CTnChild::Alert(unsigned beepType) {
+    frame_.App().Ui().beeper.Beep(beepType);
+    if (frame_.App().settings.flags & kFlagVisibleAlerts)
+        frame_.FlashCaption(isMaximized() ? static_cast<QWidget*>(&frame_) : this);
+}
+
+void CTnChild::SetTitle(const std::string& text) {
+    setWindowTitle(QString::fromStdString(text));
+    frame_.WindowListChanged(kWindowRetitled, this);
+}
+
+void CTnChild::SetTitleFormat(unsigned stringId, ...) {
+    std::string pattern = LoadString(stringId).substr(0, kTitleSize - 1);
+    std::va_list args;
+    va_start(args, stringId);
+    std::string title = FormatBoundedV(kTitleSize, pattern.c_str(), args);
+    va_end(args);
+    SetTitle(title);
+}
+
+std::string CTnChild::GetDocumentName() const {
+    std::string name = windowTitle().toStdString();
+    if ((flags & kFileDocument) && isMinimized()) {
+        std::size_t blank = name.rfind(' ');
+        if (blank != std::string::npos)
+            name[blank] = '/';
+    }
+    return name;
+}
+
+void CTnChild::SyncDirectory() {
+    if (directory.empty() || directory == GetCurrentDir())
+        return;
+    if (ChangeDir(directory))
+        frame_.App().settings.mruDirty = 1;
+}
+
+void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated) {
+    CTnApp& app = frame_.App();
+    if (active) {
+        frame_.SetActiveChild(activated);
+        frame_.WindowListChanged(kWindowActivated, this);
+    } else if (frame_.ActiveChild() == deactivated) {
+        frame_.SetActiveChild(nullptr);
+    }
+    if (!active && !activated) {
+        app.statusBar.ShowHelp(str::kBanner, 0);
+        frame_.CloseFindDialog();
+        app.settings.mruDirty = 1;
+        frame_.PostSelectMenuBar(3);
+    }
+    if (active && !deactivated) {
+        app.statusBar.ClearMessage();
+        app.settings.mruDirty = 1;
+        frame_.PostSelectMenuBar(4);
+    }
+}
+
+void CTnChild::OnSetFocus() {
+    SyncDirectory();
+    CTnApp& app = frame_.App();
+    if (!app.statusBar.Exists())
+        return;
+    app.statusBar.ClearMessage();
+    app.statusBar.SetOn(app.insertPane, flags & kOvertype);
+    app.statusBar.SetIndex(app.indentPane, (flags & kBlockIndent)      ? 2
+                                           : (flags & kMaintainIndent) ? 1
+                                                                       : 0);
+    app.statusBar.SetOn(app.readOnlyPane, flags & kReadOnly);
+    app.statusBar.SetOn(app.modifiedPane, flags & kModified);
+}
+
+void CTnChild::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (QueryClose())
+        DestroyWindow();
+}
+
+void CTnChild::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        frame_.ShowPosition(0, 0);
+}
+
+void CTnChild::WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
+    if (frame_.Arranging() || destroyed_)
+        return;
+    bool wasMaximized = oldState & Qt::WindowMaximized;
+    bool isMaximizedNow = newState & Qt::WindowMaximized;
+    if (isMaximizedNow && !wasMaximized) {
+        frame_.App().settings.arrange = 2;
+    } else if (wasMaximized && !isMaximizedNow && !(newState & Qt::WindowMinimized)) {
+        // Activating another window moves the maximized state over to it; only a restore that
+        // leaves no window maximized is the user's.
+        CTnFrame* frame = &frame_;
+        QMetaObject::invokeMethod(
+            frame,
+            [frame] {
+                for (CTnChild* child : frame->Children())
+                    if (child->isMaximized())
+                        return;
+                frame->App().settings.arrange = 1;
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace tn::ui

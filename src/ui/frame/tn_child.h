@@ -1,0 +1,104 @@
+// CTnChild: the base of every document window in the frame.
+#pragma once
+
+#include <QFont>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <optional>
+#include <string>
+
+namespace tn {
+struct FindState;
+}
+
+namespace tn::ui {
+
+class CTnFrame;
+
+class CTnChild : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // The window's flags come from the open options (the low six bits) and are marked
+    // untitled; its font is a copy of the global screen font and its directory the current one.
+    CTnChild(CTnFrame& frame, unsigned options);
+    ~CTnChild() override;
+    CTnChild(const CTnChild&) = delete;
+    CTnChild& operator=(const CTnChild&) = delete;
+
+    // Makes the window an MDI child of the frame with `body` (may be none) as its contents,
+    // maximized while the frame's windows are arranged maximized, and registers it.
+    void CreateWindow(QWidget* body = nullptr);
+    // Takes the window off the frame's lists at once; the object goes when control returns
+    // to the event loop.
+    void DestroyWindow();
+    bool IsDestroyed() const { return destroyed_; }
+
+    // The operations through which the frame and the search commands use a document window
+    // without knowing its kind; the base has nothing to save, search or select.
+    virtual bool QuerySave(unsigned promptId);
+    // Greys the document commands the window does not support; `index` counts the pop-ups of
+    // menu bar 4.
+    virtual void InitMenuPopup(QMenu* menu, int index);
+    virtual void InitEditMenu(QMenu* menu, bool isPopup);
+    virtual bool TakeSelectionAsPattern(FindState& state);
+    virtual bool FindPattern(FindState& state, bool interactive, long long start, long long range);
+    virtual void ReplaceSelection(FindState& state);
+    virtual int ReplaceAll(FindState& state);
+    virtual std::optional<std::string> BuildReplacement(FindState& state);
+    // 0 no selection, 1 a selection within one line, 2 a selection containing a line break.
+    virtual int GetSelectionKind() const;
+
+    // A command offered to the window before the frame; true when handled.
+    virtual bool OnCommand(unsigned id);
+    // Whether the window may go when the program ends (WM_QUERYENDSESSION).
+    virtual bool QueryEndSession();
+    // Whether the window may close on the user's request (WM_CLOSE).
+    virtual bool QueryClose();
+    // UM_APPLYFONT: take the global screen font first when asked, then apply the font and tabs.
+    virtual void ApplyFont(bool takeGlobalFont);
+    // UM_APPLYTABS: apply the global tab width.
+    virtual void ApplyTabs();
+    // A key before the frame's accelerators; true when the window used it.
+    virtual bool PreTranslateKey(QKeyEvent& event);
+    // Shows or hides the window's scroll bars as its flags say.
+    virtual void UpdateScrollBars();
+
+    // A beep of the type, and with visible alerts two flashes of this window's caption (of the
+    // frame's when this window is maximized).
+    void Alert(unsigned beepType);
+    void SetTitle(const std::string& text);
+    // The text of string `stringId` (at most 255 characters) formatted with the arguments into
+    // at most 255 characters, as the title.
+    void SetTitleFormat(unsigned stringId, ...);
+    // The window text; a minimized file window shows its last "/" as a blank, given back here.
+    std::string GetDocumentName() const;
+    // Makes the window's directory current when it is not, and then has the recent files
+    // shown relative to it.
+    void SyncDirectory();
+
+    // Activation as the frame reports it: this window is `activated` or `deactivated`.
+    void OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated);
+    // The focus came into the window.
+    void OnSetFocus();
+
+    CTnFrame& Frame() const { return frame_; }
+
+    QFont windowFont;      // the window's own font
+    std::string directory; // the directory the window belongs to
+    unsigned flags;        // the window flags word
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void ChooseFont();
+
+private:
+    void WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+
+    CTnFrame& frame_;
+    bool created_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace tn::ui

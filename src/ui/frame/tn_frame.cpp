@@ -1,0 +1,331 @@
+// The frame: creation, layout, the document windows' activation and the key filter.
+#include "ui/frame/tn_frame.h"
+
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/frame/caption_flasher.h"
+#include "ui/frame/tn_child.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace tn::ui {
+
+namespace {
+
+// The client area: the tool bar at the top, the status bar at the bottom and the document
+// area between them, laid out by the frame.
+class FrameClient final : public QWidget {
+public:
+    FrameClient(CTnFrame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { frame_.LayOut(); }
+
+private:
+    CTnFrame& frame_;
+};
+
+} // namespace
+
+CTnFrame::CTnFrame(CTnApp& app)
+    : app_(app), flasher_(std::make_unique<CaptionFlasher>(app.Services().clock)) {
+    setObjectName("CTnFrame");
+}
+
+CTnFrame::~CTnFrame() {
+    qApp->removeEventFilter(this);
+    // The document windows go first, while the frame can still take their notifications.
+    for (CTnChild* child : std::vector<CTnChild*>(children_))
+        delete child;
+    app_.statusBar.Destroy();
+    app_.toolBar.Destroy();
+}
+
+bool CTnFrame::Create(const QString& caption) {
+    setWindowTitle(caption);
+    client_ = new FrameClient(*this, this);
+    setCentralWidget(client_);
+    mdiArea_ = new QMdiArea(client_);
+    mdiArea_->setObjectName("MdiClient");
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CTnFrame::SubWindowActivated);
+    connect(qApp, &QApplication::focusChanged, this, &CTnFrame::FocusChanged);
+    const MenuResource* bar3 = FindMenuResource(kNoDocumentMenuId);
+    const MenuResource* bar4 = FindMenuResource(kDocumentMenuId);
+    if (!bar3 || !bar4)
+        return false;
+    noDocMenu_ = std::make_unique<CMenuBar>(*bar3, this);
+    docMenu_ = std::make_unique<CMenuBar>(*bar4, this);
+    ConnectPopups(*noDocMenu_);
+    ConnectPopups(*docMenu_);
+    connect(menuBar(), &QMenuBar::hovered, this, &CTnFrame::MenuSelect);
+    currentMenu_ = 0;
+    InstallMenuBar(kNoDocumentMenuId);
+    if (!(app_.settings.flags & kFlagToolBarHidden))
+        CreateToolBar();
+    if (!(app_.settings.flags & kFlagStatusBarHidden))
+        CreateStatusBar();
+    SelectMenuBar(kNoDocumentMenuId);
+    qApp->installEventFilter(this);
+    setAcceptDrops(true);
+    return true;
+}
+
+void CTnFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOut();
+}
+
+void CTnFrame::LayOut() {
+    if (!client_ || isMinimized())
+        return;
+    int width = client_->width();
+    int height = client_->height();
+    int bottom = app_.statusBar.Exists() ? app_.statusBar.Resize(width, height) : 0;
+    int top =
+        app_.toolBar.Exists() && app_.toolBar.Visible() ? app_.toolBar.Resize(width, height) : 0;
+    mdiArea_->setGeometry(0, top, width, std::max(0, height - top - bottom));
+}
+
+QRect CTnFrame::GetDocumentArea() const {
+    QRect area = client_ ? client_->rect() : QRect();
+    if (app_.toolBar.Exists() && app_.toolBar.Visible())
+        area.setTop(area.top() + app_.toolBar.Height());
+    return area;
+}
+
+void CTnFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        if (isActiveWindow() && app_.statusBar.Exists())
+            app_.statusBar.RefreshLocks();
+        break;
+    case QEvent::PaletteChange:
+        app_.statusBar.Recolour();
+        app_.toolBar.Recolour();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTnFrame::closeEvent(QCloseEvent* event) {
+    if (closedDown_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    CloseDown();
+}
+
+void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CTnFrame::dropEvent(QDropEvent* event) {
+    BeginBatch(true);
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            OpenFile(url.toLocalFile().toStdString(), std::nullopt);
+    EndBatch();
+    event->acceptProposedAction();
+}
+
+bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
+    QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::ShortcutOverride) {
+            // Keys of the table are the frame's, never a shortcut of some widget.
+            std::optional<AccelKey> accel = AccelKeyOf(*key);
+            if (accel && accelerators_.Find(*accel)) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        if (activeChild_ && activeChild_->PreTranslateKey(*key))
+            return true;
+        if (TranslateAccelerator(*key))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Accelerators, then the document area's own keys: Ctrl+F4 closes the active window,
+// Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous one.
+bool CTnFrame::TranslateAccelerator(QKeyEvent& event) {
+    std::optional<AccelKey> key = AccelKeyOf(event);
+    if (!key)
+        return false;
+    if (std::optional<unsigned> command = accelerators_.Find(*key)) {
+        if (AcceleratorEnabled(*command))
+            OnCommand(*command);
+        return true;
+    }
+    const std::uint8_t ctrl = kAccelVirtualKey | kAccelControl;
+    if (key->flags == ctrl && key->key == 0x73 && activeChild_) {
+        activeChild_->close();
+        return true;
+    }
+    if ((key->flags & ~kAccelShift) == ctrl && key->key == 0x75 && children_.size() > 1) {
+        if (key->flags & kAccelShift)
+            mdiArea_->activatePreviousSubWindow();
+        else
+            mdiArea_->activateNextSubWindow();
+        return true;
+    }
+    return false;
+}
+
+void CTnFrame::SetDocumentFactory(IDocumentFactory* factory) {
+    factory_ = factory ? factory : &plainFactory_;
+}
+
+std::vector<CTnChild*> CTnFrame::Children() const {
+    std::vector<CTnChild*> ordered;
+    QList<QMdiSubWindow*> stack =
+        mdiArea_ ? mdiArea_->subWindowList(QMdiArea::StackingOrder) : QList<QMdiSubWindow*>();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (IsLiveChild(*it))
+            ordered.push_back(static_cast<CTnChild*>(*it));
+    // Windows not yet in the area's stack come last, in the order they were made.
+    for (CTnChild* child : children_)
+        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end())
+            ordered.push_back(child);
+    return ordered;
+}
+
+bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
+    return window && std::find(children_.begin(), children_.end(), window) != children_.end();
+}
+
+void CTnFrame::RegisterChild(CTnChild* child) {
+    children_.push_back(child);
+    WindowListChanged(kWindowCreated, child);
+}
+
+void CTnFrame::ChildDestroyed(CTnChild* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end())
+        return;
+    children_.erase(it);
+    WindowListChanged(kWindowDestroyed, child);
+    if (activeChild_ != child)
+        return;
+    // The area activates the next window in its order; the frame does so at once, so that
+    // the frame never passes through "no document" while documents remain.
+    CTnChild* next = nullptr;
+    QList<QMdiSubWindow*> order = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it2 = order.rbegin(); it2 != order.rend() && !next; ++it2)
+        if (IsLiveChild(*it2))
+            next = static_cast<CTnChild*>(*it2);
+    SetActiveChild(nullptr);
+    child->OnMdiActivate(false, next, child);
+    if (next) {
+        next->OnMdiActivate(true, next, child);
+        mdiArea_->setActiveSubWindow(next);
+    }
+}
+
+void CTnFrame::SetActiveChild(CTnChild* child) {
+    activeChild_ = child;
+}
+
+void CTnFrame::SubWindowActivated(QMdiSubWindow* window) {
+    CTnChild* next = nullptr;
+    if (IsLiveChild(window))
+        next = static_cast<CTnChild*>(window);
+    else if (!window && IsLiveChild(mdiArea_->currentSubWindow()))
+        return; // the frame itself lost the focus: the current window stays active
+    CTnChild* previous = activeChild_;
+    if (next == previous)
+        return;
+    if (previous)
+        previous->OnMdiActivate(false, next, previous);
+    if (next)
+        next->OnMdiActivate(true, next, previous);
+}
+
+void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
+    auto owner = [this](QWidget* widget) -> CTnChild* {
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (IsLiveChild(qobject_cast<QMdiSubWindow*>(w)))
+                return static_cast<CTnChild*>(w);
+        return nullptr;
+    };
+    CTnChild* gained = owner(now);
+    if (gained && gained != owner(old))
+        gained->OnSetFocus();
+}
+
+void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    // The window selector follows the document windows; without one there is nothing to do.
+    if (!windowSelector_)
+        return;
+    (void)code;
+    (void)window;
+}
+
+void CTnFrame::ManageFilesClosed() {
+    manageFilesDialog_.clear();
+}
+
+void CTnFrame::ShowPosition(long long line, unsigned column) {
+    if (app_.statusBar.Exists())
+        app_.statusBar.SetPosition(app_.positionPane, line, column);
+}
+
+void CTnFrame::BeginBatch(bool hideDocuments) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++batchDepth_;
+    // Hiding the document area would take the activation away from its windows; holding
+    // back its painting spares the flicker the same way.
+    if (hideDocuments && mdiArea_)
+        mdiArea_->setUpdatesEnabled(false);
+}
+
+void CTnFrame::EndBatch() {
+    if (batchDepth_ == 0)
+        return;
+    --batchDepth_;
+    QApplication::restoreOverrideCursor();
+    if (mdiArea_) {
+        mdiArea_->setUpdatesEnabled(true);
+        mdiArea_->update();
+    }
+}
+
+void CTnFrame::Alert(unsigned beepType) {
+    app_.Ui().beeper.Beep(beepType);
+    if (app_.settings.flags & kFlagVisibleAlerts)
+        FlashCaption(this);
+}
+
+void CTnFrame::FlashCaption(QWidget* window) {
+    flasher_->Flash(window);
+}
+
+std::vector<DocumentWindowInfo> CTnFrame::DocumentWindows() const {
+    std::vector<DocumentWindowInfo> windows;
+    for (CTnChild* child : Children())
+        windows.push_back({child->GetDocumentName(), child->flags});
+    return windows;
+}
+
+bool CTnFrame::OpenFile(const std::string& path, std::optional<unsigned> options) {
+    return factory_->OpenFile(*this, path, options);
+}
+
+} // namespace tn::ui

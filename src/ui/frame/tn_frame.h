@@ -1,0 +1,178 @@
+// CTnFrame: the main window. It holds the document windows, the two menu bars and the
+// accelerators, routes commands (the active document window first), keeps the menus' states,
+// shows menu help, carries the private messages and runs the close-down.
+#pragma once
+
+#include "core/settings/document_windows.h"
+#include "ui/frame/accelerator_table.h"
+#include "ui/frame/document_factory.h"
+#include "ui/frame/menu_bar.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tn::ui {
+
+class CTnApp;
+class CTnChild;
+class CaptionFlasher;
+struct GlobalSettingsChoice;
+
+// Codes of the window-list notification (UM_WINDOWLIST).
+enum WindowListCode : int {
+    kWindowCreated = 1,
+    kWindowDestroyed = 2,
+    kWindowActivated = 6,
+    kWindowRetitled = 12,
+};
+
+class CTnFrame final : public QMainWindow, public IDocumentWindows {
+    Q_OBJECT
+public:
+    explicit CTnFrame(CTnApp& app);
+    ~CTnFrame() override;
+
+    // The creation: the document area, both menu bars, the tool bar and the status bar as
+    // the flags allow, and menu bar 3.
+    bool Create(const QString& caption);
+
+    // Commands: offered to the active document window first, then handled here.
+    bool OnCommand(unsigned id);
+    // The command as a posted message: carried out when control returns to the event loop.
+    void PostCommand(unsigned id);
+
+    // Private messages.
+    void SelectMenuBar(unsigned bar);                   // UM_SELECTMENUBAR, 3 or 4
+    void PostSelectMenuBar(unsigned bar);               // the same, posted
+    void ShowPosition(long long line, unsigned column); // UM_SHOWPOSITION
+    void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
+    void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
+
+    // Frame services.
+    void BeginBatch(bool hideDocuments);
+    void Alert(unsigned beepType);
+    bool QueryCloseAll();
+    void CloseAll();
+    bool SaveAll(unsigned promptId);
+    void SaveSession();
+    void CloseFindDialog();
+    QRect GetDocumentArea() const;
+    void LoadMenusAndKeys(bool reloadMenus);
+    void SetMenuKeyText(unsigned command, const std::string& keyText);
+    void ShowEditPopup(const QPoint& screenPoint);
+    // The close-down of File Exit and of closing the window; false when a window refused.
+    bool CloseDown();
+    bool ClosedDown() const { return closedDown_; }
+    // Flashes a caption twice: the frame's, or a document window's.
+    void FlashCaption(QWidget* window);
+
+    // The document windows.
+    void SetDocumentFactory(IDocumentFactory* factory);
+    IDocumentFactory& Documents() { return *factory_; }
+    CTnChild* ActiveChild() const { return activeChild_; }
+    // The live document windows from the top of the window stack down.
+    std::vector<CTnChild*> Children() const;
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    void RegisterChild(CTnChild* child);
+    void ChildDestroyed(CTnChild* child);
+    void SetActiveChild(CTnChild* child);
+    bool Arranging() const { return arranging_; }
+    // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
+    void Arrange(int arrange);
+
+    // IDocumentWindows, for the session.
+    std::vector<DocumentWindowInfo> DocumentWindows() const override;
+    bool OpenFile(const std::string& path, std::optional<unsigned> options) override;
+    void BeginBatch() override { BeginBatch(true); }
+    void EndBatch() override;
+    bool HasActiveWindow() const override { return activeChild_ != nullptr; }
+    void ArrangeWindows(int arrange) override { Arrange(arrange); }
+
+    // Menus and keys as they stand.
+    unsigned CurrentMenu() const { return currentMenu_; }
+    CMenuBar* MenuBarOf(unsigned id) const;
+    CMenuBar* CurrentMenuBar() const { return MenuBarOf(currentMenu_); }
+    QMenu* EditPopup();
+    const CAcceleratorTable& Accelerators() const { return accelerators_; }
+    void SetAccelerators(CAcceleratorTable table) { accelerators_ = std::move(table); }
+    // Runs the enabling of a pop-up of the current menu bar as when it opens.
+    void InitMenuPopup(QMenu* popup);
+    // The help text of a highlighted item, as on hovering it.
+    void MenuSelect(QAction* action);
+    // A key press as the frame's filter sees it; true when it was an accelerator.
+    bool TranslateAccelerator(QKeyEvent& event);
+
+    // The Global Settings dialog (4008) and the application of its result.
+    void GlobalSettings();
+    void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // The bars as the flags say: made and filled, or destroyed.
+    void CreateStatusBar();
+    void DestroyStatusBar();
+    void CreateToolBar();
+    void DestroyToolBar();
+    void SetProjectButtons(bool present);
+    void EnableProjectButtons();
+    void EnableDocumentButtons(bool enable);
+    void LayOut();
+
+    CTnApp& App() const { return app_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool FrameCommand(unsigned id);
+    bool FileCommand(unsigned id);
+    bool WindowCommand(unsigned id);
+    bool HelpCommand(unsigned id);
+    void NewDocument();
+    void OpenRecentFile(unsigned id);
+    void About();
+    void InstallMenuBar(unsigned id);
+    void ConnectPopups(CMenuBar& bar);
+    void UpdateProjectPopup();
+    void RebuildRecentFiles(QMenu* popup);
+    void InitSearchPopup(QMenu* popup);
+    void InitProjectPopup(QMenu* popup);
+    void UpdateWindowList(QMenu* popup);
+    bool AcceleratorEnabled(unsigned command);
+    void SubWindowActivated(QMdiSubWindow* window);
+    void FocusChanged(QWidget* old, QWidget* now);
+    void TileWindows(bool across);
+    void ArrangeIcons();
+    bool IsLiveChild(const QMdiSubWindow* window) const;
+
+    CTnApp& app_;
+    QWidget* client_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    std::unique_ptr<CMenuBar> noDocMenu_;
+    std::unique_ptr<CMenuBar> docMenu_;
+    std::unique_ptr<CMenuBar> editPopup_;
+    unsigned currentMenu_ = 3;
+    CAcceleratorTable accelerators_;
+    CTnChild* activeChild_ = nullptr;
+    std::vector<CTnChild*> children_; // live document windows in the order they were made
+    CPlainDocumentFactory plainFactory_;
+    IDocumentFactory* factory_ = &plainFactory_;
+    std::unique_ptr<CaptionFlasher> flasher_;
+    std::vector<QAction*> windowListItems_;
+    QPointer<QWidget> manageFilesDialog_;
+    QPointer<QWidget> windowSelector_;
+    bool arranging_ = false;
+    bool closedDown_ = false;
+    bool projectCommandRunning_ = false; // the project command runner's state
+    std::string findText_;               // the find state's pattern
+    int batchDepth_ = 0;
+};
+
+} // namespace tn::ui

@@ -1,0 +1,184 @@
+// The Global Settings dialog.
+#include "ui/settings/global_settings_dialog.h"
+
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/settings/num_edit.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tn::ui {
+
+namespace {
+
+struct BoxText {
+    int id;
+    const char* text;
+};
+
+// The switches and the flags in the order they stand in the dialog.
+constexpr BoxText kBoxes[] = {
+    {261, "Save Settings on E&xit"},
+    {262, "&Remember Active Edits"},
+    {263, "Show &Status Bar"},
+    {264, "Show &Tool Bar"},
+    {265, "Show &Clock"},
+    {266, "Show Hori&zontal Scroll Bar"},
+    {267, "Show &Vertical Scroll Bar"},
+    {268, "Enable Visible &Alerts"},
+    {269, "Enable &Project Features"},
+    {270, "Create .BA&K Files"},
+    {271, "Confirm File &Updating"},
+    {272, "Use Space as &Word Delimiter"},
+    {273, "&Maintain Indentation"},
+    {274, "Block &Indent Automatically"},
+};
+
+constexpr int kMaxDigits = 2;
+
+QPushButton* MakeButton(int id, const char* text, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CGlobalSettingsDialog::CGlobalSettingsDialog(const GlobalSettingsChoice& current,
+                                             const QFont& screenFont, const UserInterface& ui,
+                                             IDialogRunner& dialogs, std::function<void()> help,
+                                             QWidget* parent)
+    : QDialog(parent), ui_(ui), dialogs_(dialogs), help_(std::move(help)), choice_(current),
+      screenFont_(screenFont) {
+    setObjectName("430");
+    setWindowTitle("Global Settings");
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(MakeSwitches());
+    left->addWidget(MakeSpacing());
+    layout->addLayout(left);
+    layout->addWidget(MakeButtons());
+
+    boxes_[kSaveSettings]->setChecked(current.saveSettings != 0);
+    boxes_[kRememberEdits]->setChecked(current.saveWindows != 0);
+    for (const FlagCheckBox& box : FlagCheckBoxes())
+        boxes_[box.controlId]->setChecked(IsFlagBoxChecked(current.flags, box.controlId));
+    tab_->SetValue(current.tabSize);
+    indent_->SetValue(current.shiftWidth);
+
+    // Block indentation needs maintained indentation.
+    connect(boxes_[kMaintainIndent], &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            boxes_[kBlockIndent]->setChecked(false);
+    });
+    connect(boxes_[kBlockIndent], &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            boxes_[kMaintainIndent]->setChecked(true);
+    });
+}
+
+QCheckBox* CGlobalSettingsDialog::AddBox(int id, const char* text, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    box->setObjectName(QString::number(id));
+    boxes_[id] = box;
+    return box;
+}
+
+QWidget* CGlobalSettingsDialog::MakeSwitches() {
+    auto* group = new QGroupBox("Options", this);
+    auto* grid = new QGridLayout(group);
+    int half = static_cast<int>(std::size(kBoxes) + 1) / 2;
+    for (int i = 0; i < static_cast<int>(std::size(kBoxes)); ++i)
+        grid->addWidget(AddBox(kBoxes[i].id, kBoxes[i].text, group), i % half, i / half);
+    return group;
+}
+
+QWidget* CGlobalSettingsDialog::MakeSpacing() {
+    auto* group = new QGroupBox("Spacing", this);
+    auto* form = new QFormLayout(group);
+    tab_ = new CNumEdit(ui_.beeper, kMaxDigits, group);
+    tab_->setObjectName(QString::number(kTab));
+    indent_ = new CNumEdit(ui_.beeper, kMaxDigits, group);
+    indent_->setObjectName(QString::number(kIndent));
+    int width = tab_->fontMetrics().horizontalAdvance("0000") + 12;
+    tab_->setFixedWidth(width);
+    indent_->setFixedWidth(width);
+    form->addRow("Ta&b:", tab_);
+    form->addRow("In&dent:", indent_);
+    return group;
+}
+
+QWidget* CGlobalSettingsDialog::MakeButtons() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* apply = MakeButton(kApply, "Apply", panel);
+    apply->setDefault(true);
+    auto* cancel = MakeButton(kCancel, "Cancel", panel);
+    auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
+    // The printer font, page setup and key bindings come with their own dialogs.
+    auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
+    auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
+    auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
+    printer->setEnabled(false);
+    page->setEnabled(false);
+    keys->setEnabled(false);
+    auto* help = MakeButton(kHelp, "&Help", panel);
+    for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
+        column->addWidget(button);
+    column->addStretch();
+    connect(apply, &QPushButton::clicked, this, &CGlobalSettingsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CGlobalSettingsDialog::reject);
+    connect(font, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChooseScreenFont);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (help_)
+            help_();
+    });
+    return panel;
+}
+
+QCheckBox* CGlobalSettingsDialog::Box(int id) const {
+    auto it = boxes_.find(id);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+void CGlobalSettingsDialog::ChooseScreenFont() {
+    QFontDialog dialog(screenFont_, this);
+    dialog.setOption(QFontDialog::MonospacedFonts);
+    if (dialogs_.Run(dialog) != QDialog::Accepted)
+        return;
+    screenFont_ = dialog.selectedFont();
+    fontChosen_ = true;
+}
+
+void CGlobalSettingsDialog::accept() {
+    int tabSize = tab_->Value();
+    int shiftWidth = indent_->Value();
+    if (unsigned message = ValidateSpacing(tabSize, shiftWidth)) {
+        MessageBoxFormat(ui_, MB_ICONEXCLAMATION, message);
+        CNumEdit* field = tabSize < 2 ? tab_ : indent_;
+        field->setFocus();
+        field->selectAll();
+        return;
+    }
+    choice_.tabSize = tabSize;
+    choice_.shiftWidth = shiftWidth;
+    choice_.saveSettings = boxes_[kSaveSettings]->isChecked() ? 1 : 0;
+    choice_.saveWindows = boxes_[kRememberEdits]->isChecked() ? 1 : 0;
+    for (const FlagCheckBox& box : FlagCheckBoxes())
+        choice_.flags =
+            SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());
+    if (fontChosen_)
+        choice_.screenFont = screenFont_;
+    QDialog::accept();
+}
+
+} // namespace tn::ui

@@ -1,0 +1,84 @@
+// The Global Settings dialog (430): the switches, the twelve flags, the spacing fields and
+// the font, page and key buttons.
+#pragma once
+
+#include "core/platform/user_interface.h"
+#include "ui/app/app_services.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QCheckBox;
+class QPushButton;
+
+namespace tn::ui {
+
+class CNumEdit;
+
+// What the dialog was opened with, and what Apply gives back.
+struct GlobalSettingsChoice {
+    int saveSettings = 1;
+    int saveWindows = 1;
+    std::uint32_t flags = 0;
+    int tabSize = 8;
+    int shiftWidth = 4;
+    std::optional<QFont> screenFont; // set when a screen font was chosen
+};
+
+class CGlobalSettingsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // Control ids, which are also the controls' object names.
+    enum Control : int {
+        kApply = 1,
+        kCancel = 2,
+        kTab = 201,
+        kIndent = 202,
+        kScreenFont = 251,
+        kPrinterFont = 252,
+        kPageSetup = 253,
+        kKeyBindings = 254,
+        kHelp = 259,
+        kSaveSettings = 261,
+        kRememberEdits = 262,
+        kMaintainIndent = 273,
+        kBlockIndent = 274,
+    };
+
+    CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,
+                          const UserInterface& ui, IDialogRunner& dialogs,
+                          std::function<void()> help, QWidget* parent = nullptr);
+
+    // The settings as stored by Apply.
+    const GlobalSettingsChoice& Choice() const { return choice_; }
+    QCheckBox* Box(int id) const;
+    CNumEdit* TabField() const { return tab_; }
+    CNumEdit* IndentField() const { return indent_; }
+
+    // Apply: validates the spacing and, when it is acceptable, stores and closes.
+    void accept() override;
+
+private:
+    QWidget* MakeSwitches();
+    QWidget* MakeSpacing();
+    QWidget* MakeButtons();
+    QCheckBox* AddBox(int id, const char* text, QWidget* parent);
+    void ChooseScreenFont();
+
+    const UserInterface& ui_;
+    IDialogRunner& dialogs_;
+    std::function<void()> help_;
+    GlobalSettingsChoice choice_;
+    QFont screenFont_;
+    bool fontChosen_ = false;
+    std::map<int, QCheckBox*> boxes_;
+    CNumEdit* tab_ = nullptr;
+    CNumEdit* indent_ = nullptr;
+};
+
+} // namespace tn::ui

@@ -1,0 +1,126 @@
+// Start-up and exit: the frame as it first shows, the command-line options, the settings saved
+// at exit and read back at the next start, the session and print mode.
+#include "app_fixture.h"
+
+#include "core/resources/string_table.h"
+
+#include <QMenuBar>
+
+#include <fstream>
+
+namespace tn::test {
+namespace {
+
+using StartTest = AppTest;
+
+TEST_F(StartTest, ShowsTheFrameWithBar3TheBannerTheClockAndTheToolBar) {
+    ASSERT_TRUE(Start());
+    ui::CTnFrame& frame = Frame();
+    EXPECT_EQ(frame.windowTitle(), "Tarnel");
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.CurrentMenu(), 3u);
+    EXPECT_EQ(PopupTitles(),
+              (std::vector<std::string>{"&File", "&Global", "&Project", "&Tools", "&Help"}));
+    ui::CStatusBar& status = App().statusBar;
+    ASSERT_TRUE(status.Exists());
+    EXPECT_TRUE(status.ShowingMessage());
+    EXPECT_EQ(status.Message(), LoadString(101));
+    EXPECT_EQ(status.ClockText(), "13:05");
+    ASSERT_TRUE(App().toolBar.Exists());
+    EXPECT_TRUE(App().toolBar.Visible());
+    EXPECT_EQ(App().toolBar.ItemCount(), 28); // 21 items and the seven of the project
+    EXPECT_EQ(App().helpPath, dir / "bin/tarnel.hlp");
+    EXPECT_EQ(App().settings.iniPath, ini);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartTest, ClockFollowsTheRegionalTimeFormat) {
+    regional.Set("sTime", ".");
+    regional.Set("iTime", "0");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().statusBar.ClockText(), "1.05 pm");
+}
+
+TEST_F(StartTest, OptionsTurnProjectsOffAndChooseTheArrangement) {
+    ASSERT_TRUE(Start({"-e", "-ac"}));
+    EXPECT_TRUE(App().settings.flags & 0x200);
+    EXPECT_EQ(App().settings.arrange, 1);
+    EXPECT_FALSE(Popup("Project")->menuAction()->isEnabled());
+    EXPECT_EQ(App().toolBar.ItemCount(), 21);
+}
+
+TEST_F(StartTest, ExitSavesTheSettingsAndTheNextStartReadsThemBack) {
+    ASSERT_TRUE(Start());
+    Frame().setGeometry(100, 120, 500, 400);
+    App().settings.flags |= 0x100;
+    Frame().OnCommand(7002); // Cascade
+    Frame().OnCommand(1009);
+    ASSERT_TRUE(Frame().ClosedDown());
+    EXPECT_FALSE(Frame().isVisible());
+    // The bars were destroyed after the settings were written, which keep them shown.
+    EXPECT_EQ(App().settings.flags & 0x005u, 0x005u);
+    std::string saved = Ini();
+    EXPECT_NE(saved.find("[Settings]"), std::string::npos);
+    EXPECT_NE(saved.find("SaveSettings=1"), std::string::npos);
+    EXPECT_NE(saved.find("Window=100,120,600,520,0"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Flags=10100001000"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Arrange=1"), std::string::npos);
+    EXPECT_EQ(help.calls.back(), "quit");
+    Stop();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().geometry(), QRect(100, 120, 500, 400));
+    EXPECT_EQ(App().settings.flags, 0x508u);
+    EXPECT_EQ(App().settings.arrange, 1);
+    EXPECT_TRUE(App().statusBar.Exists());
+    EXPECT_TRUE(App().toolBar.Exists());
+}
+
+TEST_F(StartTest, HiddenBarsStayHiddenAtTheNextStart) {
+    std::ofstream(ini) << "[Settings]\nFlags=10000000111\n";
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(App().statusBar.Exists());
+    EXPECT_FALSE(App().toolBar.Exists());
+    EXPECT_EQ(Frame().GetDocumentArea().top(), 0);
+}
+
+TEST_F(StartTest, TheSessionOfOpenFilesComesBackWithoutFileNames) {
+    ScriptedFactory factory;
+    documents = &factory;
+    ASSERT_TRUE(Start());
+    Frame().OpenFile(dir / "one.c", 0x01u);
+    Frame().OpenFile(dir / "two.c", 0x0Cu);
+    Pump();
+    Frame().OnCommand(1009);
+    std::string saved = Ini();
+    EXPECT_NE(saved.find("Edit01=" + dir / "two.c" + ",12"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Edit02=" + dir / "one.c" + ",1"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("EditCount=2"), std::string::npos);
+    Stop();
+
+    factory.opened.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(factory.opened,
+              (std::vector<std::string>{dir / "two.c" + ",12", dir / "one.c" + ",1"}));
+    EXPECT_EQ(Frame().Children().size(), 2u);
+    EXPECT_EQ(Frame().CurrentMenu(), 4u);
+}
+
+TEST_F(StartTest, FilesNamedOnTheCommandLineOpenInsteadOfTheSession) {
+    ScriptedFactory factory;
+    documents = &factory;
+    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=/x/old.c,0\n";
+    std::ofstream(dir / "a.c") << "int a;\n";
+    ASSERT_TRUE(Start({"a.c"}));
+    EXPECT_EQ(factory.opened, std::vector<std::string>{dir / "a.c,default"});
+}
+
+TEST_F(StartTest, PrintModeEndsWithoutTheEventLoopAndWritesNothing) {
+    EXPECT_FALSE(Start({"-p"}));
+    EXPECT_TRUE(App().EndedInPrintMode());
+    Stop();
+    EXPECT_EQ(Ini(), "");
+}
+
+} // namespace
+} // namespace tn::test

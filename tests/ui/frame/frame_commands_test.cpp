@@ -1,0 +1,238 @@
+// The frame's commands: the Window menu and the arrangement, the close-down and its refusal,
+// Save All, help, About, alerts, and the document window base's own commands.
+#include "app_fixture.h"
+
+#include "core/files/file_utils.h"
+#include "core/resources/string_table.h"
+#include "ui/frame/about_dialog.h"
+#include "ui/frame/caption_flasher.h"
+
+#include <QMdiArea>
+
+namespace tn::test {
+namespace {
+
+using CommandTest = AppTest;
+
+TEST_F(CommandTest, WindowCommandsArrangeTheWindowsAndRememberHow) {
+    ASSERT_TRUE(Start());
+    Frame().resize(800, 600);
+    Pump();
+    ui::CTnChild* first = NewWindow();
+    ui::CTnChild* second = NewWindow();
+    EXPECT_EQ(App().settings.arrange, 2);
+    EXPECT_TRUE(second->isMaximized()); // windows open maximized while the arrangement is 2
+
+    Frame().OnCommand(7000); // Tile Across: side by side
+    EXPECT_EQ(App().settings.arrange, 0);
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(first->geometry().top(), second->geometry().top());
+    EXPECT_NE(first->geometry().left(), second->geometry().left());
+    EXPECT_EQ(first->height(), Frame().MdiArea()->viewport()->height());
+
+    Frame().OnCommand(7001); // Tile Down: one above the other
+    EXPECT_EQ(App().settings.arrange, 3);
+    EXPECT_EQ(first->geometry().left(), second->geometry().left());
+    EXPECT_NE(first->geometry().top(), second->geometry().top());
+    EXPECT_EQ(first->width(), Frame().MdiArea()->viewport()->width());
+
+    Frame().OnCommand(7002);
+    EXPECT_EQ(App().settings.arrange, 1);
+    Frame().OnCommand(7003);
+    EXPECT_EQ(App().settings.arrange, 1);
+
+    // Maximizing a window remembers "maximized"; restoring it again, "cascade".
+    App().settings.arrange = 0;
+    second->showMaximized();
+    Pump();
+    EXPECT_EQ(App().settings.arrange, 2);
+    second->showNormal();
+    Pump();
+    EXPECT_EQ(App().settings.arrange, 1);
+}
+
+TEST_F(CommandTest, CloseAllAsksEveryWindowFirst) {
+    ScriptedFactory factory;
+    documents = &factory;
+    ASSERT_TRUE(Start());
+    auto* first = static_cast<ScriptedChild*>(NewWindow());
+    auto* second = static_cast<ScriptedChild*>(NewWindow());
+    first->mayClose = false;
+    Frame().OnCommand(7004);
+    Pump();
+    EXPECT_EQ(Frame().Children().size(), 2u);
+    EXPECT_EQ(second->queries, 1); // asked first: it is on top
+    EXPECT_EQ(first->queries, 1);
+    first->mayClose = true;
+    Frame().OnCommand(7004);
+    Pump();
+    EXPECT_TRUE(Frame().Children().empty());
+    EXPECT_EQ(Frame().CurrentMenu(), 3u);
+}
+
+TEST_F(CommandTest, AWindowThatRefusesStopsTheCloseDown) {
+    ScriptedFactory factory;
+    documents = &factory;
+    ASSERT_TRUE(Start());
+    auto* child = static_cast<ScriptedChild*>(NewWindow());
+    child->mayClose = false;
+    Frame().OnCommand(1009);
+    Pump();
+    EXPECT_FALSE(Frame().ClosedDown());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Ini(), ""); // nothing was saved
+    EXPECT_TRUE(App().statusBar.Exists());
+    Frame().close(); // closing the window is the same close-down
+    EXPECT_FALSE(Frame().ClosedDown());
+    child->mayClose = true;
+    Frame().close();
+    EXPECT_TRUE(Frame().ClosedDown());
+    EXPECT_NE(Ini().find("[Settings]"), std::string::npos);
+}
+
+TEST_F(CommandTest, SaveAllStopsAtTheFirstWindowThatFails) {
+    ScriptedFactory factory;
+    documents = &factory;
+    ASSERT_TRUE(Start());
+    auto* first = static_cast<ScriptedChild*>(NewWindow());
+    auto* second = static_cast<ScriptedChild*>(NewWindow());
+    second->maySave = false;
+    EXPECT_FALSE(Frame().SaveAll(0));
+    EXPECT_EQ(second->saves, 1);
+    EXPECT_EQ(first->saves, 0);
+    Frame().OnCommand(1006);
+    EXPECT_EQ(second->saves, 2);
+}
+
+TEST_F(CommandTest, HelpCommandsOpenTheProgramsHelpFile) {
+    ASSERT_TRUE(Start());
+    std::string file = App().helpPath;
+    Frame().OnCommand(8001);
+    Frame().OnCommand(8002);
+    Frame().OnCommand(8003); // no document window: the contents
+    EXPECT_EQ(help.calls, (std::vector<std::string>{"index " + file, "partialkey " + file + " ",
+                                                    "index " + file}));
+}
+
+TEST_F(CommandTest, AboutShowsTheMemoryFigures) {
+    ASSERT_TRUE(Start());
+    std::string memory;
+    dialogs.script.push_back([&](QDialog& dialog) {
+        memory = static_cast<ui::CAboutDialog&>(dialog).MemoryText();
+        return QDialog::Accepted;
+    });
+    Frame().OnCommand(8007);
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"300"});
+    EXPECT_NE(memory.find("\tTotal Memory:\t\t"), std::string::npos);
+    EXPECT_EQ(ui::FormatMemoryText({2048, 512, 75}),
+              "\tTotal Memory:\t\t2048 KB\n\tFree Memory:\t\t512 KB\n\tMemory Load:\t\t75%");
+}
+
+TEST(MemoryStatus, ReadsTheKernelsFigures) {
+    auto status = ui::ParseMemInfo("MemTotal:       16000 kB\nMemFree:  1000 kB\n"
+                                   "MemAvailable:    4000 kB\n");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->totalKb, 16000u);
+    EXPECT_EQ(status->freeKb, 4000u);
+    EXPECT_EQ(status->loadPercent, 75u);
+    auto old = ui::ParseMemInfo("MemTotal: 100 kB\nMemFree: 100 kB\n");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->loadPercent, 0u);
+    EXPECT_FALSE(ui::ParseMemInfo(""));
+    EXPECT_FALSE(ui::ParseMemInfo("MemTotal: 0 kB\n"));
+    EXPECT_FALSE(ui::ParseMemInfo("MemTotal: lots\n"));
+    auto odd = ui::ParseMemInfo("MemTotal: 10 kB\nMemAvailable: 50 kB\n");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->freeKb, 10u); // never more free than there is
+}
+
+TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
+    ASSERT_TRUE(Start());
+    for (unsigned id : {1002u, 3010u, 5005u, 6000u, 7005u})
+        EXPECT_TRUE(Frame().OnCommand(id)) << id;
+    EXPECT_EQ(beeper.beeps.size(), 5u);
+    EXPECT_FALSE(Frame().OnCommand(2003)); // a document window's command with none open
+}
+
+TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {
+    ASSERT_TRUE(Start());
+    Frame().Alert(0);
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{0});
+    EXPECT_EQ(Frame().windowTitle(), "Tarnel"); // no flash without visible alerts
+
+    App().settings.flags |= 0x100;
+    Frame().Alert(0x30);
+    std::vector<QString> titles{Frame().windowTitle()};
+    for (int i = 0; i < 4; ++i) {
+        clock.Advance(ui::CaptionFlasher::kStepMilliseconds);
+        titles.push_back(Frame().windowTitle());
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{"", "Tarnel", "", "Tarnel", "Tarnel"}));
+
+    // A normal document window flashes its own caption, and keeps its title.
+    ui::CTnChild* child = NewWindow();
+    child->showNormal();
+    Pump();
+    QColor highlight = child->palette().color(QPalette::Active, QPalette::Highlight);
+    child->Alert(0x30);
+    EXPECT_NE(child->palette().color(QPalette::Active, QPalette::Highlight), highlight);
+    EXPECT_EQ(child->windowTitle(), "File1");
+    clock.Advance(4 * ui::CaptionFlasher::kStepMilliseconds);
+    EXPECT_EQ(child->palette().color(QPalette::Active, QPalette::Highlight), highlight);
+    EXPECT_EQ(Frame().windowTitle(), "Tarnel");
+}
+
+TEST_F(CommandTest, TheBaseWindowTogglesItsScrollBarFlagsAndKeepsItsTitle) {
+    ASSERT_TRUE(Start());
+    ui::CTnChild* child = NewWindow();
+    EXPECT_EQ(child->flags, 0x008u | 0x010u | 0x080u); // vertical bar, maintain indent, untitled
+    Frame().OnCommand(4005);
+    EXPECT_EQ(child->flags & 0x004u, 0x004u);
+    Frame().OnCommand(4005);
+    EXPECT_EQ(child->flags & 0x004u, 0u);
+    EXPECT_EQ(App().settings.flags & 0x008u, 0x008u); // the default for new windows is unchanged
+    child->SetTitleFormat(587, "x.c");
+    EXPECT_EQ(child->windowTitle(), "GREP x.c");
+    EXPECT_EQ(child->GetDocumentName(), child->windowTitle().toStdString());
+}
+
+TEST_F(CommandTest, TheActiveWindowsDirectoryBecomesCurrent) {
+    ASSERT_TRUE(Start());
+    std::filesystem::create_directory(dir / "one");
+    std::filesystem::create_directory(dir / "two");
+    ui::CTnChild* first = NewWindow();
+    first->directory = dir / "one";
+    ui::CTnChild* second = NewWindow();
+    second->directory = dir / "two";
+    App().settings.mruDirty = 0;
+    second->SyncDirectory();
+    EXPECT_EQ(GetCurrentDir(), dir / "two");
+    EXPECT_EQ(App().settings.mruDirty, 1);
+    Frame().MdiArea()->setActiveSubWindow(first);
+    first->setFocus();
+    Pump();
+    EXPECT_EQ(GetCurrentDir(), dir / "one");
+}
+
+TEST_F(CommandTest, TheStatusBarFollowsTheFocusedWindowsFlags) {
+    ASSERT_TRUE(Start());
+    ui::CTnChild* child = NewWindow();
+    ui::CStatusBar& status = App().statusBar;
+    EXPECT_EQ(status.PaneText(App().indentPane), "Align");
+    EXPECT_EQ(status.PaneText(App().readOnlyPane), "Edit");
+    child->flags |= 0x001 | 0x020 | 0x100 | 0x200;
+    child->OnSetFocus();
+    EXPECT_EQ(status.PaneText(App().insertPane), "Ovr");
+    EXPECT_EQ(status.PaneText(App().indentPane), "Indent");
+    EXPECT_EQ(status.PaneText(App().readOnlyPane), "Read");
+    EXPECT_EQ(status.PaneText(App().modifiedPane), "Modified");
+    Frame().ShowPosition(12, 5);
+    EXPECT_EQ(status.PaneText(App().positionPane), "12 : 5");
+    child->showMinimized();
+    Pump();
+    EXPECT_EQ(status.PaneText(App().positionPane), "");
+}
+
+} // namespace
+} // namespace tn::test

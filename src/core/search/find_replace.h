@@ -1,0 +1,66 @@
+// Find and replace in an edit window: the program-wide find state and the six edit-window
+// operations, over the window's CTnEdit and text buffer.
+#pragma once
+
+#include "core/editor/tn_edit.h"
+#include "core/platform/user_interface.h"
+#include "core/search/compiled_regex.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// The one record of the last pattern, replacement and options; not saved in the settings.
+struct FindState {
+    std::string findText;
+    std::string replaceText;
+    bool down = true;
+    bool matchCase = true;
+    bool wholeWord = false;
+    bool needsCompile = true; // the pattern or its options changed since the last compile
+    bool scopeSelected = false;
+    int dialogRight = -1; // where the dialog stood when last closed, screen coordinates
+    int dialogTop = -1;
+    CompiledRegex pattern;
+    MatchSpans spans; // of the last match found
+};
+
+// What the operations work with. `ui` shows its messages over the Find dialog when it is open,
+// over the window otherwise; the clipboard gives the text of "\p".
+struct FindContext {
+    CTnEdit& edit;
+    const UserInterface& ui;
+    IClipboard& clipboard;
+};
+
+// A one-line selection, without its trailing white space (never its first character), becomes
+// the pattern; true when that changed the pattern.
+bool TakeSelectionAsPattern(const FindContext& context, FindState& state);
+
+// Searches `state`'s pattern from `start` (-1: from the selection, in the direction `down`)
+// over `range` positions; selects the match found. An interactive search steps over what the
+// previous match left at its start, offers to restart at the start or the end, and says when
+// nothing was found. Compiles first when needed, reporting a bad pattern.
+bool FindPattern(const FindContext& context, FindState& state, bool interactive,
+                 std::int64_t start = -1, std::int64_t range = 0);
+
+// Replaces the selection with the replacement and selects what was inserted.
+void ReplaceSelection(const FindContext& context, FindState& state);
+
+// Replaces every match that begins in the selection (with scopeSelected) or the whole text,
+// as one change; returns the number of matches replaced. Always ends, even on empty matches.
+int ReplaceAll(const FindContext& context, FindState& state);
+
+// The replacement for the last match, from the template, `text` (which the spans index) and the
+// clipboard; nothing when memory ran out.
+std::optional<std::string> BuildReplacement(const FindState& state, std::string_view text,
+                                            IClipboard& clipboard);
+std::optional<std::string> BuildReplacement(const FindContext& context, const FindState& state);
+
+// 0 no selection, 1 a selection within one line, 2 a selection holding an LF.
+int GetSelectionKind(const ITextBuffer& buffer);
+
+} // namespace tn

@@ -232,6 +232,7 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
+    xOffset_ = 0;
     --quietDepth_;
     changedQuietly_ = false;
     listener_ = listener;
@@ -312,8 +313,15 @@ void CTnEdit::OnModified(int type) {
 }
 
 void CTnEdit::OnUpdateUi(int updated) {
-    if (updated & SC_UPDATE_H_SCROLL)
-        owner_.OnHorizontalScroll();
+    if (!(updated & SC_UPDATE_H_SCROLL))
+        return;
+    // Scintilla also reports a horizontal scroll when the view is set up; only a real move
+    // sideways counts.
+    const long xOffset = SendScintilla(SCI_GETXOFFSET);
+    if (xOffset == xOffset_)
+        return;
+    xOffset_ = xOffset;
+    owner_.OnHorizontalScroll();
 }
 
 void CTnEdit::CheckOutOfSpace() {

@@ -114,6 +114,7 @@ private:
     int quietDepth_ = 0;      // inside our own changes: one notification at their end
     bool changedQuietly_ = false;
     bool redraw_ = true;
+    long xOffset_ = 0; // the view's sideways scroll, in pixels
 };
 
 } // namespace tn::ui

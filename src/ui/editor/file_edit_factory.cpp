@@ -1,0 +1,194 @@
+// Opening files into document windows, File Open, and the programs the help commands start.
+#include "ui/editor/file_edit_factory.h"
+
+#include "core/files/file_dir.h"
+#include "core/files/file_errors.h"
+#include "core/files/file_utils.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/editor/tn_file_dialog.h"
+#include "ui/editor/tn_file_edit.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <new>
+
+namespace tn::ui {
+
+namespace {
+
+bool HasWildcards(const std::string& name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+void BringToTop(CTnFrame& frame, CTnChild& window) {
+    if (window.isMinimized())
+        window.showNormal();
+    frame.MdiArea()->setActiveSubWindow(&window);
+}
+
+// The names the Open dialog gave, with each pattern expanded into the files it matches.
+std::vector<std::string> ExpandNames(const UserInterface& ui,
+                                     const std::vector<std::string>& chosen) {
+    std::vector<std::string> names;
+    for (const std::string& name : chosen) {
+        if (!HasWildcards(name)) {
+            names.push_back(name);
+            continue;
+        }
+        CFileDir files(ui);
+        files.Expand(name);
+        names.insert(names.end(), files.Names().begin(), files.Names().end());
+    }
+    return names;
+}
+
+} // namespace
+
+unsigned DefaultOpenOptions(unsigned globalFlags, bool readOnly, bool hexView) {
+    unsigned options = 0;
+    if (readOnly)
+        options |= kOpenReadOnly;
+    if (hexView)
+        options |= kOpenHexView;
+    if (!(globalFlags & kFlagNoHorizontalScroll))
+        options |= kOpenHScroll;
+    if (!(globalFlags & kFlagNoVerticalScroll))
+        options |= kOpenVScroll;
+    if (globalFlags & (kFlagMaintainIndent | kFlagBlockIndent))
+        options |= kOpenMaintainIndent;
+    if (globalFlags & kFlagBlockIndent)
+        options |= kOpenBlockIndent;
+    return options;
+}
+
+CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
+    for (CTnChild* child : frame.Children()) {
+        // A file edit window knows its name whatever its title shows while minimised.
+        auto* edit = dynamic_cast<CTnFileEdit*>(child);
+        const std::string shown = edit ? edit->GetDocumentName() : child->GetDocumentName();
+        if (shown == name)
+            return child;
+    }
+    return nullptr;
+}
+
+CTnChild* CFileEditFactory::NewDocument(CTnFrame& frame, unsigned options) {
+    auto* window = new CTnFileEdit(frame, *this, std::nullopt, options);
+    return window->Create() ? window : nullptr;
+}
+
+bool CFileEditFactory::OpenFile(CTnFrame& frame, const std::string& path,
+                                std::optional<unsigned> options) {
+    try {
+        return OpenFileWindow(
+            frame, path, options.value_or(DefaultOpenOptions(frame.App().settings.flags, false, false)));
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(frame.App().Ui());
+        return false;
+    }
+}
+
+bool CFileEditFactory::OpenFileWindow(CTnFrame& frame, const std::string& name,
+                                      unsigned options) {
+    const UserInterface& ui = frame.App().Ui();
+    if (HasWildcards(name)) {
+        // A pattern that matched nothing names no file to open or to create.
+        ReportFileError(ui, name, CFileException::fileNotFound);
+        return false;
+    }
+    FileStatus status;
+    const bool exists = GetFileStatus(name, status);
+    std::string path = status.fullName.empty() ? name : status.fullName;
+    if (exists) {
+        if (CTnChild* window = FindFileWindow(frame, path)) {
+            BringToTop(frame, *window);
+            if (!ReplaceOtherKind(frame, *window, options))
+                return true;
+            if (!window->QueryEndSession())
+                return false;
+            window->DestroyWindow();
+        }
+    } else {
+        if (options & kOpenReadOnly) {
+            ReportFileError(ui, path, CFileException::fileNotFound);
+            return false;
+        }
+        if (MessageBoxFormat(ui, MB_YESNO | MB_ICONQUESTION, str::kCreateNewFile, path.c_str()) !=
+            IDYES)
+            return false;
+        if (!WriteStringToFile(ui, path, ""))
+            return false;
+        path = GetFullPath(path);
+    }
+    return OpenNewWindow(frame, path, options);
+}
+
+// Whether the window that shows the file is of the other kind than asked for (text or
+// hexadecimal view), and must go for a new one.
+bool CFileEditFactory::ReplaceOtherKind(CTnFrame&, CTnChild& window, unsigned options) {
+    const bool hexAsked = (options & kOpenHexView) && hexViewOpener_;
+    const bool hexShown = window.flags & kOpenHexView;
+    return hexAsked != hexShown;
+}
+
+bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path,
+                                     unsigned options) {
+    if (options & kOpenHexView) {
+        if (hexViewOpener_)
+            return hexViewOpener_(frame, path, options);
+        // Until the hexadecimal view exists, the file is shown read-only as text.
+        options = (options & ~kOpenHexView) | kOpenReadOnly;
+    }
+    auto* window = new CTnFileEdit(frame, *this, path, options);
+    return window->Create();
+}
+
+void CFileEditFactory::OpenCommand(CTnFrame& frame) {
+    CTnApp& app = frame.App();
+    std::string filter;
+    app.settings.GetCompilerValue(str::kOptFileFilter, filter);
+    CTnFileDialog dialog(&frame, true, "", kDialogMultiSelect | kDialogOfferHexView, filter,
+                         filterIndex_);
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted) {
+        // The dialog may have changed the current directory.
+        app.settings.mruDirty = 1;
+        return;
+    }
+    const unsigned options =
+        DefaultOpenOptions(app.settings.flags, dialog.IsReadOnly(), dialog.IsHexView());
+    frame.BeginBatch(true);
+    try {
+        for (const std::string& name : ExpandNames(app.Ui(), dialog.FileNames()))
+            OpenFileWindow(frame, name, options);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(app.Ui());
+    }
+    frame.EndBatch();
+}
+
+int CProgramStarter::StartProgram(const std::vector<std::string>& arguments) {
+    constexpr int kNotFound = 2, kNotAProgram = 11;
+    if (arguments.empty() || arguments.front().empty())
+        return kNotFound;
+    const QString program = QFile::decodeName(QByteArray::fromStdString(arguments.front()));
+    const QString found = program.contains('/')
+                              ? (QFileInfo::exists(program) ? program : QString())
+                              : QStandardPaths::findExecutable(program);
+    if (found.isEmpty())
+        return kNotFound;
+    const QFileInfo info(found);
+    if (info.isDir() || !info.isExecutable())
+        return kNotAProgram;
+    QStringList rest;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        rest << QFile::decodeName(QByteArray::fromStdString(arguments[i]));
+    return QProcess::startDetached(found, rest) ? 0 : kNotAProgram;
+}
+
+} // namespace tn::ui

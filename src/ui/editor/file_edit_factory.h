@@ -1,0 +1,76 @@
+// The file edit windows' part of the frame: opening files into document windows (or finding the
+// window that shows one), new untitled windows, File Open, and what the windows share.
+#pragma once
+
+#include "core/editor/edit_services.h"
+#include "ui/frame/document_factory.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tn::ui {
+
+class CTnChild;
+class CTnFrame;
+
+// Open options of document windows, as the low bits of the window flags.
+enum OpenOption : unsigned {
+    kOpenReadOnly = 0x001,
+    kOpenHexView = 0x002,
+    kOpenHScroll = 0x004,
+    kOpenVScroll = 0x008,
+    kOpenMaintainIndent = 0x010,
+    kOpenBlockIndent = 0x020,
+};
+
+// The options of a new window: the scroll bars the global flags do not hide, and the
+// indentation modes they give new windows.
+unsigned DefaultOpenOptions(unsigned globalFlags, bool readOnly, bool hexView);
+
+// The first document window whose name (GetDocumentName) is `name`, byte for byte.
+CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name);
+
+// Starts programs from their argument vector, without a shell and without waiting.
+class CProgramStarter final : public IProgramStarter {
+public:
+    int StartProgram(const std::vector<std::string>& arguments) override;
+};
+
+class CFileEditFactory final : public IDocumentFactory {
+public:
+    // Opens a hexadecimal view of a file; true when it opened (failures reported).
+    using HexViewOpener = std::function<bool(CTnFrame&, const std::string&, unsigned)>;
+
+    CTnChild* NewDocument(CTnFrame& frame, unsigned options) override;
+    bool OpenFile(CTnFrame& frame, const std::string& path,
+                  std::optional<unsigned> options) override;
+
+    // Opens `name` with open options: the window that shows the file is brought to the top
+    // (or, when it is of the other kind, closed after asking); a missing file is offered to be
+    // created. False when nothing opened (reported).
+    bool OpenFileWindow(CTnFrame& frame, const std::string& name, unsigned options);
+    // File Open (1002): the Open dialog, then each chosen file in a batch.
+    void OpenCommand(CTnFrame& frame);
+
+    // The hexadecimal view's opener; without one such a request opens the file read-only as
+    // text.
+    void SetHexViewOpener(HexViewOpener opener) { hexViewOpener_ = std::move(opener); }
+
+    // The name of the next untitled window: File1, File2, ...; numbers are never reused.
+    std::string NextUntitledName() { return "File" + std::to_string(++untitledCount_); }
+    // The filter chosen last in any of the file dialogs.
+    int& FilterIndex() { return filterIndex_; }
+    IProgramStarter& Programs() { return programs_; }
+
+private:
+    bool OpenNewWindow(CTnFrame& frame, const std::string& path, unsigned options);
+    bool ReplaceOtherKind(CTnFrame& frame, CTnChild& window, unsigned options);
+
+    int untitledCount_ = 0;
+    int filterIndex_ = 0;
+    CProgramStarter programs_;
+    HexViewOpener hexViewOpener_;
+};
+
+} // namespace tn::ui

@@ -1,0 +1,17 @@
+// The frame's hooks into the file edit windows: the File Open command, on the factory that
+// makes the frame's document windows.
+#pragma once
+
+namespace tn::ui {
+
+class CFileEditFactory;
+class CTnFrame;
+
+// The frame's document factory when it makes file edit windows, or none.
+CFileEditFactory* FileEditFactoryOf(CTnFrame& frame);
+
+// File Open (1002): the Open dialog with multiple selection, Read Only and View in Hex, then
+// each chosen file opened in a batch. Without file edit windows it only beeps.
+void FileOpenCommand(CTnFrame& frame);
+
+} // namespace tn::ui

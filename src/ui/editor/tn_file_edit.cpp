@@ -1,0 +1,294 @@
+// CTnFileEdit: creation and loading, saving, the file statistics and the control's
+// notifications.
+#include "ui/editor/tn_file_edit.h"
+
+#include "core/editor/save_as_names.h"
+#include "core/files/file_utils.h"
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_file_dialog.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace tn::ui {
+
+namespace {
+
+// The recent files of the application, as loading and saving enter names into them.
+class AppRecentFiles final : public IRecentFiles {
+public:
+    explicit AppRecentFiles(CTnApp& app) : app_(app) {}
+    void AddRecentFile(const std::string& name) override {
+        app_.settings.AddRecentFile(name, app_.Ui());
+    }
+
+private:
+    CTnApp& app_;
+};
+
+} // namespace
+
+CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
+                         std::optional<std::string> name, unsigned options)
+    : CTnChild(frame, options), factory_(factory) {
+    flags |= kWindowFileDocument;
+    if (name) {
+        flags &= ~kWindowUntitled;
+        name_ = *name;
+        GetDirectoryOf(name_, directory);
+    } else {
+        name_ = factory_.NextUntitledName();
+    }
+    edit_ = new CTnEdit(*this);
+    edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
+    edit_->ShowScrollBar(ScrollBar::vertical, flags & kWindowVScroll);
+    ApplyFont(false);
+    edit_->SetReadOnly(flags & kWindowReadOnly);
+    edit_->installEventFilter(this);
+    setWindowIcon(QApplication::windowIcon());
+}
+
+CTnFileEdit::~CTnFileEdit() {
+    if (edit_)
+        edit_->SetListener(nullptr);
+}
+
+CTnApp& CTnFileEdit::App() const { return Frame().App(); }
+
+bool CTnFileEdit::Create() {
+    if (!(flags & kWindowUntitled)) {
+        std::string text;
+        if (!LoadTextFile(App().Ui(), name_, kNoLoadLimit, text, format_)) {
+            deleteLater();
+            return false;
+        }
+        edit_->SetText(std::move(text));
+    }
+    edit_->SetListener(this);
+    SetTitle(name_);
+    CreateWindow(edit_);
+    if (!(flags & kWindowUntitled)) {
+        App().settings.AddRecentFile(name_, App().Ui());
+        ShowFileStatistics();
+    }
+    return true;
+}
+
+// --- saving
+
+bool CTnFileEdit::IsModified() const { return flags & kWindowModified; }
+
+void CTnFileEdit::ClearModified() {
+    flags &= ~kWindowModified;
+    edit_->ClearModify();
+}
+
+bool CTnFileEdit::QuerySave(unsigned promptId) {
+    if (!(flags & kWindowModified))
+        return true;
+    int answer = IDYES;
+    if (!(App().settings.flags & kFlagAutoSave) && promptId != 0) {
+        const std::string name = GetDocumentName();
+        answer = MessageBoxFormat(App().Ui(), MB_YESNOCANCEL | MB_ICONQUESTION, promptId,
+                                  name.c_str());
+    }
+    if (answer == IDYES)
+        return SaveDocument(flags & kWindowUntitled);
+    return answer == IDNO;
+}
+
+bool CTnFileEdit::QueryEndSession() { return QuerySave(str::kSaveBeforeClosing); }
+bool CTnFileEdit::QueryClose() { return QuerySave(str::kSaveBeforeClosing); }
+
+bool CTnFileEdit::SaveDocument(bool saveAs) {
+    const std::string oldName = GetDocumentName();
+    const std::string oldDirectory = directory;
+    const FileFormat oldFormat = format_;
+    const unsigned oldModified = flags & kWindowModified;
+    if (saveAs) {
+        if (!SaveAsDialog())
+            return false;
+        // Save As writes the text even when it is unchanged.
+        flags |= kWindowModified;
+    }
+    AppRecentFiles recent(App());
+    const bool backups = App().settings.flags & kFlagBackups;
+    if (!WriteTextFile(App().Ui(), *this, backups, recent)) {
+        if (saveAs) {
+            // The window stays what it was: name, directory, format and modified state.
+            name_ = oldName;
+            SetTitle(oldName);
+            directory = oldDirectory;
+            format_ = oldFormat;
+            flags = (flags & ~kWindowModified) | oldModified;
+        }
+        return false;
+    }
+    if (saveAs) {
+        App().settings.AddRecentFile(name_, App().Ui());
+        flags &= ~kWindowUntitled;
+    }
+    ShowFileStatistics();
+    SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
+    return true;
+}
+
+bool CTnFileEdit::SaveAsDialog() {
+    CTnApp& app = App();
+    const std::string current = GetDocumentName();
+    std::string filter;
+    app.settings.GetCompilerValue(str::kOptFileFilter, filter);
+    CTnFileDialog dialog(this, false, ProposedSaveAsName(current, flags & kWindowUntitled),
+                         kDialogHideReadOnly | kDialogOverwritePrompt, filter,
+                         factory_.FilterIndex());
+    dialog.SetFormat(format_);
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted ||
+        dialog.FileNames().empty()) {
+        // The dialog may have changed the current directory.
+        app.settings.mruDirty = 1;
+        return false;
+    }
+    SaveAsTarget target;
+    auto openElsewhere = [this](const std::string& name) {
+        CTnChild* window = FindFileWindow(Frame(), name);
+        return window && window != this;
+    };
+    if (!CheckSaveAsName(app.Ui(), current, dialog.FileNames().front(), openElsewhere, target))
+        return false;
+    name_ = target.name;
+    SetTitle(target.name);
+    directory = target.directory;
+    SyncDirectory();
+    format_ = static_cast<FileFormat>(dialog.Format());
+    return true;
+}
+
+void CTnFileEdit::ShowFileStatistics(const std::string* name) {
+    const std::string shown = name ? *name : GetDocumentName();
+    const std::string text = FormatBounded(
+        kMessageBufferSize, LoadString(str::kFileStatistics).c_str(), shown.c_str(),
+        static_cast<long>(edit_->GetTextLength()), static_cast<long>(edit_->GetLineCount()));
+    App().Ui().status.ShowStatusMessage(text, 5);
+}
+
+// --- notifications of the control
+
+void CTnFileEdit::OnTextChanged() {
+    if (!(flags & kWindowModified) && App().statusBar.Exists())
+        App().statusBar.SetOn(App().modifiedPane, true);
+    flags |= kWindowModified;
+}
+
+void CTnFileEdit::PostCaretMoved() {
+    if (caretPostPending_)
+        return;
+    caretPostPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            caretPostPending_ = false;
+            ShowCaretPosition();
+        },
+        Qt::QueuedConnection);
+}
+
+void CTnFileEdit::ShowCaretPosition() {
+    if (IsDestroyed() || Frame().ActiveChild() != this)
+        return;
+    const CaretPosition position = edit_->Extensions().GetCaretPosition();
+    Frame().ShowPosition(static_cast<long long>(position.line),
+                         static_cast<unsigned>(position.column));
+}
+
+void CTnFileEdit::OnHorizontalScroll() {
+    if ((flags & kWindowHScroll) || !edit_->Extensions().TakeScrollFlag())
+        return;
+    // The bar shows itself the first time the text scrolls sideways.
+    edit_->Extensions().ShowEditScrollBar(ScrollBar::horizontal, true);
+    flags |= kWindowHScroll;
+}
+
+void CTnFileEdit::OnOutOfSpace() {
+    Alert(MB_ICONHAND);
+    App().Ui().status.ShowStatusMessage(LoadStatusString(str::kOutOfMemory), 5);
+    outOfMemory_ = true;
+}
+
+void CTnFileEdit::OnRightButton(QPoint globalPos) {
+    Frame().MdiArea()->setActiveSubWindow(this);
+    Frame().ShowEditPopup(globalPos);
+}
+
+void CTnFileEdit::SetWaitCursor(bool on) {
+    if (on) {
+        ++waitCursors_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (waitCursors_ > 0) {
+        --waitCursors_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+EditSettings CTnFileEdit::GetEditSettings() const {
+    const CAppSettings& settings = App().settings;
+    return EditSettings{settings.tabSize, settings.shiftWidth, settings.flags};
+}
+
+// --- display
+
+void CTnFileEdit::ApplyFont(bool takeGlobalFont) {
+    if (takeGlobalFont)
+        windowFont = App().screenFont;
+    edit_->SetEditFont(windowFont);
+    ApplyTabs();
+}
+
+void CTnFileEdit::ApplyTabs() {
+    edit_->SetTabWidth(App().settings.tabSize);
+    edit_->viewport()->update();
+}
+
+void CTnFileEdit::UpdateScrollBars() {
+    for (ScrollBar bar : {ScrollBar::horizontal, ScrollBar::vertical}) {
+        const bool show = flags & (bar == ScrollBar::horizontal ? kWindowHScroll : kWindowVScroll);
+        if (edit_->IsScrollBarShown(bar) != show)
+            edit_->Extensions().ShowEditScrollBar(bar, show);
+    }
+}
+
+bool CTnFileEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The caret position follows the focus into the window.
+    if (watched == edit_ && event->type() == QEvent::FocusIn)
+        PostCaretMoved();
+    return CTnChild::eventFilter(watched, event);
+}
+
+void CTnFileEdit::changeEvent(QEvent* event) {
+    CTnChild::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateIconTitle();
+}
+
+// A minimised file window shows the last "/" of its name as a blank, so that the icon title
+// can break between directory and file name; GetDocumentName turns it back. A name whose last
+// component has a blank of its own keeps its title, so that the blank found is always ours.
+void CTnFileEdit::UpdateIconTitle() {
+    if (flags & kWindowUntitled)
+        return;
+    std::string title = name_;
+    const std::size_t slash = title.rfind('/');
+    const bool convertible = slash != std::string::npos && slash > 0 &&
+                             title.find(' ', slash) == std::string::npos;
+    if (isMinimized() && convertible)
+        title[slash] = ' ';
+    if (windowTitle().toStdString() != title)
+        setWindowTitle(QString::fromStdString(title));
+}
+
+} // namespace tn::ui

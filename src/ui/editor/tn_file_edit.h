@@ -1,0 +1,107 @@
+// CTnFileEdit: the document window that edits one text file, or an untitled text.
+#pragma once
+
+#include "core/editor/edit_commands.h"
+#include "core/editor/text_document.h"
+#include "core/editor/text_file.h"
+#include "ui/editor/qt_clipboard.h"
+#include "ui/editor/tn_edit.h"
+#include "ui/frame/tn_child.h"
+
+#include <optional>
+#include <string>
+
+namespace tn::ui {
+
+class CFileEditFactory;
+class CTnApp;
+
+class CTnFileEdit : public CTnChild,
+                    public IEditWindow,
+                    public ITextDocument,
+                    private ITextBufferListener {
+    Q_OBJECT
+public:
+    // A window for the file `name` (a full path), or an untitled one without a name; `options`
+    // are the open options with the defaults of new windows.
+    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, std::optional<std::string> name,
+                unsigned options);
+    ~CTnFileEdit() override;
+
+    // Loads the file (for a named window) and creates the window; false when the load failed,
+    // after which the object is gone and nothing of it is shown.
+    bool Create();
+
+    CTnEdit& Edit() const { return *edit_; }
+    FileFormat Format() const { return format_; }
+    bool OutOfMemory() const { return outOfMemory_; }
+
+    // Saves the text; as Save As the dialog asks for a new name and format first.
+    bool SaveDocument(bool saveAs);
+    // "FILE: %s, %ld Bytes, %ld Lines" in the status bar for 5 seconds (none: this window's
+    // name).
+    void ShowFileStatistics(const std::string* name = nullptr);
+    // Asks for a new name and format and gives them to the window; false on cancel or when
+    // the name is open in another window.
+    bool SaveAsDialog();
+
+    // --- CTnChild
+    bool QuerySave(unsigned promptId) override;
+    void InitMenuPopup(QMenu* menu, int index) override;
+    void InitEditMenu(QMenu* menu, bool isPopup) override;
+    int GetSelectionKind() const override;
+    bool OnCommand(unsigned id) override;
+    bool QueryEndSession() override;
+    bool QueryClose() override;
+    void ApplyFont(bool takeGlobalFont) override;
+    void ApplyTabs() override;
+    void UpdateScrollBars() override;
+
+    // --- IEditWindow
+    void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
+    void PostCaretMoved() override;
+    unsigned GetFlags() const override { return flags; }
+    bool IsMinimized() const override { return isMinimized(); }
+    void SetWaitCursor(bool on) override;
+    EditSettings GetEditSettings() const override;
+    void OnHorizontalScroll() override;
+    void OnOutOfSpace() override;
+    void OnRightButton(QPoint globalPos) override;
+
+    // --- ITextDocument
+    ITextBuffer& GetTextBuffer() override { return *edit_; }
+    // The full path (or the untitled name), whatever the title shows while minimised.
+    std::string GetDocumentName() const override { return name_; }
+    FileFormat GetFileFormat() const override { return format_; }
+    bool IsModified() const override;
+    void ClearModified() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnTextChanged() override;
+    void ShowCaretPosition();
+    bool SettingsCommand(unsigned id);
+    bool DocumentCommand(unsigned id);
+    void SetIndentModes(unsigned modes);
+    void ShowIndentPane();
+    void SetPane(int CTnApp::*pane, bool on);
+    void PasteFile();
+    void GotoLine();
+    void UpdateIconTitle();
+    EditContext MakeContext();
+    CTnApp& App() const;
+
+    CFileEditFactory& factory_;
+    CTnEdit* edit_ = nullptr;
+    std::string name_;
+    FileFormat format_ = kFormatDos;
+    bool outOfMemory_ = false;
+    bool caretPostPending_ = false;
+    int waitCursors_ = 0;
+    CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
+};
+
+} // namespace tn::ui

@@ -1,0 +1,257 @@
+// CTnFileEdit: its commands (the window's own, the Settings toggles, the editing commands) and
+// the enabling of the document menus.
+#include "ui/editor/tn_file_edit.h"
+
+#include "core/editor/edit_command_dispatch.h"
+#include "core/files/file_utils.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/goto_line_dialog.h"
+#include "ui/editor/tn_file_dialog.h"
+#include "ui/frame/menu_bar.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <cstdlib>
+
+namespace tn::ui {
+
+namespace {
+
+enum WindowCommandId : unsigned {
+    kCmdSave = 1004,
+    kCmdSaveAs = 1005,
+    kCmdInsert = 4000,
+    kCmdAlign = 4001,
+    kCmdIndent = 4002,
+    kCmdReadOnly = 4003,
+    kCmdClean = 4004,
+    kCmdFileStats = 8006,
+};
+
+enum IndentPaneIndex : int { kIndentNone = 0, kIndentAlign = 1, kIndentBlock = 2 };
+
+// The settings as the editor's help and include commands read them.
+class AppSettingsSource final : public IEditorSettingsSource {
+public:
+    explicit AppSettingsSource(const CAppSettings& settings) : settings_(settings) {}
+    bool GetCompilerValue(unsigned keyId, std::string& value) const override {
+        return settings_.GetCompilerValue(keyId, value);
+    }
+    bool GetProjectValue(unsigned keyId, std::string& value) const override {
+        return settings_.GetProjectValue(keyId, value);
+    }
+
+private:
+    const CAppSettings& settings_;
+};
+
+// Opening a file that a command names, in a batch of the frame.
+class FrameFileOpener final : public IFileOpener {
+public:
+    FrameFileOpener(CTnFrame& frame, CFileEditFactory& factory)
+        : frame_(frame), factory_(factory) {}
+    bool OpenFileWindow(const std::string& name, bool readOnly) override {
+        frame_.BeginBatch(true);
+        const unsigned options = DefaultOpenOptions(frame_.App().settings.flags, readOnly, false);
+        const bool opened = factory_.OpenFileWindow(frame_, name, options);
+        frame_.EndBatch();
+        return opened;
+    }
+
+private:
+    CTnFrame& frame_;
+    CFileEditFactory& factory_;
+};
+
+bool ClipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+EditContext CTnFileEdit::MakeContext() {
+    return EditContext{edit_->Extensions(), App().Ui(), clipboard_, GetEditSettings()};
+}
+
+bool CTnFileEdit::OnCommand(unsigned id) {
+    if (DocumentCommand(id) || SettingsCommand(id))
+        return true;
+    if (id == kCmdPasteFile) {
+        PasteFile();
+        return true;
+    }
+    if (id == kCmdGotoLine) {
+        GotoLine();
+        return true;
+    }
+    CTnApp& app = App();
+    AppSettingsSource settings(app.settings);
+    FrameFileOpener opener(Frame(), factory_);
+    const char* include = std::getenv("INCLUDE");
+    EditServices services{app.Help(),       factory_.Programs(), opener,
+                          settings,         app.helpPath,        GetCurrentDir(),
+                          include ? include : ""};
+    if (RunEditCommand(id, MakeContext(), services))
+        return true;
+    return CTnChild::OnCommand(id);
+}
+
+bool CTnFileEdit::DocumentCommand(unsigned id) {
+    switch (id) {
+    case kCmdSave:
+        if (!(flags & kWindowModified))
+            Alert(MB_ICONEXCLAMATION);
+        else
+            SaveDocument(flags & kWindowUntitled);
+        return true;
+    case kCmdSaveAs:
+        SaveDocument(true);
+        return true;
+    case kCmdFileStats:
+        ShowFileStatistics();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTnFileEdit::SettingsCommand(unsigned id) {
+    switch (id) {
+    case kCmdInsert:
+        flags ^= kWindowOvertype;
+        SetPane(&CTnApp::insertPane, flags & kWindowOvertype);
+        return true;
+    case kCmdAlign:
+        // Block indent works only with maintained indentation.
+        SetIndentModes((flags & kWindowMaintainIndent) ? 0u : unsigned{kWindowMaintainIndent});
+        return true;
+    case kCmdIndent:
+        SetIndentModes((flags & kWindowBlockIndent) ? unsigned{kWindowMaintainIndent}
+                                                    : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
+        return true;
+    case kCmdReadOnly:
+        flags ^= kWindowReadOnly;
+        edit_->SetReadOnly(flags & kWindowReadOnly);
+        SetPane(&CTnApp::readOnlyPane, flags & kWindowReadOnly);
+        return true;
+    case kCmdClean:
+        ClearModified();
+        SetPane(&CTnApp::modifiedPane, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTnFileEdit::SetIndentModes(unsigned modes) {
+    flags = (flags & ~(kWindowMaintainIndent | kWindowBlockIndent)) | modes;
+    ShowIndentPane();
+}
+
+void CTnFileEdit::ShowIndentPane() {
+    CTnApp& app = App();
+    if (!app.statusBar.Exists())
+        return;
+    app.statusBar.SetIndex(app.indentPane, (flags & kWindowBlockIndent)      ? kIndentBlock
+                                           : (flags & kWindowMaintainIndent) ? kIndentAlign
+                                                                             : kIndentNone);
+}
+
+void CTnFileEdit::SetPane(int CTnApp::*pane, bool on) {
+    CTnApp& app = App();
+    if (app.statusBar.Exists())
+        app.statusBar.SetOn(app.*pane, on);
+}
+
+void CTnFileEdit::PasteFile() {
+    CTnApp& app = App();
+    std::string filter;
+    app.settings.GetCompilerValue(str::kOptFileFilter, filter);
+    CTnFileDialog dialog(this, true, "", kDialogHideReadOnly | kDialogFileMustExist, filter,
+                         factory_.FilterIndex());
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty())
+        return;
+    tn::PasteFile(MakeContext(), dialog.FileNames().front());
+}
+
+void CTnFileEdit::GotoLine() {
+    CGotoLineDialog dialog(this, GotoLineInitialValue(edit_->Extensions()), App().Ui().beeper);
+    if (App().Services().dialogs.Run(dialog) == QDialog::Accepted)
+        GotoLineJump(edit_->Extensions(), dialog.Line());
+}
+
+// --- enabling
+
+int CTnFileEdit::GetSelectionKind() const {
+    TextPos start, end;
+    edit_->GetSel(start, end);
+    if (start == end)
+        return 0;
+    return edit_->GetText().substr(start, end - start).find('\n') == std::string_view::npos ? 1
+                                                                                            : 2;
+}
+
+void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
+    const bool readOnly = flags & kWindowReadOnly;
+    const bool modified = flags & kWindowModified;
+    switch (index) {
+    case 0:
+        EnableMenuItem(menu, kCmdSave, modified && !(flags & kWindowUntitled));
+        EnableMenuItem(menu, kCmdSaveAs, true);
+        break;
+    case 1:
+        InitEditMenu(menu, false);
+        break;
+    case 2:
+        if (readOnly) {
+            EnableMenuItem(menu, 3004, false);
+            EnableMenuItem(menu, 3005, false);
+        }
+        for (unsigned id : {3006u, 3007u, 3008u, 3009u})
+            EnableMenuItem(menu, id, true);
+        break;
+    case 3:
+        for (unsigned id : {kCmdAlign, kCmdIndent, kCmdReadOnly})
+            EnableMenuItem(menu, id, true);
+        CheckMenuItem(menu, kCmdAlign, flags & kWindowMaintainIndent);
+        CheckMenuItem(menu, kCmdIndent, flags & kWindowBlockIndent);
+        CheckMenuItem(menu, kCmdReadOnly, readOnly);
+        EnableMenuItem(menu, kCmdClean, modified && !readOnly);
+        CheckMenuItem(menu, 4005, flags & kWindowHScroll);
+        CheckMenuItem(menu, 4006, flags & kWindowVScroll);
+        break;
+    case 7:
+        EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
+        break;
+    default:
+        CTnChild::InitMenuPopup(menu, index);
+        break;
+    }
+}
+
+void CTnFileEdit::InitEditMenu(QMenu* menu, bool isPopup) {
+    const bool readOnly = flags & kWindowReadOnly;
+    TextPos start, end;
+    edit_->GetSel(start, end);
+    const bool selection = start != end;
+    const bool empty = edit_->GetTextLength() == 0;
+    EnableMenuItem(menu, kCmdUndo, edit_->CanUndo());
+    if (!isPopup)
+        EnableMenuItem(menu, kCmdPasteFile, !readOnly);
+    EnableMenuItem(menu, kCmdCopy, selection);
+    EnableMenuItem(menu, kCmdCut, selection && !readOnly);
+    EnableMenuItem(menu, kCmdTranspose, !selection && !readOnly);
+    EnableMenuItem(menu, kCmdShiftRight, !readOnly);
+    for (unsigned id : {kCmdShiftLeft, kCmdUpperCase, kCmdLowerCase})
+        EnableMenuItem(menu, id, !readOnly && !empty);
+    EnableMenuItem(menu, kCmdPaste, !readOnly && ClipboardHasText());
+}
+
+} // namespace tn::ui

@@ -1,0 +1,324 @@
+// The file edit window in a running program: loading and saving, names and titles, closing,
+// the Settings commands and the status bar, the statistics and the session.
+#include "file_edit_fixture.h"
+
+#include "core/resources/string_ids.h"
+#include "core/settings/global_flags.h"
+#include "ui/editor/file_edit_factory.h"
+
+#include <QApplication>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+namespace tn::test {
+namespace {
+
+using ui::CTnApp;
+
+constexpr unsigned kSave = 1004, kSaveAs = 1005, kNew = 1001, kExit = 1009;
+
+class FileEditWindow : public FileEditTest {};
+
+TEST_F(FileEditWindow, EachFormatLoadsAndSavesInItsOwnConvention) {
+    const struct {
+        const char* format;
+        std::string bytes;
+        std::string expected; // after typing "X" at the start of the second line
+        FileFormat detected;
+    } cases[] = {
+        {"DOS", "one\r\ntwo\r\n", "one\r\nXtwo\r\n", kFormatDos},
+        {"Unix", "one\ntwo\n", "one\nXtwo\n", kFormatUnix},
+        {"Mac", "one\rtwo\r", "one\rXtwo\r", kFormatMac},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string path = dir.Write(std::string(c.format) + ".c", c.bytes);
+        ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
+        ui::CTnFileEdit* window = Active();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Format(), c.detected);
+        EXPECT_EQ(window->Edit().GetText(), "one\r\ntwo\r\n") << "the buffer holds CR LF";
+        window->Edit().Extensions().SetSelection(5, 5);
+        Type("X");
+        Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadFileBytes(path), c.expected);
+        EXPECT_FALSE(window->IsModified());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileEditWindow, SaveAsUnixWritesTheSameBytesAsWereLoaded) {
+    std::string unix;
+    for (int n = 0; n < 1000; ++n)
+        unix += "line " + std::to_string(n) + "\n";
+    const std::string path = dir.Write("unix.txt", unix);
+    Start({path});
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->Edit().GetTextLength(), unix.size() + 1000);
+    dialogs.answers.push_back(ChooseFile(dir / "copy.txt", kFormatUnix));
+    Command(kSaveAs);
+    EXPECT_EQ(ReadFileBytes(dir / "copy.txt"), unix) << "Save As writes even when unchanged";
+    EXPECT_EQ(Active()->GetDocumentName(), dir / "copy.txt");
+    dialogs.answers.push_back(ChooseFile(dir / "mac.txt", kFormatMac));
+    Command(kSaveAs);
+    std::string mac = unix;
+    for (char& c : mac)
+        if (c == '\n')
+            c = '\r';
+    EXPECT_EQ(ReadFileBytes(dir / "mac.txt"), mac);
+    EXPECT_EQ(Active()->Format(), kFormatMac) << "the chosen format stays the window's";
+}
+
+TEST_F(FileEditWindow, SavingAnUnchangedDocumentOnlyBeeps) {
+    const std::string path = dir.Write("same.c", "same\r\n");
+    Start({path});
+    beeper.beeps.clear();
+    Command(kSave);
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    EXPECT_TRUE(dialogs.titles.empty());
+}
+
+TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
+    const std::string first = dir.Write("first.c", "1\r\n");
+    const std::string second = dir.Write("second.c", "2\r\n");
+    Start({first, second});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_EQ(window->GetDocumentName(), second);
+    dialogs.answers.push_back(ChooseFile(first));
+    EXPECT_FALSE(window->SaveDocument(true));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Cannot save '" + first + "' whilst open in another window");
+    EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(window->GetDocumentName(), second) << "the window keeps its name";
+    EXPECT_EQ(ReadFileBytes(first), "1\r\n");
+    dialogs.answers.push_back(ChooseFile(second));
+    EXPECT_TRUE(window->SaveDocument(true)) << "its own name is allowed";
+}
+
+TEST_F(FileEditWindow, OpeningAnOpenFileActivatesItsWindow) {
+    const std::string a = dir.Write("a.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    Start({a, b});
+    ASSERT_EQ(Windows().size(), 2u);
+    ASSERT_EQ(Active()->GetDocumentName(), b);
+    Active()->Edit().Extensions().SetSelection(1, 1);
+    ASSERT_TRUE(Frame().OpenFile(dir / "./a.c", std::nullopt));
+    EXPECT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(Active()->GetDocumentName(), a);
+    ASSERT_TRUE(Frame().OpenFile(b, ui::kOpenReadOnly | ui::kOpenVScroll));
+    EXPECT_EQ(Windows().size(), 2u);
+    EXPECT_FALSE(Active()->flags & ui::kOpenReadOnly) << "the read-only request is not applied";
+}
+
+TEST_F(FileEditWindow, UntitledNamesAreNeverReused) {
+    Start();
+    Command(kNew);
+    Command(kNew);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"File2", "File1"}));
+    ui::CTnFileEdit* first = Windows()[1];
+    first->close();
+    Settle();
+    Command(kNew);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"File3", "File2"}));
+    EXPECT_TRUE(Active()->flags & ui::kOpenMaintainIndent) << "the defaults of new windows";
+}
+
+TEST_F(FileEditWindow, ClosingAsksToSaveChanges) {
+    const std::string path = dir.Write("notes.txt", "notes\n");
+    Start({path});
+    Type("new ");
+    const struct {
+        int answer;
+        bool closed;
+        std::string onDisk;
+    } cases[] = {
+        {IDCANCEL, false, "notes\n"},
+        {IDYES, true, "new notes\n"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        Active()->close();
+        Settle();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "Save changes to '" + path + "'\nbefore closing?");
+        EXPECT_EQ(messages.shown[0].style, unsigned{MB_YESNOCANCEL | MB_ICONQUESTION});
+        EXPECT_EQ(Windows().empty(), c.closed);
+        EXPECT_EQ(ReadFileBytes(path), c.onDisk);
+    }
+}
+
+TEST_F(FileEditWindow, ClosingAndAnsweringNoDiscardsTheChanges) {
+    const std::string path = dir.Write("keep.txt", "keep\r\n");
+    Start({path});
+    Type("lost ");
+    messages.answers = {IDNO};
+    Active()->close();
+    Settle();
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(ReadFileBytes(path), "keep\r\n");
+}
+
+TEST_F(FileEditWindow, AutoSaveClosesAnUntitledDocumentThroughSaveAs) {
+    Start();
+    App().settings.flags |= kFlagAutoSave;
+    Command(kNew);
+    Type("draft");
+    dialogs.answers.push_back(Cancel());
+    Active()->close();
+    Settle();
+    EXPECT_TRUE(messages.shown.empty()) << "no question first";
+    EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Save As"});
+    EXPECT_EQ(Windows().size(), 1u) << "cancelling keeps the window";
+    dialogs.answers.push_back(ChooseFile(dir / "draft.txt"));
+    Active()->close();
+    Settle();
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(ReadFileBytes(dir / "draft.txt"), "draft");
+    EXPECT_EQ(App().settings.mruFiles[0], dir / "draft.txt");
+}
+
+TEST_F(FileEditWindow, BlockIndentAndMaintainIndentationGoTogether) {
+    Start();
+    App().settings.flags &= ~(kFlagMaintainIndent | kFlagBlockIndent);
+    Command(kNew);
+    ui::CTnFileEdit* window = Active();
+    const unsigned both = ui::kOpenMaintainIndent | ui::kOpenBlockIndent;
+    ASSERT_EQ(window->flags & both, 0u);
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
+    Command(4002);
+    EXPECT_EQ(window->flags & both, both) << "block indent turns maintain on";
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), "Indent");
+    Command(4002);
+    EXPECT_EQ(window->flags & both, unsigned{ui::kOpenMaintainIndent});
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), "Align");
+    Command(4002);
+    Command(4001);
+    EXPECT_EQ(window->flags & both, 0u) << "maintain off turns block indent off";
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
+    Command(4001);
+    EXPECT_EQ(window->flags & both, unsigned{ui::kOpenMaintainIndent});
+}
+
+TEST_F(FileEditWindow, StatusPanesFollowTheActiveWindow) {
+    const std::string plain = dir.Write("plain.c", "x\r\n");
+    const std::string locked = dir.Write("locked.c", "y\r\n");
+    Start({plain});
+    ASSERT_TRUE(Frame().OpenFile(locked, ui::kOpenReadOnly | ui::kOpenVScroll));
+    Command(4000); // overtype in the read-only window
+    EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ovr");
+    EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Read");
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    Settle();
+    ASSERT_EQ(Active()->GetDocumentName(), plain);
+    EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ins");
+    EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), "Align");
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(PaneText(&CTnApp::positionPane).find("2"), 0u) << PaneText(&CTnApp::positionPane);
+    Type("z");
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Modified");
+    Command(4004);
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
+    EXPECT_FALSE(Active()->IsModified());
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    Settle();
+    EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Read");
+    EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ovr");
+}
+
+TEST_F(FileEditWindow, ReadOnlyWindowRefusesTyping) {
+    const std::string path = dir.Write("ro.c", "text\r\n");
+    Start();
+    ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly));
+    beeper.beeps.clear();
+    Type("abc");
+    EXPECT_EQ(Active()->Edit().GetText(), "text\r\n");
+    EXPECT_EQ(beeper.beeps.size(), 3u);
+    Command(4003);
+    Type("a");
+    EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
+    EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
+}
+
+TEST_F(FileEditWindow, FileStatisticsCountBytesAndLines) {
+    const std::string path = dir.Write("two.txt", "ab\ncd\n");
+    Start();
+    Command(kNew);
+    Command(8006);
+    EXPECT_EQ(StatusMessage(), "FILE: File1, 0 Bytes, 1 Lines");
+    ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
+    EXPECT_EQ(StatusMessage(), "FILE: " + path + ", 8 Bytes, 3 Lines")
+        << "shown after loading, CR LF counted as 2";
+}
+
+TEST_F(FileEditWindow, MissingFilesAreOfferedOrRefused) {
+    Start();
+    const std::string missing = dir / "new.c";
+    messages.answers = {IDNO};
+    EXPECT_FALSE(Frame().OpenFile(missing, std::nullopt));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "OK to create new\n'" + missing + "'");
+    messages.shown.clear();
+    EXPECT_FALSE(Frame().OpenFile(missing, ui::kOpenReadOnly));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("The file could not be located"), std::string::npos);
+    messages.answers = {IDYES};
+    EXPECT_TRUE(Frame().OpenFile(missing, std::nullopt));
+    EXPECT_EQ(Titles(), std::vector<std::string>{missing});
+    EXPECT_EQ(ReadFileBytes(missing), "");
+}
+
+TEST_F(FileEditWindow, AFailedLoadLeavesNoWindow) {
+    const std::string path = dir.Write("binary.dat", std::string("\x01\x02zz", 4));
+    Start();
+    messages.answers = {IDNO};
+    EXPECT_FALSE(Frame().OpenFile(path, std::nullopt));
+    Settle();
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(Frame().CurrentMenu(), 3u);
+}
+
+TEST_F(FileEditWindow, TheSessionKeepsPathsAndOptions) {
+    const std::string a = dir.Write("a,b.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    Start();
+    ASSERT_TRUE(Frame().OpenFile(a, ui::kOpenReadOnly | ui::kOpenVScroll));
+    ASSERT_TRUE(Frame().OpenFile(b, ui::kOpenHScroll | ui::kOpenMaintainIndent |
+                                        ui::kOpenBlockIndent));
+    Command(kNew);
+    ASSERT_TRUE(Exit());
+    const std::string ini = IniText();
+    EXPECT_NE(ini.find("EditCount=2"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Edit01=" + b + ",52"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Edit02=" + a + ",9"), std::string::npos) << ini;
+    Start();
+    ASSERT_EQ(Titles().size(), 2u);
+    std::vector<unsigned> options;
+    for (ui::CTnFileEdit* window : Windows())
+        options.push_back(window->flags & 0x3F);
+    // Opened in the stored order, so the last entry ends on top.
+    EXPECT_EQ(Titles(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(options, (std::vector<unsigned>{9, 52}));
+    EXPECT_TRUE(Windows()[0]->Edit().IsReadOnly());
+}
+
+TEST_F(FileEditWindow, ExitAsksEveryModifiedWindow) {
+    const std::string path = dir.Write("x.c", "x\r\n");
+    Start({path});
+    Type("y");
+    messages.answers = {IDCANCEL};
+    EXPECT_FALSE(Exit());
+    EXPECT_EQ(Windows().size(), 1u);
+    messages.answers = {IDYES};
+    EXPECT_TRUE(Exit());
+    EXPECT_EQ(ReadFileBytes(path), "yx\r\n");
+}
+
+} // namespace
+} // namespace tn::test

@@ -4,6 +4,7 @@
 #include "ui/app/app_services.h"
 #include "ui/app/qt_user_interface.h"
 #include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     tn::ui::SystemLockKeys locks;
     tn::CLocaleRegionalSettings regional;
     tn::ui::ExecDialogRunner dialogs;
+    tn::ui::CFileEditFactory documents;
     tn::ui::AppServices services{messages,
                                  beeper,
                                  clock,
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
                                  regional,
                                  dialogs,
                                  nullptr,
-                                 nullptr,
+                                 &documents,
                                  QCoreApplication::applicationFilePath().toStdString(),
                                  tn::UserSettingsFileFromEnvironment()};
     tn::ui::CTnApp app(services);

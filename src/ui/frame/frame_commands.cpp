@@ -5,6 +5,7 @@
 #include "core/platform/user_interface.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
 #include "ui/frame/tn_child.h"
@@ -22,7 +23,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == 1002 || id == 1003 || id == 1008 || (id >= 3001 && id <= 3005) || id == 3010 ||
+    return id == 1003 || id == 1008 || (id >= 3001 && id <= 3005) || id == 3010 ||
            (id >= 5000 && id <= 5009) || (id >= 6000 && id <= 6008) || id == 7005;
 }
 
@@ -62,6 +63,9 @@ bool CTnFrame::FileCommand(unsigned id) {
     switch (id) {
     case 1001:
         NewDocument();
+        return true;
+    case 1002:
+        FileOpenCommand(*this);
         return true;
     case 1006:
         SaveAll(0);

@@ -82,7 +82,7 @@ bool CTnFrame::FileCommand(unsigned id) {
     }
 }
 
-void CTnFrame::NewDocument() {
+unsigned CTnFrame::NewWindowOptions() const {
     std::uint32_t global = app_.settings.flags;
     unsigned options = 0;
     if (!(global & kFlagNoHorizontalScroll))
@@ -93,6 +93,11 @@ void CTnFrame::NewDocument() {
         options |= 0x010;
     if (global & kFlagBlockIndent)
         options |= 0x020;
+    return options;
+}
+
+void CTnFrame::NewDocument() {
+    unsigned options = NewWindowOptions();
     BeginBatch(true);
     try {
         factory_->NewDocument(*this, options);
@@ -100,6 +105,19 @@ void CTnFrame::NewDocument() {
         OutOfMemoryAlert(app_.Ui());
     }
     EndBatch();
+}
+
+// The file opens read-only in the hexadecimal view for an address, as an editable text for a
+// line; then the active window goes to the position.
+void CTnFrame::OpenAtLine(const JumpRequest& request) {
+    unsigned options = NewWindowOptions() & ~0x003u;
+    if (request.hexadecimal)
+        options |= 0x003;
+    BeginBatch(true);
+    bool opened = !request.fileName.empty() && OpenFile(request.fileName, options);
+    EndBatch();
+    if (opened && activeChild_)
+        activeChild_->JumpTo(request.lineOrAddress, request.column, request.hexadecimal);
 }
 
 void CTnFrame::OpenRecentFile(unsigned id) {

@@ -176,6 +176,7 @@ bool CTnChild::PreTranslateKey(QKeyEvent&) {
     return false;
 }
 void CTnChild::UpdateScrollBars() {}
+void CTnChild::JumpTo(long long, long, bool) {}
 
 void CTnChild::ChooseFont() {
     QFontDialog dialog(windowFont, this);

@@ -63,6 +63,8 @@ public:
     virtual bool PreTranslateKey(QKeyEvent& event);
     // Shows or hides the window's scroll bars as its flags say.
     virtual void UpdateScrollBars();
+    // Puts the caret on a 1-based line and column, or on an address in a hexadecimal view.
+    virtual void JumpTo(long long lineOrAddress, long column, bool hexadecimal);
 
     // A beep of the type, and with visible alerts two flashes of this window's caption (of the
     // frame's when this window is maximized).

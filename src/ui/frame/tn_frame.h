@@ -23,6 +23,14 @@ class CTnChild;
 class CaptionFlasher;
 struct GlobalSettingsChoice;
 
+// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
+struct JumpRequest {
+    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
+    long column = 0;             // 1-based, 0 when none was given
+    bool hexadecimal = false;
+    std::string fileName;
+};
+
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
     kWindowCreated = 1,
@@ -52,6 +60,7 @@ public:
     void ShowPosition(long long line, unsigned column); // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
+    void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -136,6 +145,7 @@ private:
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
     void NewDocument();
+    unsigned NewWindowOptions() const;
     void OpenRecentFile(unsigned id);
     void About();
     void InstallMenuBar(unsigned id);

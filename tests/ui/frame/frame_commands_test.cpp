@@ -197,6 +197,18 @@ TEST_F(CommandTest, TheBaseWindowTogglesItsScrollBarFlagsAndKeepsItsTitle) {
     EXPECT_EQ(child->GetDocumentName(), child->windowTitle().toStdString());
 }
 
+TEST_F(CommandTest, OpenAtLineOpensTheFileInTheRequestedView) {
+    ScriptedFactory factory;
+    documents = &factory;
+    ASSERT_TRUE(Start());
+    Frame().OpenAtLine({12, 3, false, dir / "a.c"});
+    Frame().OpenAtLine({0x40, 0, true, dir / "a.exe"});
+    Frame().OpenAtLine({1, 0, false, ""});
+    // Vertical scroll bar and maintained indentation as for new windows; read-only and
+    // hexadecimal view for an address.
+    EXPECT_EQ(factory.opened, (std::vector<std::string>{dir / "a.c,24", dir / "a.exe,27"}));
+}
+
 TEST_F(CommandTest, TheActiveWindowsDirectoryBecomesCurrent) {
     ASSERT_TRUE(Start());
     std::filesystem::create_directory(dir / "one");

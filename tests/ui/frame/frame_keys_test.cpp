@@ -1,0 +1,151 @@
+// Keys: the mapping to virtual-key codes, the shipped accelerators, the stored key bindings
+// and their menu texts, and keys of greyed commands.
+#include "app_fixture.h"
+
+#include "core/resources/command_table.h"
+#include "ui/frame/accelerator_table.h"
+#include "ui/frame/key_mapping.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+
+namespace tn::test {
+namespace {
+
+TEST(KeyMapping, QtKeysBecomeVirtualKeyCodes) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::uint8_t flags;
+        std::uint16_t vk;
+    } cases[] = {
+        {Qt::Key_N, Qt::ControlModifier, 1 | 8, 'N'},
+        {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, 1 | 4 | 8, 0x74},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1 | 4, 0x09},
+        {Qt::Key_Tab, Qt::ControlModifier, 1 | 8, 0x09},
+        {Qt::Key_7, Qt::NoModifier, 1, '7'},
+        {Qt::Key_7, Qt::KeypadModifier, 1, 0x67},
+        {Qt::Key_Plus, Qt::KeypadModifier, 1, 0x6B},
+        {Qt::Key_Insert, Qt::NoModifier, 1, 0x2D},
+        {Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, 1 | 8 | 16, 'K'},
+        {Qt::Key_F24, Qt::NoModifier, 1, 0x87},
+        {Qt::Key_Print, Qt::NoModifier, 1, 0x2C},
+    };
+    for (const Case& c : cases) {
+        std::optional<ui::AccelKey> key = ui::AccelKeyOf(c.key, c.modifiers);
+        ASSERT_TRUE(key) << c.key;
+        EXPECT_EQ(*key, (ui::AccelKey{c.flags, c.vk})) << c.key;
+    }
+    EXPECT_FALSE(ui::AccelKeyOf(Qt::Key_Plus, Qt::NoModifier));
+    EXPECT_FALSE(ui::AccelKeyOf(Qt::Key_Eacute, Qt::NoModifier));
+}
+
+TEST(AcceleratorTable, FirstMatchWinsAndBindingsReplaceOrRemove) {
+    ui::CAcceleratorTable table = ui::CAcceleratorTable::Shipped();
+    EXPECT_EQ(table.Entries().size(), 42u);
+    EXPECT_EQ(table.Find({1 | 8, 'N'}), 1001u);
+    EXPECT_EQ(table.Find({1 | 4, 0x09}), 2011u);
+    EXPECT_EQ(table.Find({1 | 4 | 8, 0x70}), 8006u);
+    EXPECT_FALSE(table.Find({1 | 16, 'N'}));
+    // Binding F5 to Upper Case replaces Ctrl+U in its place, before Find's F5: both entries
+    // stay and the earlier one wins.
+    EXPECT_TRUE(table.SetBinding(1, 0x74, 2009));
+    EXPECT_EQ(std::count_if(table.Entries().begin(), table.Entries().end(),
+                            [](const AccelEntry& e) { return e.key == 0x74 && e.flags == 1; }),
+              2);
+    EXPECT_EQ(table.Find({1, 0x74}), 2009u);
+    EXPECT_FALSE(table.Find({1 | 8, 'U'}));
+    EXPECT_TRUE(table.SetBinding(0, 0, 1004)); // Save loses its key
+    EXPECT_FALSE(table.FindBinding(1004));
+    EXPECT_FALSE(table.Find({1 | 8, 'S'}));
+    EXPECT_TRUE(table.SetBinding(0, 0, 1004)); // nothing left to remove
+    ui::CAcceleratorTable full;
+    for (unsigned id = 1; id <= ui::CAcceleratorTable::kCapacity; ++id)
+        EXPECT_TRUE(full.SetBinding(1, 0x41, id));
+    EXPECT_FALSE(full.SetBinding(1, 0x41, 999));
+    EXPECT_TRUE(full.SetBinding(1, 0x42, 5)); // replacing needs no room
+}
+
+using KeyTest = AppTest;
+
+TEST_F(KeyTest, ShippedKeysCarryOutTheirCommands) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Frame().CurrentMenu(), 4u);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Frame().Children().size(), 2u);
+    Key(Qt::Key_F1);
+    Pump();
+    EXPECT_TRUE(help.calls.empty()); // F1 goes to the document window as 8008
+    Key(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier); // Global Search beeps for now
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+}
+
+TEST_F(KeyTest, F1WithoutADocumentOpensTheContents) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F1);
+    EXPECT_EQ(help.calls, std::vector<std::string>{"index " + App().helpPath});
+}
+
+TEST_F(KeyTest, KeysOfGreyedCommandsDoNothing) {
+    std::ofstream(ini) << "[Settings]\nFlags=11000001000\n"; // project features off
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2); // Build, in the greyed Project pop-up
+    EXPECT_TRUE(beeper.beeps.empty());
+    NewWindow();
+    Key(Qt::Key_F8); // Replace, greyed by the plain window; it would beep for now
+    EXPECT_TRUE(beeper.beeps.empty());
+    Key(Qt::Key_F5); // Find is enabled, and beeps for now
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
+    std::ofstream(ini) << "[Key Bindings]\n"
+                          "file:new=113,1\n"     // F2, names match ignoring case
+                          "Edit:Upper=75,25\n"   // Ctrl+Alt+K
+                          "File:Save=0,0\n"      // no key
+                          "File:Misspelt=65,9\n" // not a command
+                          "Edit:Lower=300,1\n"   // not a key
+                          "Edit:Cut=garbage\n"   // not a value
+                          "Edit:Copy=67\n";      // no flags
+    ASSERT_TRUE(Start());
+    ui::CMenuBar& bar4 = *Frame().MenuBarOf(4);
+    EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tF2");
+    EXPECT_EQ(bar4.FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(bar4.FindItem(1004)->text(), "&Save");
+    EXPECT_EQ(bar4.FindItem(2010)->text(), "L&ower Case\tCtrl+L");
+    EXPECT_EQ(bar4.FindItem(2003)->text(), "Cu&t\tCtrl+X");
+    const ui::CAcceleratorTable& keys = Frame().Accelerators();
+    EXPECT_EQ(keys.Find({1, 0x71}), 1001u); // F2 is File New's now, before Build
+    EXPECT_FALSE(keys.Find({1 | 8, 'N'}));
+    EXPECT_EQ(keys.Find({1 | 8 | 16, 'K'}), 2009u);
+    EXPECT_FALSE(keys.Find({1 | 8, 'U'}));
+    EXPECT_FALSE(keys.FindBinding(1004));
+    EXPECT_EQ(keys.Find({1 | 8, 'L'}), 2010u);
+    // The section leaves the store but stays in the file.
+    std::string value;
+    EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "Edit:Upper", value));
+    Frame().OnCommand(1009);
+    EXPECT_NE(Ini().find("Edit:Upper=75,25"), std::string::npos);
+
+    Stop();
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+TEST_F(KeyTest, KeysOfModalDialogsAndMenusAreNotAccelerators) {
+    ASSERT_TRUE(Start());
+    QDialog dialog(&Frame());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_N, Qt::ControlModifier);
+    Pump();
+    EXPECT_TRUE(Frame().Children().empty());
+}
+
+} // namespace
+} // namespace tn::test

@@ -137,6 +137,8 @@ void CFileViewText::LayOutBars() {
     vertical_->setPageStep(static_cast<int>(std::clamp<std::int64_t>(
         model_.VisibleLines() * std::int64_t{CFileViewModel::kThumbRange} / count, 10,
         CFileViewModel::kThumbRange)));
+    // The text's whole lines may have changed: what lay below them is cleared.
+    update();
 }
 
 void CFileViewText::SyncBars() {

@@ -1,0 +1,159 @@
+// The file view window: its flags and title, commands, menus, fonts, scroll bars and close.
+#include "ui/viewer/file_view.h"
+
+#include "core/editor/window_flags.h"
+#include "core/files/file_errors.h"
+#include "core/files/file_utils.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/frame/menu_bar.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr unsigned kPrintCommand = 1007;
+constexpr unsigned kCopyCommand = 2004;
+constexpr unsigned kGotoLineCommand = 3008;
+constexpr unsigned kFileStatisticsCommand = 8006;
+
+} // namespace
+
+CFileView::CFileView(CTnFrame& frame, unsigned options)
+    : CTnChild(frame, options), text_(new CFileViewText(frame.App().Services().clock)) {
+    flags |= kWindowReadOnly;
+    flags &= ~(kWindowMaintainIndent | kWindowBlockIndent);
+    text_->SetFileErrorHandler([this](const CFileException& error) { ReportFileError(error); });
+    // Posted to the frame, as the status bar's position follows the caret.
+    connect(
+        text_, &CFileViewText::positionShown, this,
+        [this](qint64 line, qint64 column) {
+            Frame().ShowPosition(line, static_cast<unsigned>(column));
+        },
+        Qt::QueuedConnection);
+}
+
+void CFileView::Create(const std::optional<std::string>& name, const QIcon& icon) {
+    if (name) {
+        flags = (flags | kWindowFileDocument) & ~kWindowUntitled;
+        name_ = *name;
+        GetDirectoryOf(name_, directory);
+    } else {
+        flags = (flags | kWindowUntitled) & ~kWindowFileDocument;
+    }
+    setWindowTitle(QString::fromStdString(name_));
+    setWindowIcon(icon);
+    UpdateScrollBars();
+    ApplyFont(false);
+    CreateWindow(text_);
+}
+
+void CFileView::GotoPosition(std::int64_t record, int column) {
+    Model().GotoPosition({record, column});
+}
+
+bool CFileView::OnCommand(unsigned id) {
+    switch (id) {
+    case kPrintCommand:
+        Unimplemented(QStringLiteral("Print"));
+        return true;
+    case kCopyCommand:
+        // Enabled, but there is no selection to copy.
+        return true;
+    default:
+        return CTnChild::OnCommand(id);
+    }
+}
+
+bool CFileView::FindPattern(FindState&, bool, long long, long long) {
+    Unimplemented(QStringLiteral("Find"));
+    return false;
+}
+
+void CFileView::Unimplemented(const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption,
+                    QString::fromStdString(LoadString(str::kUnimplementedCommand)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("unimplemented"));
+    Frame().App().Services().dialogs.Run(box);
+}
+
+bool CFileView::StatusBarShown() const {
+    return !(Frame().App().settings.flags & kFlagStatusBarHidden);
+}
+
+void CFileView::InitMenuPopup(QMenu* menu, int index) {
+    CTnChild::InitMenuPopup(menu, index);
+    if (index == 2)
+        EnableMenuItem(menu, kGotoLineCommand, true);
+    else if (index == 7)
+        EnableMenuItem(menu, kFileStatisticsCommand, StatusBarShown());
+}
+
+void CFileView::InitEditMenu(QMenu* menu, bool isPopup) {
+    CTnChild::InitEditMenu(menu, isPopup);
+    for (QAction* action : menu->actions())
+        if (unsigned command = ItemCommand(action))
+            action->setEnabled(command == kCopyCommand);
+}
+
+void CFileView::ApplyFont(bool takeGlobalFont) {
+    if (takeGlobalFont)
+        windowFont = Frame().App().screenFont;
+    text_->ApplyFont(windowFont);
+    ApplyTabs();
+}
+
+void CFileView::ApplyTabs() {
+    text_->ApplyTabs(Frame().App().settings.tabSize);
+}
+
+void CFileView::UpdateScrollBars() {
+    text_->SetHorizontalBarShown(flags & kWindowHScroll);
+    text_->SetVerticalBarShown(flags & kWindowVScroll);
+}
+
+void CFileView::closeEvent(QCloseEvent* event) {
+    CTnChild::closeEvent(event);
+    // The file is let go at once, not when the object goes.
+    if (IsDestroyed())
+        text_->Close();
+}
+
+void CFileView::changeEvent(QEvent* event) {
+    CTnChild::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateIconTitle();
+}
+
+// A minimised file window shows the last "/" of its name as a blank, which GetDocumentName
+// turns back; a name whose last component has a blank of its own keeps its title.
+void CFileView::UpdateIconTitle() {
+    if (!(flags & kWindowFileDocument))
+        return;
+    std::string title = name_;
+    std::size_t slash = title.rfind('/');
+    bool convertible = slash != std::string::npos && slash > 0 &&
+                       title.find(' ', slash) == std::string::npos;
+    if (isMinimized() && convertible)
+        title[slash] = ' ';
+    if (windowTitle().toStdString() != title)
+        setWindowTitle(QString::fromStdString(title));
+}
+
+// A file error while painting: reported for the window's name, then the window closes.
+void CFileView::ReportFileError(const CFileException& error) {
+    QPointer<CFileView> self(this);
+    tn::ReportFileError(Frame().App().Ui(), name_, error.cause);
+    if (self && !IsDestroyed())
+        close();
+}
+
+} // namespace tn::ui

@@ -1,0 +1,105 @@
+// The hexadecimal view window: opening the file, Goto Address and the statistics.
+#include "ui/viewer/hex_file_view.h"
+
+#include "core/editor/window_flags.h"
+#include "core/files/file_errors.h"
+#include "core/viewer/fixed_record_file.h"
+#include "core/viewer/hex_dump.h"
+#include "ui/app/tn_app.h"
+#include "ui/frame/tn_frame.h"
+#include "ui/viewer/goto_address_dialog.h"
+#include "ui/viewer/hex_record_layout.h"
+
+#include <QStyle>
+
+#include <memory>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr unsigned kGotoLineCommand = 3008;
+constexpr unsigned kFileStatisticsCommand = 8006;
+constexpr int kStatisticsSeconds = 5;
+
+} // namespace
+
+CHexFileView::CHexFileView(CTnFrame& frame, unsigned options) : CFileView(frame, options) {
+    flags |= kWindowHexView;
+}
+
+CHexFileView* CHexFileView::Open(CTnFrame& frame, const std::string& name, unsigned options) {
+    // The file is opened before the window is made, so that a failure leaves none behind.
+    auto file = std::make_unique<CFixedRecordFile>(kHexRecordSize);
+    CFileException error(CFileException::none, name);
+    if (!file->Open(name, RecordOpenMode::read, &error)) {
+        tn::ReportFileError(frame.App().Ui(), name, error.cause);
+        return nullptr;
+    }
+    auto* view = new CHexFileView(frame, options);
+    view->fileLength_ = file->GetFileLength();
+    auto layout = std::make_unique<CHexRecordLayout>(view->fileLength_);
+    view->Text().Open(std::move(file), std::move(layout));
+    view->Create(name, view->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    view->ShowViewStatistics();
+    return view;
+}
+
+const CHexRecordLayout* CHexFileView::Layout() const {
+    return dynamic_cast<const CHexRecordLayout*>(Model().Layout());
+}
+
+void CHexFileView::GotoPosition(std::int64_t address, int) {
+    GotoAddress(static_cast<std::uint64_t>(address));
+}
+
+void CHexFileView::GotoAddress(std::uint64_t address) {
+    const CHexRecordLayout* layout = Layout();
+    if (!layout)
+        return;
+    RecordPosition target = layout->GotoTarget(address);
+    CFileView::GotoPosition(target.record, target.column);
+}
+
+void CHexFileView::ShowViewStatistics() {
+    if (!StatusBarShown())
+        return;
+    Frame().App().StatusMessages().ShowStatusMessage(
+        FormatViewStatistics(GetDocumentName(), fileLength_), kStatisticsSeconds);
+}
+
+bool CHexFileView::OnCommand(unsigned id) {
+    switch (id) {
+    case kGotoLineCommand:
+        GotoAddressCommand();
+        return true;
+    case kFileStatisticsCommand:
+        ShowViewStatistics();
+        return true;
+    default:
+        return CFileView::OnCommand(id);
+    }
+}
+
+void CHexFileView::GotoAddressCommand() {
+    CTnApp& app = Frame().App();
+    CGotoAddressDialog dialog(FormatGotoAddressText(Model().PreviousPosition().record),
+                              app.Ui().beeper, this);
+    dialog.setObjectName(QStringLiteral("gotoAddress"));
+    if (app.Services().dialogs.Run(dialog) == QDialog::Accepted)
+        GotoAddress(dialog.Address());
+}
+
+bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options) {
+    return CHexFileView::Open(frame, name, options) != nullptr;
+}
+
+bool GotoAddressInView(CTnChild& window, std::uint64_t address) {
+    auto* view = dynamic_cast<CHexFileView*>(&window);
+    if (!view)
+        return false;
+    view->GotoAddress(address);
+    return true;
+}
+
+} // namespace tn::ui

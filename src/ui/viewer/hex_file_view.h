@@ -1,0 +1,47 @@
+// CHexFileView: the hexadecimal view, a file view of 16-byte records shown as dump lines,
+// with Goto Address and the file statistics.
+#pragma once
+
+#include "ui/viewer/file_view.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tn::ui {
+
+class CHexRecordLayout;
+
+class CHexFileView final : public CFileView {
+    Q_OBJECT
+public:
+    // Opens `name` (a full path) in a new hexadecimal view with the open options. When the
+    // file cannot be opened the error is reported and no window is left: the result is none.
+    static CHexFileView* Open(CTnFrame& frame, const std::string& name, unsigned options);
+
+    // The view's goto slot takes an address: the caret goes to the first digit of its byte.
+    void GotoPosition(std::int64_t address, int column) override;
+    // The caret on the address's byte (the last line for one beyond the end), centred.
+    void GotoAddress(std::uint64_t address);
+    // "FILE: %s, Size: %ld Bytes" in the status bar for 5 seconds, unless the bar is hidden.
+    void ShowViewStatistics();
+    std::int64_t FileLength() const { return fileLength_; }
+
+    bool OnCommand(unsigned id) override;
+
+private:
+    CHexFileView(CTnFrame& frame, unsigned options);
+    // Goto Line (3008): the Goto Address dialog offering the previous position's address.
+    void GotoAddressCommand();
+    const CHexRecordLayout* Layout() const;
+
+    std::int64_t fileLength_ = 0;
+};
+
+// The hexadecimal view's opener for OpenFileWindow: true when the view opened.
+bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options);
+
+// The frame's side of a jump to an address: true when `window` is a hexadecimal view, which
+// then puts its caret on the address.
+bool GotoAddressInView(CTnChild& window, std::uint64_t address);
+
+} // namespace tn::ui

@@ -6,6 +6,7 @@
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/viewer/hex_file_view.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     tn::CLocaleRegionalSettings regional;
     tn::ui::ExecDialogRunner dialogs;
     tn::ui::CFileEditFactory documents;
+    documents.SetHexViewOpener(tn::ui::OpenHexFileView);
     tn::ui::AppServices services{messages,
                                  beeper,
                                  clock,

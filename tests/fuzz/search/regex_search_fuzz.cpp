@@ -1,0 +1,67 @@
+// Searching random texts with random patterns: SearchRegex agrees with the plain search loop,
+// and every match lies inside the text.
+#include "core/search/compiled_regex.h"
+#include "reference_search.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void CheckSpans(const tn::MatchSpans& spans, std::int64_t at, std::int64_t size) {
+    if (spans.start[0] != at || spans.end[0] < at || spans.end[0] > size)
+        std::abort();
+    for (int i = 1; i < 10; ++i) {
+        bool unset = spans.start[i] == -1 && spans.end[i] == -1;
+        bool inside = spans.start[i] >= 0 && spans.end[i] >= 0 && spans.start[i] <= size &&
+                      spans.end[i] <= size;
+        if (!unset && !inside)
+            std::abort();
+    }
+}
+
+void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::int64_t start,
+             std::int64_t range) {
+    tn::CompiledRegex fast = compiled;
+    tn::CompiledRegex plain = compiled;
+    auto size = static_cast<std::int64_t>(text.size());
+    tn::MatchSpans fastSpans;
+    tn::MatchSpans plainSpans;
+    std::int64_t got = tn::SearchRegex(fast, text.data(), size, start, range, &fastSpans);
+    std::int64_t want =
+        tn::test::ReferenceSearch(plain, text.data(), size, start, range, &plainSpans);
+    if (got != want)
+        std::abort();
+    if (got >= 0) {
+        CheckSpans(fastSpans, got, size);
+        if (fastSpans.start != plainSpans.start || fastSpans.end != plainSpans.end)
+            std::abort();
+    }
+}
+
+} // namespace
+
+// Byte 0: the pattern's length (up to 63); byte 1: case folding and where the search starts;
+// then the pattern and the text (at most 2 KB).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    std::size_t patternLength = std::min<std::size_t>(data[0] % 64, size - 2);
+    std::string pattern(reinterpret_cast<const char*>(data + 2), patternLength);
+    std::size_t textLength = std::min<std::size_t>(size - 2 - patternLength, 2048);
+    std::string text(reinterpret_cast<const char*>(data + 2 + patternLength), textLength);
+    tn::CompiledRegex re;
+    re.caseFold = data[1] & 1;
+    if (tn::CompileRegex(pattern, re) != tn::kRegexOk)
+        return 0;
+    tn::BuildFirstByteMap(re);
+    auto length = static_cast<std::int64_t>(text.size());
+    std::int64_t start = length == 0 ? 0 : (data[1] >> 1) % (length + 1);
+    Compare(re, text, 0, length);
+    Compare(re, text, length, -length);
+    Compare(re, text, start, (length - start) / 2);
+    Compare(re, text, start, -start);
+    return 0;
+}

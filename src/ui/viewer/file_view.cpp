@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tn::ui {
 
 namespace {
@@ -57,6 +59,11 @@ void CFileView::Create(const std::optional<std::string>& name, const QIcon& icon
 
 void CFileView::GotoPosition(std::int64_t record, int column) {
     Model().GotoPosition({record, column});
+}
+
+void CFileView::JumpTo(long long lineOrAddress, long column, bool) {
+    GotoPosition(std::max(lineOrAddress, 1LL) - 1,
+                 static_cast<int>(std::clamp(column, 1L, 1L << 20) - 1));
 }
 
 bool CFileView::OnCommand(unsigned id) {

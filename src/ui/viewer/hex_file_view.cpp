@@ -49,8 +49,11 @@ const CHexRecordLayout* CHexFileView::Layout() const {
     return dynamic_cast<const CHexRecordLayout*>(Model().Layout());
 }
 
-void CHexFileView::GotoPosition(std::int64_t address, int) {
-    GotoAddress(static_cast<std::uint64_t>(address));
+void CHexFileView::JumpTo(long long lineOrAddress, long column, bool hexadecimal) {
+    if (hexadecimal)
+        GotoAddress(static_cast<std::uint64_t>(lineOrAddress));
+    else
+        CFileView::JumpTo(lineOrAddress, column, hexadecimal);
 }
 
 void CHexFileView::GotoAddress(std::uint64_t address) {
@@ -92,14 +95,6 @@ void CHexFileView::GotoAddressCommand() {
 
 bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options) {
     return CHexFileView::Open(frame, name, options) != nullptr;
-}
-
-bool GotoAddressInView(CTnChild& window, std::uint64_t address) {
-    auto* view = dynamic_cast<CHexFileView*>(&window);
-    if (!view)
-        return false;
-    view->GotoAddress(address);
-    return true;
 }
 
 } // namespace tn::ui

@@ -18,8 +18,8 @@ public:
     // file cannot be opened the error is reported and no window is left: the result is none.
     static CHexFileView* Open(CTnFrame& frame, const std::string& name, unsigned options);
 
-    // The view's goto slot takes an address: the caret goes to the first digit of its byte.
-    void GotoPosition(std::int64_t address, int column) override;
+    // A jump to an address puts the caret on it; a line jump goes to that record.
+    void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
     // The caret on the address's byte (the last line for one beyond the end), centred.
     void GotoAddress(std::uint64_t address);
     // "FILE: %s, Size: %ld Bytes" in the status bar for 5 seconds, unless the bar is hidden.
@@ -39,9 +39,5 @@ private:
 
 // The hexadecimal view's opener for OpenFileWindow: true when the view opened.
 bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options);
-
-// The frame's side of a jump to an address: true when `window` is a hexadecimal view, which
-// then puts its caret on the address.
-bool GotoAddressInView(CTnChild& window, std::uint64_t address);
 
 } // namespace tn::ui

@@ -153,17 +153,22 @@ TEST_F(HexFileViewTest, BadInputIsRefusedInPlaceAndCancelLeavesTheCaret) {
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{3, 4}));
 }
 
-TEST_F(HexFileViewTest, AJumpToAnAddressGoesThroughTheViewOnly) {
-    CHexFileView* view = OpenBytes(std::string(1024, 'x'));
+TEST_F(HexFileViewTest, ALogJumpToAnAddressOpensTheViewThere) {
+    std::string path = GetFullPath(dir.Write("jump.bin", std::string(1024, 'x')));
+    Frame().OpenAtLine({0x1A3, 0, true, path});
+    Pump();
+    auto* view = dynamic_cast<CHexFileView*>(Frame().ActiveChild());
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(GotoAddressInView(*view, 0x1A3));
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{0x1A, 16}));
-    // The address's top bit is cleared.
-    EXPECT_TRUE(GotoAddressInView(*view, 0x8000000000000025));
+    EXPECT_EQ(view->flags & 0x003, 0x003u);
+    // Again on the open view; the address's top bit is cleared.
+    Frame().OpenAtLine({static_cast<long long>(0x8000000000000025ULL), 0, true, path});
+    Pump();
+    EXPECT_EQ(Frame().Children().size(), 1u);
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{2, 10 + 9 + 2}));
-    ui::CTnChild* plain = NewWindow();
-    ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(GotoAddressInView(*plain, 0x10));
+    // A line jump into the view goes to that record.
+    view->JumpTo(5, 3, false);
+    EXPECT_EQ(view->Model().Caret(), (RecordPosition{4, 2}));
 }
 
 TEST_F(HexFileViewTest, PrintAndFindAnswerUnimplementedCommand) {

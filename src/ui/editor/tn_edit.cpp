@@ -10,6 +10,14 @@
 
 namespace tn::ui {
 
+namespace {
+
+// The changes the control reports: those of the user's own typing, cutting and pasting.
+constexpr unsigned long kModificationEvents =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
+} // namespace
+
 CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     : QsciScintilla(parent), owner_(owner), extensions_(*this, owner) {
     Configure();
@@ -26,8 +34,7 @@ void CTnEdit::Configure() {
     SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     // No line numbers, symbols or folds: one blank strip for selecting lines.
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
@@ -176,17 +183,16 @@ template <typename Change> void CTnEdit::Modify(Change change) {
     const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 0UL);
-    ++quietDepth_;
-    change();
-    --quietDepth_;
+    // No notification per step: the listener hears of the change once, and QScintilla makes
+    // no copy of the text for its accessibility events (a copy of a whole loaded file).
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const bool changed = change();
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 1UL);
     CheckOutOfSpace();
-    if (quietDepth_ == 0 && changedQuietly_) {
-        changedQuietly_ = false;
-        if (listener_)
-            listener_->OnTextChanged();
-    }
+    if (changed && listener_)
+        listener_->OnTextChanged();
 }
 
 void CTnEdit::ReplaceSel(std::string_view text) {
@@ -207,18 +213,21 @@ void CTnEdit::ReplaceSel(std::string_view text) {
     }
     Modify([&] {
         SendScintilla(SCI_TARGETFROMSELECTION);
+        const bool changes =
+            !text.empty() || SendScintilla(SCI_GETTARGETEND) != SendScintilla(SCI_GETTARGETSTART);
         // One undo step for the removal and the insertion.
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
         SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+        return changes;
     });
 }
 
 void CTnEdit::SetText(std::string text) {
     const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
-    // Loading is no change of the document: the owner hears nothing of it.
-    ITextBufferListener* listener = std::exchange(listener_, nullptr);
-    ++quietDepth_;
+    // Loading is no change of the document: the owner hears nothing of it, and nothing
+    // copies the text on the way.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_SETCODEPAGE,
@@ -233,9 +242,7 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     xOffset_ = 0;
-    --quietDepth_;
-    changedQuietly_ = false;
-    listener_ = listener;
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
     CheckOutOfSpace();
 }
@@ -257,7 +264,10 @@ bool CTnEdit::CanUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
 bool CTnEdit::Undo() {
     if (!CanUndo())
         return false;
-    Modify([this] { SendScintilla(SCI_UNDO); });
+    Modify([this] {
+        SendScintilla(SCI_UNDO);
+        return true;
+    });
     return true;
 }
 
@@ -304,11 +314,7 @@ void CTnEdit::SetListener(ITextBufferListener* listener) { listener_ = listener;
 // --- notifications
 
 void CTnEdit::OnModified(int type) {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
-        return;
-    if (quietDepth_ > 0)
-        changedQuietly_ = true;
-    else if (listener_)
+    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && listener_)
         listener_->OnTextChanged();
 }
 

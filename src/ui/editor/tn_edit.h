@@ -93,8 +93,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
-    // Runs `change` with read-only lifted, as one notification of the listener; reports lack
-    // of memory to the owner.
+    // Runs `change` (which says whether it changed the text) with read-only lifted, as one
+    // notification of the listener; reports lack of memory to the owner.
     template <typename Change> void Modify(Change change);
     void OnModified(int type);
     void OnUpdateUi(int updated);
@@ -111,8 +111,6 @@ private:
     IEditWindow& owner_;
     tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
-    int quietDepth_ = 0;      // inside our own changes: one notification at their end
-    bool changedQuietly_ = false;
     bool redraw_ = true;
     long xOffset_ = 0; // the view's sideways scroll, in pixels
 };

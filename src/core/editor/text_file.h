@@ -1,7 +1,8 @@
-// Moving text between files and the text buffer: load, write, backup copies.
+// Moving text between files and the text buffer: load, write, backup copies (backup_file.h).
 #pragma once
 
 #include "core/editor/text_document.h"
+#include "core/files/backup_file.h"
 #include "core/platform/user_interface.h"
 
 #include <cstdint>
@@ -53,13 +54,5 @@ std::string ConvertFromBufferForm(std::string_view text, FileFormat format);
 // failure, which is reported before false is returned. An unmodified document is not written.
 bool WriteTextFile(const UserInterface& ui, ITextDocument& document, bool makeBackup,
                    IRecentFiles& recentFiles);
-
-// The name of the backup copy: the extension of the last component replaced by ".BAK", or
-// ".BAK" appended when it has none (a leading dot does not start an extension).
-std::string BackupName(const std::string& name);
-
-// Renames an existing file to its backup name, deleting an older backup. True when there was
-// nothing to back up; a failure is reported for `name` and gives false.
-bool MakeBackup(const UserInterface& ui, const std::string& name);
 
 } // namespace tn

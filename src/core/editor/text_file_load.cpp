@@ -2,34 +2,16 @@
 #include "core/editor/text_file.h"
 
 #include "core/files/file_errors.h"
+#include "core/files/readable_file.h"
 #include "core/resources/format.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tn {
 
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A plain loop, which the compiler turns into vector compares.
 std::uint64_t CountByte(std::string_view bytes, char c) {
@@ -68,20 +50,17 @@ void ReserveForConversion(std::string& buffer, std::size_t length) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
-// Reads the whole file; false after the failure was reported.
-bool ReadWholeFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
-                   std::string& buffer) {
-    FileHandle file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-        ReportFileError(ui, name, FileErrorCause(errno));
+// Reads the whole file as it was when opened; false after the failure was reported.
+bool ReadIntoBuffer(const UserInterface& ui, const std::string& name, std::uint64_t limit,
+                    std::string& buffer) {
+    CReadableFile file;
+    if (int error = file.Open(name)) {
+        ReportFileError(ui, name,
+                        error == kNotARegularFile ? CFileException::accessDenied
+                                                  : FileErrorCause(error));
         return false;
     }
-    if (!S_ISREG(info.st_mode)) {
-        ReportFileError(ui, name, CFileException::accessDenied);
-        return false;
-    }
-    auto length = static_cast<std::uint64_t>(info.st_size);
+    std::uint64_t length = file.Size();
     try {
         if (length > limit || length >= buffer.max_size())
             throw std::bad_alloc();
@@ -94,19 +73,11 @@ bool ReadWholeFile(const UserInterface& ui, const std::string& name, std::uint64
         return false;
     }
     std::size_t got = 0;
-    while (got < buffer.size()) {
-        ssize_t n = ::read(file.get(), buffer.data() + got, buffer.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ReportFileError(ui, name, FileErrorCause(errno));
-            return false;
-        }
-        if (n == 0)
-            break; // the file shrank while it was read
-        got += static_cast<std::size_t>(n);
+    if (int error = file.Read(buffer.data(), buffer.size(), got)) {
+        ReportFileError(ui, name, FileErrorCause(error));
+        return false;
     }
-    buffer.resize(got);
+    buffer.resize(got); // the file may have shrunk while it was read
     return true;
 }
 
@@ -172,7 +143,7 @@ FileFormat DetectFileFormat(std::string_view bytes, std::uint64_t& breaks) {
 
 bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
                   std::string& buffer, FileFormat& format) {
-    if (!ReadWholeFile(ui, name, limit, buffer))
+    if (!ReadIntoBuffer(ui, name, limit, buffer))
         return false;
     int control = FindControlCharacter(buffer);
     if (control >= 0 &&

@@ -1,12 +1,8 @@
-// Writing a document back to its file, safely, and the backup copy.
+// Writing a document back to its file, safely.
 #include "core/editor/text_file.h"
 
-#include "core/editor/safe_file_writer.h"
-#include "core/files/file_errors.h"
-#include "core/files/file_utils.h"
+#include "core/files/safe_file_writer.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace tn {
@@ -64,32 +60,6 @@ std::string ConvertFromBufferForm(std::string_view text, FileFormat format) {
     return out;
 }
 
-std::string BackupName(const std::string& name) {
-    std::size_t slash = name.rfind('/');
-    std::size_t componentStart = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot <= componentStart)
-        return name + ".BAK";
-    return name.substr(0, dot) + ".BAK";
-}
-
-bool MakeBackup(const UserInterface& ui, const std::string& name) {
-    FileStatus status;
-    if (!GetFileStatus(name, status))
-        return true;
-    std::string backup = BackupName(status.fullName);
-    // A file that already carries the backup name is its own backup: deleting it first would
-    // lose it.
-    if (backup == status.fullName)
-        return true;
-    if ((std::remove(backup.c_str()) != 0 && errno != ENOENT) ||
-        std::rename(status.fullName.c_str(), backup.c_str()) != 0) {
-        ReportFileError(ui, name, FileErrorCause(errno));
-        return false;
-    }
-    return true;
-}
-
 bool WriteTextFile(const UserInterface& ui, ITextDocument& document, bool makeBackup,
                    IRecentFiles& recentFiles) {
     if (!document.IsModified())
@@ -99,7 +69,7 @@ bool WriteTextFile(const UserInterface& ui, ITextDocument& document, bool makeBa
     if (!writer.Open() ||
         !WriteConverted(writer, document.GetTextBuffer().GetText(), document.GetFileFormat()))
         return false;
-    if (!writer.Commit(makeBackup ? MakeBackup : nullptr))
+    if (!writer.Commit(makeBackup))
         return false;
     document.ClearModified();
     recentFiles.AddRecentFile(name);

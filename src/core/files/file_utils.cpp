@@ -3,6 +3,7 @@
 
 #include "core/files/file_errors.h"
 #include "core/files/path_names.h"
+#include "core/files/safe_file_writer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -165,6 +166,11 @@ std::string MakeTempName(const std::string& extension) {
         return {};
     close(fd);
     return pattern;
+}
+
+bool WriteStringToFile(const UserInterface& ui, const std::string& path, const std::string& text) {
+    CSafeFileWriter writer(ui, path, InPlaceFallback::whenUnreplaceable);
+    return writer.Open() && writer.Write(text) && writer.Commit();
 }
 
 bool RemoveFile(const UserInterface& ui, const std::string& path) {

@@ -58,8 +58,10 @@ std::string GetRelativeName(const std::string& directory, const std::string& nam
 std::string MakeTempName(const std::string& extension = {});
 
 // Replaces the content of `path` (created when missing) with `text`, through a temporary file
-// renamed over it; a symbolic link is followed and the target keeps its permission bits. A
-// directory or a read-only file is refused. A file error is reported and gives false.
+// renamed over it (CSafeFileWriter); a symbolic link is followed and the target keeps its
+// permission bits. A directory or a read-only file is refused; a device, a FIFO, or a writable
+// file that cannot be replaced where it lies is written in place. A file error is reported and
+// gives false.
 bool WriteStringToFile(const UserInterface& ui, const std::string& path, const std::string& text);
 
 // Deletes a file; a file error is reported and gives false.

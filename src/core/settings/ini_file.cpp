@@ -1,7 +1,8 @@
 // Parsing, lookup and line-preserving edits of an initialisation file.
 #include "core/settings/ini_file.h"
 
-#include "core/settings/file_io.h"
+#include "core/files/readable_file.h"
+#include "core/files/safe_file_writer.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -41,6 +41,8 @@ CTnChild::CTnChild(CTnFrame& frame, unsigned options)
 }
 
 CTnChild::~CTnChild() {
+    // The base class still changes state while it goes; none of that reaches this class.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CTnChild::WindowStateChanged);
     if (created_ && !destroyed_) {
         destroyed_ = true;
         frame_.ChildDestroyed(this);

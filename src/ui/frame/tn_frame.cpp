@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSessionManager>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,11 +44,19 @@ CTnFrame::CTnFrame(CTnApp& app)
 
 CTnFrame::~CTnFrame() {
     qApp->removeEventFilter(this);
+    // Signals raised while the base classes tear the window down must not reach this class.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (mdiArea_)
+        disconnect(mdiArea_, nullptr, this, nullptr);
     // The document windows go first, while the frame can still take their notifications.
     for (CTnChild* child : std::vector<CTnChild*>(children_))
         delete child;
     app_.statusBar.Destroy();
     app_.toolBar.Destroy();
+    menuBar()->clear();
+    editPopup_.reset();
+    docMenu_.reset();
+    noDocMenu_.reset();
 }
 
 bool CTnFrame::Create(const QString& caption) {
@@ -58,6 +67,13 @@ bool CTnFrame::Create(const QString& caption) {
     mdiArea_->setObjectName("MdiClient");
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CTnFrame::SubWindowActivated);
     connect(qApp, &QApplication::focusChanged, this, &CTnFrame::FocusChanged);
+#ifndef QT_NO_SESSIONMANAGER
+    // The end of the desktop session asks every window; nothing is saved then.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!QueryCloseAll())
+            manager.cancel();
+    });
+#endif
     const MenuResource* bar3 = FindMenuResource(kNoDocumentMenuId);
     const MenuResource* bar4 = FindMenuResource(kDocumentMenuId);
     if (!bar3 || !bar4)

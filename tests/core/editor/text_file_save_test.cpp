@@ -5,6 +5,7 @@
 
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -200,17 +201,31 @@ TEST(WriteTextFile, TargetThatCannotBeReplacedStaysIntact) {
 
 TEST(WriteTextFile, UnwritableDirectoryLeavesTheFile) {
     TempDir dir;
+    test::OpenToEveryone(dir.path().string());
     fs::create_directory(dir.path() / "sealed");
     std::string name = dir.Write("sealed/file.c", "original");
-    fs::permissions(dir.path() / "sealed", fs::perms::owner_read | fs::perms::owner_exec);
-    if (access((dir / "sealed").c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this user may write to any directory";
-    FakeUi fake;
-    CRecentFileList recent;
-    FakeDocument doc(name, "new");
-    EXPECT_FALSE(WriteTextFile(fake.ui, doc, true, recent));
-    ExpectFailedSave(fake, doc, recent, "Access denied to this file");
+    // The file itself may be written by anyone; only its directory refuses new files.
+    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(dir.path() / "sealed", fs::perms::owner_read | fs::perms::owner_exec |
+                                               fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+    std::string result = test::RunUnprivileged([&] {
+        FakeUi fake;
+        CRecentFileList recent;
+        FakeDocument doc(name, "new");
+        std::string out = WriteTextFile(fake.ui, doc, true, recent) ? "saved" : "failed";
+        for (const auto& shown : fake.messages.shown)
+            out += "|" + shown.text;
+        out += doc.modified ? "|modified" : "|clean";
+        out += recent.dirty ? "|entered" : "|not entered";
+        return out;
+    });
+    EXPECT_EQ(result, "failed|Error accessing '" + name +
+                          "'\nAccess denied to this file|modified|not entered");
     EXPECT_EQ(ReadFileBytes(name), "original");
+    EXPECT_EQ(Entries(dir.path() / "sealed"), std::set<std::string>{"file.c"});
 }
 
 TEST(WriteTextFile, DirectoryNoOneMayCreateFilesIn) {

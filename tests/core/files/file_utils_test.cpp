@@ -4,7 +4,7 @@
 
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
-#include "unprivileged.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "core/settings/ini_file.h"
 
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -285,22 +286,32 @@ TEST(IniFileSave, UnwritableDirectoryLosesTheWrite) {
 
 TEST(IniFileSave, UnreadableFileIsNeverOverwritten) {
     TempDir dir;
-    std::string path = dir / "dir.ini";
-    std::filesystem::create_directory(path);
-    CIniFile file;
-    EXPECT_EQ(file.Load(path), CIniFile::LoadResult::unreadable);
-    file.SetValue("S", "k", "v");
-    EXPECT_FALSE(file.Save(path));
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    // A FIFO is refused at once rather than waited on.
+    std::string directory = dir / "dir.ini";
+    std::filesystem::create_directory(directory);
+    std::string fifo = dir / "pipe.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    for (const std::string& path : {directory, fifo}) {
+        CIniFile file;
+        EXPECT_EQ(file.Load(path), CIniFile::LoadResult::unreadable) << path;
+        file.SetValue("S", "k", "v");
+        EXPECT_FALSE(file.Save(path)) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 
-    if (geteuid() == 0)
-        return; // permission bits do not stop a privileged reader
+    test::OpenToEveryone(dir.path().string());
+    // Anyone may write the file but no one may read it.
     std::string locked = dir.Write("locked.ini", "[S]\nkeep=1\n");
-    ASSERT_EQ(chmod(locked.c_str(), 0200), 0);
-    CIniFile other;
-    EXPECT_EQ(other.Load(locked), CIniFile::LoadResult::unreadable);
-    other.SetValue("S", "k", "v");
-    EXPECT_FALSE(other.Save(locked));
+    ASSERT_EQ(chmod(locked.c_str(), 0222), 0);
+    std::string result = test::RunUnprivileged([&] {
+        CIniFile other;
+        std::string out =
+            other.Load(locked) == CIniFile::LoadResult::unreadable ? "unreadable" : "read";
+        other.SetValue("S", "k", "v");
+        return out + (other.Save(locked) ? "|saved" : "|not saved");
+    });
+    EXPECT_EQ(result, "unreadable|not saved");
     ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
     EXPECT_EQ(ReadFileBytes(locked), "[S]\nkeep=1\n");
 }

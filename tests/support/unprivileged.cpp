@@ -1,5 +1,5 @@
 // Running a test body as an unprivileged user.
-#include "unprivileged.h"
+#include "support/unprivileged.h"
 
 #include <grp.h>
 #include <sys/stat.h>

@@ -5,6 +5,7 @@
 
 #include "app_fixture.h"
 #include "core/files/file_utils.h"
+#include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -182,8 +183,8 @@ TEST_F(HexFileViewTest, PrintAndFindAnswerUnimplementedCommand) {
     dialogs.script.push_back(record);
     dialogs.script.push_back(record);
     EXPECT_TRUE(Frame().OnCommand(1007));
-    FindState* state = nullptr;
-    EXPECT_FALSE(Frame().ActiveChild()->FindPattern(*state, true, 0, 0));
+    FindState state;
+    EXPECT_FALSE(Frame().ActiveChild()->FindPattern(state, true, 0, 0));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{"Print", "Unimplemented command"}));
     EXPECT_EQ(boxes[1], (std::pair<std::string, std::string>{"Find", "Unimplemented command"}));

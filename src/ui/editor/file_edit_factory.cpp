@@ -10,6 +10,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/viewer/hex_file_view.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,8 @@ CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
     }
     return nullptr;
 }
+
+CFileEditFactory::CFileEditFactory() : hexViewOpener_(OpenHexFileView) {}
 
 CTnChild* CFileEditFactory::NewDocument(CTnFrame& frame, unsigned options) {
     auto* window = new CTnFileEdit(frame, *this, std::nullopt, options);

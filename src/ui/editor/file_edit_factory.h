@@ -42,6 +42,9 @@ public:
     // Opens a hexadecimal view of a file; true when it opened (failures reported).
     using HexViewOpener = std::function<bool(CTnFrame&, const std::string&, unsigned)>;
 
+    // Hexadecimal views are the file viewer's.
+    CFileEditFactory();
+
     CTnChild* NewDocument(CTnFrame& frame, unsigned options) override;
     bool OpenFile(CTnFrame& frame, const std::string& path,
                   std::optional<unsigned> options) override;
@@ -53,7 +56,7 @@ public:
     // File Open (1002): the Open dialog, then each chosen file in a batch.
     void OpenCommand(CTnFrame& frame);
 
-    // The hexadecimal view's opener; without one such a request opens the file read-only as
+    // The hexadecimal view's opener; without one a request for it opens the file read-only as
     // text.
     void SetHexViewOpener(HexViewOpener opener) { hexViewOpener_ = std::move(opener); }
 

@@ -6,8 +6,13 @@
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
 
+#include "ui/frame/menu_bar.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,36 @@ TEST_F(FileEditWindow, OpeningAnOpenFileActivatesItsWindow) {
     ASSERT_TRUE(Frame().OpenFile(b, ui::kOpenReadOnly | ui::kOpenVScroll));
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_FALSE(Active()->flags & ui::kOpenReadOnly) << "the read-only request is not applied";
+}
+
+TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
+    const std::string path = dir.Write("data.bin", "hex\r\n");
+    Start({path});
+    Type("changed ");
+    messages.answers = {IDNO};
+    ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly | ui::kOpenHexView));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Save changes to '" + path + "'\nbefore closing?");
+    Settle();
+    ASSERT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Active(), nullptr) << "a hexadecimal view, not a text window";
+    EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenHexView);
+    EXPECT_EQ(ReadFileBytes(path), "hex\r\n");
+    ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly | ui::kOpenHexView));
+    EXPECT_EQ(Frame().Children().size(), 1u) << "the same kind is only brought to the top";
+    ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
+    Settle();
+    ASSERT_NE(Active(), nullptr) << "text again";
+    EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+TEST_F(FileEditWindow, WithoutTheHexViewViewInHexOpensReadOnlyText) {
+    const std::string path = dir.Write("data.bin", "abc\r\n");
+    factory.SetHexViewOpener(nullptr);
+    Start();
+    ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenHexView));
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_TRUE(Active()->Edit().IsReadOnly());
 }
 
 TEST_F(FileEditWindow, UntitledNamesAreNeverReused) {
@@ -318,6 +353,129 @@ TEST_F(FileEditWindow, ExitAsksEveryModifiedWindow) {
     messages.answers = {IDYES};
     EXPECT_TRUE(Exit());
     EXPECT_EQ(ReadFileBytes(path), "yx\r\n");
+}
+
+// The item of `command` in the current menu bar, with the enabling of its pop-up done as when
+// it opens.
+QAction* MenuItem(ui::CTnFrame& frame, unsigned command) {
+    ui::CMenuBar* bar = frame.CurrentMenuBar();
+    const int index = bar->PopupOfItem(command);
+    if (index < 0)
+        return nullptr;
+    frame.InitMenuPopup(bar->Popup(index));
+    return ui::FindMenuItem(bar->Popup(index), command);
+}
+
+TEST_F(FileEditWindow, EditingCommandsComeFromKeysMenusAndThePopup) {
+    const std::string path = dir.Write("words.c", "abc\r\nxy\r\n");
+    Start({path});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    window->Edit().Extensions().SetSelection(0, 0);
+    for (int n = 0; n < 3; ++n)
+        Key(Qt::Key_U, Qt::ControlModifier); // Upper Case
+    EXPECT_EQ(window->Edit().GetText(), "ABC\r\nxy\r\n");
+    window->Edit().Extensions().SetSelection(6, 6);
+    QAction* transpose = MenuItem(Frame(), 2013);
+    ASSERT_NE(transpose, nullptr);
+    ASSERT_TRUE(transpose->isEnabled());
+    transpose->trigger();
+    Settle();
+    EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
+    // The right button's pop-up: enabled for the window, its commands going to it.
+    window->Edit().Extensions().SetSelection(0, 3);
+    const QPoint inside = window->Edit().viewport()->rect().center();
+    QTest::mouseClick(window->Edit().viewport(), Qt::RightButton, Qt::NoModifier, inside);
+    Settle();
+    QMenu* popup = Frame().EditPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QAction* lower = ui::FindMenuItem(popup, 2010);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_TRUE(lower->isEnabled());
+    EXPECT_TRUE(ui::FindMenuItem(popup, 2004)->isEnabled()) << "Copy with a selection";
+    EXPECT_FALSE(ui::FindMenuItem(popup, 2013)->isEnabled()) << "Transpose needs no selection";
+    lower->trigger();
+    popup->hide();
+    Settle();
+    EXPECT_EQ(window->Edit().GetText(), "abc\r\nyx\r\n");
+    Key(Qt::Key_Z, Qt::ControlModifier); // Undo
+    EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
+}
+
+TEST_F(FileEditWindow, MenusFollowTheDocumentsState) {
+    const std::string path = dir.Write("state.c", "text\r\n");
+    Start({path});
+    EXPECT_FALSE(MenuItem(Frame(), kSave)->isEnabled()) << "unchanged";
+    EXPECT_TRUE(MenuItem(Frame(), kSaveAs)->isEnabled());
+    EXPECT_FALSE(MenuItem(Frame(), 4004)->isEnabled()) << "Mark Clean";
+    EXPECT_FALSE(MenuItem(Frame(), 2004)->isEnabled()) << "Copy without a selection";
+    Type("x");
+    EXPECT_TRUE(MenuItem(Frame(), kSave)->isEnabled());
+    EXPECT_TRUE(MenuItem(Frame(), 4004)->isEnabled());
+    EXPECT_TRUE(MenuItem(Frame(), 2001)->isEnabled()) << "Undo";
+    EXPECT_TRUE(MenuItem(Frame(), 4001)->isChecked()) << "Maintain Indentation";
+    Command(4003);
+    EXPECT_TRUE(MenuItem(Frame(), 4003)->isChecked());
+    EXPECT_FALSE(MenuItem(Frame(), 4004)->isEnabled()) << "Mark Clean of a read-only document";
+    EXPECT_FALSE(MenuItem(Frame(), 2008)->isEnabled()) << "Paste File";
+    EXPECT_FALSE(MenuItem(Frame(), 2011)->isEnabled()) << "Shift Left";
+    EXPECT_FALSE(MenuItem(Frame(), 3004)->isEnabled()) << "Replace";
+    EXPECT_TRUE(MenuItem(Frame(), 3008)->isEnabled()) << "Goto Line";
+    Command(kNew);
+    EXPECT_FALSE(MenuItem(Frame(), kSave)->isEnabled()) << "untitled";
+    EXPECT_FALSE(MenuItem(Frame(), 2010)->isEnabled()) << "Lower Case of an empty text";
+    EXPECT_TRUE(MenuItem(Frame(), 2012)->isEnabled()) << "Shift Right";
+    EXPECT_TRUE(MenuItem(Frame(), 8006)->isEnabled()) << "File Statistics";
+}
+
+TEST_F(FileEditWindow, PasteFileInsertsAFileInItsOwnConvention) {
+    const std::string target = dir.Write("target.c", "start\r\nend\r\n");
+    const std::string piece = dir.Write("piece.txt", "one\ntwo\n");
+    Start({target});
+    Active()->Edit().Extensions().SetSelection(7, 7);
+    dialogs.answers.push_back(ChooseFile(piece));
+    Command(2008);
+    EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
+    EXPECT_EQ(Active()->Edit().GetText(), "start\r\none\r\ntwo\r\nend\r\n");
+    EXPECT_EQ(Active()->Format(), kFormatDos) << "the document keeps its format";
+    EXPECT_TRUE(Active()->IsModified());
+}
+
+TEST_F(FileEditWindow, GotoLineJumpsAndOffersThePreviousLine) {
+    std::string text;
+    for (int n = 1; n <= 50; ++n)
+        text += "line " + std::to_string(n) + "\r\n";
+    const std::string path = dir.Write("lines.txt", text);
+    Start({path});
+    dialogs.answers.push_back([](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(field->text().toStdString(), "1");
+        field->setText("30");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().LineFromChar(kNoPos), 29u);
+    EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Goto Line"});
+    dialogs.answers.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>()->text().toStdString(), "1")
+            << "the line the caret came from";
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().LineFromChar(kNoPos), 0u);
+}
+
+TEST_F(FileEditWindow, TheHorizontalBarShowsItselfOnSidewaysScrolling) {
+    Start();
+    App().settings.flags |= kFlagNoHorizontalScroll;
+    Command(kNew);
+    ui::CTnFileEdit* window = Active();
+    ASSERT_FALSE(window->flags & ui::kOpenHScroll);
+    EXPECT_FALSE(window->Edit().IsScrollBarShown(ScrollBar::horizontal));
+    Type(std::string(400, 'w'));
+    EXPECT_TRUE(window->flags & ui::kOpenHScroll);
+    EXPECT_TRUE(window->Edit().IsScrollBarShown(ScrollBar::horizontal));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The program directory rule and the search for the settings file.
 #include "core/app/program_location.h"
 
-#include "support/temp_dir.h"
+#include "support/current_dir_test.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +52,9 @@ TEST(ProgramLocation, UserSettingsFile) {
 }
 
 // Runs each test inside a temporary current directory.
-class SettingsLocation : public ::testing::Test {
+class SettingsLocation : public test::CurrentDirTest {
 protected:
-    SettingsLocation() : previous_(fs::current_path()) { fs::current_path(dir_.path()); }
-    ~SettingsLocation() override { fs::current_path(previous_); }
-
-    test::TempDir dir_;
     const std::string user_ = "/home/u/.config/tarnel/tarnel.ini";
-
-private:
-    fs::path previous_;
 };
 
 TEST_F(SettingsLocation, OptionNamesAFileOrDirectory) {

@@ -3,6 +3,7 @@
 #include "core/editor/recent_files.h"
 #include "core/editor/text_file.h"
 
+#include "support/dir_entries.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -44,13 +45,6 @@ public:
     bool modified = true;
 };
 
-std::set<std::string> Entries(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 fs::perms Perms(const std::string& path) {
     return fs::status(path).permissions();
 }
@@ -73,7 +67,7 @@ TEST(WriteTextFile, WritesEachFormatAndCleansTheDocument) {
         EXPECT_TRUE(recent.dirty);
         EXPECT_TRUE(fake.messages.shown.empty());
     }
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"out.txt"});
+    EXPECT_EQ(test::DirectoryEntries(dir.path()), std::set<std::string>{"out.txt"});
 }
 
 TEST(WriteTextFile, UnmodifiedDocumentIsNotWritten) {
@@ -139,7 +133,7 @@ TEST(WriteTextFile, NoBackupWhenOffOrNothingToBackUp) {
     ASSERT_TRUE(WriteTextFile(fake.ui, doc, false, recent));
     FakeDocument fresh(dir / "fresh.c", "first");
     ASSERT_TRUE(WriteTextFile(fake.ui, fresh, true, recent));
-    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"kept.c", "fresh.c"}));
+    EXPECT_EQ(test::DirectoryEntries(dir.path()), (std::set<std::string>{"kept.c", "fresh.c"}));
 }
 
 TEST(WriteTextFile, FileCarryingTheBackupNameIsNotLost) {
@@ -196,7 +190,7 @@ TEST(WriteTextFile, TargetThatCannotBeReplacedStaysIntact) {
     }
     EXPECT_EQ(ReadFileBytes(dir / "folder.c/inside"), "data");
     EXPECT_EQ(ReadFileBytes(readOnly), "locked");
-    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"folder.c", "locked.c"}));
+    EXPECT_EQ(test::DirectoryEntries(dir.path()), (std::set<std::string>{"folder.c", "locked.c"}));
 }
 
 TEST(WriteTextFile, UnwritableDirectoryLeavesTheFile) {
@@ -205,9 +199,9 @@ TEST(WriteTextFile, UnwritableDirectoryLeavesTheFile) {
     fs::create_directory(dir.path() / "sealed");
     std::string name = dir.Write("sealed/file.c", "original");
     // The file itself may be written by anyone; only its directory refuses new files.
-    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::group_write |
-                              fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
     fs::permissions(dir.path() / "sealed", fs::perms::owner_read | fs::perms::owner_exec |
                                                fs::perms::group_read | fs::perms::group_exec |
                                                fs::perms::others_read | fs::perms::others_exec);
@@ -225,7 +219,7 @@ TEST(WriteTextFile, UnwritableDirectoryLeavesTheFile) {
     EXPECT_EQ(result, "failed|Error accessing '" + name +
                           "'\nAccess denied to this file|modified|not entered");
     EXPECT_EQ(ReadFileBytes(name), "original");
-    EXPECT_EQ(Entries(dir.path() / "sealed"), std::set<std::string>{"file.c"});
+    EXPECT_EQ(test::DirectoryEntries(dir.path() / "sealed"), std::set<std::string>{"file.c"});
 }
 
 TEST(WriteTextFile, DirectoryNoOneMayCreateFilesIn) {
@@ -256,7 +250,7 @@ TEST(WriteTextFile, FailureWhileWritingKeepsTheOldFile) {
     EXPECT_FALSE(saved_ok);
     ExpectFailedSave(fake, doc, recent, "The disk is full");
     EXPECT_EQ(ReadFileBytes(name), "original");
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"big.c"});
+    EXPECT_EQ(test::DirectoryEntries(dir.path()), std::set<std::string>{"big.c"});
 }
 
 TEST(BackupName, ReplacesTheExtensionOfTheLastComponent) {

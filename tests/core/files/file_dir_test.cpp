@@ -3,6 +3,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 
+#include "support/current_dir_test.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -20,7 +21,7 @@ using Names = std::vector<std::string>;
 
 // A directory D holding a.c, a.h, b.c, B.c, Makefile, .hidden, the directories sub and x.c,
 // and sub/s.c; the test runs inside D.
-class FileDirTest : public ::testing::Test {
+class FileDirTest : public test::CurrentDirTest {
 protected:
     void SetUp() override {
         for (const char* name : {"a.c", "a.h", "b.c", "B.c", "Makefile", ".hidden", "sub/s.c"}) {
@@ -29,10 +30,7 @@ protected:
         }
         fs::create_directory(dir_.path() / "x.c");
         d_ = fs::canonical(dir_.path()).string();
-        saved_ = GetCurrentDir();
-        ASSERT_TRUE(ChangeDir(d_));
     }
-    void TearDown() override { ChangeDir(saved_); }
 
     std::string In(const std::string& name) const { return d_ + "/" + name; }
     Names InAll(const Names& names) const {
@@ -42,9 +40,7 @@ protected:
         return full;
     }
 
-    test::TempDir dir_;
     std::string d_;
-    std::string saved_;
 };
 
 TEST_F(FileDirTest, BaseDirectoryWithPatternsListsMatchesInByteOrder) {

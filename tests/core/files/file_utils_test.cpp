@@ -2,6 +2,8 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 
+#include "support/current_dir_test.h"
+#include "support/dir_entries.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,22 +25,14 @@ using test::FakeUi;
 using test::ReadFileBytes;
 using test::TempDir;
 
-// Runs a test inside a temporary directory and restores the current directory afterwards.
-class FileUtilsTest : public ::testing::Test {
+// Runs a test inside a temporary directory.
+class FileUtilsTest : public test::CurrentDirTest {
 protected:
-    void SetUp() override {
-        saved_ = GetCurrentDir();
-        ASSERT_TRUE(ChangeDir(dir_.path().string()));
-    }
-    void TearDown() override { ChangeDir(saved_); }
-
     std::string Message(const std::string& name, int cause) const {
         return "Error accessing '" + name + "'\n" + FileErrorText(cause);
     }
 
-    TempDir dir_;
     FakeUi ui_;
-    std::string saved_;
 };
 
 TEST(FullPathTest, NormalisesLexicallyAndKeepsCase) {
@@ -252,10 +247,8 @@ TEST_F(FileUtilsTest, WriteStringCreatesAndReplaces) {
     EXPECT_EQ(ReadFileBytes(path), "");
     EXPECT_TRUE(ui_.messages.shown.empty());
     // Nothing but the targets is left behind.
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path()))
-        ++entries;
-    EXPECT_EQ(entries, 2u);
+    EXPECT_EQ(test::DirectoryEntries(dir_.path()),
+              (std::set<std::string>{"out.txt", "relative.txt"}));
 }
 
 TEST_F(FileUtilsTest, WriteStringKeepsPermissionsAndFollowsLinks) {

@@ -1,12 +1,14 @@
 // The initialisation file: reading rules, line-preserving edits, and safe saving.
 #include "core/settings/ini_file.h"
 
+#include "support/dir_entries.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,9 +246,8 @@ TEST(IniFileSave, MissingFileIsCreatedOnlyWithContent) {
     file.SetValue("S", "k", "v");
     EXPECT_TRUE(file.Save(path));
     EXPECT_EQ(ReadFileBytes(path), "[S]\nk=v\n");
-    auto entries = std::distance(std::filesystem::directory_iterator(dir.path()),
-                                 std::filesystem::directory_iterator());
-    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+    EXPECT_EQ(test::DirectoryEntries(dir.path()), std::set<std::string>{"new.ini"})
+        << "no temporary file is left behind";
 }
 
 TEST(IniFileSave, KeepsPermissionsAndFollowsLinks) {

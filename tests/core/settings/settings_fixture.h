@@ -3,12 +3,11 @@
 
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "support/current_dir_test.h"
 #include "support/fake_ui.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,23 +15,14 @@
 namespace tn::test {
 
 // A temporary directory that is the current directory during the test.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public CurrentDirTest {
 protected:
-    SettingsTest() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir_.path());
-    }
-    ~SettingsTest() override { std::filesystem::current_path(previous_); }
-
     std::string Path(const std::string& name) const { return dir_ / name; }
     std::string Write(const std::string& name, const std::string& bytes) const {
         return dir_.Write(name, bytes);
     }
 
-    TempDir dir_;
     FakeUi ui_;
-
-private:
-    std::filesystem::path previous_;
 };
 
 struct OpenedFile {

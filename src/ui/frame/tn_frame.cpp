@@ -5,6 +5,7 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
 #include "ui/frame/tn_child.h"
 
@@ -61,6 +62,7 @@ CTnFrame::~CTnFrame() {
 
 bool CTnFrame::Create(const QString& caption) {
     setWindowTitle(caption);
+    setWindowIcon(MakeAppIcon());
     client_ = new FrameClient(*this, this);
     setCentralWidget(client_);
     mdiArea_ = new QMdiArea(client_);

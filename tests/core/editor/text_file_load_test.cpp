@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace tn {
 namespace {
@@ -142,6 +143,7 @@ TEST(LoadTextFile, LimitGivesNotEnoughMemory) {
 
 TEST(LoadTextFile, FileErrorsAreReported) {
     TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
     const struct {
         std::string name;
         const char* cause;
@@ -149,6 +151,7 @@ TEST(LoadTextFile, FileErrorsAreReported) {
         {dir / "missing.c", "The file could not be located"},
         {dir.path().string(), "Access denied to this file"},
         {dir / "no/such/dir/x.c", "The file could not be located"},
+        {dir / "fifo", "Access denied to this file"}, // refused, never waited on
     };
     for (const auto& c : cases) {
         FakeUi fake;

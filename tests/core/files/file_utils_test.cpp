@@ -1,6 +1,7 @@
 // Tests of the file-name utilities against real files in a temporary directory.
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
+#include "core/files/safe_file_writer.h"
 
 #include "support/current_dir_test.h"
 #include "support/dir_entries.h"
@@ -294,6 +295,10 @@ TEST_F(FileUtilsTest, WriteStringReportsUnwritableTargets) {
         EXPECT_EQ(ui.messages.shown[0].text, Message(c.path, c.cause));
         EXPECT_EQ(ui.messages.shown[0].style, unsigned{MB_ICONEXCLAMATION});
         EXPECT_EQ(ui.beeper.beeps, std::vector<unsigned>{MB_ICONHAND});
+        // The silent writer under it refuses for the same cause.
+        CSafeFileWriter silent(c.path);
+        EXPECT_FALSE(silent.Open() && silent.Write("new") && silent.Commit()) << c.path;
+        EXPECT_EQ(silent.FailureCause(), c.cause) << c.path;
     }
     EXPECT_EQ(ReadFileBytes(plain), "keep");
     EXPECT_EQ(ReadFileBytes(locked), "keep");

@@ -46,8 +46,9 @@ CHelpViewer::CHelpViewer(IMessageBox& messages, QWidget* parent)
     matchList_->setObjectName("HelpMatches");
     auto* searchLayout = new QVBoxLayout(searchPanel_);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->addWidget(
-        new QLabel(tr("Type a &word, or pick one from the list:"), searchPanel_));
+    auto* prompt = new QLabel(tr("Type a &word, or pick one from the list:"), searchPanel_);
+    prompt->setBuddy(searchEdit_);
+    searchLayout->addWidget(prompt);
     searchLayout->addWidget(searchEdit_);
     searchLayout->addWidget(matchList_);
     searchPanel_->hide();

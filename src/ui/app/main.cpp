@@ -6,7 +6,6 @@
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
-#include "ui/viewer/hex_file_view.h"
 
 #include <QApplication>
 
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     tn::CLocaleRegionalSettings regional;
     tn::ui::ExecDialogRunner dialogs;
     tn::ui::CFileEditFactory documents;
-    documents.SetHexViewOpener(tn::ui::OpenHexFileView);
     tn::ui::AppServices services{messages,
                                  beeper,
                                  clock,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/editor/text_buffer.h"
+#include "core/files/utf8_text.h"
 
 #include <string_view>
 
@@ -32,10 +33,6 @@ inline bool IsLineBreakChar(char c) {
 inline char CharAt(std::string_view text, TextPos p) {
     return p < text.size() ? text[p] : '\0';
 }
-
-// Length of the well-formed UTF-8 sequence of two to four bytes starting at `p`; 0 when there
-// is none (an ASCII byte, a stray byte, a cut or overlong sequence).
-std::size_t Utf8SequenceLength(std::string_view text, TextPos p);
 
 // The end of the character starting at `p`: CR LF is one character, so is a well-formed UTF-8
 // sequence; any other byte is one. At the end of the text, `p`.

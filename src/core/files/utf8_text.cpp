@@ -3,18 +3,48 @@
 
 namespace tn {
 
-std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
+namespace {
+
+bool ByteInRange(std::string_view text, std::size_t pos, unsigned char low, unsigned char high) {
+    if (pos >= text.size())
+        return false;
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    return c >= low && c <= high;
+}
+
+} // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size())
+        return 0;
     unsigned char lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                        : 1;
-    if (pos + length > text.size())
-        return 1;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
-            return 1;
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (!ByteInRange(text, pos + 1, low, high))
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (!ByteInRange(text, pos + k, 0x80, 0xBF))
+            return 0;
     return length;
+}
+
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
+    std::size_t length = Utf8SequenceLength(text, pos);
+    return length ? length : 1;
 }
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {

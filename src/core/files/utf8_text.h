@@ -6,8 +6,13 @@
 
 namespace tn {
 
-// Length of the character starting at `pos` (< text.size()): a valid UTF-8 sequence, else one
-// byte.
+// Length of the well-formed UTF-8 sequence of two to four bytes starting at `pos`; 0 when there
+// is none (an ASCII byte, a stray byte, a cut or overlong sequence, a surrogate, a value past
+// U+10FFFF) or `pos` lies at or past the end.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
+
+// Length of the character starting at `pos` (< text.size()): a well-formed UTF-8 sequence, else
+// one byte.
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
 
 // The longest prefix of at most `maxBytes` bytes that ends on a character boundary.

@@ -11,6 +11,8 @@ namespace {
 class QtTimer final : public ITimer {
 public:
     explicit QtTimer(std::function<void()> onFire) {
+        // Never early: the clock must not show the old minute at its turn.
+        timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [fire = std::move(onFire)] { fire(); });
     }
     void Start(int milliseconds) override { timer_.start(milliseconds); }

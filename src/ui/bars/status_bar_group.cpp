@@ -33,8 +33,6 @@ private:
     StatusBarGroup& group_;
 };
 
-constexpr int kMinute = 60000;
-
 } // namespace
 
 StatusBarGroup::StatusBarGroup(IClock& clock, ILockKeys& locks,
@@ -86,8 +84,17 @@ void StatusBarGroup::ClockAdded() {
         return;
     if (!timer_)
         timer_ = clock_.CreateTimer([this] { MinuteTick(); });
-    firstTick_ = true;
-    timer_->Start((60 - clock_.Now().second) * 1000);
+    AlignTimer();
+}
+
+// The next firing comes at the start of the next minute: 60 seconds after a firing on time,
+// sooner after the system's time was changed.
+void StatusBarGroup::AlignTimer() {
+    int delay = (60 - clock_.Now().second) * 1000;
+    if (delay != interval_ || !timer_->IsActive()) {
+        interval_ = delay;
+        timer_->Start(delay);
+    }
 }
 
 void StatusBarGroup::ClockRemoved() {
@@ -98,10 +105,7 @@ void StatusBarGroup::ClockRemoved() {
 }
 
 void StatusBarGroup::MinuteTick() {
-    if (firstTick_) {
-        firstTick_ = false;
-        timer_->Start(kMinute);
-    }
+    AlignTimer();
     for (CStatusBar* bar : bars_)
         bar->RepaintClock();
 }

@@ -31,8 +31,8 @@ public:
     void Leave(CStatusBar* bar);
     const std::vector<CStatusBar*>& Bars() const { return bars_; }
 
-    // The minute timer runs while at least one bar has a clock; the first firing comes at the
-    // start of the next minute, the later ones every 60 seconds.
+    // The minute timer runs while at least one bar has a clock; it fires at the start of each
+    // minute, realigned at every firing so that a change of the system's time is followed.
     void ClockAdded();
     void ClockRemoved();
     bool ClockTimerActive() const { return timer_ && timer_->IsActive(); }
@@ -52,6 +52,7 @@ public:
 private:
     void MakeShared();
     void MinuteTick();
+    void AlignTimer();
 
     IClock& clock_;
     ILockKeys& locks_;
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<QObject> keyWatch_;
     std::unique_ptr<ITimer> timer_;
     int clockCount_ = 0;
-    bool firstTick_ = false;
+    int interval_ = 0;
 };
 
 } // namespace tn::ui

@@ -39,7 +39,8 @@ constexpr long long kDay = 24LL * 3600 * 1000;
 } // namespace
 
 ui::LocalTime FakeClock::Now() const {
-    long long seconds = (now_ % kDay) / 1000;
+    long long wall = ((now_ + wallOffset_) % kDay + kDay) % kDay;
+    long long seconds = wall / 1000;
     return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
             static_cast<int>(seconds % 60)};
 }

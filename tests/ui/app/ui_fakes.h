@@ -32,6 +32,8 @@ public:
     void Set(int hour, int minute, int second, int millisecond = 0);
     // Moves the time on, firing every timer that falls due on the way, in time order.
     void Advance(long long milliseconds);
+    // Changes the time of day shown without moving the timers, as setting the system's clock.
+    void ShiftWallClock(long long milliseconds) { wallOffset_ += milliseconds; }
     // Milliseconds from now until each active timer fires, in creation order.
     std::vector<long long> PendingDelays() const;
 
@@ -44,6 +46,7 @@ public:
 
 private:
     long long now_ = 0; // milliseconds since midnight, may run past a day
+    long long wallOffset_ = 0;
     std::vector<std::weak_ptr<TimerState>> timers_;
 };
 

@@ -175,6 +175,15 @@ TEST_F(StatusBarTest, ClockShowsLocalTimeAndTicksOnTheMinute) {
     EXPECT_EQ(clock.PendingDelays(), std::vector<long long>{60000});
     bar.Resize(800, 200);
     EXPECT_EQ(bar.ClockRect().left() + bar.ClockRect().width(), 790);
+    // The system's time set 20 seconds on: the next firing comes at the new minute's start.
+    clock.Advance(30000);
+    clock.ShiftWallClock(20000);
+    clock.Advance(30000);
+    EXPECT_EQ(bar.ClockText(), "1.07 pm");
+    EXPECT_EQ(clock.PendingDelays(), std::vector<long long>{40000});
+    clock.Advance(40000);
+    EXPECT_EQ(bar.ClockText(), "1.08 pm");
+    EXPECT_EQ(clock.PendingDelays(), std::vector<long long>{60000});
 }
 
 TEST_F(StatusBarTest, ClockTimerRunsWhileAnyBarHasAClock) {

@@ -138,6 +138,21 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     EXPECT_EQ(Frame().Children().size(), 1u);
 }
 
+TEST_F(KeyTest, ReloadingTheMenusStartsFromTheShippedTexts) {
+    ASSERT_TRUE(Start());
+    Frame().SetMenuKeyText(1001, "\tF3");
+    App().settings.SetSetting(kSectionKeyBindings, "Edit:Upper", "75,25");
+    Frame().LoadMenusAndKeys(true);
+    EXPECT_EQ(Frame().CurrentMenu(), 3u);
+    EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tCtrl+N");
+    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(PopupTitles().size(), 5u);
+    Frame().MenuBarOf(3)->FindItem(1001)->trigger(); // the new menus carry out their commands
+    Pump();
+    EXPECT_EQ(Frame().Children().size(), 1u);
+    EXPECT_EQ(Frame().CurrentMenu(), 4u);
+}
+
 TEST_F(KeyTest, KeysOfModalDialogsAndMenusAreNotAccelerators) {
     ASSERT_TRUE(Start());
     QDialog dialog(&Frame());

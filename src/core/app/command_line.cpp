@@ -1,15 +1,13 @@
 // The scan of the command line.
 #include "core/app/command_line.h"
 
+#include "core/files/ascii_text.h"
+
 namespace tn {
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The value of -d or -i starting at `at`: blanks skipped, then up to the next blank.
@@ -23,7 +21,7 @@ std::string TakeValue(std::string_view text, std::size_t& at) {
 }
 
 int ArrangeLetter(char c) {
-    switch (LowerAscii(c)) {
+    switch (AsciiLower(c)) {
     case 'v':
         return 1;
     case 'h':
@@ -55,7 +53,7 @@ CTnCommandLine::CTnCommandLine(std::string_view text, const UserInterface* ui)
         ++at; // past the "-"
         if (at >= text.size())
             break;
-        char option = LowerAscii(text[at++]);
+        char option = AsciiLower(text[at++]);
         if (option == 'a') {
             if (at < text.size()) {
                 if (int arrange = ArrangeLetter(text[at]))

@@ -1,6 +1,7 @@
 // Reading the regional settings, and the fixed and locale-derived providers.
 #include "core/files/regional_settings.h"
 
+#include "core/files/ascii_text.h"
 #include "core/files/locale_formats.h"
 
 #include <cctype>
@@ -11,13 +12,6 @@
 
 namespace tn {
 namespace {
-
-std::string Lower(std::string_view key) {
-    std::string lower(key);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // Leading blanks, then decimal digits; anything else ends the number.
 int ReadProfileInt(std::string_view text) {
@@ -107,15 +101,15 @@ CFixedRegionalSettings::CFixedRegionalSettings(
 }
 
 void CFixedRegionalSettings::Set(std::string_view key, std::string_view value) {
-    values_[Lower(key)] = std::string(value);
+    values_[AsciiLowered(key)] = std::string(value);
 }
 
 void CFixedRegionalSettings::Remove(std::string_view key) {
-    values_.erase(Lower(key));
+    values_.erase(AsciiLowered(key));
 }
 
 std::optional<std::string> CFixedRegionalSettings::Find(std::string_view key) const {
-    auto it = values_.find(Lower(key));
+    auto it = values_.find(AsciiLowered(key));
     if (it == values_.end())
         return std::nullopt;
     return it->second;

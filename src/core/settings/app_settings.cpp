@@ -1,6 +1,7 @@
 // Loading and saving the settings: the main settings file and a project's own file over it.
 #include "core/settings/app_settings.h"
 
+#include "core/files/ascii_text.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -16,16 +17,6 @@ constexpr const char* kProjectFileName = "tarnel.ini";
 
 std::string NumberedKey(const char* stem, int n) {
     return stem + std::to_string(n);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
 }
 
 // Makes the directory that is to hold `path` (the per-user settings directory may not exist
@@ -131,7 +122,7 @@ void CAppSettings::ReadProjectKeys() {
         return;
     compilerSection = kSectionFirstPreset; // a name matching no preset selects the first
     for (int i = 0; i < kPresetCount; ++i)
-        if (EqualsIgnoringCase(value, compilerNames[i])) {
+        if (EqualsIgnoringAsciiCase(value, compilerNames[i])) {
             compilerSection = kSectionFirstPreset + i;
             break;
         }

@@ -1,6 +1,7 @@
 // Parsing, lookup and line-preserving edits of an initialisation file.
 #include "core/settings/ini_file.h"
 
+#include "core/files/ascii_text.h"
 #include "core/files/readable_file.h"
 #include "core/files/safe_file_writer.h"
 
@@ -20,14 +21,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 struct LineParts {
@@ -147,7 +140,7 @@ void CIniFile::IndexSection(std::size_t index) {
         LineParts parts = ParseLine(section.lines[i].text);
         if (parts.kind != LineParts::key)
             continue;
-        section.keys.emplace(Lower(parts.name), i);
+        section.keys.emplace(AsciiLowered(parts.name), i);
         section.lastKeyLine = i;
     }
 }
@@ -157,7 +150,7 @@ void CIniFile::IndexSections() {
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         IndexSection(i);
         if (sections_[i].hasHeader)
-            firstSection_.emplace(Lower(sections_[i].name), i);
+            firstSection_.emplace(AsciiLowered(sections_[i].name), i);
     }
 }
 
@@ -186,7 +179,7 @@ bool CIniFile::Save(const std::string& path) {
 const CIniFile::Section* CIniFile::FindSection(std::string_view name) const {
     if (name.empty())
         return nullptr;
-    auto found = firstSection_.find(Lower(name));
+    auto found = firstSection_.find(AsciiLowered(name));
     return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
@@ -198,7 +191,7 @@ std::vector<std::string> CIniFile::KeyNames(std::string_view section) const {
     std::unordered_set<std::string> seen;
     for (std::size_t i = 1; i < found->lines.size(); ++i) {
         LineParts parts = ParseLine(found->lines[i].text);
-        if (parts.kind == LineParts::key && seen.insert(Lower(parts.name)).second)
+        if (parts.kind == LineParts::key && seen.insert(AsciiLowered(parts.name)).second)
             names.emplace_back(parts.name);
     }
     return names;
@@ -210,7 +203,7 @@ bool CIniFile::GetValue(std::string_view section, std::string_view key, std::str
     const Section* found = FindSection(section);
     if (!found)
         return false;
-    auto line = found->keys.find(Lower(key));
+    auto line = found->keys.find(AsciiLowered(key));
     if (line == found->keys.end())
         return false;
     const std::string& text = found->lines[line->second].text;
@@ -250,21 +243,21 @@ void CIniFile::AppendSection(std::string_view name, std::string_view key, std::s
     section.lines.push_back(NewLine(std::string(key) + "=" + std::string(value)));
     sections_.push_back(std::move(section));
     IndexSection(sections_.size() - 1);
-    firstSection_.emplace(Lower(name), sections_.size() - 1);
+    firstSection_.emplace(AsciiLowered(name), sections_.size() - 1);
 }
 
 bool CIniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     if (!IsWritableSectionName(section) || !IsWritableKeyName(key))
         return false;
     value = value.substr(0, value.find('\n'));
-    auto found = firstSection_.find(Lower(section));
+    auto found = firstSection_.find(AsciiLowered(section));
     if (found == firstSection_.end()) {
         AppendSection(section, key, value);
         modified_ = true;
         return true;
     }
     Section& target = sections_[found->second];
-    auto keyLine = target.keys.find(Lower(key));
+    auto keyLine = target.keys.find(AsciiLowered(key));
     if (keyLine != target.keys.end()) {
         std::string& text = target.lines[keyLine->second].text;
         LineParts parts = ParseLine(text);
@@ -284,24 +277,24 @@ bool CIniFile::SetValue(std::string_view section, std::string_view key, std::str
     target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(at + 1),
                         NewLine(std::string(key) + "=" + std::string(value)));
     target.lastKeyLine = at + 1;
-    target.keys.emplace(Lower(key), at + 1);
+    target.keys.emplace(AsciiLowered(key), at + 1);
     modified_ = true;
     return true;
 }
 
 bool CIniFile::EraseKey(std::string_view section, std::string_view key) {
-    std::string sectionName = Lower(section);
-    std::string keyName = Lower(key);
+    std::string sectionName = AsciiLowered(section);
+    std::string keyName = AsciiLowered(key);
     bool erased = false;
     if (sectionName.empty())
         return false;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         Section& s = sections_[i];
-        if (!s.hasHeader || Lower(s.name) != sectionName || !s.keys.contains(keyName))
+        if (!s.hasHeader || AsciiLowered(s.name) != sectionName || !s.keys.contains(keyName))
             continue;
         std::erase_if(s.lines, [&](const Line& line) {
             LineParts parts = ParseLine(line.text);
-            return parts.kind == LineParts::key && Lower(parts.name) == keyName;
+            return parts.kind == LineParts::key && AsciiLowered(parts.name) == keyName;
         });
         IndexSection(i);
         erased = true;
@@ -311,13 +304,13 @@ bool CIniFile::EraseKey(std::string_view section, std::string_view key) {
 }
 
 bool CIniFile::EraseSection(std::string_view section) {
-    std::string name = Lower(section);
+    std::string name = AsciiLowered(section);
     std::size_t before = sections_.size();
     if (name.empty())
         return false;
     // The lines before the first header are never a section of any name.
     std::erase_if(sections_,
-                  [&](const Section& s) { return s.hasHeader && Lower(s.name) == name; });
+                  [&](const Section& s) { return s.hasHeader && AsciiLowered(s.name) == name; });
     if (sections_.size() == before)
         return false;
     IndexSections();

@@ -1,6 +1,7 @@
 // The profile store: entries in memory, loaded from and saved into initialisation files.
 #include "core/settings/profile_store.h"
 
+#include "core/files/ascii_text.h"
 #include "core/settings/ini_file.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace tn {
 namespace {
 
 constexpr char kSeparator = '\\';
-
-bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9')
@@ -50,7 +47,7 @@ std::uint32_t ParseUnsigned32(std::string_view text, unsigned radix) {
     if (radix < 2 || radix > 36)
         return 0;
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsAsciiSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))

@@ -1,36 +1,18 @@
 // Reading and writing the stored frame placement.
 #include "core/settings/window_placement.h"
 
+#include "core/files/ascii_text.h"
+
 #include <algorithm>
-#include <cstdint>
 
 namespace tn {
-namespace {
-
-// atoi's rules, clamped to the range of int.
-int ParseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), INT64_C(1) << 32);
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
-} // namespace
-
 WindowPlacement ParseWindowPlacement(std::string_view value, int screenWidth, int screenHeight) {
     WindowPlacement placement;
     int fields[5] = {kDefaultCoordinate, kDefaultCoordinate, kDefaultCoordinate, kDefaultCoordinate,
                      0};
     for (int& field : fields) {
         std::size_t comma = value.find(',');
-        field = ParseDecimal(value.substr(0, comma));
+        field = ParseDecimalInt(value.substr(0, comma));
         ++placement.fieldsRead;
         if (comma == std::string_view::npos)
             break;

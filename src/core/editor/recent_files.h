@@ -2,18 +2,18 @@
 #pragma once
 
 #include "core/editor/text_document.h"
+#include "core/files/recent_names.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 
 namespace tn {
 
-inline constexpr std::size_t kRecentFileCount = 6;
-using RecentFileNames = std::array<std::string, kRecentFileCount>;
+inline constexpr std::size_t kRecentFileCount = kRecentNameCount;
+using RecentFileNames = RecentNames;
 
-// Most recent first, names compared byte for byte: the first entry stays; a later entry swaps
-// places with the first; a new name pushes the others down and the sixth is dropped.
+// EnterRecentName's rule: the first entry stays; a later entry swaps places with the first; a
+// new name pushes the others down and the sixth is dropped; an empty name is not entered.
 void AddRecentFile(RecentFileNames& files, const std::string& name);
 
 // A recent-file list that marks itself dirty on every change, for windows that keep their own.

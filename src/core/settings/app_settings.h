@@ -2,6 +2,7 @@
 // recent lists, and the accessors through which the rest of the program reads and writes them.
 #pragma once
 
+#include "core/files/recent_names.h"
 #include "core/platform/user_interface.h"
 #include "core/settings/document_windows.h"
 #include "core/settings/global_flags.h"
@@ -43,6 +44,8 @@ struct FrameState {
     int screenWidth = 0;
     int screenHeight = 0;
 };
+
+static_assert(kRecentCount == kRecentNameCount);
 
 class CAppSettings {
 public:
@@ -100,8 +103,8 @@ public:
     int tabSize = 8;
     int shiftWidth = 4;
     int mruDirty = 0;
-    std::array<std::string, kRecentCount> mruFiles;
-    std::array<std::string, kRecentCount> recentProjects;
+    RecentNames mruFiles;
+    RecentNames recentProjects;
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;

@@ -1,9 +1,9 @@
 // The session (the remembered document windows) and the recent-file and recent-project lists.
 #include "core/settings/app_settings.h"
 
+#include "core/files/recent_names.h"
 #include "core/resources/format.h"
 
-#include <algorithm>
 #include <new>
 
 namespace tn {
@@ -11,22 +11,6 @@ namespace {
 
 std::string EditKey(unsigned long long n) {
     return Format("Edit%.2llu", n);
-}
-
-// A name already in the list changes places with the first; a new one goes first.
-void EnterRecent(std::array<std::string, kRecentCount>& list, const std::string& path) {
-    if (path.empty())
-        return; // an empty entry ends the list
-    auto found = std::find(list.begin(), list.end(), path);
-    if (found == list.begin())
-        return;
-    if (found != list.end()) {
-        std::swap(list.front(), *found);
-        return;
-    }
-    std::string entry = path; // copied first so that running out of memory changes nothing
-    std::move_backward(list.begin(), list.end() - 1, list.end());
-    list.front() = std::move(entry);
 }
 
 // Ends a batch that was begun, however the session restore ends.
@@ -99,7 +83,7 @@ void CAppSettings::RestoreSession(IDocumentWindows& windows, const UserInterface
 
 void CAppSettings::AddRecentFile(const std::string& path, const UserInterface& ui) {
     try {
-        EnterRecent(mruFiles, path);
+        EnterRecentName(mruFiles, path);
         mruDirty = 1;
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(ui);
@@ -108,7 +92,7 @@ void CAppSettings::AddRecentFile(const std::string& path, const UserInterface& u
 
 void CAppSettings::AddRecentProject(const std::string& path, const UserInterface& ui) {
     try {
-        EnterRecent(recentProjects, path);
+        EnterRecentName(recentProjects, path);
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(ui);
     }

@@ -20,6 +20,7 @@ TEST(AddRecentFile, FirstStaysLaterSwapsNewPushesDown) {
         {{"A", "B"}, "N", {"N", "A", "B"}},
         {{"1", "2", "3", "4", "5", "6"}, "7", {"7", "1", "2", "3", "4", "5"}},
         {{"a.c", "B"}, "A.c", {"A.c", "a.c", "B"}},
+        {{"A", "B"}, "", {"A", "B"}}, // an empty entry would end the list
     };
     for (const auto& c : cases) {
         RecentFileNames files = c.before;

@@ -56,6 +56,10 @@ struct CompiledRegex {
     // line end; 1: the map cannot be relied on.
     std::uint8_t emptyMatch = 0;
     RegexSearchHints hints;
+    // Backtracks one match attempt may take before it counts as out of backtracking space, as
+    // a full stack does: patterns made of many empty alternatives backtrack exponentially
+    // without ever filling the stack.
+    std::int64_t maxBacktracks = 1 << 24;
 };
 
 // Offsets from the start of the searched text; index 0 is the whole match, 1-9 the groups.

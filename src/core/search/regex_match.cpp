@@ -16,9 +16,6 @@ constexpr int kLocalEntries = 128;
 constexpr int kMaxEntries = 4096;
 constexpr int kGroups = 10;
 constexpr std::int32_t kPlainMarker = INT32_MIN;
-// Steps one attempt may take before it counts as out of backtracking space: patterns made of
-// many empty alternatives backtrack exponentially without ever filling the stack.
-constexpr long kMaxSteps = 1L << 24;
 
 // A backtrack entry: where to resume in the code and in the text. A marker has a negative
 // code position (~exit of the loop it starts, so that loop can find where it began).
@@ -104,7 +101,8 @@ public:
     Matcher(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start)
         : code_(re.code.data()), used_(re.used), text_(reinterpret_cast<const std::uint8_t*>(text)),
           size_(size), start_(start), pos_(start),
-          fold_(re.foldTable ? re.foldTable : kIdentityTable.data()), folding_(re.foldTable) {
+          fold_(re.foldTable ? re.foldTable : kIdentityTable.data()), folding_(re.foldTable),
+          maxBacktracks_(re.maxBacktracks) {
         for (int i = 0; i < kGroups; ++i)
             groupStart_[i] = groupEnd_[i] = -1;
     }
@@ -131,6 +129,7 @@ private:
     std::int64_t pos_;
     const std::uint8_t* fold_;
     bool folding_;
+    std::int64_t maxBacktracks_;
     int ip_ = 0;
     std::int64_t groupStart_[kGroups];
     std::int64_t groupEnd_[kGroups];
@@ -138,14 +137,17 @@ private:
 };
 
 std::int64_t Matcher::Run(MatchSpans* spans) {
-    for (long steps = 0; ip_ < used_; ++steps) {
-        if (steps > kMaxSteps)
-            return -2;
+    std::int64_t backtracks = 0;
+    while (ip_ < used_) {
         Result result = Step();
         if (result == Result::exhausted)
             return -2;
-        if (result == Result::fail && !Backtrack())
-            return -1;
+        if (result == Result::fail) {
+            if (!Backtrack())
+                return -1;
+            if (++backtracks > maxBacktracks_)
+                return -2;
+        }
     }
     if (spans)
         FillSpans(*spans);

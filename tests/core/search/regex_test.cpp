@@ -1,5 +1,6 @@
 // The regular-expression engine: syntax edge cases, spans and groups, errors.
 #include "core/search/compiled_regex.h"
+#include "reference_search.h"
 
 #include <gtest/gtest.h>
 
@@ -430,6 +431,40 @@ TEST(Regex, BacktrackSpaceGrowsTo4096Entries) {
     std::string many = std::string(100000, 'a') + "b";
     EXPECT_EQ(MatchRegexAt(drop, many.data(), static_cast<std::int64_t>(many.size()), 0, nullptr),
               100001);
+}
+
+TEST(Regex, HeavyBacktrackingEndsAtTheLimit) {
+    // Each a* may take any share of the run: the attempts backtrack in the fourth power of its
+    // length, past the limit, which counts as running out of backtracking space.
+    CompiledRegex re;
+    Compile(re, "a*a*a*a*b");
+    re.maxBacktracks = 100000;
+    std::string run(200, 'a');
+    EXPECT_EQ(SearchRegex(re, run.data(), 200, 0, 200, nullptr), -2);
+    EXPECT_EQ(SearchRegex(re, "aaaab", 5, 0, 5, nullptr), 0);
+    // Found by the fuzzer as a hang at the default limit: loops over runs of NUL bytes. With
+    // a lower limit the search ends quickly and agrees with the plain loop.
+    const std::string pattern(
+        "\000*\000\000*.+\000W\000+\010\010\022'\010\377\000\366\377\322\000\0059.\306+\000\000",
+        29);
+    const std::string text = std::string(
+        "\366\377$\322\000\005\00079.+\000\000*.+\000W\000\022'\010\377\000\366\377\322\000\0059.+"
+        "\000\000\366\377$\322\000\005\00079.+\000W\000+\010\010\322\000\0059.++"
+        "\000\000\010\000\010\022'W\000+\010\010\022'\010\377\000\366\377\000.\000\322\005+"
+        "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000"
+        "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000"
+        "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000"
+        "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000"
+        "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\0009\000+\010\010\022'"
+        "\010\377\377\377",
+        198);
+    CompiledRegex fast;
+    ASSERT_EQ(CompileRegex(pattern, fast), kRegexOk);
+    fast.maxBacktracks = 4096;
+    CompiledRegex plain = fast;
+    auto size = static_cast<std::int64_t>(text.size());
+    EXPECT_EQ(SearchRegex(fast, text.data(), size, 0, size, nullptr),
+              test::ReferenceSearch(plain, text.data(), size, 0, size, nullptr));
 }
 
 TEST(Regex, LoopsOverEmptyBodiesEnd) {

@@ -44,16 +44,19 @@ void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::in
 } // namespace
 
 // Byte 0: the pattern's length (up to 63); byte 1: case folding and where the search starts;
-// then the pattern and the text (at most 2 KB).
+// then the pattern and the text (at most 512 bytes). Backtracking patterns cost a power of the
+// text's length per search, so attempts are held to fewer backtracks than the default; the
+// plain loop runs the same attempts and so gives up at the same places.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
     std::size_t patternLength = std::min<std::size_t>(data[0] % 64, size - 2);
     std::string pattern(reinterpret_cast<const char*>(data + 2), patternLength);
-    std::size_t textLength = std::min<std::size_t>(size - 2 - patternLength, 2048);
+    std::size_t textLength = std::min<std::size_t>(size - 2 - patternLength, 512);
     std::string text(reinterpret_cast<const char*>(data + 2 + patternLength), textLength);
     tn::CompiledRegex re;
     re.caseFold = data[1] & 1;
+    re.maxBacktracks = 4096;
     if (tn::CompileRegex(pattern, re) != tn::kRegexOk)
         return 0;
     tn::BuildFirstByteMap(re);

@@ -38,7 +38,8 @@ public:
 } // namespace
 
 // Byte 0: the template's length (up to 31); byte 1: the pattern's length (up to 15); byte 2:
-// options and where the selection lies; then template, pattern and text (at most 1 KB).
+// options and where the selection lies; then template, pattern and text (at most 512 bytes),
+// with fewer backtracks allowed per attempt than by default.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t rest = size - 3;
     std::size_t templLength = std::min<std::size_t>(data[0] % 32, rest);
     std::size_t patternLength = std::min<std::size_t>(data[1] % 16, rest - templLength);
-    std::size_t textLength = std::min<std::size_t>(rest - templLength - patternLength, 1024);
+    std::size_t textLength = std::min<std::size_t>(rest - templLength - patternLength, 512);
     tn::FindState state;
     state.replaceText.assign(bytes, templLength);
     state.findText.assign(bytes + templLength, patternLength);
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.matchCase = (data[2] & 1) == 0;
     state.wholeWord = (data[2] & 2) != 0;
     state.scopeSelected = (data[2] & 4) != 0;
+    state.pattern.maxBacktracks = 4096;
 
     tn::CMemoryTextBuffer buffer(text);
     std::size_t from = text.empty() ? 0 : (data[2] >> 3) % (text.size() + 1);

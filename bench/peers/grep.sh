@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Global search of the installed Qt 6 headers beside GNU grep and ripgrep: wall time of
+# `tarnel-tool grep` against `grep -rn` and `rg -n --no-ignore` on the same files for a literal
+# word, the same with -i, a bracket-set pattern and an anchored pattern, measured by hyperfine,
+# with the ratios (goal: faster than grep on every pattern, within 2x of ripgrep).
+set -euo pipefail
+tool=$TARNEL_BUILD/src/tool/tarnel-tool
+tree=${TARNEL_GREP_TREE:-/usr/include/x86_64-linux-gnu/qt6}
+out=${TARNEL_BENCH_DATA:-/tmp}/grep-peers
+mkdir -p "$out"
+for program in hyperfine grep rg; do
+  command -v "$program" >/dev/null || { echo "grep: $program is not installed"; exit 1; }
+done
+[ -x "$tool" ] || { echo "grep: $tool is not built"; exit 1; }
+[ -d "$tree" ] || { echo "grep: $tree is missing (scripts/setup installs qt6-base-dev)"; exit 1; }
+cd "$tree"
+
+# tarnel-tool's file specifications take wildcards in the last part of a name only: one "DIR/*"
+# for every directory of the tree gives the files that the recursive peers read.
+specs=""
+while IFS= read -r dir; do
+  specs+=" '${dir}/*'"
+done < <(find . -type d | sed 's|^\./||' | sort)
+
+files=$(find . -type f | wc -l)
+bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
+echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores"
+printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
+status=0
+run() {
+  local label=$1 option=$2 pattern=$3
+  local ours="$tool grep $option '$pattern' . $specs"
+  local theirs="grep -rn $option '$pattern' ."
+  local rg="rg -n --no-ignore $option '$pattern' ."
+  hyperfine -N --warmup 3 --min-runs 20 --export-csv "$out/times.csv" \
+    "$ours" "$theirs" "$rg" >/dev/null 2>&1
+  # Rows follow the commands' order; the mean (seconds) is the second column.
+  read -r t g r < <(awk -F, 'NR > 1 { printf "%s ", $2 } END { print "" }' "$out/times.csv")
+  set -f
+  local ours_lines theirs_lines
+  ours_lines=$(eval "$ours" | wc -l)
+  theirs_lines=$(eval "$theirs" | wc -l)
+  set +f
+  awk -v l="$label" -v t="$t" -v g="$g" -v r="$r" -v a="$ours_lines" -v b="$theirs_lines" 'BEGIN {
+    printf "%-22s %7.1fms %7.1fms %7.1fms %8.2fx %8.2fx %s/%s\n", l, t * 1000, g * 1000, r * 1000,
+      t / g, t / r, a, b
+  }'
+  if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(t < g && t <= 2 * r) }'; then
+    status=1
+  fi
+}
+run "literal QString" "" "QString"
+run "-i qstring" "-i" "qstring"
+run "Q[A-Z][a-z]*Widget" "" "Q[A-Z][a-z]*Widget"
+run "^#include" "" "^#include"
+echo "(vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's matching lines)"
+[ "$status" -eq 0 ] || echo "grep: a goal was missed (faster than grep, within 2x of ripgrep)"

@@ -2,6 +2,7 @@
 #include "core/app/program_location.h"
 
 #include "core/files/file_utils.h"
+#include "core/files/path_names.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -12,12 +13,6 @@ namespace tn {
 namespace {
 
 constexpr const char* kSettingsName = "tarnel.ini";
-
-std::string Join(const std::string& directory, const char* name) {
-    if (!directory.empty() && directory.back() == '/')
-        return directory + name;
-    return directory + "/" + name;
-}
 
 bool IsDirectory(const std::string& name) {
     FileStatus status;
@@ -50,9 +45,9 @@ std::string ProgramDirFromPath(std::string_view programPath) {
 
 std::string UserSettingsFile(const char* xdgConfigHome, const char* home) {
     if (xdgConfigHome && xdgConfigHome[0] == '/')
-        return Join(Join(xdgConfigHome, "tarnel"), kSettingsName);
+        return JoinPath(JoinPath(xdgConfigHome, "tarnel"), kSettingsName);
     if (home && home[0] == '/')
-        return Join(Join(home, ".config/tarnel"), kSettingsName);
+        return JoinPath(JoinPath(home, ".config/tarnel"), kSettingsName);
     return {};
 }
 
@@ -71,7 +66,7 @@ std::string LocateSettingsFile(const std::string& iniOption, const std::string& 
         FileStatus status;
         if (GetFileStatus(iniOption, status)) {
             if (status.attributes & kAttrDirectory)
-                return Join(status.fullName, kSettingsName);
+                return JoinPath(status.fullName, kSettingsName);
             return status.fullName;
         }
         bool wildcard = iniOption.find_first_of("?*") != std::string::npos;

@@ -2,6 +2,7 @@
 #include "core/editor/help_commands.h"
 
 #include "core/files/file_errors.h"
+#include "core/files/path_names.h"
 
 #include <filesystem>
 
@@ -24,12 +25,6 @@ bool IncludeName(std::string_view rest, char close, std::string& name) {
         name += c == '\\' ? '/' : c;
     }
     return false;
-}
-
-std::string Against(const std::string& directory, const std::string& name) {
-    if (name.starts_with('/') || directory.empty())
-        return name;
-    return directory + (directory.ends_with('/') ? "" : "/") + name;
 }
 
 bool IsFile(const std::string& path) {
@@ -71,7 +66,7 @@ void OpenIncludedFile(const EditContext& context, EditServices& services, std::s
     }
     const bool absolute = name.starts_with('/');
     if (absolute || close == '"') {
-        std::string candidate = Against(services.directory, name);
+        std::string candidate = JoinPath(services.directory, name);
         if (IsFile(candidate)) {
             services.files.OpenFileWindow(candidate, true);
             return;
@@ -82,7 +77,7 @@ void OpenIncludedFile(const EditContext& context, EditServices& services, std::s
         }
     }
     for (const std::string& directory : IncludeDirectories(services)) {
-        std::string candidate = Against(Against(services.directory, directory), name);
+        std::string candidate = JoinPath(JoinPath(services.directory, directory), name);
         if (IsFile(candidate)) {
             services.files.OpenFileWindow(candidate, true);
             return;

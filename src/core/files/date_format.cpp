@@ -1,11 +1,10 @@
 // Time and date formatting after the pictures of the regional settings.
 #include "core/files/date_format.h"
 
+#include "core/files/token_list.h"
 #include "core/files/utf8_text.h"
 #include "core/resources/format.h"
 #include "core/resources/string_table.h"
-
-#include <vector>
 
 namespace tn {
 namespace {
@@ -17,18 +16,10 @@ constexpr std::size_t kMaxSuffix = 7;
 
 // Word `index` of string `id` split at blanks; empty when there is no such word.
 std::string NameOf(unsigned id, int index) {
-    std::string names = LoadString(id);
-    std::size_t pos = 0;
-    for (int word = 0; index >= 0; ++word) {
-        pos = names.find_first_not_of(' ', pos);
-        if (pos == std::string::npos)
-            return {};
-        std::size_t end = names.find(' ', pos);
-        if (word == index)
-            return names.substr(pos, end == std::string::npos ? end : end - pos);
-        pos = end;
-    }
-    return {};
+    CTokenList names;
+    if (index < 0 || index >= names.Split(LoadString(id)))
+        return {};
+    return names.Words()[static_cast<std::size_t>(index)];
 }
 
 std::string Number(bool padded, int value) {

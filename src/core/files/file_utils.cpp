@@ -157,10 +157,7 @@ std::string MakeTempName(const std::string& extension) {
     if (ext.empty() || ext.find('/') != std::string_view::npos)
         return {};
     std::string suffix = "." + std::string(ext);
-    std::string directory = TempDirectory();
-    if (directory.back() != '/')
-        directory += '/';
-    std::string pattern = directory + "TNTXXXXXX" + suffix;
+    std::string pattern = JoinPath(TempDirectory(), "TNTXXXXXX" + suffix);
     int fd = mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (fd < 0)
         return {};

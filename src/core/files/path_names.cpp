@@ -38,4 +38,13 @@ std::string_view DirectoryPart(std::string_view name) {
     return slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash + 1);
 }
 
+std::string JoinPath(std::string_view directory, std::string_view name) {
+    if (directory.empty() || name.starts_with('/'))
+        return std::string(name);
+    std::string joined(directory);
+    if (!joined.ends_with('/'))
+        joined += '/';
+    return joined += name;
+}
+
 } // namespace tn

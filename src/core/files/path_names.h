@@ -14,6 +14,10 @@ std::string NormalisePath(std::string_view absolute);
 // The directory part of a name up to and including its last "/"; empty without a "/".
 std::string_view DirectoryPart(std::string_view name);
 
+// `name` taken in `directory`: the directory, a "/" unless it ends with one, and the name; the
+// name alone when it is absolute or the directory is empty.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
 // True when the permission class that applies to this process has no write bit, or the file
 // lies on a read-only file system.
 bool IsReadOnlyFile(const std::string& path, const struct stat& st);

@@ -3,6 +3,7 @@
 
 #include "core/files/file_utils.h"
 #include "core/files/path_names.h"
+#include "core/files/wildcard.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -69,7 +70,7 @@ std::string LocateSettingsFile(const std::string& iniOption, const std::string& 
                 return JoinPath(status.fullName, kSettingsName);
             return status.fullName;
         }
-        bool wildcard = iniOption.find_first_of("?*") != std::string::npos;
+        bool wildcard = HasWildcards(iniOption);
         std::string directory;
         bool inDirectory =
             !GetDirectoryOf(iniOption, directory) || IsDirectory(directory); // bare: current

@@ -4,6 +4,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/path_names.h"
 #include "core/files/safe_file_writer.h"
+#include "core/files/wildcard.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,10 +17,6 @@
 
 namespace tn {
 namespace {
-
-bool HasWildcard(const std::string& name) {
-    return name.find_first_of("?*") != std::string::npos;
-}
 
 // The creation time where the file system records one, else the modification time.
 std::time_t BirthTime(const std::string& path, const struct stat& st) {
@@ -68,7 +65,7 @@ unsigned FileAttributesOf(const std::string& path, const struct stat& st) {
 
 bool GetFileStatus(const std::string& name, FileStatus& status) {
     status = FileStatus{};
-    if (HasWildcard(name))
+    if (HasWildcards(name))
         return false;
     status.fullName = GetFullPath(name);
     if (status.fullName.empty())

@@ -242,16 +242,15 @@ void CStatusBar::Paint(QPainter& painter) const {
     }
     painter.setFont(group_.Font());
     if (showingMessage_) {
-        // The clock stays in view beside a message.
-        int right = clock_ ? clock_->Outer().left - 5 : all.width();
+        // A message takes the whole bar: the panes and the clock come back when it goes.
         painter.setPen(colours.text);
-        painter.drawText(QRect(10, 4, std::max(0, right - 10), all.height() - 4),
+        painter.drawText(QRect(10, 4, std::max(0, all.width() - 10), all.height() - 4),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          QString::fromUtf8(message_));
-    } else {
-        for (const auto& pane : panes_)
-            pane->Paint(painter, colours);
+        return;
     }
+    for (const auto& pane : panes_)
+        pane->Paint(painter, colours);
     if (clock_)
         clock_->Paint(painter, colours);
 }

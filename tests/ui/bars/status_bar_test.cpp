@@ -248,11 +248,14 @@ TEST_F(StatusBarTest, PaintsTopLineMessageAndPaneFrames) {
     QImage withMessage = bar.Window()->grab().toImage();
     EXPECT_TRUE(hasText(withMessage, QRect(10, 4, 60, 10)));
     EXPECT_FALSE(hasText(withMessage, QRect(200, 2, 400, 10)));
-    // The clock stays in view beside a message.
+    // A message hides the clock too; it is painted again once the message is cleared.
     bar.AddClock();
     QImage withClock = bar.Window()->grab().toImage();
-    EXPECT_TRUE(hasText(withClock, bar.ClockRect().adjusted(1, 1, -1, -1)));
+    EXPECT_FALSE(hasText(withClock, bar.ClockRect().adjusted(1, 1, -1, -1)));
     EXPECT_TRUE(hasText(withClock, QRect(10, 4, 60, 10)));
+    bar.ClearMessage();
+    QImage cleared = bar.Window()->grab().toImage();
+    EXPECT_TRUE(hasText(cleared, bar.ClockRect().adjusted(1, 1, -1, -1)));
 }
 
 } // namespace

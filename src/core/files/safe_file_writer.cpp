@@ -194,8 +194,13 @@ bool CSafeFileWriter::MayWriteInPlace(int error) const {
 }
 
 bool CSafeFileWriter::OpenInPlace() {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Opened without blocking, so that a FIFO nobody reads is refused rather than waited on;
+    // the writes themselves block as usual.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
+        return errno == ENXIO ? Fail(CFileException::accessDenied) : FailWithErrno();
+    int flags = ::fcntl(fd_, F_GETFL);
+    if (flags == -1 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == -1)
         return FailWithErrno();
     inPlace_ = true;
     return true;

@@ -33,6 +33,17 @@ TEST(SafeFileWriter, DevicesAreWrittenInPlaceOnlyWithTheFallback) {
     EXPECT_EQ(silent.FailureCause(), CFileException::accessDenied);
     EXPECT_FALSE(WriteFileReplacing("/dev/null", "x"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    // A FIFO that nobody reads is refused at once, never waited on.
+    TempDir dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    FakeUi refused;
+    EXPECT_FALSE(WriteStringToFile(refused.ui, fifo, "x"));
+    ASSERT_EQ(refused.messages.shown.size(), 1u);
+    EXPECT_EQ(refused.messages.shown[0].text,
+              "Error accessing '" + fifo + "'\n" + FileErrorText(CFileException::accessDenied));
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 // The temporary file's name grows from the target's; a name near the limit still saves.

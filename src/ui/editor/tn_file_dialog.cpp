@@ -4,6 +4,7 @@
 #include "ui/editor/file_filter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,6 +20,8 @@ CTnFileDialog::CTnFileDialog(QWidget* parent, bool open, const std::string& init
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::HideNameFilterDetails);
     setWindowTitle(open ? "Open" : "Save As");
+    // The dialog starts in the current directory, the active document's.
+    setDirectory(QDir::currentPath());
     setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!open)
         setFileMode(QFileDialog::AnyFile);
@@ -114,8 +117,8 @@ QRadioButton* CTnFileDialog::FormatButton(int format) const {
     return format >= 0 && format < 3 ? formats_[format] : nullptr;
 }
 
-bool CTnFileDialog::IsReadOnly() const { return readOnly_->isVisible() && readOnly_->isChecked(); }
-bool CTnFileDialog::IsHexView() const { return hexView_->isVisible() && hexView_->isChecked(); }
+bool CTnFileDialog::IsReadOnly() const { return !readOnly_->isHidden() && readOnly_->isChecked(); }
+bool CTnFileDialog::IsHexView() const { return !hexView_->isHidden() && hexView_->isChecked(); }
 
 std::vector<std::string> CTnFileDialog::FileNames() const {
     std::vector<std::string> names;

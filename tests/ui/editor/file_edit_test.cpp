@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QUrl>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -476,6 +480,86 @@ TEST_F(FileEditWindow, TheHorizontalBarShowsItselfOnSidewaysScrolling) {
     Type(std::string(400, 'w'));
     EXPECT_TRUE(window->flags & ui::kOpenHScroll);
     EXPECT_TRUE(window->Edit().IsScrollBarShown(ScrollBar::horizontal));
+}
+
+TEST_F(FileEditWindow, FileOpenTakesSeveralFilesAndTheReadOnlyChoice) {
+    const std::string a = dir.Write("one.c", "1\r\n");
+    const std::string b = dir.Write("two.c", "2\r\n");
+    Start();
+    dialogs.answers.push_back(ChooseFile("\"one.c\" \"two.c\"", -1, true));
+    Command(1002);
+    EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
+    ASSERT_EQ(Titles(), (std::vector<std::string>{b, a}));
+    for (ui::CTnFileEdit* window : Windows())
+        EXPECT_TRUE(window->Edit().IsReadOnly()) << window->GetDocumentName();
+    dialogs.answers.push_back(Cancel());
+    App().settings.mruDirty = 0;
+    Command(1002);
+    EXPECT_EQ(App().settings.mruDirty, 1) << "a cancelled dialog has the recent files rebuilt";
+}
+
+TEST_F(FileEditWindow, DroppedFilesOpenInTheOrderDropped) {
+    std::vector<std::string> names;
+    QList<QUrl> urls;
+    for (const char* name : {"c.c", "a.c", "b.c"}) {
+        names.push_back(dir.Write(name, std::string(name) + "\r\n"));
+        urls << QUrl::fromLocalFile(QString::fromStdString(names.back()));
+    }
+    Start();
+    QMimeData data;
+    data.setUrls(urls);
+    // As the system delivers a drop: the drag enters the frame, then the files are let go.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    Settle();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{names[2], names[1], names[0]}));
+}
+
+TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {
+    const std::string a = dir.Write("a.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    Start({"-ac", a, b});
+    ASSERT_EQ(Titles(), (std::vector<std::string>{b, a}));
+    EXPECT_EQ(App().settings.arrange, 1);
+    for (ui::CTnFileEdit* window : Windows())
+        EXPECT_FALSE(window->isMaximized()) << "cascaded";
+}
+
+TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
+    const std::string path = dir.Write("main.c", "m\r\n");
+    Start();
+    App().settings.arrange = 1;
+    ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
+    ui::CTnFileEdit* window = Active();
+    window->showMinimized();
+    Settle();
+    std::string shown = path;
+    shown[shown.rfind('/')] = ' ';
+    EXPECT_EQ(window->windowTitle().toStdString(), shown);
+    EXPECT_EQ(window->ui::CTnChild::GetDocumentName(), path) << "names compare as the real path";
+    EXPECT_EQ(ui::FindFileWindow(Frame(), path), window);
+    window->showNormal();
+    Settle();
+    EXPECT_EQ(window->windowTitle().toStdString(), path);
+}
+
+TEST_F(FileEditWindow, TabStopsAndFontFollowTheSettings) {
+    Start();
+    Command(kNew);
+    ui::CTnFileEdit* window = Active();
+    EXPECT_EQ(window->Edit().GetTabWidth(), 8);
+    App().settings.tabSize = 4;
+    window->ApplyTabs();
+    EXPECT_EQ(window->Edit().GetTabWidth(), 4);
+    QFont large = App().screenFont;
+    large.setPointSize(large.pointSize() > 0 ? large.pointSize() * 3 : 30);
+    const int before = window->Edit().LineHeight();
+    App().screenFont = large;
+    window->ApplyFont(true);
+    EXPECT_GT(window->Edit().LineHeight(), before);
 }
 
 } // namespace

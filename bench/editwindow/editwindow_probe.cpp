@@ -102,7 +102,8 @@ int OpenInWindow(int argc, char** argv, const std::string& file) {
     NoDialogs dialogs;
     tn::ui::CFileEditFactory documents;
     const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{messages, beeper,  clock,     locks, regional, dialogs,
+    tn::ui::AppServices services{messages, beeper,     clock,
+                                 locks,    regional,   dialogs,
                                  nullptr,  &documents, settings.filePath("tarnel").toStdString(),
                                  ini};
     tn::ui::CTnApp app(services);

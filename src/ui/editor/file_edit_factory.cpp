@@ -90,15 +90,15 @@ bool CFileEditFactory::OpenFile(CTnFrame& frame, const std::string& path,
                                 std::optional<unsigned> options) {
     try {
         return OpenFileWindow(
-            frame, path, options.value_or(DefaultOpenOptions(frame.App().settings.flags, false, false)));
+            frame, path,
+            options.value_or(DefaultOpenOptions(frame.App().settings.flags, false, false)));
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(frame.App().Ui());
         return false;
     }
 }
 
-bool CFileEditFactory::OpenFileWindow(CTnFrame& frame, const std::string& name,
-                                      unsigned options) {
+bool CFileEditFactory::OpenFileWindow(CTnFrame& frame, const std::string& name, unsigned options) {
     const UserInterface& ui = frame.App().Ui();
     if (HasWildcards(name)) {
         // A pattern that matched nothing names no file to open or to create.
@@ -140,8 +140,7 @@ bool CFileEditFactory::ReplaceOtherKind(CTnFrame&, CTnChild& window, unsigned op
     return hexAsked != hexShown;
 }
 
-bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path,
-                                     unsigned options) {
+bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path, unsigned options) {
     if (options & kOpenHexView) {
         if (hexViewOpener_)
             return hexViewOpener_(frame, path, options);
@@ -180,9 +179,8 @@ int CProgramStarter::StartProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments.front().empty())
         return kNotFound;
     const QString program = QFile::decodeName(QByteArray::fromStdString(arguments.front()));
-    const QString found = program.contains('/')
-                              ? (QFileInfo::exists(program) ? program : QString())
-                              : QStandardPaths::findExecutable(program);
+    const QString found = program.contains('/') ? (QFileInfo::exists(program) ? program : QString())
+                                                : QStandardPaths::findExecutable(program);
     if (found.isEmpty())
         return kNotFound;
     const QFileInfo info(found);

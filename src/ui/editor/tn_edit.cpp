@@ -137,7 +137,8 @@ TextPos CTnEdit::LineIndex(std::size_t line) const {
         line = LineFromChar(kNoPos);
     if (line >= GetLineCount())
         return kNoPos;
-    return static_cast<TextPos>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    return static_cast<TextPos>(
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
 
 std::size_t CTnEdit::LineFromChar(TextPos offset) const {
@@ -163,8 +164,8 @@ std::string CTnEdit::GetLine(std::size_t line) const {
     if (length <= 0)
         return {};
     // Moves the gap only when the line spans it.
-    const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
-        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));
+    const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));
     return bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
 }
 
@@ -230,8 +231,7 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_SETCODEPAGE,
-                  static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     std::string().swap(text);
@@ -249,17 +249,29 @@ void CTnEdit::SetText(std::string text) {
 
 // --- state
 
-bool CTnEdit::GetModify() const { return SendScintilla(SCI_GETMODIFY) != 0; }
-void CTnEdit::ClearModify() { SendScintilla(SCI_SETSAVEPOINT); }
-bool CTnEdit::IsReadOnly() const { return SendScintilla(SCI_GETREADONLY) != 0; }
-void CTnEdit::SetReadOnly(bool readOnly) { SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL); }
-int CTnEdit::GetTabWidth() const { return static_cast<int>(SendScintilla(SCI_GETTABWIDTH)); }
+bool CTnEdit::GetModify() const {
+    return SendScintilla(SCI_GETMODIFY) != 0;
+}
+void CTnEdit::ClearModify() {
+    SendScintilla(SCI_SETSAVEPOINT);
+}
+bool CTnEdit::IsReadOnly() const {
+    return SendScintilla(SCI_GETREADONLY) != 0;
+}
+void CTnEdit::SetReadOnly(bool readOnly) {
+    SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+}
+int CTnEdit::GetTabWidth() const {
+    return static_cast<int>(SendScintilla(SCI_GETTABWIDTH));
+}
 
 void CTnEdit::SetTabWidth(int width) {
     SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(1, width)));
 }
 
-bool CTnEdit::CanUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
+bool CTnEdit::CanUndo() const {
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
 
 bool CTnEdit::Undo() {
     if (!CanUndo())
@@ -271,7 +283,9 @@ bool CTnEdit::Undo() {
     return true;
 }
 
-void CTnEdit::EmptyUndoBuffer() { SendScintilla(SCI_EMPTYUNDOBUFFER); }
+void CTnEdit::EmptyUndoBuffer() {
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
 
 // --- view
 
@@ -289,7 +303,9 @@ void CTnEdit::LineScroll(std::ptrdiff_t lines) {
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 
-void CTnEdit::ScrollCaret() { SendScintilla(SCI_SCROLLCARET); }
+void CTnEdit::ScrollCaret() {
+    SendScintilla(SCI_SCROLLCARET);
+}
 
 bool CTnEdit::IsScrollBarShown(ScrollBar bar) const {
     return SendScintilla(bar == ScrollBar::horizontal ? SCI_GETHSCROLLBAR : SCI_GETVSCROLLBAR) != 0;
@@ -309,7 +325,9 @@ void CTnEdit::SetRedraw(bool redraw) {
         viewport()->update();
 }
 
-void CTnEdit::SetListener(ITextBufferListener* listener) { listener_ = listener; }
+void CTnEdit::SetListener(ITextBufferListener* listener) {
+    listener_ = listener;
+}
 
 // --- notifications
 
@@ -358,8 +376,12 @@ int CTnEdit::TextLeft() const {
     return kMarginWidth + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
-int CTnEdit::LineHeight() const { return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL)); }
+int CTnEdit::LineHeight() const {
+    return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL));
+}
 
-bool CTnEdit::ShowsUtf8() const { return SendScintilla(SCI_GETCODEPAGE) == SC_CP_UTF8; }
+bool CTnEdit::ShowsUtf8() const {
+    return SendScintilla(SCI_GETCODEPAGE) == SC_CP_UTF8;
+}
 
 } // namespace tn::ui

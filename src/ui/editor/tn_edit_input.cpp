@@ -14,11 +14,16 @@ namespace {
 // The virtual-key codes the editor's key rules look at; other keys need no code of their own.
 unsigned VirtualKeyOf(int key) {
     switch (key) {
-    case Qt::Key_Shift: return kVkShift;
-    case Qt::Key_Control: return kVkControl;
-    case Qt::Key_Home: return kVkHome;
-    case Qt::Key_End: return kVkEnd;
-    default: return 0xFF;
+    case Qt::Key_Shift:
+        return kVkShift;
+    case Qt::Key_Control:
+        return kVkControl;
+    case Qt::Key_Home:
+        return kVkHome;
+    case Qt::Key_End:
+        return kVkEnd;
+    default:
+        return 0xFF;
     }
 }
 
@@ -36,13 +41,18 @@ QString TypedCharacter(const QKeyEvent& event) {
         return {};
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
     case Qt::Key_Delete:
     case Qt::Key_Escape:
-    case Qt::Key_Backtab: return {};
-    default: break;
+    case Qt::Key_Backtab:
+        return {};
+    default:
+        break;
     }
     const QString text = event.text();
     return !text.isEmpty() && text[0].isPrint() ? text : QString();

@@ -117,8 +117,12 @@ QRadioButton* CTnFileDialog::FormatButton(int format) const {
     return format >= 0 && format < 3 ? formats_[format] : nullptr;
 }
 
-bool CTnFileDialog::IsReadOnly() const { return !readOnly_->isHidden() && readOnly_->isChecked(); }
-bool CTnFileDialog::IsHexView() const { return !hexView_->isHidden() && hexView_->isChecked(); }
+bool CTnFileDialog::IsReadOnly() const {
+    return !readOnly_->isHidden() && readOnly_->isChecked();
+}
+bool CTnFileDialog::IsHexView() const {
+    return !hexView_->isHidden() && hexView_->isChecked();
+}
 
 std::vector<std::string> CTnFileDialog::FileNames() const {
     std::vector<std::string> names;

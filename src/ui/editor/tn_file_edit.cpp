@@ -59,7 +59,9 @@ CTnFileEdit::~CTnFileEdit() {
         edit_->SetListener(nullptr);
 }
 
-CTnApp& CTnFileEdit::App() const { return Frame().App(); }
+CTnApp& CTnFileEdit::App() const {
+    return Frame().App();
+}
 
 bool CTnFileEdit::Create() {
     if (!(flags & kWindowUntitled)) {
@@ -82,7 +84,9 @@ bool CTnFileEdit::Create() {
 
 // --- saving
 
-bool CTnFileEdit::IsModified() const { return flags & kWindowModified; }
+bool CTnFileEdit::IsModified() const {
+    return flags & kWindowModified;
+}
 
 void CTnFileEdit::ClearModified() {
     flags &= ~kWindowModified;
@@ -95,16 +99,20 @@ bool CTnFileEdit::QuerySave(unsigned promptId) {
     int answer = IDYES;
     if (!(App().settings.flags & kFlagAutoSave) && promptId != 0) {
         const std::string name = GetDocumentName();
-        answer = MessageBoxFormat(App().Ui(), MB_YESNOCANCEL | MB_ICONQUESTION, promptId,
-                                  name.c_str());
+        answer =
+            MessageBoxFormat(App().Ui(), MB_YESNOCANCEL | MB_ICONQUESTION, promptId, name.c_str());
     }
     if (answer == IDYES)
         return SaveDocument(flags & kWindowUntitled);
     return answer == IDNO;
 }
 
-bool CTnFileEdit::QueryEndSession() { return QuerySave(str::kSaveBeforeClosing); }
-bool CTnFileEdit::QueryClose() { return QuerySave(str::kSaveBeforeClosing); }
+bool CTnFileEdit::QueryEndSession() {
+    return QuerySave(str::kSaveBeforeClosing);
+}
+bool CTnFileEdit::QueryClose() {
+    return QuerySave(str::kSaveBeforeClosing);
+}
 
 bool CTnFileEdit::SaveDocument(bool saveAs) {
     const std::string oldName = GetDocumentName();
@@ -148,8 +156,7 @@ bool CTnFileEdit::SaveAsDialog() {
                          kDialogHideReadOnly | kDialogOverwritePrompt, filter,
                          factory_.FilterIndex());
     dialog.SetFormat(format_);
-    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted ||
-        dialog.FileNames().empty()) {
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty()) {
         // The dialog may have changed the current directory.
         app.settings.mruDirty = 1;
         return false;
@@ -283,8 +290,8 @@ void CTnFileEdit::UpdateIconTitle() {
         return;
     std::string title = name_;
     const std::size_t slash = title.rfind('/');
-    const bool convertible = slash != std::string::npos && slash > 0 &&
-                             title.find(' ', slash) == std::string::npos;
+    const bool convertible =
+        slash != std::string::npos && slash > 0 && title.find(' ', slash) == std::string::npos;
     if (isMinimized() && convertible)
         title[slash] = ' ';
     if (windowTitle().toStdString() != title)

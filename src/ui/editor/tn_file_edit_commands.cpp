@@ -95,9 +95,8 @@ bool CTnFileEdit::OnCommand(unsigned id) {
     AppSettingsSource settings(app.settings);
     FrameFileOpener opener(Frame(), factory_);
     const char* include = std::getenv("INCLUDE");
-    EditServices services{app.Help(),       factory_.Programs(), opener,
-                          settings,         app.helpPath,        GetCurrentDir(),
-                          include ? include : ""};
+    EditServices services{app.Help(),      factory_.Programs(),   opener, settings, app.helpPath,
+                          GetCurrentDir(), include ? include : ""};
     if (RunEditCommand(id, MakeContext(), services))
         return true;
     return CTnChild::OnCommand(id);
@@ -133,8 +132,9 @@ bool CTnFileEdit::SettingsCommand(unsigned id) {
         SetIndentModes((flags & kWindowMaintainIndent) ? 0u : unsigned{kWindowMaintainIndent});
         return true;
     case kCmdIndent:
-        SetIndentModes((flags & kWindowBlockIndent) ? unsigned{kWindowMaintainIndent}
-                                                    : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
+        SetIndentModes((flags & kWindowBlockIndent)
+                           ? unsigned{kWindowMaintainIndent}
+                           : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
         return true;
     case kCmdReadOnly:
         flags ^= kWindowReadOnly;
@@ -194,8 +194,7 @@ int CTnFileEdit::GetSelectionKind() const {
     edit_->GetSel(start, end);
     if (start == end)
         return 0;
-    return edit_->GetText().substr(start, end - start).find('\n') == std::string_view::npos ? 1
-                                                                                            : 2;
+    return edit_->GetText().substr(start, end - start).find('\n') == std::string_view::npos ? 1 : 2;
 }
 
 void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {

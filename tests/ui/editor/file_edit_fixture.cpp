@@ -20,8 +20,7 @@ int EditDialogs::Run(QDialog& dialog) {
     return answer(dialog);
 }
 
-EditDialogs::Answer ChooseFile(const std::string& path, int format, bool readOnly,
-                                   bool hexView) {
+EditDialogs::Answer ChooseFile(const std::string& path, int format, bool readOnly, bool hexView) {
     return [=](QDialog& dialog) {
         auto* files = dynamic_cast<ui::CTnFileDialog*>(&dialog);
         if (!files)

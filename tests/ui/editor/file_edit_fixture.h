@@ -36,8 +36,8 @@ public:
 };
 
 // A file dialog answered with `path`; for a Save As dialog with a format when one is given.
-EditDialogs::Answer ChooseFile(const std::string& path, int format = -1,
-                                   bool readOnly = false, bool hexView = false);
+EditDialogs::Answer ChooseFile(const std::string& path, int format = -1, bool readOnly = false,
+                               bool hexView = false);
 EditDialogs::Answer Cancel();
 
 class EditHelp final : public IHelpService {

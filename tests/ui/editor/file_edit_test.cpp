@@ -9,14 +9,14 @@
 #include "ui/frame/menu_bar.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -98,8 +98,7 @@ TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
     dialogs.answers.push_back(ChooseFile(first));
     EXPECT_FALSE(window->SaveDocument(true));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Cannot save '" + first + "' whilst open in another window");
+    EXPECT_EQ(messages.shown[0].text, "Cannot save '" + first + "' whilst open in another window");
     EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(window->GetDocumentName(), second) << "the window keeps its name";
     EXPECT_EQ(ReadFileBytes(first), "1\r\n");
@@ -328,8 +327,8 @@ TEST_F(FileEditWindow, TheSessionKeepsPathsAndOptions) {
     const std::string b = dir.Write("b.c", "b\r\n");
     Start();
     ASSERT_TRUE(Frame().OpenFile(a, ui::kOpenReadOnly | ui::kOpenVScroll));
-    ASSERT_TRUE(Frame().OpenFile(b, ui::kOpenHScroll | ui::kOpenMaintainIndent |
-                                        ui::kOpenBlockIndent));
+    ASSERT_TRUE(
+        Frame().OpenFile(b, ui::kOpenHScroll | ui::kOpenMaintainIndent | ui::kOpenBlockIndent));
     Command(kNew);
     ASSERT_TRUE(Exit());
     const std::string ini = IniText();

@@ -33,10 +33,11 @@ test::FakeEditWindow& ConformanceOwner() {
     return owner;
 }
 
-TARNEL_TEXT_BUFFER_CONFORMANCE(Scintilla, (test::TextBufferMaker{"Scintilla", [] {
-                                   return std::unique_ptr<ITextBuffer>(
-                                       MakeShownEdit(ConformanceOwner()));
-                               }}));
+TARNEL_TEXT_BUFFER_CONFORMANCE(Scintilla,
+                               (test::TextBufferMaker{"Scintilla", [] {
+                                                          return std::unique_ptr<ITextBuffer>(
+                                                              MakeShownEdit(ConformanceOwner()));
+                                                      }}));
 
 class CountingListener final : public ITextBufferListener {
 public:
@@ -66,8 +67,8 @@ protected:
     }
     // An x inside the character at offset `at` of the first line.
     int CharX(TextPos at) const {
-        return static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION,
-                                                    0UL, static_cast<long>(at))) +
+        return static_cast<int>(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                                    static_cast<long>(at))) +
                2;
     }
     // A key that types `text` (any characters, unlike QTest's ASCII keys).
@@ -99,10 +100,10 @@ TEST_F(EditControl, ShowsValidUtf8AsUtf8AndOtherBytesOneByOne) {
         {"", true},
         {"plain ascii\r\n", true},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true},
-        {"caf\xe9", false},         // Latin-1
-        {"\xc3", false},            // cut sequence
-        {"\xc0\xaf", false},        // overlong
-        {"\xed\xa0\x80", false},    // surrogate
+        {"caf\xe9", false},          // Latin-1
+        {"\xc3", false},             // cut sequence
+        {"\xc0\xaf", false},         // overlong
+        {"\xed\xa0\x80", false},     // surrogate
         {"\xf4\x90\x80\x80", false}, // above U+10FFFF
         {std::string("nul\0inside", 10), true},
     };
@@ -143,6 +144,7 @@ TEST_F(EditControl, KeysGoThroughTheTypingRules) {
         std::string expected;
         Range expectedSelection;
     } cases[] = {
+        // clang-format off
         {"plain typing", "ab", {1, 1}, 0, {{Qt::Key_unknown, {}, "xy"}}, "axyb", {3, 3}},
         {"Enter breaks with CR LF", "ab", {1, 1}, 0, {{Qt::Key_Return}}, "a\r\nb", {3, 3}},
         {"keypad Enter too", "ab", {2, 2}, 0, {{Qt::Key_Enter}}, "ab\r\n", {4, 4}},
@@ -169,6 +171,7 @@ TEST_F(EditControl, KeysGoThroughTheTypingRules) {
          "ab\r\ncd", {6, 6}},
         {"Ctrl with a letter types nothing", "ab", {1, 1}, 0,
          {{Qt::Key_Q, Qt::ControlModifier}}, "ab", {1, 1}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

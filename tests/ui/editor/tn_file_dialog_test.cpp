@@ -18,13 +18,14 @@ TEST(FileFilter, ParsesPairsAndFallsBackToTheDefault) {
         const char* text;
         std::vector<std::string> shown;
     } cases[] = {
-        {"", {"Source (*.c,*.h) (*.c *.h)", "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
-              "All Files (*.*) (*)"}},
+        {"",
+         {"Source (*.c,*.h) (*.c *.h)", "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
+          "All Files (*.*) (*)"}},
         {"C++|*.cpp;*.hpp|", {"C++ (*.cpp *.hpp)"}},
-        {"Text|*.txt|Dangling", {"Text (*.txt)"}},  // a description without patterns
-        {"Only a description", {"Source (*.c,*.h) (*.c *.h)",
-                                "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
-                                "All Files (*.*) (*)"}},
+        {"Text|*.txt|Dangling", {"Text (*.txt)"}}, // a description without patterns
+        {"Only a description",
+         {"Source (*.c,*.h) (*.c *.h)", "Resources (*.def,*.dlg,*.rc) (*.def *.dlg *.rc)",
+          "All Files (*.*) (*)"}},
         {"Empty||Any|*.*", {"Any (*)"}},
         {"Spaced| *.a ; *.b |", {"Spaced (*.a *.b)"}},
     };
@@ -59,7 +60,7 @@ TEST_F(FileDialog, EachUseShowsItsControls) {
         EXPECT_EQ(dialog.ReadOnlyBox()->isVisible(), c.readOnly);
         EXPECT_EQ(dialog.HexViewBox()->isVisible(), c.hexView);
         EXPECT_EQ(dialog.FormatGroup()->isVisible(), c.format);
-        EXPECT_EQ(dialog.fileMode(), !c.open ? QFileDialog::AnyFile
+        EXPECT_EQ(dialog.fileMode(), !c.open                          ? QFileDialog::AnyFile
                                      : (c.flags & kDialogMultiSelect) ? QFileDialog::ExistingFiles
                                                                       : QFileDialog::ExistingFile);
     }

@@ -23,6 +23,26 @@ CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]) {}
 CSearchFile::~CSearchFile() {
     if (fd_ >= 0)
         close(fd_);
+    if (directoryFd_ >= 0)
+        close(directoryFd_);
+}
+
+// Files come in sorted order, so a run of them shares a directory: it is looked up once and the
+// files are opened relative to it.
+int CSearchFile::OpenDescriptor(const std::string& name) {
+    std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == name.size())
+        return open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string_view directory(name.data(), slash);
+    if (directory != directory_ || directoryFd_ < 0) {
+        if (directoryFd_ >= 0)
+            close(directoryFd_);
+        directory_.assign(directory);
+        directoryFd_ = open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (directoryFd_ < 0)
+            return open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    return openat(directoryFd_, name.c_str() + slash + 1, O_RDONLY | O_CLOEXEC);
 }
 
 // Plain descriptors rather than stdio streams: opening and closing a stream takes a lock shared
@@ -34,7 +54,7 @@ void CSearchFile::Open(const std::string& name) {
     heldCR_ = atEnd_ = false;
     name_ = name;
     do {
-        fd_ = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = OpenDescriptor(name);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throw CFileException(CFileException::accessDenied, name);

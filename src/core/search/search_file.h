@@ -43,12 +43,15 @@ public:
     static constexpr std::size_t kPieceBytes = 255;
 
 private:
+    int OpenDescriptor(const std::string& name);
     void Fill();
     std::size_t PieceLength() const;
     std::size_t ReadRaw(char* into, std::size_t size);
     std::size_t Convert(std::size_t from, std::size_t to);
 
     int fd_ = -1;
+    std::string directory_; // the directory of the last file opened, and its descriptor
+    int directoryFd_ = -1;
     std::string name_;
     std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
     std::size_t pos_ = 0;            // next byte to hand out

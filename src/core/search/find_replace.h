@@ -63,4 +63,32 @@ std::optional<std::string> BuildReplacement(const FindContext& context, const Fi
 // 0 no selection, 1 a selection within one line, 2 a selection holding an LF.
 int GetSelectionKind(const ITextBuffer& buffer);
 
+// The frame's Find Next (down) and Find Previous: the selection may become the pattern, then
+// an interactive search from the selection.
+bool FindNextCommand(const FindContext& context, FindState& state, bool down);
+// The frame's Replace Next: a forward search, and the match replaced. The caller refuses it in
+// a read-only window.
+bool ReplaceNextCommand(const FindContext& context, FindState& state);
+
+enum class FindButton { findNext, replace, replaceAll };
+
+// What the Find or Replace dialog reports when one of its buttons is pressed.
+struct FindDialogRequest {
+    FindButton button = FindButton::findNext;
+    std::string findText;
+    std::string replaceText;
+    bool down = true;
+    bool matchCase = true;
+    bool wholeWord = false;
+    bool scopeSelected = false;   // always false for the Find dialog
+    bool findTextChanged = false; // taken from the dialog, which then clears it
+};
+
+// The frame's handling of a dialog button (the caller has refused the Replace dialog on a
+// read-only window): takes the dialog's texts and options, then searches or replaces. Replace
+// replaces the current selection without searching when the pattern is unchanged and the
+// scope is not the selection.
+void RunFindDialogRequest(const FindContext& context, FindState& state,
+                          const FindDialogRequest& request);
+
 } // namespace tn

@@ -372,6 +372,76 @@ TEST(FindReplace, ReplaceAllDoesWhatReplacingMatchByMatchDoes) {
     }
 }
 
+TEST(FindReplace, FrameCommands) {
+    Window window("one two one two", 4, 7);
+    FindState state = State("x", "2");
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(state.findText, "two");
+    EXPECT_EQ(window.Selection(), Sel(12, 15));
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, false));
+    EXPECT_EQ(window.Selection(), Sel(4, 7));
+    EXPECT_FALSE(state.down);
+    ASSERT_TRUE(ReplaceNextCommand(window.Context(), state));
+    EXPECT_TRUE(state.down);
+    EXPECT_EQ(window.Text(), "one two one 2");
+    EXPECT_EQ(window.Selection(), Sel(12, 13));
+}
+
+TEST(FindReplace, DialogButtons) {
+    Window window("cat dog cat dog", 0, 0);
+    FindState state;
+    FindDialogRequest request;
+    request.findText = "dog";
+    request.replaceText = "DOG";
+    request.findTextChanged = true;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Selection(), Sel(4, 7));
+    // Unchanged pattern: Replace replaces the selection without searching for the next match.
+    request.button = FindButton::replace;
+    request.findTextChanged = false;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Text(), "cat DOG cat dog");
+    EXPECT_EQ(window.Selection(), Sel(4, 7));
+    // A changed option compiles again and searches before replacing.
+    request.matchCase = false;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Text(), "cat DOG cat DOG");
+    EXPECT_EQ(window.Selection(), Sel(12, 15));
+    request.button = FindButton::replaceAll;
+    request.findText = "cat";
+    request.findTextChanged = true;
+    request.replaceText = "&s";
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Text(), "cats DOG cats DOG");
+    EXPECT_TRUE(window.Messages().empty());
+}
+
+TEST(FindReplace, APatternThatFailedToCompileIsNotSearchedUnchanged) {
+    Window window("abc", 0, 0);
+    FindState state;
+    FindDialogRequest request;
+    request.findText = "\\(b";
+    request.findTextChanged = true;
+    RunFindDialogRequest(window.Context(), state, request);
+    // Pressed again with the text untouched: still reported, never searched as compiled.
+    request.findTextChanged = false;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Messages(), (std::vector<std::string>{"Unmatched '\\('", "Unmatched '\\('"}));
+    EXPECT_EQ(window.Selection(), Sel(0, 0));
+    // A pattern taken from a selection and compiled while the dialog shows another: the
+    // dialog's pattern is compiled anew, although its own text did not change.
+    request.findText = "c";
+    request.findTextChanged = true;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Selection(), Sel(2, 3));
+    window.buffer.SetSel(0, 1);
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true)); // "a", found after a restart
+    EXPECT_EQ(window.Selection(), Sel(0, 1));
+    request.findTextChanged = false;
+    RunFindDialogRequest(window.Context(), state, request);
+    EXPECT_EQ(window.Selection(), Sel(2, 3));
+}
+
 TEST(FindReplace, SelectionKind) {
     const struct {
         std::string text;

@@ -75,9 +75,11 @@ int CompileRegex(std::string_view pattern, CompiledRegex& re);
 // Fills firstByteMap, emptyMatch and the search hints; sets firstByteMapValid.
 void BuildFirstByteMap(CompiledRegex& re);
 
-// Searches from `start` over `range` positions (forward when positive, backward when
-// negative). Returns where the first match begins, -1 for none, -2 when a match attempt ran out
-// of backtracking space.
+// Searches from `start` over `range` positions: forward it tries start .. start + range - 1,
+// and start + range when an empty match at a line end is possible and the map's scan ran out
+// there; backward start down to start + range + 1, and 0 as well when range is -start. Only
+// where a match begins is bounded. Returns where the first match begins, -1 for none, -2 when
+// a match attempt ran out of backtracking space.
 std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start,
                          std::int64_t range, MatchSpans* spans);
 
@@ -86,8 +88,9 @@ std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size,
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
                           std::int64_t position, MatchSpans* spans);
 
-// The first offset of `text` at which a match of `re` (whose map is built) may begin when the
-// text is searched in pieces: offsets before it begin none. 0 when the map does not tell.
+// The first offset of `text` at which a match of `re` (whose map is built) may begin: a piece
+// of the text searched on its own that ends before this offset cannot match. 0 when the map
+// cannot tell.
 std::int64_t FindMatchCandidate(const CompiledRegex& re, const char* text, std::int64_t size);
 
 // The message for a compile error code 1 to 5 ("" for 0).

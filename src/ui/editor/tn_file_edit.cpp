@@ -70,7 +70,16 @@ bool CTnFileEdit::Create() {
             deleteLater();
             return false;
         }
+        const std::size_t length = text.size();
         edit_->SetText(std::move(text));
+        if (edit_->GetTextLength() != length) {
+            // The control ran out of memory part way: a window holding part of the file
+            // must not exist, or saving it would cut the file short.
+            MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
+                             name_.c_str());
+            deleteLater();
+            return false;
+        }
     }
     edit_->SetListener(this);
     SetTitle(name_);

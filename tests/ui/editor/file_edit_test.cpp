@@ -246,7 +246,7 @@ TEST_F(FileEditWindow, StatusPanesFollowTheActiveWindow) {
     const std::string locked = dir.Write("locked.c", "y\r\n");
     Start({plain});
     ASSERT_TRUE(Frame().OpenFile(locked, ui::kOpenReadOnly | ui::kOpenVScroll));
-    Command(4000); // overtype in the read-only window
+    Key(Qt::Key_Insert); // overtype in the read-only window
     EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ovr");
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Read");
     EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
@@ -559,6 +559,38 @@ TEST_F(FileEditWindow, TabStopsAndFontFollowTheSettings) {
     App().screenFont = large;
     window->ApplyFont(true);
     EXPECT_GT(window->Edit().LineHeight(), before);
+}
+
+TEST_F(FileEditWindow, TheClipboardCarriesCharactersBetweenEncodings) {
+    const std::string latin = dir.Write("latin.txt", "caf\xe9\r\n");
+    Start({latin});
+    ASSERT_FALSE(Active()->Edit().ShowsUtf8());
+    Active()->Edit().Extensions().SetSelection(0, 4);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Command(kNew);
+    ASSERT_TRUE(Active()->Edit().ShowsUtf8());
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().GetText(), "caf\xc3\xa9") << "the same character in UTF-8";
+    Active()->Edit().Extensions().SetSelection(0, kNoPos);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().GetText(), "");
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    Settle();
+    Active()->Edit().Extensions().SetSelection(0, 0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().GetText(), "caf\xe9"
+                                          "caf\xe9\r\n")
+        << "back to one byte";
+}
+
+TEST_F(FileEditWindow, HelpOnTheWordReachesTheHelpService) {
+    const std::string path = dir.Write("help.c", "while (x)\r\n");
+    Start({path});
+    Active()->Edit().Extensions().SetSelection(2, 2);
+    Key(Qt::Key_F1, Qt::ControlModifier); // Help:Environment
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].rfind("key ", 0), 0u) << help.calls[0];
+    EXPECT_NE(help.calls[0].find("msc.hlp while"), std::string::npos) << help.calls[0];
 }
 
 } // namespace

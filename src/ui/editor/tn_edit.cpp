@@ -274,7 +274,8 @@ bool CTnEdit::CanUndo() const {
 }
 
 bool CTnEdit::Undo() {
-    if (!CanUndo())
+    // Undo is the user's change too: a read-only text stays as it is.
+    if (!CanUndo() || IsReadOnly())
         return false;
     Modify([this] {
         SendScintilla(SCI_UNDO);

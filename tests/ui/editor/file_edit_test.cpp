@@ -29,6 +29,8 @@ constexpr unsigned kSave = 1004, kSaveAs = 1005, kNew = 1001, kExit = 1009;
 
 class FileEditWindow : public FileEditTest {};
 
+QAction* MenuItem(ui::CTnFrame& frame, unsigned command);
+
 TEST_F(FileEditWindow, EachFormatLoadsAndSavesInItsOwnConvention) {
     const struct {
         const char* format;
@@ -282,6 +284,10 @@ TEST_F(FileEditWindow, ReadOnlyWindowRefusesTyping) {
     Type("a");
     EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
+    Command(4003);
+    EXPECT_FALSE(MenuItem(Frame(), 2001)->isEnabled()) << "no undo in a read-only window";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
 }
 
 TEST_F(FileEditWindow, FileStatisticsCountBytesAndLines) {

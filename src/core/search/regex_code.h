@@ -58,14 +58,17 @@ constexpr ByteTable MakeWordTable() {
     ByteTable table{};
     for (int c = 0; c < 256; ++c)
         table[c] =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+            c >= 0x80;
     return table;
 }
 
 // 'a'-'z' to 'A'-'Z', every other byte to itself.
 inline constexpr ByteTable kFoldTable = MakeFoldTable(true);
 inline constexpr ByteTable kIdentityTable = MakeFoldTable(false);
-// The word characters of "\<" and "\>": exactly A-Z, a-z, 0-9 and _.
+// The word characters of "\<" and "\>": A-Z, a-z, 0-9, _ and every byte of 0x80 and above, so
+// that a word boundary never falls inside a UTF-8 character and words such as "caf\xc3\xa9"
+// are whole words.
 inline constexpr ByteTable kWordTable = MakeWordTable();
 
 // Whether byte `c` is a member of the InSet/NotInSet bitmap of the instruction at `instr`.

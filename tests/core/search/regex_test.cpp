@@ -190,6 +190,11 @@ TEST(Regex, AnchorsAndWords) {
         {"a$\nb", "a\nb", -1},
         {"\\(x\\)^", "x^", 0},
         {"\\<\xc3\xa9", "a\xc3\xa9", -1},
+        // Bytes of UTF-8 characters are word characters: no boundary falls inside a word.
+        {"\\<\xc3\xa9", " \xc3\xa9", 1},
+        {"caf\xc3\xa9\\>", "caf\xc3\xa9 x", 0},
+        {"\\<caf\\>", "caf\xc3\xa9", -1},
+        {"\\<\xc3\xbc" "ber\\>", "x \xc3\xbc" "ber", 2},
         {"\\(a\\)\\1$", "aa\r\n", 0},
     };
     for (const auto& c : cases) {

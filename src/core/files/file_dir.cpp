@@ -16,7 +16,7 @@
 namespace tn {
 namespace {
 
-// Errors that mean the specification names nothing, rather than that it could not be read.
+// Errors that mean a file specification names nothing, rather than that it could not be read.
 bool MeansNothingThere(int error) {
     return error == ENOENT || error == ENOTDIR;
 }

@@ -45,7 +45,8 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     } else {
         name_ = factory_.NextUntitledName();
     }
-    edit_ = new CTnEdit(*this);
+    // A child from the start, so that it goes with a window whose load fails.
+    edit_ = new CTnEdit(*this, this);
     edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
     edit_->ShowScrollBar(ScrollBar::vertical, flags & kWindowVScroll);
     ApplyFont(false);
@@ -55,8 +56,10 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
 }
 
 CTnFileEdit::~CTnFileEdit() {
-    if (edit_)
-        edit_->SetListener(nullptr);
+    // The control goes first, while the window it reports to is still whole.
+    edit_->removeEventFilter(this);
+    edit_->SetListener(nullptr);
+    delete edit_;
 }
 
 CTnApp& CTnFileEdit::App() const {

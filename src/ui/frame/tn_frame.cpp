@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSessionManager>
@@ -151,11 +152,18 @@ void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CTnFrame::dropEvent(QDropEvent* event) {
-    BeginBatch(true);
+    std::vector<std::string> names;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
-            OpenFile(url.toLocalFile().toStdString(), std::nullopt);
+            names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (names.empty())
+        return;
+    BeginBatch(true);
+    for (const std::string& name : names)
+        OpenFile(name, std::nullopt);
     EndBatch();
+    if (isMinimized())
+        showNormal();
     event->acceptProposedAction();
 }
 

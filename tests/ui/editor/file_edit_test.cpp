@@ -511,6 +511,9 @@ TEST_F(FileEditWindow, DroppedFilesOpenInTheOrderDropped) {
         urls << QUrl::fromLocalFile(QString::fromStdString(names.back()));
     }
     Start();
+    Frame().showMinimized();
+    Settle();
+    ASSERT_TRUE(Frame().isMinimized());
     QMimeData data;
     data.setUrls(urls);
     // As the system delivers a drop: the drag enters the frame, then the files are let go.
@@ -521,6 +524,7 @@ TEST_F(FileEditWindow, DroppedFilesOpenInTheOrderDropped) {
     QApplication::sendEvent(&Frame(), &drop);
     Settle();
     EXPECT_EQ(Titles(), (std::vector<std::string>{names[2], names[1], names[0]}));
+    EXPECT_FALSE(Frame().isMinimized()) << "the frame comes back to take the files";
 }
 
 TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {

@@ -74,7 +74,8 @@ public:
     // at most 255 characters, as the title.
     void SetTitleFormat(unsigned stringId, ...);
     // The window text; a minimized file window shows its last "/" as a blank, given back here.
-    std::string GetDocumentName() const;
+    // A window that keeps its name apart from its title answers with that name.
+    virtual std::string GetDocumentName() const;
     // Makes the window's directory current when it is not, and then has the recent files
     // shown relative to it.
     void SyncDirectory();

@@ -69,13 +69,9 @@ unsigned DefaultOpenOptions(unsigned globalFlags, bool readOnly, bool hexView) {
 }
 
 CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
-    for (CTnChild* child : frame.Children()) {
-        // A file edit window knows its name whatever its title shows while minimised.
-        auto* edit = dynamic_cast<CTnFileEdit*>(child);
-        const std::string shown = edit ? edit->GetDocumentName() : child->GetDocumentName();
-        if (shown == name)
+    for (CTnChild* child : frame.Children())
+        if (child->GetDocumentName() == name)
             return child;
-    }
     return nullptr;
 }
 

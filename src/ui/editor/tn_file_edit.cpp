@@ -295,16 +295,14 @@ void CTnFileEdit::changeEvent(QEvent* event) {
 }
 
 // A minimised file window shows the last "/" of its name as a blank, so that the icon title
-// can break between directory and file name; GetDocumentName turns it back. A name whose last
-// component has a blank of its own keeps its title, so that the blank found is always ours.
+// can break between directory and file name. The name itself is kept apart (GetDocumentName),
+// so that blanks of the name's own are never taken for it.
 void CTnFileEdit::UpdateIconTitle() {
     if (flags & kWindowUntitled)
         return;
     std::string title = name_;
     const std::size_t slash = title.rfind('/');
-    const bool convertible =
-        slash != std::string::npos && slash > 0 && title.find(' ', slash) == std::string::npos;
-    if (isMinimized() && convertible)
+    if (isMinimized() && slash != std::string::npos && slash > 0)
         title[slash] = ' ';
     if (windowTitle().toStdString() != title)
         setWindowTitle(QString::fromStdString(title));

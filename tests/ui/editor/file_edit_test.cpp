@@ -538,7 +538,7 @@ TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
-    const std::string path = dir.Write("main.c", "m\r\n");
+    const std::string path = dir.Write("my main.c", "m\r\n");
     Start();
     App().settings.arrange = 1;
     ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
@@ -548,8 +548,10 @@ TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
     std::string shown = path;
     shown[shown.rfind('/')] = ' ';
     EXPECT_EQ(window->windowTitle().toStdString(), shown);
-    EXPECT_EQ(window->ui::CTnChild::GetDocumentName(), path) << "names compare as the real path";
+    const ui::CTnChild& child = *window;
+    EXPECT_EQ(child.GetDocumentName(), path) << "names compare as the real path, blanks and all";
     EXPECT_EQ(ui::FindFileWindow(Frame(), path), window);
+    EXPECT_EQ(Frame().DocumentWindows().at(0).path, path) << "as the session stores it";
     window->showNormal();
     Settle();
     EXPECT_EQ(window->windowTitle().toStdString(), path);

@@ -410,6 +410,15 @@ TEST_F(FileEditWindow, EditingCommandsComeFromKeysMenusAndThePopup) {
     EXPECT_EQ(window->Edit().GetText(), "abc\r\nyx\r\n");
     Key(Qt::Key_Z, Qt::ControlModifier); // Undo
     EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
+    window->Edit().Extensions().SetSelection(0, 0);
+    Key(Qt::Key_F, Qt::ControlModifier); // Edit:MoveFwdStart
+    TextPos start, end;
+    window->Edit().GetSel(start, end);
+    EXPECT_EQ(start, 5u);
+    Key(Qt::Key_Tab, Qt::ControlModifier); // Shift Right
+    EXPECT_EQ(window->Edit().GetText(), "ABC\r\n    yx\r\n");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier); // Shift Left
+    EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
 }
 
 TEST_F(FileEditWindow, MenusFollowTheDocumentsState) {

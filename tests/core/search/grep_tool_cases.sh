@@ -1,40 +1,13 @@
 #!/bin/sh
 # Runs the built `tarnel-tool grep` on a small tree and checks its output bytes and exit status.
 # usage: grep_tool_cases.sh TOOL
-set -u
-tool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 2
-failures=0
-
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT_FILE EXPECTED_STDERR_FILE -- ARGS...
-check() {
-    name=$1 status=$2 out=$3 err=$4
-    shift 5
-    "$tool" "$@" >actual.out 2>actual.err
-    got=$?
-    if [ "$got" -ne "$status" ]; then
-        echo "FAIL $name: exit status $got, expected $status"; cat actual.err
-        failures=$((failures + 1)); return
-    fi
-    if ! cmp -s actual.out "$out"; then
-        echo "FAIL $name: standard output differs"; od -c actual.out | head -20
-        failures=$((failures + 1)); return
-    fi
-    if [ "$err" != - ] && ! cmp -s actual.err "$err"; then
-        echo "FAIL $name: standard error differs"; od -c actual.err | head -20
-        failures=$((failures + 1)); return
-    fi
-    echo "ok   $name"
-}
+. "$(dirname "$0")/../../support/tool_cases.sh"
 
 mkdir -p src/sub
 printf 'int main(void)\r\n{\r\n\treturn MAIN;\r\n}\r\n' >src/a.c
 printf '/* main */\n\nmainly\nlast main' >src/b.c
 printf 'main\n' >src/b.h
 printf 'main\n' >src/sub/c.c
-: >empty
 
 printf 'src/a.c(1): int main(void)\nsrc/b.c(1): /* main */\nsrc/b.c(3): mainly\nsrc/b.c(4): last main\n' >expect.plain
 check "lines of a directory" 0 expect.plain empty -- grep main src '*.c'
@@ -64,7 +37,6 @@ check "unknown option" 2 empty - -- grep -x main src '*.c'
 if [ $? -eq 0 ] && head -n 1 help.out | grep -q '^usage: tarnel-tool grep'; then
     echo "ok   --help"
 else
-    echo "FAIL --help"; failures=$((failures + 1))
+    fail "--help" "no usage on standard output"
 fi
-
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+finish

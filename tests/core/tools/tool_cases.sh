@@ -1,34 +1,8 @@
 #!/bin/sh
 # Runs the built tarnel-tool on small inputs and checks its output bytes and exit status.
 # usage: tool_cases.sh TOOL
-set -u
-tool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 2
-failures=0
+. "$(dirname "$0")/../../support/tool_cases.sh"
 
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT_FILE EXPECTED_STDERR_FILE -- ARGS...
-check() {
-    name=$1 status=$2 out=$3 err=$4
-    shift 5
-    "$tool" "$@" >actual.out 2>actual.err
-    got=$?
-    if [ "$got" -ne "$status" ]; then
-        echo "FAIL $name: exit status $got, expected $status"; failures=$((failures + 1)); return
-    fi
-    if ! cmp -s actual.out "$out"; then
-        echo "FAIL $name: standard output differs"; od -c actual.out | head -20
-        failures=$((failures + 1)); return
-    fi
-    if [ "$err" != - ] && ! cmp -s actual.err "$err"; then
-        echo "FAIL $name: standard error differs"; cat actual.err
-        failures=$((failures + 1)); return
-    fi
-    echo "ok   $name"
-}
-
-: >empty
 printf 'l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n' >eight
 printf 'l1\nl2\nl3\nX\nl5\nl6\nl7\nl8\n' >changed
 cp eight copy
@@ -72,8 +46,4 @@ check "strings: a missing file" 2 expect.partial expect.nobin -- strings a.bin m
 printf 'Invalid regular expression\n' >expect.badpattern
 check "strings: an invalid pattern" 2 empty expect.badpattern -- strings -p '[a' a.bin
 check "strings: usage" 2 empty - -- strings
-
-if [ "$failures" -ne 0 ]; then
-    echo "$failures case(s) failed"
-    exit 1
-fi
+finish

@@ -536,6 +536,23 @@ TEST_F(FileEditWindow, DroppedFilesOpenInTheOrderDropped) {
     EXPECT_FALSE(Frame().isMinimized()) << "the frame comes back to take the files";
 }
 
+TEST_F(FileEditWindow, FilesDroppedOnTheTextGoToTheFrame) {
+    const std::string open = dir.Write("open.c", "o\r\n");
+    const std::string dropped = dir.Write("dropped.c", "d\r\n");
+    Start({open});
+    QWidget* text = Active()->Edit().viewport();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &drop);
+    Settle();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{dropped, open}));
+    EXPECT_EQ(Windows()[1]->Edit().GetText(), "o\r\n") << "the file's name is not pasted";
+}
+
 TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {
     const std::string a = dir.Write("a.c", "a\r\n");
     const std::string b = dir.Write("b.c", "b\r\n");

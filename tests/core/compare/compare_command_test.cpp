@@ -1,9 +1,9 @@
 // The Compare Files command's name checks, opening failures and outcome.
 #include "core/compare/compare_command.h"
 
-#include "compare_support.h"
 #include "core/resources/string_ids.h"
 #include "support/fake_ui.h"
+#include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

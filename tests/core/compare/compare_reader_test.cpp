@@ -1,7 +1,7 @@
 // Text-mode reading of comparison input in 127-byte pieces.
 #include "core/compare/compare_reader.h"
 
-#include "compare_support.h"
+#include "support/long_operation_fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the cancel box's service points.
 #include "core/compare/file_compare.h"
 
-#include "compare_support.h"
 #include "reference_compare.h"
 #include "support/fake_ui.h"
+#include "support/long_operation_fakes.h"
 
 #include <gtest/gtest.h>
 

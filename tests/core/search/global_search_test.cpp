@@ -3,6 +3,7 @@
 #include "core/platform/file_exception.h"
 #include "core/search/global_search.h"
 #include "support/fake_ui.h"
+#include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 
 namespace tn {
 namespace {
-
-class FakeLog final : public ILogSink {
-public:
-    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 class FakeLogHost final : public IGrepLogHost {
 public:
@@ -34,7 +29,7 @@ public:
         kept = matched;
     }
 
-    FakeLog log;
+    test::RecordingLog log;
     std::string title;
     int opened = 0;
     int closed = 0;

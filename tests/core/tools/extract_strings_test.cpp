@@ -4,6 +4,7 @@
 
 #include "plain_extract.h"
 #include "support/fake_ui.h"
+#include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,7 @@
 namespace tn {
 namespace {
 
-class Lines final : public ILogSink {
-public:
-    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
-class CountingYield final : public IYieldHook {
-public:
-    explicit CountingYield(int cancelAt = 0) : cancelAt_(cancelAt) {}
-    bool Yield() override {
-        if (++calls == cancelAt_)
-            throw CYieldException();
-        return true;
-    }
-    int calls = 0;
-
-private:
-    int cancelAt_;
-};
+using test::CountingYield;
 
 CompiledRegex Compiled(const std::string& pattern) {
     CompiledRegex compiled;
@@ -46,7 +29,7 @@ std::vector<std::string> Extract(const std::string& bytes,
                                  const std::string& pattern = kDefaultExtractPattern,
                                  int* yields = nullptr) {
     CompiledRegex compiled = Compiled(pattern);
-    Lines log;
+    test::RecordingLog log;
     CountingYield yield;
     test::FakeUi fake;
     CMemorySource source(bytes);
@@ -159,7 +142,7 @@ TEST(ExtractStrings, OverAListOfFiles) {
     dir.Write("a.bin", std::string("\0\0word", 6));
     dir.Write("b.bin", std::string("\0text\0", 6));
     CompiledRegex pattern = Compiled(kDefaultExtractPattern);
-    Lines log;
+    test::RecordingLog log;
     CountingYield yield;
     test::FakeUi fake;
     std::string list = dir / "*.bin" + " " + dir / "missing.bin";
@@ -172,7 +155,7 @@ TEST(ExtractStrings, OverAListOfFiles) {
     EXPECT_EQ(fake.messages.shown[0].text,
               "Error accessing '" + dir / "missing.bin" + "'\nThe file could not be located");
 
-    Lines elsewhere;
+    test::RecordingLog elsewhere;
     ExtractStrings(dir / "a.bin", "/nowhere", pattern, elsewhere, yield, fake.ui);
     EXPECT_EQ(elsewhere.lines, (Result{dir / "a.bin" + "(0x0002): word"}))
         << "a name outside the directory is shown in full";
@@ -183,7 +166,7 @@ TEST(ExtractStrings, CancelStopsTheScanAndKeepsItsLines) {
     dir.Write("a.bin", std::string("\0one1\0two2\0", 11));
     dir.Write("b.bin", "three");
     CompiledRegex pattern = Compiled(kDefaultExtractPattern);
-    Lines log;
+    test::RecordingLog log;
     CountingYield yield(3); // the file, its first match, then the second match
     test::FakeUi fake;
     ExtractSummary summary =

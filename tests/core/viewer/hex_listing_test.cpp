@@ -1,6 +1,7 @@
 // Dump lines of a range of records.
 #include "core/viewer/hex_listing.h"
 
+#include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,10 @@
 namespace tn {
 namespace {
 
-class Lines final : public ILogSink {
-public:
-    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
 std::vector<std::string> Dump(const std::string& name, std::uint64_t address, std::int64_t max) {
     CFixedRecordFile file(16);
     EXPECT_TRUE(file.Open(name, RecordOpenMode::read, nullptr));
-    Lines out;
+    test::RecordingLog out;
     std::int64_t written = WriteDumpLines(file, address, max, out);
     EXPECT_EQ(written, static_cast<std::int64_t>(out.lines.size()));
     return out.lines;

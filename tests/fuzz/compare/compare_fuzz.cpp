@@ -1,6 +1,7 @@
 // The comparison of two random inputs, checked against the plain model of its procedure.
 #include "core/compare/file_compare.h"
 #include "reference_compare.h"
+#include "support/long_operation_fakes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,35 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-class Lines final : public tn::ILogSink {
-public:
-    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
-// Hands out the bytes in chunks of a size taken from the input, so that reads end anywhere.
-class Chunked final : public tn::IByteSource {
-public:
-    Chunked(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        std::size_t count = std::min({size, chunk_, bytes_.size() - position_});
-        std::copy_n(bytes_.data() + position_, count, buffer);
-        position_ += count;
-        return count;
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t chunk_;
-    std::size_t position_ = 0;
-};
-
-} // namespace
-
-// The first three bytes choose the split, the memory limit and the read chunk; the rest is
-// the two inputs. Bytes of 0xFE become LF so that inputs have lines more often.
+// The first three bytes choose the split, the memory limit and the read chunk (so that reads
+// end anywhere); the rest is the two inputs. Bytes of 0xFE become LF so that inputs have lines
+// more often.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
@@ -52,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         limits.maxWindowLines = 1 + data[1] % 64;
     std::size_t chunk = 1 + data[2] % 16;
 
-    Lines log;
+    tn::test::RecordingLog log;
     tn::CNoYield yield;
-    Chunked a(first, chunk), b(second, chunk);
+    tn::test::ChunkedSource a(first, chunk), b(second, chunk);
     tn::CFileCompare(log, yield, limits).Run(a, b);
     tn::test::ReferenceCompare model(limits.maxWindowLines);
     if (log.lines != model.Run(first, second))

@@ -1,6 +1,7 @@
 // The extraction on random bytes with random patterns, checked against trying every offset.
 #include "core/tools/extract_strings.h"
 #include "plain_extract.h"
+#include "support/long_operation_fakes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,12 +11,6 @@
 
 namespace {
 
-class Lines final : public tn::ILogSink {
-public:
-    void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
 class Silent final : public tn::IMessageBox, public tn::IBeeper, public tn::IStatusMessages {
 public:
     int ShowMessage(const std::string&, unsigned) override { return tn::IDOK; }
@@ -23,27 +18,11 @@ public:
     void ShowStatusMessage(const std::string&, int) override {}
 };
 
-// Hands out the bytes in chunks of a size taken from the input, so that reads end anywhere.
-class Chunked final : public tn::IByteSource {
-public:
-    Chunked(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        std::size_t count = std::min({size, chunk_, bytes_.size() - position_});
-        std::copy_n(bytes_.data() + position_, count, buffer);
-        position_ += count;
-        return count;
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t chunk_;
-    std::size_t position_ = 0;
-};
-
 } // namespace
 
-// Byte 0: the pattern's length (up to 31); byte 1: how the data is stretched and read; then
-// the pattern and the data. Stretched data repeats up to some 40 KB, past the first refill.
+// Byte 0: the pattern's length (up to 31); byte 1: how the data is stretched and in what chunks
+// it is read (so that reads end anywhere); then the pattern and the data. Stretched data
+// repeats up to some 40 KB, past the first refill.
 // Every offset is tried with up to 33 KB of look-ahead, so a pattern whose matches may fail
 // late costs that much per offset: over stretched data such a pattern (one with a loop) is
 // replaced by the default one, which consumes what it matches.
@@ -68,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     tn::CompileExtractPattern(pattern, plain);
 
-    Lines log;
+    tn::test::RecordingLog log;
     tn::CNoYield yield;
     Silent silent;
     tn::UserInterface ui{silent, silent, silent};
-    Chunked source(file, 1 + (data[1] >> 1) % 5000);
+    tn::test::ChunkedSource source(file, 1 + (data[1] >> 1) % 5000);
     tn::ExtractFromFile("fuzz", source, real, log, yield, ui);
     if (log.lines != tn::test::PlainExtract("fuzz", file, plain))
         std::abort();

@@ -1,5 +1,6 @@
-// Helpers of the comparison tests: a log that records its lines, hooks that count or cancel,
-// a source that hands out its bytes in small chunks.
+// Fakes for the ends of the long operations (comparison, extraction, dumps, searches): a log
+// that records its lines, a cancel hook that counts its calls, a source that hands out its
+// bytes in small chunks. Header only, so that the fuzz targets can use them too.
 #pragma once
 
 #include "core/platform/log_sink.h"
@@ -7,7 +8,9 @@
 #include "core/tools/yield_hook.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tn::test {

@@ -3,6 +3,7 @@
 # loading the same file with LoadTextFile alone: time and peak memory of each, and their ratios.
 # The window runs on the offscreen platform, which paints into memory as a screen would.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/editwindow_probe
 data=$TARNEL_BENCH_DATA
 source=$data/editwindow-100mb.c
@@ -21,31 +22,27 @@ if [ ! -s "$source" ]; then
 fi
 bytes=$(stat -c %s "$source")
 
-# best_of N COMMAND...: the least elapsed milliseconds the program printed and the largest peak
-# resident kilobytes over N runs, as "MILLISECONDS KILOBYTES".
-best_of() {
-  local runs=$1 best="" peak=0 report output ms kb
+# best_reported N COMMAND...: the least elapsed milliseconds the program printed and the largest
+# peak resident kilobytes over N runs, as "MILLISECONDS KILOBYTES".
+best_reported() {
+  local runs=$1 best="" peak=0 report output kb
   shift
   report=$(mktemp)
   for _ in $(seq "$runs"); do
     output=$(/usr/bin/time -o "$report" -f '%M' "$@" 2>/dev/null)
-    ms=$(printf '%s\n' "$output" | awk '{ print $2; exit }')
+    best=$(least "$best" "$(printf '%s\n' "$output" | awk '{ print $2; exit }')")
     kb=$(tail -n 1 "$report")
-    if [ -z "$best" ] || awk -v a="$ms" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$ms; fi
     if [ "$kb" -gt "$peak" ]; then peak=$kb; fi
   done
   rm -f "$report"
   echo "$best $peak"
 }
 
-read -r load_ms load_kb < <(best_of 3 "$probe" load "$source")
-read -r window_ms window_kb < <(QT_QPA_PLATFORM=offscreen best_of 3 "$probe" window "$source")
+read -r load_ms load_kb < <(best_reported 3 "$probe" load "$source")
+read -r window_ms window_kb < <(QT_QPA_PLATFORM=offscreen best_reported 3 "$probe" window "$source")
 
-mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 echo "editwindow: $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB C source"
 printf '  %-34s %8.1f ms  peak %7s MB\n' "LoadTextFile alone" "$load_ms" "$(mb "$load_kb")"
 printf '  %-34s %8.1f ms  peak %7s MB\n' "window open to first paint" "$window_ms" "$(mb "$window_kb")"
-awk -v w="$window_ms" -v l="$load_ms" -v wk="$window_kb" -v lk="$load_kb" 'BEGIN {
-  if (l > 0) printf "  time ratio window/load: %.2f\n", w / l;
-  if (lk > 0) printf "  peak memory ratio window/load: %.2f\n", wk / lk;
-}'
+print_ratio "time ratio window/load" "$window_ms" "$load_ms"
+print_ratio "peak memory ratio window/load" "$window_kb" "$load_kb"

@@ -3,16 +3,13 @@
 # painted, with the resident memory after each phase (goal: constant; each step instant). xxd
 # dumping the same last page is the peer for the jump to the end.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 program=$TARNEL_BUILD/bench/bench_hexview
 data=$TARNEL_BENCH_DATA
 sparse=$data/hexview-10g-sparse.bin
 size=10737418240
 
-if [ ! -f "$sparse" ] || [ "$(stat -c %s "$sparse")" -ne "$size" ]; then
-  rm -f "$sparse"
-  truncate -s "$size" "$sparse"
-  printf 'the end of a sparse file' | dd of="$sparse" bs=1 seek=$((size - 24)) conv=notrunc status=none
-fi
+sparse_file "$sparse" "$size"
 
 echo "hexview: a 10 GB sparse file in the hexadecimal view (offscreen, 800 x 600)"
 report=$(mktemp)
@@ -20,9 +17,7 @@ QT_QPA_PLATFORM=offscreen /usr/bin/time -o "$report" -f '%e %M' "$program" "$spa
   2> >(grep -v XDG_RUNTIME_DIR >&2) | sed 's/^/  /'
 read -r seconds kilobytes < <(tail -n 1 "$report")
 rm -f "$report"
-printf '  whole run %.2f s, peak resident %.1f MB\n' "$seconds" "$(awk -v k="$kilobytes" 'BEGIN { print k / 1024 }')"
+printf '  whole run %.2f s, peak resident %s MB\n' "$seconds" "$(mb "$kilobytes")"
 
-start=$(date +%s.%N)
-xxd -s $((size - 1024)) "$sparse" >/dev/null
-end=$(date +%s.%N)
-awk -v a="$start" -v b="$end" 'BEGIN { printf "  peer: xxd -s (last 1024 bytes) %.2f ms\n", (b - a) * 1000 }'
+xxd_s=$(elapsed xxd -s $((size - 1024)) "$sparse")
+awk -v s="$xxd_s" 'BEGIN { printf "  peer: xxd -s (last 1024 bytes) %.2f ms\n", s * 1000 }'

@@ -3,6 +3,7 @@
 # of the same file: MB/s of each and the ratio to cp (goal: within 3x of cp). The save is
 # tarnel's safe save: a temporary file flushed to the disk, then renamed over the target.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 bench=$TARNEL_BUILD/bench/bench_editor
 data=$TARNEL_BENCH_DATA
 source=$data/textfile-200mb-unix.txt
@@ -22,47 +23,35 @@ if [ ! -s "$source" ]; then
 fi
 bytes=$(stat -c %s "$source")
 
-now() { date +%s.%N; }
-
-# best_of N COMMAND...: the least elapsed seconds of N runs.
-best_of() {
-  local runs=$1 best="" start end seconds
+# best_elapsed N COMMAND...: the least elapsed seconds of N runs.
+best_elapsed() {
+  local runs=$1 best=""
   shift
   for _ in $(seq "$runs"); do
-    start=$(now)
-    "$@" >/dev/null
-    end=$(now)
-    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-      best=$seconds
-    fi
+    best=$(least "$best" "$(elapsed "$@")")
   done
   echo "$best"
 }
 
 # best_inner N LABEL ARGS...: the least time bench_editor reports for LABEL over N runs.
 best_inner() {
-  local runs=$1 label=$2 best="" seconds
+  local runs=$1 label=$2 best=""
   shift 2
   for _ in $(seq "$runs"); do
-    seconds=$("$bench" "$@" | awk -v l="$label" '$1 == l { print $2 }')
-    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-      best=$seconds
-    fi
+    best=$(least "$best" "$("$bench" "$@" | awk -v l="$label" '$1 == l { print $2 }')")
   done
   echo "$best"
 }
 
 cp "$source" "$copy" # warm the page cache
-cp_s=$(best_of 5 cp "$source" "$copy")
-sync_s=$(best_of 3 sh -c "cp '$source' '$copy' && sync '$copy'")
+cp_s=$(best_elapsed 5 cp "$source" "$copy")
+sync_s=$(best_elapsed 3 sh -c "cp '$source' '$copy' && sync '$copy'")
 load_s=$(best_inner 5 load --load "$source")
 save_s=$(best_inner 5 save --save "$source" "$saved")
 cmp -s "$source" "$saved" || { echo "textfile: the saved file differs from the loaded one" >&2; exit 1; }
 rm -f "$copy" "$saved"
 
 rate() { awk -v b="$bytes" -v s="$1" 'BEGIN { printf "%7.1f MB/s", b / 1e6 / s }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "textfile: $(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }') MB Unix-format file"
 printf '  %-28s %7.3f s %s\n' "cp" "$cp_s" "$(rate "$cp_s")"
 printf '  %-28s %7.3f s %s\n' "cp + sync" "$sync_s" "$(rate "$sync_s")"

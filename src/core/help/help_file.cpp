@@ -1,32 +1,25 @@
 // Reading help files: topics, keywords, text blocks and links.
 #include "core/help/help_file.h"
 
+#include "core/files/ascii_text.h"
+#include "core/files/readable_file.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 namespace tn {
 
 namespace {
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool LessIgnoringCase(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return LowerAscii(x) < LowerAscii(y);
+        return AsciiLower(x) < AsciiLower(y);
     });
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (LowerAscii(text[i]) != LowerAscii(prefix[i]))
-            return false;
-    return true;
+    return prefix.size() <= text.size() &&
+           EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -187,20 +180,21 @@ CHelpFile CHelpFile::Parse(std::string_view text) {
     return file;
 }
 
+// A help file that is no regular file (a FIFO, a device) is refused rather than waited on.
 bool CHelpFile::Load(const std::string& path, CHelpFile& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
+    CReadableFile in;
+    if (int cause = in.Open(path); cause != 0) {
+        error = cause == kNotARegularFile ? "cannot be read" : "cannot be opened";
         return false;
     }
     std::string text;
     text.resize(kMaxFileSize + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
+    std::size_t got = 0;
+    if (in.Read(text.data(), text.size(), got) != 0) {
         error = "cannot be read";
         return false;
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    text.resize(got);
     if (text.size() > kMaxFileSize) {
         error = "is too large";
         return false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tn {
 namespace {
 
@@ -149,6 +151,17 @@ TEST(HelpFile, LoadsFilesAndRefusesMissingOrHugeOnes) {
     EXPECT_FALSE(CHelpFile::Load(
         dir.Write("big.hlp", std::string(CHelpFile::kMaxFileSize + 1, 'a')), file, error));
     EXPECT_EQ(error, "is too large");
+}
+
+TEST(HelpFile, RefusesWhatIsNoRegularFileWithoutWaiting) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.hlp").c_str(), 0666), 0);
+    CHelpFile file;
+    std::string error;
+    EXPECT_FALSE(CHelpFile::Load(dir / "fifo.hlp", file, error)) << "a FIFO nobody writes";
+    EXPECT_EQ(error, "cannot be read");
+    EXPECT_FALSE(CHelpFile::Load(dir.path().string(), file, error));
+    EXPECT_EQ(error, "cannot be read");
 }
 
 } // namespace

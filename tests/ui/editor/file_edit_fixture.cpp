@@ -3,6 +3,7 @@
 
 #include "core/files/file_utils.h"
 #include "ui/editor/tn_file_dialog.h"
+#include "ui/frame/menu_bar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,15 @@ EditDialogs::Answer ChooseFile(const std::string& path, int format, bool readOnl
         files->accept();
         return files->result();
     };
+}
+
+QAction* MenuItem(ui::CTnFrame& frame, unsigned command) {
+    ui::CMenuBar* bar = frame.CurrentMenuBar();
+    const int index = bar->PopupOfItem(command);
+    if (index < 0)
+        return nullptr;
+    frame.InitMenuPopup(bar->Popup(index));
+    return ui::FindMenuItem(bar->Popup(index), command);
 }
 
 EditDialogs::Answer Cancel() {

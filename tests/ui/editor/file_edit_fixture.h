@@ -13,6 +13,7 @@
 #include "ui/frame/tn_frame.h"
 #include "ui_fakes.h"
 
+#include <QAction>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,10 @@ public:
     std::deque<Answer> answers;
     std::vector<std::string> titles; // of every dialog run
 };
+
+// The item of `command` in the current menu bar of `frame`, with the enabling of its pop-up
+// done as when it opens; none when the bar has no such item.
+QAction* MenuItem(ui::CTnFrame& frame, unsigned command);
 
 // A file dialog answered with `path`; for a Save As dialog with a format when one is given.
 EditDialogs::Answer ChooseFile(const std::string& path, int format = -1, bool readOnly = false,

@@ -99,4 +99,9 @@ std::string CompileErrorText(int error);
 // The pattern a search compiles: with wholeWord, "\<" + text + "\>".
 std::string WrapPattern(std::string_view text, bool wholeWord);
 
+// Compiles the search pattern of `text` as the find and search commands take it (case folded
+// unless matchCase, wrapped for wholeWord) into `re`, with its first-byte map built; returns a
+// CompileError, CompileErrorText giving its message.
+int CompileSearchPattern(std::string_view text, bool matchCase, bool wholeWord, CompiledRegex& re);
+
 } // namespace tn

@@ -2,6 +2,7 @@
 #include "core/search/find_replace.h"
 #include "core/search/find_common.h"
 
+#include "core/files/ascii_text.h"
 #include "core/resources/string_ids.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 
 namespace tn {
 namespace {
-
-bool IsTrailingWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // An interactive forward search does not find again what the previous match left at its
 // start: a line start after "^", or the CR LF after "$".
@@ -34,22 +31,21 @@ void StepOver(const FindState& state, std::string_view text, std::int64_t& start
         advance();
 }
 
+} // namespace
+
 void ReportNotFound(const FindContext& context, const FindState& state) {
     MessageBoxFormat(context.ui, MB_ICONEXCLAMATION, str::kCannotFind, state.findText.c_str());
 }
 
-} // namespace
-
 bool CompileFindPattern(const FindContext& context, FindState& state) {
     if (!state.needsCompile)
         return true;
-    state.pattern.caseFold = state.matchCase ? 0 : 1;
-    int error = CompileRegex(WrapPattern(state.findText, state.wholeWord), state.pattern);
+    int error =
+        CompileSearchPattern(state.findText, state.matchCase, state.wholeWord, state.pattern);
     if (error != kRegexOk) {
         context.ui.messages.ShowMessage(CompileErrorText(error), MB_ICONEXCLAMATION);
         return false;
     }
-    BuildFirstByteMap(state.pattern);
     state.needsCompile = false;
     return true;
 }
@@ -65,7 +61,7 @@ bool TakeSelectionAsPattern(const FindContext& context, FindState& state) {
     if (selection.find('\n') != std::string_view::npos)
         return false;
     std::size_t length = selection.size();
-    while (length > 1 && IsTrailingWhiteSpace(selection[length - 1]))
+    while (length > 1 && IsAsciiSpace(selection[length - 1]))
         --length;
     selection = selection.substr(0, length);
     if (selection == state.findText)

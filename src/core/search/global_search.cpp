@@ -145,14 +145,13 @@ GrepResult RunGlobalSearch(const GrepRequest& request, IGrepLogHost& host, const
     GrepResult result;
     try {
         CompiledRegex pattern;
-        pattern.caseFold = request.matchCase ? 0 : 1;
-        int error = CompileRegex(WrapPattern(request.searchFor, request.wholeWord), pattern);
+        int error =
+            CompileSearchPattern(request.searchFor, request.matchCase, request.wholeWord, pattern);
         if (error != kRegexOk) {
             ui.messages.ShowMessage(CompileErrorText(error), MB_ICONEXCLAMATION);
             result.outcome = GrepOutcome::badPattern;
             return result;
         }
-        BuildFirstByteMap(pattern);
         if (!request.searchDirectory.empty() && !IsExistingDirectory(request.searchDirectory)) {
             ui.messages.ShowMessage(FileErrorText(CFileException::badPath), MB_ICONSTOP);
             result.outcome = GrepOutcome::badDirectory;

@@ -2,6 +2,7 @@
 #include "core/search/grep_command.h"
 
 #include "core/files/file_utils.h"
+#include "core/files/wildcard.h"
 
 namespace tn {
 namespace {
@@ -28,10 +29,6 @@ const char kUsage[] =
     "literal. There is no alternation and no repetition count.\n"
     "\n"
     "Exit status: 0 when something matched, 1 when nothing did, 2 on an error.\n";
-
-bool HasWildcard(const std::string& name) {
-    return name.find_first_of("*?") != std::string::npos;
-}
 
 // An existing file that is not a directory; anything else may be meant as the directory.
 bool IsExistingFile(const std::string& name) {
@@ -97,7 +94,7 @@ GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args) {
     }
     line.request.searchFor = operands[0];
     std::size_t first = 1;
-    if (operands.size() >= 3 && !HasWildcard(operands[1]) && !IsExistingFile(operands[1])) {
+    if (operands.size() >= 3 && !HasWildcards(operands[1]) && !IsExistingFile(operands[1])) {
         line.request.searchDirectory = operands[1];
         first = 2;
     }

@@ -191,4 +191,12 @@ std::string WrapPattern(std::string_view text, bool wholeWord) {
     return wrapped;
 }
 
+int CompileSearchPattern(std::string_view text, bool matchCase, bool wholeWord, CompiledRegex& re) {
+    re.caseFold = matchCase ? 0 : 1;
+    int error = CompileRegex(WrapPattern(text, wholeWord), re);
+    if (error == kRegexOk)
+        BuildFirstByteMap(re);
+    return error;
+}
+
 } // namespace tn

@@ -1,5 +1,4 @@
 // ReplaceAll: every match of a region replaced, as one change of the buffer.
-#include "core/resources/string_ids.h"
 #include "core/search/find_common.h"
 #include "core/search/find_replace.h"
 
@@ -148,7 +147,7 @@ int ReplaceAll(const FindContext& context, FindState& state) {
         }
     }
     if (count == 0)
-        MessageBoxFormat(context.ui, MB_ICONEXCLAMATION, str::kCannotFind, state.findText.c_str());
+        ReportNotFound(context, state);
     return count;
 }
 

@@ -123,11 +123,7 @@ void CExtractScan::Refill() {
 } // namespace
 
 int CompileExtractPattern(std::string_view pattern, CompiledRegex& compiled) {
-    compiled.caseFold = 0;
-    int error = CompileRegex(pattern, compiled);
-    if (error == kRegexOk)
-        BuildFirstByteMap(compiled);
-    return error;
+    return CompileSearchPattern(pattern, true, false, compiled);
 }
 
 void FormatExtractLine(std::string& line, std::string_view shownName, std::uint64_t offset,

@@ -28,7 +28,6 @@ CFileCompare::CFileCompare(ILogSink& log, IYieldHook& yield, CompareLimits limit
 void CFileCompare::Run(IByteSource& first, IByteSource& second) {
     sides_[0].Reset(&first);
     sides_[1].Reset(&second);
-    linesWritten_ = 0;
     try {
         while (!sides_[0].atEnd || !sides_[1].atEnd) {
             if (!sides_[0].atEnd)
@@ -157,11 +156,6 @@ void CFileCompare::ListLines(int s, std::int64_t upto) {
         line_.append(line.text, line.length);
         Write(line_);
     }
-}
-
-void CFileCompare::Write(const std::string& line) {
-    log_.AppendLine(line);
-    ++linesWritten_;
 }
 
 bool CompareFiles(IByteSource& first, IByteSource& second, ILogSink& log, IYieldHook& yield,

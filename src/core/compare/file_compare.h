@@ -29,9 +29,6 @@ public:
     // and std::bad_alloc pass on to the caller; what was written stays written.
     void Run(IByteSource& first, IByteSource& second);
 
-    // Lines written so far.
-    std::int64_t LinesWritten() const { return linesWritten_; }
-
 private:
     void ReadCompareLine(int s);
     void MakeRoom(int s);
@@ -39,14 +36,13 @@ private:
     void WriteHeader(std::int64_t deleted, std::int64_t added);
     void ListLines(int s, std::int64_t upto);
     void DropLines(int s, std::int64_t upto) { sides_[s].DropUpTo(upto); }
-    void Write(const std::string& line);
+    void Write(const std::string& line) { log_.AppendLine(line); }
 
     ILogSink& log_;
     IYieldHook& yield_;
     CompareLimits limits_;
     CCompareSide sides_[2];
     std::string line_;
-    std::int64_t linesWritten_ = 0;
 };
 
 // CFileCompare::Run with the cancel handled: a cancel gives the error beep and "Operation

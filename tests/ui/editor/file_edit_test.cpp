@@ -94,6 +94,22 @@ TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
     EXPECT_TRUE(window->SaveDocument(true)) << "its own name is allowed";
 }
 
+TEST_F(FileEditWindow, AFailedSaveAsLeavesTheWindowAsItWas) {
+    const std::string path = dir.Write("kept.txt", "kept\n");
+    Start({path});
+    Type("more ");
+    // A directory where no file can be made, whoever runs the test.
+    dialogs.answers.push_back(ChooseFile("/proc/tarnel-cannot-save.txt", kFormatMac));
+    EXPECT_FALSE(Active()->SaveDocument(true));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Error accessing '", 0), 0u) << messages.shown[0].text;
+    EXPECT_EQ(Active()->GetDocumentName(), path);
+    EXPECT_EQ(Active()->Format(), kFormatUnix);
+    EXPECT_TRUE(Active()->IsModified());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileBytes(path), "more kept\n") << "still saved under its own name";
+}
+
 TEST_F(FileEditWindow, OpeningAnOpenFileActivatesItsWindow) {
     const std::string a = dir.Write("a.c", "a\r\n");
     const std::string b = dir.Write("b.c", "b\r\n");

@@ -1,5 +1,6 @@
 // tarnel-tool: the core's engines from the command line.
 #include "tool/tool_commands.h"
+#include "tool/tool_support.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    if (tn::tool::IsHelpOption(argv[1])) {
         PrintUsage(stdout);
         return 0;
     }

@@ -1,5 +1,6 @@
 // tarnel-tool compare: the line comparison of two text files on standard output.
 #include "tool/tool_commands.h"
+#include "tool/tool_support.h"
 
 #include "core/compare/compare_command.h"
 #include "core/tools/console_output.h"
@@ -30,7 +31,7 @@ int RunCompare(int argc, char** argv) {
     std::vector<std::string> names;
     bool options = true;
     for (int i = 0; i < argc; ++i) {
-        if (options && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)) {
+        if (options && IsHelpOption(argv[i])) {
             std::fputs(kCompareUsage, stdout);
             return 0;
         }
@@ -55,11 +56,7 @@ int RunCompare(int argc, char** argv) {
     CLineWriter out(stdout);
     CNoYield yield;
     CompareOutcome outcome = RunFileComparison(console.ui, check.first, check.second, out, yield);
-    if (!out.Flush()) {
-        std::fprintf(stderr, "tarnel-tool compare: cannot write the output\n");
-        return 2;
-    }
-    if (outcome != CompareOutcome::completed)
+    if (!FinishOutput(out, "compare") || outcome != CompareOutcome::completed)
         return 2;
     return out.LinesWritten() > 0 ? 1 : 0;
 }

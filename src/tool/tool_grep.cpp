@@ -1,5 +1,6 @@
 // tarnel-tool grep: the global search on standard output.
 #include "tool/tool_commands.h"
+#include "tool/tool_support.h"
 
 #include "core/search/grep_command.h"
 #include "core/tools/console_output.h"
@@ -23,11 +24,7 @@ int RunGrep(int argc, char** argv) {
     CConsoleUi console(stderr);
     CLineWriter out(stdout);
     int status = RunGrepCommand(line.request, out, console.ui);
-    if (!out.Flush()) {
-        std::fprintf(stderr, "tarnel-tool grep: cannot write the output\n");
-        return 2;
-    }
-    return status;
+    return FinishOutput(out, "grep") ? status : 2;
 }
 
 } // namespace tn::tool

@@ -1,5 +1,6 @@
 // tarnel-tool hexdump: a file's hexadecimal dump lines on standard output.
 #include "tool/tool_commands.h"
+#include "tool/tool_support.h"
 
 #include "core/files/file_errors.h"
 #include "core/tools/console_output.h"
@@ -8,7 +9,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace tn::tool {
@@ -39,7 +39,7 @@ bool ParseArguments(int argc, char** argv, HexdumpArguments& args, bool& help) {
     bool haveFile = false;
     for (int i = 0; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
+        if (IsHelpOption(arg)) {
             help = true;
             return true;
         }
@@ -110,11 +110,7 @@ int RunHexdump(int argc, char** argv) {
         ReportFileError(console.ui, failure);
         return 2;
     }
-    if (!out.Flush()) {
-        std::fprintf(stderr, "tarnel-tool hexdump: cannot write the output\n");
-        return 2;
-    }
-    return 0;
+    return FinishOutput(out, "hexdump") ? 0 : 2;
 }
 
 } // namespace tn::tool

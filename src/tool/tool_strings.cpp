@@ -1,5 +1,6 @@
 // tarnel-tool strings: the byte runs of files that match a pattern, with their offsets.
 #include "tool/tool_commands.h"
+#include "tool/tool_support.h"
 
 #include "core/files/file_utils.h"
 #include "core/search/compiled_regex.h"
@@ -38,7 +39,7 @@ int RunStrings(int argc, char** argv) {
     std::string specs;
     bool options = true;
     for (int i = 0; i < argc; ++i) {
-        if (options && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)) {
+        if (options && IsHelpOption(argv[i])) {
             std::fputs(kStringsUsage, stdout);
             return 0;
         }
@@ -68,10 +69,8 @@ int RunStrings(int argc, char** argv) {
     CNoYield yield;
     ExtractSummary summary =
         ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
-    if (!out.Flush()) {
-        std::fprintf(stderr, "tarnel-tool strings: cannot write the output\n");
+    if (!FinishOutput(out, "strings"))
         return 2;
-    }
     return summary.failures > 0 || summary.outOfMemory ? 2 : 0;
 }
 

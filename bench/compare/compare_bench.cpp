@@ -34,10 +34,7 @@ std::string MakeText(int lines, int changeEvery, std::uint32_t seed) {
     return text;
 }
 
-void CompareChangedFiles(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    std::string first = MakeText(lines, 0, 1);
-    std::string second = MakeText(lines, 100, 1);
+void RunComparison(benchmark::State& state, const std::string& first, const std::string& second) {
     for (auto _ : state) {
         NullLog log;
         tn::CNoYield yield;
@@ -48,19 +45,17 @@ void CompareChangedFiles(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(first.size() + second.size()));
 }
+
+void CompareChangedFiles(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    RunComparison(state, MakeText(lines, 0, 1), MakeText(lines, 100, 1));
+}
 BENCHMARK(CompareChangedFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void CompareDifferentFiles(benchmark::State& state) {
     // Nothing in common: every line stays unsettled until the memory limit flushes it.
-    std::string first = MakeText(static_cast<int>(state.range(0)), 0, 1);
-    std::string second = MakeText(static_cast<int>(state.range(0)), 0, 2);
-    for (auto _ : state) {
-        NullLog log;
-        tn::CNoYield yield;
-        tn::CMemorySource a(first), b(second);
-        tn::CFileCompare(log, yield).Run(a, b);
-        benchmark::DoNotOptimize(log.bytes);
-    }
+    const int lines = static_cast<int>(state.range(0));
+    RunComparison(state, MakeText(lines, 0, 1), MakeText(lines, 0, 2));
 }
 BENCHMARK(CompareDifferentFiles)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "core/platform/user_interface.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
@@ -82,22 +83,8 @@ bool CTnFrame::FileCommand(unsigned id) {
     }
 }
 
-unsigned CTnFrame::NewWindowOptions() const {
-    std::uint32_t global = app_.settings.flags;
-    unsigned options = 0;
-    if (!(global & kFlagNoHorizontalScroll))
-        options |= 0x004;
-    if (!(global & kFlagNoVerticalScroll))
-        options |= 0x008;
-    if (global & kFlagMaintainIndent)
-        options |= 0x010;
-    if (global & kFlagBlockIndent)
-        options |= 0x020;
-    return options;
-}
-
 void CTnFrame::NewDocument() {
-    unsigned options = NewWindowOptions();
+    unsigned options = DefaultOpenOptions(app_.settings.flags, false, false);
     BeginBatch(true);
     try {
         factory_->NewDocument(*this, options);
@@ -110,9 +97,8 @@ void CTnFrame::NewDocument() {
 // The file opens read-only in the hexadecimal view for an address, as an editable text for a
 // line; then the active window goes to the position.
 void CTnFrame::OpenAtLine(const JumpRequest& request) {
-    unsigned options = NewWindowOptions() & ~0x003u;
-    if (request.hexadecimal)
-        options |= 0x003;
+    unsigned options =
+        DefaultOpenOptions(app_.settings.flags, request.hexadecimal, request.hexadecimal);
     BeginBatch(true);
     bool opened = !request.fileName.empty() && OpenFile(request.fileName, options);
     EndBatch();

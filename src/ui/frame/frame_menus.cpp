@@ -292,15 +292,15 @@ void CTnFrame::ShowEditPopup(const QPoint& screenPoint) {
     popup->popup(QPoint(screenPoint.x() - size.width() / 2, screenPoint.y()));
 }
 
+// A key reaches its command unless the command's whole pop-up is greyed (the Project pop-up
+// with project features off). A greyed item alone does not stop it: the command itself then
+// answers that it cannot act, as Ctrl+S on an unchanged document beeps.
 bool CTnFrame::AcceleratorEnabled(unsigned command) {
     CMenuBar* bar = CurrentMenuBar();
     int index = bar ? bar->PopupOfItem(command) : -1;
     if (index < 0)
         return true;
-    QMenu* popup = bar->Popup(index);
-    InitMenuPopup(popup);
-    QAction* item = FindMenuItem(popup, command);
-    return popup->menuAction()->isEnabled() && item && item->isEnabled();
+    return bar->Popup(index)->menuAction()->isEnabled();
 }
 
 } // namespace tn::ui

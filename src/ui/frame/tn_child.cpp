@@ -1,6 +1,7 @@
 // The base of every document window.
 #include "ui/frame/tn_child.h"
 
+#include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
@@ -19,23 +20,13 @@ namespace tn::ui {
 
 namespace {
 
-constexpr unsigned kOpenOptions = 0x3F;
-constexpr unsigned kReadOnly = 0x001;
-constexpr unsigned kHScroll = 0x004;
-constexpr unsigned kVScroll = 0x008;
-constexpr unsigned kMaintainIndent = 0x010;
-constexpr unsigned kBlockIndent = 0x020;
-constexpr unsigned kFileDocument = 0x040;
-constexpr unsigned kUntitled = 0x080;
-constexpr unsigned kOvertype = 0x100;
-constexpr unsigned kModified = 0x200;
 constexpr std::size_t kTitleSize = 256;
 
 } // namespace
 
 CTnChild::CTnChild(CTnFrame& frame, unsigned options)
     : QMdiSubWindow(nullptr), windowFont(frame.App().screenFont),
-      flags((options & kOpenOptions) | kUntitled), frame_(frame) {
+      flags((options & IDocumentWindows::kOpenOptionsMask) | kWindowUntitled), frame_(frame) {
     directory = GetCurrentDir();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CTnChild::WindowStateChanged);
 }
@@ -101,8 +92,8 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, 4003, true);
         EnableMenuItem(menu, 4003, false);
         EnableMenuItem(menu, 4004, false);
-        CheckMenuItem(menu, 4005, flags & kHScroll);
-        CheckMenuItem(menu, 4006, flags & kVScroll);
+        CheckMenuItem(menu, 4005, flags & kWindowHScroll);
+        CheckMenuItem(menu, 4006, flags & kWindowVScroll);
         break;
     case 4:
         EnableMenuItem(menu, 5002, false);
@@ -143,11 +134,11 @@ int CTnChild::GetSelectionKind() const {
 bool CTnChild::OnCommand(unsigned id) {
     switch (id) {
     case 4005:
-        flags ^= kHScroll;
+        flags ^= kWindowHScroll;
         UpdateScrollBars();
         return true;
     case 4006:
-        flags ^= kVScroll;
+        flags ^= kWindowVScroll;
         UpdateScrollBars();
         return true;
     case 4007:
@@ -212,7 +203,7 @@ void CTnChild::SetTitleFormat(unsigned stringId, ...) {
 
 std::string CTnChild::GetDocumentName() const {
     std::string name = windowTitle().toStdString();
-    if ((flags & kFileDocument) && isMinimized()) {
+    if ((flags & kWindowFileDocument) && isMinimized()) {
         std::size_t blank = name.rfind(' ');
         if (blank != std::string::npos)
             name[blank] = '/';
@@ -254,12 +245,12 @@ void CTnChild::OnSetFocus() {
     if (!app.statusBar.Exists())
         return;
     app.statusBar.ClearMessage();
-    app.statusBar.SetOn(app.insertPane, flags & kOvertype);
-    app.statusBar.SetIndex(app.indentPane, (flags & kBlockIndent)      ? 2
-                                           : (flags & kMaintainIndent) ? 1
-                                                                       : 0);
-    app.statusBar.SetOn(app.readOnlyPane, flags & kReadOnly);
-    app.statusBar.SetOn(app.modifiedPane, flags & kModified);
+    app.statusBar.SetOn(app.insertPane, flags & kWindowOvertype);
+    app.statusBar.SetIndex(app.indentPane, (flags & kWindowBlockIndent)      ? 2
+                                           : (flags & kWindowMaintainIndent) ? 1
+                                                                             : 0);
+    app.statusBar.SetOn(app.readOnlyPane, flags & kWindowReadOnly);
+    app.statusBar.SetOn(app.modifiedPane, flags & kWindowModified);
 }
 
 void CTnChild::closeEvent(QCloseEvent* event) {

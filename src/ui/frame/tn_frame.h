@@ -145,7 +145,6 @@ private:
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
     void NewDocument();
-    unsigned NewWindowOptions() const;
     void OpenRecentFile(unsigned id);
     void About();
     void InstallMenuBar(unsigned id);

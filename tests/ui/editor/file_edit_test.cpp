@@ -72,9 +72,21 @@ TEST_F(FileEditWindow, SavingAnUnchangedDocumentOnlyBeeps) {
     const std::string path = dir.Write("same.c", "same\r\n");
     Start({path});
     beeper.beeps.clear();
-    Command(kSave);
+    Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
     EXPECT_TRUE(dialogs.titles.empty());
+    EXPECT_EQ(ReadFileBytes(path), "same\r\n");
+}
+
+TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
+    Start();
+    Command(1001);
+    Type("new");
+    const std::string path = dir / "named.c";
+    dialogs.answers.push_back(ChooseFile(path));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(Active()->GetDocumentName(), path);
 }
 
 TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {

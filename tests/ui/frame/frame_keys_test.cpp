@@ -90,16 +90,16 @@ TEST_F(KeyTest, F1WithoutADocumentOpensTheContents) {
     EXPECT_EQ(help.calls, std::vector<std::string>{"index " + App().helpPath});
 }
 
-TEST_F(KeyTest, KeysOfGreyedCommandsDoNothing) {
+TEST_F(KeyTest, KeysOfAGreyedPopupDoNothingWhileGreyedItemsAnswerThemselves) {
     std::ofstream(ini) << "[Settings]\nFlags=11000001000\n"; // project features off
     ASSERT_TRUE(Start());
     Key(Qt::Key_F2); // Build, in the greyed Project pop-up
     EXPECT_TRUE(beeper.beeps.empty());
     NewWindow();
-    Key(Qt::Key_F8); // Replace, greyed by the plain window; it would beep for now
-    EXPECT_TRUE(beeper.beeps.empty());
-    Key(Qt::Key_F5); // Find is enabled, and beeps for now
+    Key(Qt::Key_F8); // Replace, greyed by the plain window, still reaches its command
     EXPECT_EQ(beeper.beeps.size(), 1u);
+    Key(Qt::Key_F5); // Find is enabled, and beeps for now
+    EXPECT_EQ(beeper.beeps.size(), 2u);
     EXPECT_TRUE(messages.shown.empty());
 }
 

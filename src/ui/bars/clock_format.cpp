@@ -1,6 +1,8 @@
 // The clock's time format and text.
 #include "ui/bars/clock_format.h"
 
+#include "core/files/utf8_text.h"
+
 #include <cstdio>
 
 namespace tn::ui {
@@ -12,10 +14,11 @@ constexpr std::size_t kMaxSuffix = 4;
 ClockFormat MakeClockFormat(const std::string& sTime, int iTime, const std::string& s1159,
                             const std::string& s2359) {
     ClockFormat format;
-    format.separator = sTime.empty() ? std::string(":") : sTime.substr(0, 1);
+    // Characters, not bytes: a cut never splits a UTF-8 sequence of the regional texts.
+    format.separator = sTime.empty() ? std::string(":") : std::string(Utf8FirstChars(sTime, 1));
     format.hour24 = iTime != 0;
-    format.morning = s1159.substr(0, kMaxSuffix);
-    format.afternoon = s2359.substr(0, kMaxSuffix);
+    format.morning = Utf8FirstChars(s1159, kMaxSuffix);
+    format.afternoon = Utf8FirstChars(s2359, kMaxSuffix);
     return format;
 }
 

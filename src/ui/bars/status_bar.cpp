@@ -1,6 +1,7 @@
 // The status bar: panes, messages, the clock and painting.
 #include "ui/bars/status_bar.h"
 
+#include "core/files/utf8_text.h"
 #include "core/resources/string_table.h"
 
 #include <QPaintEvent>
@@ -181,10 +182,7 @@ void CStatusBar::ShowHelp(unsigned stringId, int seconds) {
         SetMessage(std::nullopt, seconds);
         return;
     }
-    std::string text = LoadStatusString(stringId);
-    if (text.size() > kMaxHelpText)
-        text.resize(kMaxHelpText);
-    SetMessage(std::move(text), seconds);
+    SetMessage(std::string(Utf8Prefix(LoadStatusString(stringId), kMaxHelpText)), seconds);
 }
 
 bool CStatusBar::AddClock() {

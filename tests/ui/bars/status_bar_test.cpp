@@ -147,6 +147,9 @@ TEST(ClockFormat, FormatsFromTheRegionalValues) {
         {"", 1, "", "", 23, 59, "23:59"},
         {"%", 0, "%s%n", "morning", 13, 5, "1%05 morn"},
         {"::", 0, "a", "p", 1, 2, "1:02 a"},
+        // UTF-8 texts are cut by characters, never inside one.
+        {"·", 0, "午前", "午後", 9, 5, "9·05 午前"},
+        {"·:", 0, "äöüßé", "pm", 1, 2, "1·02 äöüß"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(

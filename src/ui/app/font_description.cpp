@@ -1,6 +1,8 @@
 // Fonts and their stored descriptions.
 #include "ui/app/font_description.h"
 
+#include "core/files/utf8_text.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 
@@ -24,7 +26,8 @@ QFont FontFromDescription(const ScreenFontDescription& description) {
 ScreenFontDescription DescriptionOfFont(const QFont& font) {
     ScreenFontDescription description;
     description.systemFixedFont = false;
-    description.faceName = font.family().toStdString().substr(0, kFaceNameSize - 1);
+    // The stored name has room for kFaceNameSize - 1 bytes; a cut keeps whole characters.
+    description.faceName = Utf8Prefix(font.family().toStdString(), kFaceNameSize - 1);
     int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     description.height = -pixels;
     description.weight = font.weight();

@@ -188,6 +188,13 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     EXPECT_EQ(QFontInfo(App().screenFont).pixelSize(), -description.height);
 }
 
+TEST_F(GlobalSettingsTest, ALongFaceNameIsStoredCutBetweenCharacters) {
+    // 16 two-byte characters: the 31 bytes of room hold 15 of them.
+    QFont font(QString::fromUtf8("éééééééééééééééé"));
+    ScreenFontDescription description = ui::DescriptionOfFont(font);
+    EXPECT_EQ(description.faceName, "ééééééééééééééé");
+}
+
 TEST_F(GlobalSettingsTest, HelpOpensTopicTen) {
     ASSERT_TRUE(Start());
     RunWith([](Dialog& dialog) {

@@ -140,16 +140,19 @@ void CFileView::changeEvent(QEvent* event) {
         UpdateIconTitle();
 }
 
-// A minimised file window shows the last "/" of its name as a blank, which GetDocumentName
-// turns back; a name whose last component has a blank of its own keeps its title.
+std::string CFileView::GetDocumentName() const {
+    return (flags & kWindowFileDocument) ? name_ : CTnChild::GetDocumentName();
+}
+
+// A minimised file window shows the last "/" of its name as a blank, so that the icon title
+// can break between directory and file name. The name is kept apart (GetDocumentName), so that
+// blanks of the name's own are never taken for it.
 void CFileView::UpdateIconTitle() {
     if (!(flags & kWindowFileDocument))
         return;
     std::string title = name_;
     std::size_t slash = title.rfind('/');
-    bool convertible = slash != std::string::npos && slash > 0 &&
-                       title.find(' ', slash) == std::string::npos;
-    if (isMinimized() && convertible)
+    if (isMinimized() && slash != std::string::npos && slash > 0)
         title[slash] = ' ';
     if (windowTitle().toStdString() != title)
         setWindowTitle(QString::fromStdString(title));

@@ -27,6 +27,8 @@ public:
     CFileViewModel& Model() const { return text_->Model(); }
     const std::string& Name() const { return name_; }
 
+    // The file's name as opened, whatever the title shows; the title for an unnamed window.
+    std::string GetDocumentName() const override;
     // A 1-based line and column name a record and a column of its line.
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
     bool OnCommand(unsigned id) override;

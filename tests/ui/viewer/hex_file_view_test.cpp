@@ -75,6 +75,22 @@ TEST_F(HexFileViewTest, OpeningShowsTheDumpAndTheStatistics) {
     EXPECT_EQ(view->Text().HorizontalBar()->maximum(), 63);
 }
 
+TEST_F(HexFileViewTest, MinimisedTitlesBreakBeforeTheFileName) {
+    std::string path = GetFullPath(dir.Write("my dump.bin", "bytes"));
+    CHexFileView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    view->showMinimized();
+    Pump();
+    std::string shown = path;
+    shown[shown.rfind('/')] = ' ';
+    EXPECT_EQ(view->windowTitle().toStdString(), shown);
+    EXPECT_EQ(view->GetDocumentName(), path) << "names compare as the real path, blanks and all";
+    EXPECT_EQ(FindFileWindow(Frame(), path), view);
+    view->showNormal();
+    Pump();
+    EXPECT_EQ(view->windowTitle().toStdString(), path);
+}
+
 TEST_F(HexFileViewTest, StatisticsGiveSixtyFourBitSizesAndZeroForAnEmptyFile) {
     CHexFileView* empty = Open(GetFullPath(dir.Write("empty.bin", "")));
     ASSERT_NE(empty, nullptr);

@@ -2,19 +2,16 @@
 #include "core/platform/user_interface.h"
 
 #include "core/resources/format.h"
+#include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 
 #include <cstdarg>
 
 namespace tn {
 
-namespace {
-constexpr unsigned kOutOfMemoryString = 127;
-}
-
 void OutOfMemoryAlert(const UserInterface& ui) {
     ui.beeper.Beep(MB_ICONEXCLAMATION);
-    ui.status.ShowStatusMessage(LoadStatusString(kOutOfMemoryString), 5);
+    ui.status.ShowStatusMessage(LoadStatusString(str::kOutOfMemory), 5);
 }
 
 int MessageBoxFormat(const UserInterface& ui, unsigned style, unsigned stringId, ...) {

@@ -2,6 +2,7 @@
 #include "ui/help/help_viewer.h"
 
 #include "core/resources/format.h"
+#include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/help/help_render.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kEmptyFile = "The help file\n'%s'\nhas no topics";
 CHelpViewer::CHelpViewer(IMessageBox& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), messages_(messages) {
     setObjectName("HelpViewer");
-    setWindowTitle(QString::fromUtf8(LoadString(100) + " Help"));
+    setWindowTitle(QString::fromUtf8(LoadString(str::kProductName) + " Help"));
     auto* contents = new QPushButton(tr("&Contents"), this);
     auto* search = new QPushButton(tr("&Search..."), this);
     backButton_ = new QPushButton(tr("&Back"), this);

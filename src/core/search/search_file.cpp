@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tn {
@@ -15,6 +16,15 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 // Room for a whole piece past the chunk, and for the LF added at the end of the file.
 constexpr std::size_t kSlack = 2 * CSearchFile::kPieceBytes + 2;
+// Opening never blocks, so that a FIFO nobody writes is refused rather than waited on.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+// A FIFO, socket or device has no text to search. A directory opens and fails on reading, as
+// it always has.
+bool Searchable(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+}
 
 } // namespace
 
@@ -32,7 +42,7 @@ CSearchFile::~CSearchFile() {
 int CSearchFile::OpenDescriptor(const std::string& name) {
     std::size_t slash = name.rfind('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == name.size())
-        return open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        return open(name.c_str(), kOpenFlags);
     std::string_view directory(name.data(), slash);
     if (directory != directory_ || directoryFd_ < 0) {
         if (directoryFd_ >= 0)
@@ -40,9 +50,9 @@ int CSearchFile::OpenDescriptor(const std::string& name) {
         directory_.assign(directory);
         directoryFd_ = open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (directoryFd_ < 0)
-            return open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            return open(name.c_str(), kOpenFlags);
     }
-    return openat(directoryFd_, name.c_str() + slash + 1, O_RDONLY | O_CLOEXEC);
+    return openat(directoryFd_, name.c_str() + slash + 1, kOpenFlags);
 }
 
 // Plain descriptors rather than stdio streams: opening and closing a stream takes a lock shared
@@ -56,6 +66,10 @@ void CSearchFile::Open(const std::string& name) {
     do {
         fd_ = OpenDescriptor(name);
     } while (fd_ < 0 && errno == EINTR);
+    if (fd_ >= 0 && !Searchable(fd_)) {
+        close(fd_);
+        fd_ = -1;
+    }
     if (fd_ < 0)
         throw CFileException(CFileException::accessDenied, name);
 }

@@ -5,7 +5,9 @@
 #include "core/platform/file_exception.h"
 
 #include <cerrno>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tn {
 
@@ -13,20 +15,30 @@ CInputFile::~CInputFile() {
     Close();
 }
 
+// Opening never blocks, so that a FIFO nobody writes is refused rather than waited on; the
+// descriptor then reads and writes blocking again.
 bool CInputFile::Open(const std::string& name, int* cause, bool update) {
     Close();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) {
+    auto fail = [cause](int code) {
         if (cause)
-            *cause = CFileException::accessDenied;
+            *cause = code;
         return false;
+    };
+    int fd = ::open(name.c_str(), (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(FileErrorCause(errno));
+    struct stat info {};
+    int flags = -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        (flags = ::fcntl(fd, F_GETFL)) < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd);
+        return fail(CFileException::accessDenied); // a directory, FIFO or device is no file
     }
-    errno = 0;
-    file_ = std::fopen(name.c_str(), update ? "r+b" : "rb");
+    file_ = ::fdopen(fd, update ? "r+b" : "rb");
     if (!file_) {
-        if (cause)
-            *cause = FileErrorCause(errno);
-        return false;
+        int error = errno;
+        ::close(fd);
+        return fail(FileErrorCause(error));
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);
     name_ = name;

@@ -15,8 +15,8 @@ public:
     ~CInputFile() override;
 
     // Opens `name` for reading in binary mode, and for writing too when `update` is set. False
-    // when it cannot be opened, with the file error's cause in `cause` when given; a directory
-    // is refused as access denied.
+    // when it cannot be opened, with the file error's cause in `cause` when given; anything but
+    // a regular file (a directory, a FIFO, a device) is refused as access denied.
     bool Open(const std::string& name, int* cause = nullptr, bool update = false);
     void Close();
     bool IsOpen() const { return file_ != nullptr; }

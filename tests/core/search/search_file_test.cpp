@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -89,6 +91,14 @@ TEST(SearchFile, OpenAndReadFailures) {
     }
     file.Close();
     EXPECT_THROW(file.Close(), CFileException);
+    // A FIFO nobody writes is refused at once, never waited on.
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    try {
+        file.Open(dir / "fifo");
+        FAIL() << "opened a FIFO";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.cause, CFileException::accessDenied);
+    }
 }
 
 } // namespace

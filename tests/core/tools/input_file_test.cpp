@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tn {
 namespace {
 
@@ -21,6 +23,11 @@ TEST(InputFile, OpenFailuresGiveTheirCause) {
     EXPECT_EQ(cause, CFileException::accessDenied) << "a directory is no file";
     EXPECT_FALSE(file.IsOpen());
     EXPECT_THROW(file.Read(nullptr, 0), CFileException);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    EXPECT_FALSE(file.Open(dir / "fifo", &cause)) << "a FIFO nobody writes is not waited on";
+    EXPECT_EQ(cause, CFileException::accessDenied);
+    EXPECT_FALSE(file.Open(dir / "fifo", &cause, true));
+    EXPECT_EQ(cause, CFileException::accessDenied);
 }
 
 TEST(InputFile, ReadsSeeksAndMeasures) {

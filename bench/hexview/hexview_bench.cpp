@@ -1,7 +1,7 @@
 // Times the hexadecimal view's steps on a file of any size and reports the peak memory.
+#include "core/resources/virtual_keys.h"
 #include "core/viewer/fixed_record_file.h"
 #include "core/viewer/hex_dump.h"
-#include "core/resources/virtual_keys.h"
 #include "ui/app/clock.h"
 #include "ui/viewer/file_view_text.h"
 #include "ui/viewer/hex_record_layout.h"
@@ -33,8 +33,8 @@ long StatusKilobytes(const std::string& field) {
 }
 
 void Report(const char* step, double totalMs, double worstMs) {
-    std::printf("%-28s %10.2f ms  worst step %8.3f ms  rss %6ld kB  peak %6ld kB\n", step,
-                totalMs, worstMs, StatusKilobytes("VmRSS"), StatusKilobytes("VmHWM"));
+    std::printf("%-28s %10.2f ms  worst step %8.3f ms  rss %6ld kB  peak %6ld kB\n", step, totalMs,
+                worstMs, StatusKilobytes("VmRSS"), StatusKilobytes("VmHWM"));
 }
 
 } // namespace

@@ -57,9 +57,8 @@ constexpr ByteTable MakeFoldTable(bool fold) {
 constexpr ByteTable MakeWordTable() {
     ByteTable table{};
     for (int c = 0; c < 256; ++c)
-        table[c] =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-            c >= 0x80;
+        table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c >= 0x80;
     return table;
 }
 

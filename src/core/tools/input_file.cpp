@@ -29,8 +29,8 @@ bool CInputFile::Open(const std::string& name, int* cause, bool update) {
         return fail(FileErrorCause(errno));
     struct stat info {};
     int flags = -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        (flags = ::fcntl(fd, F_GETFL)) < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (flags = ::fcntl(fd, F_GETFL)) < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         ::close(fd);
         return fail(CFileException::accessDenied); // a directory, FIFO or device is no file
     }

@@ -86,8 +86,8 @@ bool CFileView::FindPattern(FindState&, bool, long long, long long) {
 
 void CFileView::Unimplemented(const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption,
-                    QString::fromStdString(LoadString(str::kUnimplementedCommand)),
-                    QMessageBox::Ok, this);
+                    QString::fromStdString(LoadString(str::kUnimplementedCommand)), QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("unimplemented"));
     Frame().App().Services().dialogs.Run(box);
 }

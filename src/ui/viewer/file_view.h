@@ -34,8 +34,7 @@ public:
     bool OnCommand(unsigned id) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
-    bool FindPattern(FindState& state, bool interactive, long long start,
-                     long long range) override;
+    bool FindPattern(FindState& state, bool interactive, long long start, long long range) override;
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;

@@ -1,7 +1,6 @@
 // The file view's caret, scrolling and automatic scrolling.
 #include "ui/viewer/file_view_model.h"
 
-
 #include <algorithm>
 
 namespace tn::ui {
@@ -9,7 +8,8 @@ namespace tn::ui {
 CFileViewModel::CFileViewModel(IFileViewHost& host, IClock& clock)
     : host_(host), timer_(clock.CreateTimer([this] { OnTimer(); })) {}
 
-void CFileViewModel::Open(std::unique_ptr<CRecordFile> file, std::unique_ptr<IRecordLayout> layout) {
+void CFileViewModel::Open(std::unique_ptr<CRecordFile> file,
+                          std::unique_ptr<IRecordLayout> layout) {
     StopAutoScroll();
     file_ = std::move(file);
     layout_ = std::move(layout);
@@ -123,7 +123,7 @@ void CFileViewModel::SetCaretPosition(RecordPosition position) {
 bool CFileViewModel::ScrollToCaret(bool centre) {
     if (RecordVisible(caret_.record))
         return false;
-    std::int64_t top = centre                         ? caret_.record - visibleLines_ / 2
+    std::int64_t top = centre                       ? caret_.record - visibleLines_ / 2
                        : caret_.record < topRecord_ ? caret_.record
                                                     : caret_.record - visibleLines_ + 1;
     SetTopRecord(std::max<std::int64_t>(top, 0));

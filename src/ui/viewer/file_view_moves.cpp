@@ -21,16 +21,29 @@ void CFileViewModel::ApplyVScroll(ScrollCode code, int position) {
     std::int64_t count = RecordCount();
     std::int64_t top = topRecord_;
     switch (code) {
-    case ScrollCode::lineUp: --top; break;
-    case ScrollCode::lineDown: ++top; break;
-    case ScrollCode::pageUp: top -= visibleLines_ - 1; break;
-    case ScrollCode::pageDown: top += visibleLines_ - 1; break;
+    case ScrollCode::lineUp:
+        --top;
+        break;
+    case ScrollCode::lineDown:
+        ++top;
+        break;
+    case ScrollCode::pageUp:
+        top -= visibleLines_ - 1;
+        break;
+    case ScrollCode::pageDown:
+        top += visibleLines_ - 1;
+        break;
     case ScrollCode::thumbPosition:
         top = count * std::clamp(position, 0, kThumbRange) / kThumbRange;
         break;
-    case ScrollCode::top: top = 0; break;
-    case ScrollCode::bottom: top = count - visibleLines_ + 1; break;
-    default: return;
+    case ScrollCode::top:
+        top = 0;
+        break;
+    case ScrollCode::bottom:
+        top = count - visibleLines_ + 1;
+        break;
+    default:
+        return;
     }
     if (top != topRecord_) {
         top = std::max<std::int64_t>(std::min(top, count - 1), 0);
@@ -57,14 +70,29 @@ void CFileViewModel::HScroll(ScrollCode code, int position) {
 void CFileViewModel::ApplyHScroll(ScrollCode code, int position) {
     int first = firstColumn_;
     switch (code) {
-    case ScrollCode::lineUp: --first; break;
-    case ScrollCode::lineDown: ++first; break;
-    case ScrollCode::pageUp: first -= kPageColumns; break;
-    case ScrollCode::pageDown: first += kPageColumns; break;
-    case ScrollCode::thumbPosition: first = position; break;
-    case ScrollCode::top: first = 0; break;
-    case ScrollCode::bottom: first = GetLineLength(caret_.record) - visibleColumns_ + 1; break;
-    default: return;
+    case ScrollCode::lineUp:
+        --first;
+        break;
+    case ScrollCode::lineDown:
+        ++first;
+        break;
+    case ScrollCode::pageUp:
+        first -= kPageColumns;
+        break;
+    case ScrollCode::pageDown:
+        first += kPageColumns;
+        break;
+    case ScrollCode::thumbPosition:
+        first = position;
+        break;
+    case ScrollCode::top:
+        first = 0;
+        break;
+    case ScrollCode::bottom:
+        first = GetLineLength(caret_.record) - visibleColumns_ + 1;
+        break;
+    default:
+        return;
     }
     firstColumn_ = std::clamp(first, 0, std::max(HorizontalRange(), 0));
     SetHorizontalBar();
@@ -76,15 +104,32 @@ bool CFileViewModel::OnKeyDown(unsigned virtualKey, bool ctrl, bool shift) {
     unsigned message = 0;
     int count = 1;
     switch (virtualKey) {
-    case vk::kHome: message = ctrl ? kViewStartOfFile : kViewStartOfLine; break;
-    case vk::kEnd: message = ctrl ? kViewEndOfFile : kViewEndOfLine; break;
-    case vk::kPageUp: message = ctrl ? kViewPageLeft : kViewPageUp; break;
-    case vk::kPageDown: message = ctrl ? kViewPageRight : kViewPageDown; break;
-    case vk::kUp: message = ctrl ? kViewScrollUp : kViewLineUp; break;
-    case vk::kDown: message = ctrl ? kViewScrollDown : kViewLineDown; break;
-    case vk::kLeft: message = kViewLeft; break;
-    case vk::kRight: message = kViewRight; break;
-    default: return false;
+    case vk::kHome:
+        message = ctrl ? kViewStartOfFile : kViewStartOfLine;
+        break;
+    case vk::kEnd:
+        message = ctrl ? kViewEndOfFile : kViewEndOfLine;
+        break;
+    case vk::kPageUp:
+        message = ctrl ? kViewPageLeft : kViewPageUp;
+        break;
+    case vk::kPageDown:
+        message = ctrl ? kViewPageRight : kViewPageDown;
+        break;
+    case vk::kUp:
+        message = ctrl ? kViewScrollUp : kViewLineUp;
+        break;
+    case vk::kDown:
+        message = ctrl ? kViewScrollDown : kViewLineDown;
+        break;
+    case vk::kLeft:
+        message = kViewLeft;
+        break;
+    case vk::kRight:
+        message = kViewRight;
+        break;
+    default:
+        return false;
     }
     if (message == kViewLeft || message == kViewRight)
         count = ctrl ? kWordColumns : 1;
@@ -94,21 +139,50 @@ bool CFileViewModel::OnKeyDown(unsigned virtualKey, bool ctrl, bool shift) {
 
 void CFileViewModel::OnViewMessage(unsigned message, int count, bool /*shift: no selection*/) {
     switch (message) {
-    case kViewStartOfFile: StartOfFile(); break;
-    case kViewEndOfFile: EndOfFile(); break;
-    case kViewStartOfLine: StartOfLine(); break;
-    case kViewEndOfLine: EndOfLine(); break;
-    case kViewPageUp: PageVertical(false); break;
-    case kViewPageDown: PageVertical(true); break;
-    case kViewPageLeft: PageHorizontal(false); break;
-    case kViewPageRight: PageHorizontal(true); break;
-    case kViewScrollDown: ScrollOneLine(true); break;
-    case kViewScrollUp: ScrollOneLine(false); break;
-    case kViewLineUp: MoveLine(false); break;
-    case kViewLineDown: MoveLine(true); break;
-    case kViewLeft: MoveLeft(count); break;
-    case kViewRight: MoveRight(count); break;
-    default: break;
+    case kViewStartOfFile:
+        StartOfFile();
+        break;
+    case kViewEndOfFile:
+        EndOfFile();
+        break;
+    case kViewStartOfLine:
+        StartOfLine();
+        break;
+    case kViewEndOfLine:
+        EndOfLine();
+        break;
+    case kViewPageUp:
+        PageVertical(false);
+        break;
+    case kViewPageDown:
+        PageVertical(true);
+        break;
+    case kViewPageLeft:
+        PageHorizontal(false);
+        break;
+    case kViewPageRight:
+        PageHorizontal(true);
+        break;
+    case kViewScrollDown:
+        ScrollOneLine(true);
+        break;
+    case kViewScrollUp:
+        ScrollOneLine(false);
+        break;
+    case kViewLineUp:
+        MoveLine(false);
+        break;
+    case kViewLineDown:
+        MoveLine(true);
+        break;
+    case kViewLeft:
+        MoveLeft(count);
+        break;
+    case kViewRight:
+        MoveRight(count);
+        break;
+    default:
+        break;
     }
 }
 

@@ -75,8 +75,8 @@ void CFileViewText::PaintLines(QPainter& painter, const QRect& area) {
     int last = std::min(model_.VisibleLines() - 1, (area.bottom() - text.top) / height);
     if (first > last)
         return;
-    ForEachVisibleLine([&](int line, std::string_view row) { DrawLine(painter, line, row); },
-                       first, last);
+    ForEachVisibleLine([&](int line, std::string_view row) { DrawLine(painter, line, row); }, first,
+                       last);
 }
 
 void CFileViewText::DrawLine(QPainter& painter, int line, std::string_view row) {

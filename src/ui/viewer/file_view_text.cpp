@@ -22,27 +22,43 @@ constexpr int kWheelNotch = 120;
 
 unsigned VirtualKeyOf(int key) {
     switch (key) {
-    case Qt::Key_Home: return vk::kHome;
-    case Qt::Key_End: return vk::kEnd;
-    case Qt::Key_PageUp: return vk::kPageUp;
-    case Qt::Key_PageDown: return vk::kPageDown;
-    case Qt::Key_Up: return vk::kUp;
-    case Qt::Key_Down: return vk::kDown;
-    case Qt::Key_Left: return vk::kLeft;
-    case Qt::Key_Right: return vk::kRight;
-    default: return 0;
+    case Qt::Key_Home:
+        return vk::kHome;
+    case Qt::Key_End:
+        return vk::kEnd;
+    case Qt::Key_PageUp:
+        return vk::kPageUp;
+    case Qt::Key_PageDown:
+        return vk::kPageDown;
+    case Qt::Key_Up:
+        return vk::kUp;
+    case Qt::Key_Down:
+        return vk::kDown;
+    case Qt::Key_Left:
+        return vk::kLeft;
+    case Qt::Key_Right:
+        return vk::kRight;
+    default:
+        return 0;
     }
 }
 
 ScrollCode ScrollCodeOf(int action) {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollCode::lineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollCode::lineDown;
-    case QAbstractSlider::SliderPageStepSub: return ScrollCode::pageUp;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollCode::pageDown;
-    case QAbstractSlider::SliderToMinimum: return ScrollCode::top;
-    case QAbstractSlider::SliderToMaximum: return ScrollCode::bottom;
-    default: return ScrollCode::thumbTrack;
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::lineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::lineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::pageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::pageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollCode::top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollCode::bottom;
+    default:
+        return ScrollCode::thumbTrack;
     }
 }
 

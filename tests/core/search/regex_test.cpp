@@ -194,7 +194,11 @@ TEST(Regex, AnchorsAndWords) {
         {"\\<\xc3\xa9", " \xc3\xa9", 1},
         {"caf\xc3\xa9\\>", "caf\xc3\xa9 x", 0},
         {"\\<caf\\>", "caf\xc3\xa9", -1},
-        {"\\<\xc3\xbc" "ber\\>", "x \xc3\xbc" "ber", 2},
+        {"\\<\xc3\xbc"
+         "ber\\>",
+         "x \xc3\xbc"
+         "ber",
+         2},
         {"\\(a\\)\\1$", "aa\r\n", 0},
     };
     for (const auto& c : cases) {

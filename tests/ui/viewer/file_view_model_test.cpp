@@ -192,8 +192,8 @@ TEST_F(FileViewModelTest, LeftAndRightWrapBetweenRecords) {
     };
     OpenRecords(4);
     for (const MoveCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.record << "," << c.from.column << " key "
-                                        << c.key << (c.ctrl ? " ctrl" : ""));
+        SCOPED_TRACE(testing::Message() << c.from.record << "," << c.from.column << " key " << c.key
+                                        << (c.ctrl ? " ctrl" : ""));
         PlaceCaret(c.from.record, c.from.column);
         Key(c.key, c.ctrl);
         EXPECT_EQ(model.Caret(), c.to);

@@ -49,8 +49,7 @@ protected:
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
-        view.ForEachVisibleLine(
-            [&](int, std::string_view text) { lines.emplace_back(text); });
+        view.ForEachVisibleLine([&](int, std::string_view text) { lines.emplace_back(text); });
         return lines;
     }
     void Focus() {
@@ -58,8 +57,7 @@ protected:
         QApplication::sendEvent(&view, &in);
     }
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(&view, &event);
     }
     const CFileViewModel& model() const { return view.Model(); }
@@ -212,8 +210,9 @@ TEST_F(FileViewTextTest, TheWheelScrollsLinesOverTheTextAndTheBars) {
 TEST_F(FileViewTextTest, DraggingBelowTheWindowScrollsUntilTheButtonIsReleased) {
     OpenRecords(1000);
     std::vector<std::pair<qint64, qint64>> positions;
-    QObject::connect(&view, &CFileViewText::positionShown,
-                     [&](qint64 line, qint64 column) { positions.push_back({line, column}); });
+    QObject::connect(&view, &CFileViewText::positionShown, [&](qint64 line, qint64 column) {
+        positions.push_back({line, column});
+    });
     int width = model().CharWidth();
     int height = model().LineHeight();
     QPoint inText(model().Text().left + 4 * width, 2 * height + 1);
@@ -227,8 +226,7 @@ TEST_F(FileViewTextTest, DraggingBelowTheWindowScrollsUntilTheButtonIsReleased) 
     EXPECT_EQ(model().TopRecord(), 1);
     clock.Advance(600);
     EXPECT_EQ(model().TopRecord(), 3);
-    Mouse(QEvent::MouseButtonRelease, QPoint(inText.x(), model().Text().bottom + 2),
-          Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(inText.x(), model().Text().bottom + 2), Qt::NoButton);
     clock.Advance(600);
     EXPECT_EQ(model().TopRecord(), 3);
     EXPECT_EQ(model().Caret(), (RecordPosition{2, 4}));
@@ -240,8 +238,8 @@ TEST_F(FileViewTextTest, TheCaretIsGreyTwoPixelsWideWhileTheViewHasTheFocus) {
     EXPECT_TRUE(view.CaretRect().isEmpty());
     Focus();
     QRect caret = view.CaretRect();
-    EXPECT_EQ(caret, QRect(model().Text().left + 5 * model().CharWidth(),
-                           3 * model().LineHeight(), 2, model().LineHeight()));
+    EXPECT_EQ(caret, QRect(model().Text().left + 5 * model().CharWidth(), 3 * model().LineHeight(),
+                           2, model().LineHeight()));
     QImage image = view.grab().toImage();
     EXPECT_EQ(image.pixelColor(caret.topLeft()), QColor(Qt::gray));
     // Scrolled away the caret is hidden; back in view it shows again.
@@ -272,8 +270,8 @@ TEST_F(FileViewTextTest, ShowingTheHorizontalBarKeepsTheCaretOnTheLastLineInView
 TEST_F(FileViewTextTest, AFileErrorWhilePaintingClosesTheRecordsAndIsReportedAfter) {
     auto file = std::make_unique<FailingRecords>();
     FailingRecords* records = file.get();
-    ASSERT_TRUE(file->Open(dir.Write("view.bin", std::string(100, 'x')), RecordOpenMode::read,
-                           nullptr));
+    ASSERT_TRUE(
+        file->Open(dir.Write("view.bin", std::string(100, 'x')), RecordOpenMode::read, nullptr));
     view.Open(std::move(file), std::make_unique<CHexRecordLayout>(100));
     std::vector<int> causes;
     view.SetFileErrorHandler([&](const CFileException& error) { causes.push_back(error.cause); });

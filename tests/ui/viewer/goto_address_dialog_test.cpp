@@ -27,7 +27,10 @@ struct AddressCase {
 
 TEST_F(GotoAddressDialogTest, GotoReadsTheHexadecimalAddress) {
     const AddressCase cases[] = {
-        {"1A3", 0x1A3}, {"1a3", 0x1A3}, {"", 0}, {"FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFF},
+        {"1A3", 0x1A3},
+        {"1a3", 0x1A3},
+        {"", 0},
+        {"FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFF},
     };
     for (const AddressCase& c : cases) {
         SCOPED_TRACE(c.text);

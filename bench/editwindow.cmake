@@ -6,4 +6,5 @@
 if(TARNEL_UI)
   add_executable(editwindow_probe editwindow/editwindow_probe.cpp)
   target_link_libraries(editwindow_probe PRIVATE tarnel_options tarnel_ui)
+  target_include_directories(editwindow_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endif()

@@ -5,6 +5,8 @@
 #include "core/tools/extract_strings.h"
 #include "core/viewer/hex_dump.h"
 
+#include "common/quiet_ui.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -73,13 +75,6 @@ void FormatDumpLines(benchmark::State& state) {
 }
 BENCHMARK(FormatDumpLines);
 
-class Silent final : public tn::IMessageBox, public tn::IBeeper, public tn::IStatusMessages {
-public:
-    int ShowMessage(const std::string&, unsigned) override { return tn::IDOK; }
-    void Beep(unsigned) override {}
-    void ShowStatusMessage(const std::string&, int) override {}
-};
-
 void ExtractDefaultPattern(benchmark::State& state) {
     // Like object code: mostly zeros and small values, with printable runs of varied length.
     std::mt19937 random(3);
@@ -93,13 +88,12 @@ void ExtractDefaultPattern(benchmark::State& state) {
     }
     tn::CompiledRegex pattern;
     tn::CompileExtractPattern(tn::kDefaultExtractPattern, pattern);
-    Silent silent;
-    tn::UserInterface ui{silent, silent, silent};
+    tn::bench::QuietUi quiet;
     for (auto _ : state) {
         NullLog log;
         tn::CNoYield yield;
         tn::CMemorySource source(bytes);
-        tn::ExtractFromFile("bench.bin", source, pattern, log, yield, ui);
+        tn::ExtractFromFile("bench.bin", source, pattern, log, yield, quiet.ui);
         benchmark::DoNotOptimize(log.bytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -4,6 +4,8 @@
 #include "core/editor/memory_text_buffer.h"
 #include "core/editor/text_file.h"
 
+#include "common/quiet_ui.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,21 +17,6 @@
 namespace tn {
 namespace {
 
-class QuietMessages final : public IMessageBox {
-public:
-    int ShowMessage(const std::string& text, unsigned) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return IDYES;
-    }
-};
-class QuietBeeper final : public IBeeper {
-public:
-    void Beep(unsigned) override {}
-};
-class QuietStatus final : public IStatusMessages {
-public:
-    void ShowStatusMessage(const std::string&, int) override {}
-};
 class NoClipboard final : public IClipboard {
 public:
     bool GetText(std::string&) override { return false; }
@@ -44,12 +31,8 @@ public:
     void SetWaitCursor(bool) override {}
 };
 
-struct Quiet {
-    QuietMessages messages;
-    QuietBeeper beeper;
-    QuietStatus status;
+struct Quiet : bench::QuietUi {
     NoClipboard clipboard;
-    UserInterface ui{messages, beeper, status};
 };
 
 class Document final : public ITextDocument {

@@ -10,6 +10,8 @@
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 
+#include "common/quiet_ui.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -23,22 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Messages are answered Yes and counted; nothing waits for a person.
-class QuietMessages final : public tn::IMessageBox {
-public:
-    int ShowMessage(const std::string& text, unsigned) override {
-        std::fprintf(stderr, "message: %s\n", text.c_str());
-        return tn::IDYES;
-    }
-};
-class QuietBeeper final : public tn::IBeeper {
-public:
-    void Beep(unsigned) override {}
-};
-class QuietStatus final : public tn::IStatusMessages {
-public:
-    void ShowStatusMessage(const std::string&, int) override {}
-};
+// Nothing waits for a person: messages are answered (tn::bench::QuietUi), dialogs rejected.
 class NoDialogs final : public tn::ui::IDialogRunner {
 public:
     int Run(QDialog&) override { return QDialog::Rejected; }
@@ -78,14 +65,11 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
 }
 
 int LoadOnly(const std::string& file) {
-    QuietMessages messages;
-    QuietBeeper beeper;
-    QuietStatus status;
-    tn::UserInterface ui{messages, beeper, status};
+    tn::bench::QuietUi quiet;
     std::string text;
     tn::FileFormat format;
     const auto start = Clock::now();
-    if (!tn::LoadTextFile(ui, file, tn::kNoLoadLimit, text, format))
+    if (!tn::LoadTextFile(quiet.ui, file, tn::kNoLoadLimit, text, format))
         return 1;
     std::printf("load %.1f ms, %zu bytes\n", Milliseconds(start, Clock::now()), text.size());
     return 0;
@@ -94,17 +78,22 @@ int LoadOnly(const std::string& file) {
 int OpenInWindow(int argc, char** argv, const std::string& file) {
     QApplication application(argc, argv);
     QTemporaryDir settings;
-    QuietMessages messages;
-    QuietBeeper beeper;
+    tn::bench::QuietUi quiet;
     tn::ui::QtClock clock;
     tn::ui::SystemLockKeys locks;
     tn::CFixedRegionalSettings regional;
     NoDialogs dialogs;
     tn::ui::CFileEditFactory documents;
     const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{messages, beeper,     clock,
-                                 locks,    regional,   dialogs,
-                                 nullptr,  &documents, settings.filePath("tarnel").toStdString(),
+    tn::ui::AppServices services{quiet.messages,
+                                 quiet.beeper,
+                                 clock,
+                                 locks,
+                                 regional,
+                                 dialogs,
+                                 nullptr,
+                                 &documents,
+                                 settings.filePath("tarnel").toStdString(),
                                  ini};
     tn::ui::CTnApp app(services);
     if (!app.InitInstance({"-i", ini}))

@@ -48,6 +48,24 @@ QPoint PictureOrigin(int picture) {
     return QPoint(picture % 8 * 32, picture / 8 * 32);
 }
 
+namespace {
+
+// Calls `paint(point, entry)` for every pixel of every picture drawn with a palette letter, at
+// its place in the strip.
+template <typename Paint> void ForEachPicturePixel(Paint paint) {
+    for (int n = 0; n < kPictureCount; ++n) {
+        QPoint origin = PictureOrigin(n);
+        for (int y = 0; y < kPictureHeight; ++y) {
+            const char* row = PictureRow(n, y);
+            for (int x = 0; x < kPictureWidth; ++x)
+                if (const PaletteEntry* entry = FindLetter(row[x]))
+                    paint(origin + QPoint(x, y), *entry);
+        }
+    }
+}
+
+} // namespace
+
 QImage MakeColourStrip() {
     QImage strip(kStripWidth, kStripHeight, QImage::Format_Indexed8);
     QList<QRgb> table;
@@ -55,18 +73,9 @@ QImage MakeColourStrip() {
         table.push_back(entry.colour);
     strip.setColorTable(table);
     strip.fill(static_cast<uint>(PaletteIndex(FindLetter('.'))));
-    for (int n = 0; n < kPictureCount; ++n) {
-        QPoint origin = PictureOrigin(n);
-        for (int y = 0; y < kPictureHeight; ++y) {
-            const char* row = PictureRow(n, y);
-            for (int x = 0; x < kPictureWidth; ++x) {
-                const PaletteEntry* entry = FindLetter(row[x]);
-                if (entry)
-                    strip.setPixel(origin.x() + x, origin.y() + y,
-                                   static_cast<uint>(PaletteIndex(entry)));
-            }
-        }
-    }
+    ForEachPicturePixel([&strip](QPoint point, const PaletteEntry& entry) {
+        strip.setPixel(point, static_cast<uint>(PaletteIndex(&entry)));
+    });
     return strip;
 }
 
@@ -74,17 +83,10 @@ QImage MakeMonoStrip() {
     QImage strip(kStripWidth, kStripHeight, QImage::Format_Mono);
     strip.setColorTable({0xFFFFFFFF, 0xFF000000});
     strip.fill(0);
-    for (int n = 0; n < kPictureCount; ++n) {
-        QPoint origin = PictureOrigin(n);
-        for (int y = 0; y < kPictureHeight; ++y) {
-            const char* row = PictureRow(n, y);
-            for (int x = 0; x < kPictureWidth; ++x) {
-                const PaletteEntry* entry = FindLetter(row[x]);
-                if (entry && entry->darkInMono)
-                    strip.setPixel(origin.x() + x, origin.y() + y, 1);
-            }
-        }
-    }
+    ForEachPicturePixel([&strip](QPoint point, const PaletteEntry& entry) {
+        if (entry.darkInMono)
+            strip.setPixel(point, 1);
+    });
     return strip;
 }
 

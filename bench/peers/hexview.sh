@@ -4,7 +4,7 @@
 # dumping the same last page is the peer for the jump to the end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
-program=$TARNEL_BUILD/bench/bench_hexview
+program=$TARNEL_BUILD/bench/hexview_probe
 data=$TARNEL_BENCH_DATA
 sparse=$data/hexview-10g-sparse.bin
 size=10737418240

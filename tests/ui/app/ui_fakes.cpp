@@ -84,6 +84,7 @@ std::vector<long long> FakeClock::PendingDelays() const {
 
 int ScriptedDialogs::Run(QDialog& dialog) {
     shown.push_back(dialog.objectName().toStdString());
+    titles.push_back(dialog.windowTitle().toStdString());
     if (script.empty())
         return QDialog::Rejected;
     auto step = std::move(script.front());

@@ -78,12 +78,14 @@ public:
 };
 
 // Modal dialogs answered by the script, in order; without a script a dialog is cancelled.
-// Every dialog run is recorded by its object name.
+// Every dialog run is recorded by its object name and by its window title.
 class ScriptedDialogs final : public ui::IDialogRunner {
 public:
+    using Answer = std::function<int(QDialog&)>;
     int Run(QDialog& dialog) override;
-    std::deque<std::function<int(QDialog&)>> script;
+    std::deque<Answer> script;
     std::vector<std::string> shown;
+    std::vector<std::string> titles;
 };
 
 } // namespace tn::test

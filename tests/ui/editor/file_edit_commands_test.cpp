@@ -62,7 +62,7 @@ TEST_F(FileEditCommands, StatusPanesFollowTheActiveWindow) {
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Read");
     EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
-    Settle();
+    Pump();
     ASSERT_EQ(Active()->GetDocumentName(), plain);
     EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ins");
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
@@ -76,7 +76,7 @@ TEST_F(FileEditCommands, StatusPanesFollowTheActiveWindow) {
     EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
     EXPECT_FALSE(Active()->IsModified());
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
-    Settle();
+    Pump();
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Read");
     EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ovr");
 }
@@ -124,13 +124,13 @@ TEST_F(FileEditCommands, EditingCommandsComeFromKeysMenusAndThePopup) {
     ASSERT_NE(transpose, nullptr);
     ASSERT_TRUE(transpose->isEnabled());
     transpose->trigger();
-    Settle();
+    Pump();
     EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
     // The right button's pop-up: enabled for the window, its commands going to it.
     window->Edit().Extensions().SetSelection(0, 3);
     const QPoint inside = window->Edit().viewport()->rect().center();
     QTest::mouseClick(window->Edit().viewport(), Qt::RightButton, Qt::NoModifier, inside);
-    Settle();
+    Pump();
     QMenu* popup = Frame().EditPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
@@ -141,7 +141,7 @@ TEST_F(FileEditCommands, EditingCommandsComeFromKeysMenusAndThePopup) {
     EXPECT_FALSE(ui::FindMenuItem(popup, 2013)->isEnabled()) << "Transpose needs no selection";
     lower->trigger();
     popup->hide();
-    Settle();
+    Pump();
     EXPECT_EQ(window->Edit().GetText(), "abc\r\nyx\r\n");
     Key(Qt::Key_Z, Qt::ControlModifier); // Undo
     EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
@@ -187,7 +187,7 @@ TEST_F(FileEditCommands, PasteFileInsertsAFileInItsOwnConvention) {
     const std::string piece = dir.Write("piece.txt", "one\ntwo\n");
     Start({target});
     Active()->Edit().Extensions().SetSelection(7, 7);
-    dialogs.answers.push_back(ChooseFile(piece));
+    dialogs.script.push_back(ChooseFile(piece));
     Command(2008);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
     EXPECT_EQ(Active()->Edit().GetText(), "start\r\none\r\ntwo\r\nend\r\n");
@@ -201,7 +201,7 @@ TEST_F(FileEditCommands, GotoLineJumpsAndOffersThePreviousLine) {
         text += "line " + std::to_string(n) + "\r\n";
     const std::string path = dir.Write("lines.txt", text);
     Start({path});
-    dialogs.answers.push_back([](QDialog& dialog) {
+    dialogs.script.push_back([](QDialog& dialog) {
         auto* field = dialog.findChild<QLineEdit*>();
         EXPECT_EQ(field->text().toStdString(), "1");
         field->setText("30");
@@ -210,7 +210,7 @@ TEST_F(FileEditCommands, GotoLineJumpsAndOffersThePreviousLine) {
     Key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(Active()->Edit().LineFromChar(kNoPos), 29u);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Goto Line"});
-    dialogs.answers.push_back([](QDialog& dialog) {
+    dialogs.script.push_back([](QDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QLineEdit*>()->text().toStdString(), "1")
             << "the line the caret came from";
         return static_cast<int>(QDialog::Accepted);
@@ -235,13 +235,13 @@ TEST_F(FileEditCommands, FileOpenTakesSeveralFilesAndTheReadOnlyChoice) {
     const std::string a = dir.Write("one.c", "1\r\n");
     const std::string b = dir.Write("two.c", "2\r\n");
     Start();
-    dialogs.answers.push_back(ChooseFile("\"one.c\" \"two.c\"", -1, true));
+    dialogs.script.push_back(ChooseFile("\"one.c\" \"two.c\"", -1, true));
     Command(1002);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
     ASSERT_EQ(Titles(), (std::vector<std::string>{b, a}));
     for (ui::CTnFileEdit* window : Windows())
         EXPECT_TRUE(window->Edit().IsReadOnly()) << window->GetDocumentName();
-    dialogs.answers.push_back(Cancel());
+    dialogs.script.push_back(Cancel());
     App().settings.mruDirty = 0;
     Command(1002);
     EXPECT_EQ(App().settings.mruDirty, 1) << "a cancelled dialog has the recent files rebuilt";
@@ -256,7 +256,7 @@ TEST_F(FileEditCommands, DroppedFilesOpenInTheOrderDropped) {
     }
     Start();
     Frame().showMinimized();
-    Settle();
+    Pump();
     ASSERT_TRUE(Frame().isMinimized());
     QMimeData data;
     data.setUrls(urls);
@@ -266,7 +266,7 @@ TEST_F(FileEditCommands, DroppedFilesOpenInTheOrderDropped) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Frame(), &drop);
-    Settle();
+    Pump();
     EXPECT_EQ(Titles(), (std::vector<std::string>{names[2], names[1], names[0]}));
     EXPECT_FALSE(Frame().isMinimized()) << "the frame comes back to take the files";
 }
@@ -283,7 +283,7 @@ TEST_F(FileEditCommands, FilesDroppedOnTheTextGoToTheFrame) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(text, &drop);
-    Settle();
+    Pump();
     EXPECT_EQ(Titles(), (std::vector<std::string>{dropped, open}));
     EXPECT_EQ(Windows()[1]->Edit().GetText(), "o\r\n") << "the file's name is not pasted";
 }
@@ -318,7 +318,7 @@ TEST_F(FileEditCommands, TheClipboardCarriesCharactersBetweenEncodings) {
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Active()->Edit().GetText(), "");
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
-    Settle();
+    Pump();
     Active()->Edit().Extensions().SetSelection(0, 0);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Active()->Edit().GetText(), "caf\xe9"
@@ -340,7 +340,7 @@ TEST_F(FileEditCommands, TheFontCommandAppliesTheChosenFont) {
     Start();
     Command(kNew);
     const int before = Active()->Edit().LineHeight();
-    dialogs.answers.push_back([](QDialog& dialog) {
+    dialogs.script.push_back([](QDialog& dialog) {
         auto* fonts = dynamic_cast<QFontDialog*>(&dialog);
         if (!fonts)
             return static_cast<int>(QDialog::Rejected);
@@ -361,7 +361,7 @@ TEST_F(FileEditCommands, HelpOnTheWordReachesTheHelpService) {
     Active()->Edit().Extensions().SetSelection(2, 2);
     Key(Qt::Key_F1, Qt::ControlModifier); // Help:Environment
     ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].rfind("key ", 0), 0u) << help.calls[0];
+    EXPECT_EQ(help.calls[0].rfind("partialkey ", 0), 0u) << help.calls[0];
     EXPECT_NE(help.calls[0].find("msc.hlp while"), std::string::npos) << help.calls[0];
 }
 

@@ -1,7 +1,6 @@
 // The running program of the file edit window tests.
 #include "file_edit_fixture.h"
 
-#include "core/files/file_utils.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/menu_bar.h"
 
@@ -12,16 +11,8 @@
 
 namespace tn::test {
 
-int EditDialogs::Run(QDialog& dialog) {
-    titles.push_back(dialog.windowTitle().toStdString());
-    if (answers.empty())
-        return QDialog::Rejected;
-    Answer answer = std::move(answers.front());
-    answers.pop_front();
-    return answer(dialog);
-}
-
-EditDialogs::Answer ChooseFile(const std::string& path, int format, bool readOnly, bool hexView) {
+ScriptedDialogs::Answer ChooseFile(const std::string& path, int format, bool readOnly,
+                                   bool hexView) {
     return [=](QDialog& dialog) {
         auto* files = dynamic_cast<ui::CTnFileDialog*>(&dialog);
         if (!files)
@@ -47,52 +38,21 @@ QAction* MenuItem(ui::CTnFrame& frame, unsigned command) {
     return ui::FindMenuItem(bar->Popup(index), command);
 }
 
-EditDialogs::Answer Cancel() {
+ScriptedDialogs::Answer Cancel() {
     return [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
 }
 
-FileEditTest::FileEditTest() : ini_(dir / "tarnel.ini"), startDirectory_(GetCurrentDir()) {
-    ChangeDir(dir.path().string());
-}
-
-FileEditTest::~FileEditTest() {
-    Stop();
-    ChangeDir(startDirectory_);
-}
-
 void FileEditTest::Start(const std::vector<std::string>& arguments) {
-    ui::AppServices services{.messages = messages,
-                             .beeper = beeper,
-                             .clock = clock,
-                             .locks = locks,
-                             .regional = regional,
-                             .dialogs = dialogs,
-                             .help = &help,
-                             .documents = &factory,
-                             .programPath = dir / "tarnel",
-                             .userSettingsFile = ini_};
-    app_ = std::make_unique<ui::CTnApp>(services);
-    std::vector<std::string> all = {"-i", ini_};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    ASSERT_TRUE(app_->InitInstance(all));
+    ASSERT_TRUE(AppTest::Start(arguments));
     ASSERT_NE(app_->Frame(), nullptr);
-    Settle();
 }
 
 bool FileEditTest::Exit() {
     const bool closed = Frame().CloseDown();
-    Settle();
+    Pump();
     if (closed)
         Stop();
     return closed;
-}
-
-void FileEditTest::Stop() {
-    if (!app_)
-        return;
-    app_->ExitInstance();
-    app_.reset();
-    Settle();
 }
 
 ui::CTnFileEdit* FileEditTest::Active() {
@@ -126,18 +86,7 @@ void FileEditTest::Type(const std::string& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(target, &release);
     }
-    Settle();
-}
-
-void FileEditTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = Active() ? static_cast<QWidget*>(&Active()->Edit()) : &Frame();
-    QTest::keyClick(target, key, modifiers);
-    Settle();
-}
-
-void FileEditTest::Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    Pump();
 }
 
 std::string FileEditTest::PaneText(int ui::CTnApp::*pane) {

@@ -54,11 +54,11 @@ TEST_F(FileEditWindow, SaveAsUnixWritesTheSameBytesAsWereLoaded) {
     Start({path});
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->Edit().GetTextLength(), unix.size() + 1000);
-    dialogs.answers.push_back(ChooseFile(dir / "copy.txt", kFormatUnix));
+    dialogs.script.push_back(ChooseFile(dir / "copy.txt", kFormatUnix));
     Command(kSaveAs);
     EXPECT_EQ(ReadFileBytes(dir / "copy.txt"), unix) << "Save As writes even when unchanged";
     EXPECT_EQ(Active()->GetDocumentName(), dir / "copy.txt");
-    dialogs.answers.push_back(ChooseFile(dir / "mac.txt", kFormatMac));
+    dialogs.script.push_back(ChooseFile(dir / "mac.txt", kFormatMac));
     Command(kSaveAs);
     std::string mac = unix;
     for (char& c : mac)
@@ -83,7 +83,7 @@ TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
     Command(1001);
     Type("new");
     const std::string path = dir / "named.c";
-    dialogs.answers.push_back(ChooseFile(path));
+    dialogs.script.push_back(ChooseFile(path));
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(Active()->GetDocumentName(), path);
@@ -95,14 +95,14 @@ TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
     Start({first, second});
     ui::CTnFileEdit* window = Active();
     ASSERT_EQ(window->GetDocumentName(), second);
-    dialogs.answers.push_back(ChooseFile(first));
+    dialogs.script.push_back(ChooseFile(first));
     EXPECT_FALSE(window->SaveDocument(true));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Cannot save '" + first + "' whilst open in another window");
     EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(window->GetDocumentName(), second) << "the window keeps its name";
     EXPECT_EQ(ReadFileBytes(first), "1\r\n");
-    dialogs.answers.push_back(ChooseFile(second));
+    dialogs.script.push_back(ChooseFile(second));
     EXPECT_TRUE(window->SaveDocument(true)) << "its own name is allowed";
 }
 
@@ -111,7 +111,7 @@ TEST_F(FileEditWindow, AFailedSaveAsLeavesTheWindowAsItWas) {
     Start({path});
     Type("more ");
     // A directory where no file can be made, whoever runs the test.
-    dialogs.answers.push_back(ChooseFile("/proc/tarnel-cannot-save.txt", kFormatMac));
+    dialogs.script.push_back(ChooseFile("/proc/tarnel-cannot-save.txt", kFormatMac));
     EXPECT_FALSE(Active()->SaveDocument(true));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Error accessing '", 0), 0u) << messages.shown[0].text;
@@ -145,7 +145,7 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
     ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly | ui::kOpenHexView));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Save changes to '" + path + "'\nbefore closing?");
-    Settle();
+    Pump();
     ASSERT_EQ(Frame().Children().size(), 1u);
     EXPECT_EQ(Active(), nullptr) << "a hexadecimal view, not a text window";
     EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenHexView);
@@ -153,7 +153,7 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
     ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly | ui::kOpenHexView));
     EXPECT_EQ(Frame().Children().size(), 1u) << "the same kind is only brought to the top";
     ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
-    Settle();
+    Pump();
     ASSERT_NE(Active(), nullptr) << "text again";
     EXPECT_EQ(Frame().Children().size(), 1u);
 }
@@ -174,7 +174,7 @@ TEST_F(FileEditWindow, UntitledNamesAreNeverReused) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"File2", "File1"}));
     ui::CTnFileEdit* first = Windows()[1];
     first->close();
-    Settle();
+    Pump();
     Command(kNew);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"File3", "File2"}));
     EXPECT_TRUE(Active()->flags & ui::kOpenMaintainIndent) << "the defaults of new windows";
@@ -196,7 +196,7 @@ TEST_F(FileEditWindow, ClosingAsksToSaveChanges) {
         messages.shown.clear();
         messages.answers = {c.answer};
         Active()->close();
-        Settle();
+        Pump();
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, "Save changes to '" + path + "'\nbefore closing?");
         EXPECT_EQ(messages.shown[0].style, unsigned{MB_YESNOCANCEL | MB_ICONQUESTION});
@@ -211,7 +211,7 @@ TEST_F(FileEditWindow, ClosingAndAnsweringNoDiscardsTheChanges) {
     Type("lost ");
     messages.answers = {IDNO};
     Active()->close();
-    Settle();
+    Pump();
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(ReadFileBytes(path), "keep\r\n");
 }
@@ -221,15 +221,15 @@ TEST_F(FileEditWindow, AutoSaveClosesAnUntitledDocumentThroughSaveAs) {
     App().settings.flags |= kFlagAutoSave;
     Command(kNew);
     Type("draft");
-    dialogs.answers.push_back(Cancel());
+    dialogs.script.push_back(Cancel());
     Active()->close();
-    Settle();
+    Pump();
     EXPECT_TRUE(messages.shown.empty()) << "no question first";
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Save As"});
     EXPECT_EQ(Windows().size(), 1u) << "cancelling keeps the window";
-    dialogs.answers.push_back(ChooseFile(dir / "draft.txt"));
+    dialogs.script.push_back(ChooseFile(dir / "draft.txt"));
     Active()->close();
-    Settle();
+    Pump();
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(ReadFileBytes(dir / "draft.txt"), "draft");
     EXPECT_EQ(App().settings.mruFiles[0], dir / "draft.txt");
@@ -257,7 +257,7 @@ TEST_F(FileEditWindow, AFailedLoadLeavesNoWindow) {
     Start();
     messages.answers = {IDNO};
     EXPECT_FALSE(Frame().OpenFile(path, std::nullopt));
-    Settle();
+    Pump();
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(Frame().CurrentMenu(), 3u);
 }
@@ -271,7 +271,7 @@ TEST_F(FileEditWindow, TheSessionKeepsPathsAndOptions) {
         Frame().OpenFile(b, ui::kOpenHScroll | ui::kOpenMaintainIndent | ui::kOpenBlockIndent));
     Command(kNew);
     ASSERT_TRUE(Exit());
-    const std::string ini = IniText();
+    const std::string ini = Ini();
     EXPECT_NE(ini.find("EditCount=2"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Edit01=" + b + ",52"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Edit02=" + a + ",9"), std::string::npos) << ini;
@@ -315,7 +315,7 @@ TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
     ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
     ui::CTnFileEdit* window = Active();
     window->showMinimized();
-    Settle();
+    Pump();
     std::string shown = path;
     shown[shown.rfind('/')] = ' ';
     EXPECT_EQ(window->windowTitle().toStdString(), shown);
@@ -324,7 +324,7 @@ TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
     EXPECT_EQ(ui::FindFileWindow(Frame(), path), window);
     EXPECT_EQ(Frame().DocumentWindows().at(0).path, path) << "as the session stores it";
     window->showNormal();
-    Settle();
+    Pump();
     EXPECT_EQ(window->windowTitle().toStdString(), path);
 }
 

@@ -40,10 +40,10 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     flags |= kWindowFileDocument;
     if (name) {
         flags &= ~kWindowUntitled;
-        name_ = *name;
-        GetDirectoryOf(name_, directory);
+        SetDocumentName(*name);
+        GetDirectoryOf(*name, directory);
     } else {
-        name_ = factory_.NextUntitledName();
+        SetDocumentName(factory_.NextUntitledName());
     }
     // A child from the start, so that it goes with a window whose load fails.
     edit_ = new CTnEdit(*this, this);
@@ -67,9 +67,10 @@ CTnApp& CTnFileEdit::App() const {
 }
 
 bool CTnFileEdit::Create() {
+    const std::string name = GetDocumentName();
     if (!(flags & kWindowUntitled)) {
         std::string text;
-        if (!LoadTextFile(App().Ui(), name_, kNoLoadLimit, text, format_)) {
+        if (!LoadTextFile(App().Ui(), name, kNoLoadLimit, text, format_)) {
             deleteLater();
             return false;
         }
@@ -79,16 +80,15 @@ bool CTnFileEdit::Create() {
             // The control ran out of memory part way: a window holding part of the file
             // must not exist, or saving it would cut the file short.
             MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
-                             name_.c_str());
+                             name.c_str());
             deleteLater();
             return false;
         }
     }
     edit_->SetListener(this);
-    SetTitle(name_);
     CreateWindow(edit_);
     if (!(flags & kWindowUntitled)) {
-        App().settings.AddRecentFile(name_, App().Ui());
+        App().settings.AddRecentFile(name, App().Ui());
         ShowFileStatistics();
     }
     return true;
@@ -142,8 +142,7 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     if (!WriteTextFile(App().Ui(), *this, backups, recent)) {
         if (saveAs) {
             // The window stays what it was: name, directory, format and modified state.
-            name_ = oldName;
-            SetTitle(oldName);
+            SetDocumentName(oldName);
             directory = oldDirectory;
             format_ = oldFormat;
             flags = (flags & ~kWindowModified) | oldModified;
@@ -151,7 +150,7 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
         return false;
     }
     if (saveAs) {
-        App().settings.AddRecentFile(name_, App().Ui());
+        App().settings.AddRecentFile(GetDocumentName(), App().Ui());
         flags &= ~kWindowUntitled;
     }
     ShowFileStatistics();
@@ -180,8 +179,7 @@ bool CTnFileEdit::SaveAsDialog() {
     };
     if (!CheckSaveAsName(app.Ui(), current, dialog.FileNames().front(), openElsewhere, target))
         return false;
-    name_ = target.name;
-    SetTitle(target.name);
+    SetDocumentName(target.name);
     directory = target.directory;
     SyncDirectory();
     format_ = static_cast<FileFormat>(dialog.Format());
@@ -286,26 +284,6 @@ bool CTnFileEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::FocusIn)
         PostCaretMoved();
     return CTnChild::eventFilter(watched, event);
-}
-
-void CTnFileEdit::changeEvent(QEvent* event) {
-    CTnChild::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        UpdateIconTitle();
-}
-
-// A minimised file window shows the last "/" of its name as a blank, so that the icon title
-// can break between directory and file name. The name itself is kept apart (GetDocumentName),
-// so that blanks of the name's own are never taken for it.
-void CTnFileEdit::UpdateIconTitle() {
-    if (flags & kWindowUntitled)
-        return;
-    std::string title = name_;
-    const std::size_t slash = title.rfind('/');
-    if (isMinimized() && slash != std::string::npos && slash > 0)
-        title[slash] = ' ';
-    if (windowTitle().toStdString() != title)
-        setWindowTitle(QString::fromStdString(title));
 }
 
 } // namespace tn::ui

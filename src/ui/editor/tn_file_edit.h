@@ -71,13 +71,12 @@ public:
     // --- ITextDocument
     ITextBuffer& GetTextBuffer() override { return *edit_; }
     // The full path (or the untitled name), whatever the title shows while minimised.
-    std::string GetDocumentName() const override { return name_; }
+    std::string GetDocumentName() const override { return CTnChild::GetDocumentName(); }
     FileFormat GetFileFormat() const override { return format_; }
     bool IsModified() const override;
     void ClearModified() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,13 +89,11 @@ private:
     void SetPane(int CTnApp::*pane, bool on);
     void PasteFile();
     void GotoLine();
-    void UpdateIconTitle();
     EditContext MakeContext();
     CTnApp& App() const;
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
-    std::string name_;
     FileFormat format_ = kFormatDos;
     bool outOfMemory_ = false;
     bool caretPostPending_ = false;

@@ -202,13 +202,25 @@ void CTnChild::SetTitleFormat(unsigned stringId, ...) {
 }
 
 std::string CTnChild::GetDocumentName() const {
-    std::string name = windowTitle().toStdString();
-    if ((flags & kWindowFileDocument) && isMinimized()) {
-        std::size_t blank = name.rfind(' ');
-        if (blank != std::string::npos)
-            name[blank] = '/';
-    }
-    return name;
+    return documentName_ ? *documentName_ : windowTitle().toStdString();
+}
+
+void CTnChild::SetDocumentName(const std::string& name) {
+    documentName_ = name;
+    UpdateIconTitle();
+    if (created_)
+        frame_.WindowListChanged(kWindowRetitled, this);
+}
+
+void CTnChild::UpdateIconTitle() {
+    if (!documentName_)
+        return;
+    std::string title = *documentName_;
+    const std::size_t slash = title.rfind('/');
+    if (isMinimized() && slash != std::string::npos && slash > 0)
+        title[slash] = ' ';
+    if (windowTitle().toStdString() != title)
+        setWindowTitle(QString::fromStdString(title));
 }
 
 void CTnChild::SyncDirectory() {
@@ -261,7 +273,10 @@ void CTnChild::closeEvent(QCloseEvent* event) {
 
 void CTnChild::changeEvent(QEvent* event) {
     QMdiSubWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    UpdateIconTitle();
+    if (isMinimized())
         frame_.ShowPosition(0, 0);
 }
 

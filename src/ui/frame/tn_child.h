@@ -73,8 +73,8 @@ public:
     // The text of string `stringId` (at most 255 characters) formatted with the arguments into
     // at most 255 characters, as the title.
     void SetTitleFormat(unsigned stringId, ...);
-    // The window text; a minimized file window shows its last "/" as a blank, given back here.
-    // A window that keeps its name apart from its title answers with that name.
+    // The name kept by SetDocumentName, whatever the title shows; without one, the window
+    // text.
     virtual std::string GetDocumentName() const;
     // Makes the window's directory current when it is not, and then has the recent files
     // shown relative to it.
@@ -95,13 +95,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void ChooseFont();
+    // Keeps `name` as the window's name, apart from its title, and shows it as the title.
+    // While the window is minimised the title shows the name's last "/" as a blank, so that
+    // the icon title can break between directory and file name; as the name is kept apart,
+    // blanks of the name's own are never taken for it.
+    void SetDocumentName(const std::string& name);
 
 private:
     void WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void UpdateIconTitle();
 
     CTnFrame& frame_;
     bool created_ = false;
     bool destroyed_ = false;
+    std::optional<std::string> documentName_;
 };
 
 } // namespace tn::ui

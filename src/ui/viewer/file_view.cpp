@@ -45,12 +45,11 @@ CFileView::CFileView(CTnFrame& frame, unsigned options)
 void CFileView::Create(const std::optional<std::string>& name, const QIcon& icon) {
     if (name) {
         flags = (flags | kWindowFileDocument) & ~kWindowUntitled;
-        name_ = *name;
-        GetDirectoryOf(name_, directory);
+        SetDocumentName(*name);
+        GetDirectoryOf(*name, directory);
     } else {
         flags = (flags | kWindowUntitled) & ~kWindowFileDocument;
     }
-    setWindowTitle(QString::fromStdString(name_));
     setWindowIcon(icon);
     UpdateScrollBars();
     ApplyFont(false);
@@ -134,34 +133,10 @@ void CFileView::closeEvent(QCloseEvent* event) {
         text_->Close();
 }
 
-void CFileView::changeEvent(QEvent* event) {
-    CTnChild::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        UpdateIconTitle();
-}
-
-std::string CFileView::GetDocumentName() const {
-    return (flags & kWindowFileDocument) ? name_ : CTnChild::GetDocumentName();
-}
-
-// A minimised file window shows the last "/" of its name as a blank, so that the icon title
-// can break between directory and file name. The name is kept apart (GetDocumentName), so that
-// blanks of the name's own are never taken for it.
-void CFileView::UpdateIconTitle() {
-    if (!(flags & kWindowFileDocument))
-        return;
-    std::string title = name_;
-    std::size_t slash = title.rfind('/');
-    if (isMinimized() && slash != std::string::npos && slash > 0)
-        title[slash] = ' ';
-    if (windowTitle().toStdString() != title)
-        setWindowTitle(QString::fromStdString(title));
-}
-
 // A file error while painting: reported for the window's name, then the window closes.
 void CFileView::ReportFileError(const CFileException& error) {
     QPointer<CFileView> self(this);
-    tn::ReportFileError(Frame().App().Ui(), name_, error.cause);
+    tn::ReportFileError(Frame().App().Ui(), GetDocumentName(), error.cause);
     if (self && !IsDestroyed())
         close();
 }

@@ -25,10 +25,7 @@ public:
 
     CFileViewText& Text() const { return *text_; }
     CFileViewModel& Model() const { return text_->Model(); }
-    const std::string& Name() const { return name_; }
 
-    // The file's name as opened, whatever the title shows; the title for an unnamed window.
-    std::string GetDocumentName() const override;
     // A 1-based line and column name a record and a column of its line.
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
     bool OnCommand(unsigned id) override;
@@ -41,7 +38,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
     // "Unimplemented command" in a box captioned with the command.
     void Unimplemented(const QString& caption);
@@ -49,10 +45,8 @@ protected:
 
 private:
     void ReportFileError(const CFileException& error);
-    void UpdateIconTitle();
 
     CFileViewText* text_;
-    std::string name_;
 };
 
 } // namespace tn::ui

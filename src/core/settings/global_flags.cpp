@@ -1,6 +1,8 @@
-// The flags word's check boxes and the Global Settings validation.
+// The flags word's check boxes, the Global Settings validation and the open options of new
+// windows.
 #include "core/settings/global_flags.h"
 
+#include "core/editor/window_flags.h"
 #include "core/resources/string_ids.h"
 
 namespace tn {
@@ -43,6 +45,23 @@ std::uint32_t SetFlagFromBox(std::uint32_t flags, int controlId, bool checked) {
         return flags;
     bool set = checked == box->checkedWhenSet;
     return set ? flags | box->bit : flags & ~box->bit;
+}
+
+unsigned DefaultOpenOptions(std::uint32_t flags, bool readOnly, bool hexView) {
+    unsigned options = 0;
+    if (readOnly)
+        options |= kWindowReadOnly;
+    if (hexView)
+        options |= kWindowHexView;
+    if (!(flags & kFlagNoHorizontalScroll))
+        options |= kWindowHScroll;
+    if (!(flags & kFlagNoVerticalScroll))
+        options |= kWindowVScroll;
+    if (flags & (kFlagMaintainIndent | kFlagBlockIndent))
+        options |= kWindowMaintainIndent;
+    if (flags & kFlagBlockIndent)
+        options |= kWindowBlockIndent;
+    return options;
 }
 
 unsigned ValidateSpacing(int tabSize, int indentSize) {

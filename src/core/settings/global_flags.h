@@ -1,4 +1,5 @@
-// The global flags word, its check boxes in Global Settings, and the dialog's validation.
+// The global flags word, its check boxes in Global Settings, the dialog's validation, and the
+// open options it gives new windows.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,11 @@ std::span<const FlagCheckBox> FlagCheckBoxes();
 bool IsFlagBoxChecked(std::uint32_t flags, int controlId);
 // The flags with the box's bit set from its state; unchanged for a control that shows no flag.
 std::uint32_t SetFlagFromBox(std::uint32_t flags, int controlId, bool checked);
+
+// The open options (the low six bits of a document window's flags word) of a new window:
+// read-only and hexadecimal view as asked, the scroll bars the flags do not hide, and the
+// indentation modes the flags give new windows.
+unsigned DefaultOpenOptions(std::uint32_t flags, bool readOnly, bool hexView);
 
 // The validation of Apply: 0 when both are acceptable, otherwise the id of the message
 // (104 for a tab size below 2, checked first; 105 for an indent size below 2).

@@ -51,23 +51,6 @@ std::vector<std::string> ExpandNames(const UserInterface& ui,
 
 } // namespace
 
-unsigned DefaultOpenOptions(unsigned globalFlags, bool readOnly, bool hexView) {
-    unsigned options = 0;
-    if (readOnly)
-        options |= kOpenReadOnly;
-    if (hexView)
-        options |= kOpenHexView;
-    if (!(globalFlags & kFlagNoHorizontalScroll))
-        options |= kOpenHScroll;
-    if (!(globalFlags & kFlagNoVerticalScroll))
-        options |= kOpenVScroll;
-    if (globalFlags & (kFlagMaintainIndent | kFlagBlockIndent))
-        options |= kOpenMaintainIndent;
-    if (globalFlags & kFlagBlockIndent)
-        options |= kOpenBlockIndent;
-    return options;
-}
-
 CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
     for (CTnChild* child : frame.Children())
         if (child->GetDocumentName() == name)

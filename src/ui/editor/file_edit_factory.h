@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor/edit_services.h"
+#include "core/editor/window_flags.h"
 #include "ui/frame/document_factory.h"
 
 #include <functional>
@@ -14,19 +15,15 @@ namespace tn::ui {
 class CTnChild;
 class CTnFrame;
 
-// Open options of document windows, as the low bits of the window flags.
+// Open options of document windows: the low six bits of the window flags.
 enum OpenOption : unsigned {
-    kOpenReadOnly = 0x001,
-    kOpenHexView = 0x002,
-    kOpenHScroll = 0x004,
-    kOpenVScroll = 0x008,
-    kOpenMaintainIndent = 0x010,
-    kOpenBlockIndent = 0x020,
+    kOpenReadOnly = kWindowReadOnly,
+    kOpenHexView = kWindowHexView,
+    kOpenHScroll = kWindowHScroll,
+    kOpenVScroll = kWindowVScroll,
+    kOpenMaintainIndent = kWindowMaintainIndent,
+    kOpenBlockIndent = kWindowBlockIndent,
 };
-
-// The options of a new window: the scroll bars the global flags do not hide, and the
-// indentation modes they give new windows.
-unsigned DefaultOpenOptions(unsigned globalFlags, bool readOnly, bool hexView);
 
 // The first document window whose name (GetDocumentName) is `name`, byte for byte.
 CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name);

@@ -5,7 +5,6 @@
 #include "core/platform/user_interface.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"

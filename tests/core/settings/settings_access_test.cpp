@@ -169,6 +169,28 @@ TEST(GlobalFlags, CheckBoxesShowTheirBits) {
     EXPECT_EQ(NormaliseFlags(0x008), 0x008u);
 }
 
+TEST(GlobalFlags, DefaultOpenOptionsOfNewWindows) {
+    struct {
+        const char* what;
+        std::uint32_t flags;
+        bool readOnly, hexView;
+        unsigned options;
+    } cases[] = {
+        {"the default flags: no horizontal bar, indentation kept", 0x408, false, false, 0x018},
+        {"both bars, no indentation", 0x000, false, false, 0x00C},
+        {"both bars hidden", 0x018, false, false, 0x000},
+        {"block indent alone also keeps indentation", 0x800, false, false, 0x03C},
+        {"block indent with maintained indentation", 0xC00, false, false, 0x03C},
+        {"read-only", 0x000, true, false, 0x00D},
+        {"hexadecimal view", 0x000, false, true, 0x00E},
+        {"both asked, no bars", 0x018, true, true, 0x003},
+        {"the other flags change nothing", 0x3E7, false, false, 0x00C},
+        {"every flag", 0xFFF, true, true, 0x033},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultOpenOptions(c.flags, c.readOnly, c.hexView), c.options) << c.what;
+}
+
 TEST(GlobalFlags, SpacingValidation) {
     struct {
         int tab, indent;

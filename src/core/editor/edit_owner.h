@@ -1,4 +1,5 @@
-// What the edit control needs of the document window that owns it.
+// What the edit control needs of the document window that owns it, and the guard of its wait
+// cursor.
 #pragma once
 
 namespace tn {
@@ -17,8 +18,21 @@ public:
     // The window flags word (read-only, overtype, maintain indentation, block indent).
     virtual unsigned GetFlags() const = 0;
     virtual bool IsMinimized() const = 0;
-    // The wait cursor around long changes.
+    // The wait cursor around long changes; WaitCursor below sets and clears it.
     virtual void SetWaitCursor(bool on) = 0;
+};
+
+// The owner's wait cursor for the life of the object, so that a long command that fails (out
+// of memory, say) never leaves it behind.
+class WaitCursor {
+public:
+    explicit WaitCursor(IEditOwner& owner) : owner_(owner) { owner_.SetWaitCursor(true); }
+    ~WaitCursor() { owner_.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    IEditOwner& owner_;
 };
 
 } // namespace tn

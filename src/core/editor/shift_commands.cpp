@@ -1,13 +1,27 @@
 // Shift Left and Shift Right: the leading white space of lines rebuilt by the indent width.
 #include "core/editor/edit_commands.h"
 
+#include "core/editor/edit_owner.h"
 #include "core/editor/indentation.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tn {
 
 namespace {
+
+// The buffer's painting held for the life of the object.
+class RedrawHeld {
+public:
+    explicit RedrawHeld(ITextBuffer& buffer) : buffer_(buffer) { buffer_.SetRedraw(false); }
+    ~RedrawHeld() { buffer_.SetRedraw(true); }
+    RedrawHeld(const RedrawHeld&) = delete;
+    RedrawHeld& operator=(const RedrawHeld&) = delete;
+
+private:
+    ITextBuffer& buffer_;
+};
 
 struct ShiftResult {
     std::string text;
@@ -65,22 +79,24 @@ void ShiftLines(const EditContext& context, bool right) {
     buffer.GetSel(start, end);
     std::size_t first = buffer.LineFromChar(start);
     std::size_t last = buffer.LineFromChar(end);
-    const bool many = last - first > 2;
-    if (many) {
-        buffer.SetRedraw(false);
-        context.edit.Owner().SetWaitCursor(true);
-    }
-    // The lines change in one replacement: one undo step, one pass over the text.
-    ShiftResult result = ShiftRegion(buffer, first, last, right, context.settings);
-    if (result.changed) {
-        TextPos regionStart = buffer.LineIndex(first);
-        buffer.SetSel(regionStart,
-                      buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last)));
-        buffer.ReplaceSel(result.text);
-    }
-    if (many) {
-        buffer.SetRedraw(true);
-        context.edit.Owner().SetWaitCursor(false);
+    ShiftResult result;
+    {
+        // Many lines change with the painting held and the wait cursor up, both given back
+        // however the change ends.
+        std::optional<WaitCursor> wait;
+        std::optional<RedrawHeld> held;
+        if (last - first > 2) {
+            held.emplace(buffer);
+            wait.emplace(context.edit.Owner());
+        }
+        // The lines change in one replacement: one undo step, one pass over the text.
+        result = ShiftRegion(buffer, first, last, right, context.settings);
+        if (result.changed) {
+            TextPos regionStart = buffer.LineIndex(first);
+            buffer.SetSel(regionStart,
+                          buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last)));
+            buffer.ReplaceSel(result.text);
+        }
     }
     if (!result.changed)
         return;

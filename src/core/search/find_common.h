@@ -1,22 +1,10 @@
-// What the find and replace operations share: the wait cursor, compiling the find pattern and
-// the message for a pattern not found.
+// What the find and replace operations share: compiling the find pattern and the message for a
+// pattern not found.
 #pragma once
 
 #include "core/search/find_replace.h"
 
 namespace tn {
-
-// The wait cursor of the window for the life of the object.
-class WaitCursor {
-public:
-    explicit WaitCursor(IEditOwner& owner) : owner_(owner) { owner_.SetWaitCursor(true); }
-    ~WaitCursor() { owner_.SetWaitCursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    IEditOwner& owner_;
-};
 
 // Compiles the pattern when it or its options changed, and builds its map; a bad pattern is
 // reported, stays marked for compiling and gives false.

@@ -2,6 +2,7 @@
 #include "core/search/find_replace.h"
 #include "core/search/find_common.h"
 
+#include "core/editor/edit_owner.h"
 #include "core/files/ascii_text.h"
 #include "core/resources/string_ids.h"
 

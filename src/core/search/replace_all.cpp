@@ -2,6 +2,8 @@
 #include "core/search/find_common.h"
 #include "core/search/find_replace.h"
 
+#include "core/editor/edit_owner.h"
+
 #include <new>
 
 namespace tn {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace tn {
 namespace {
 
@@ -217,6 +219,17 @@ TEST(ShiftCommands, ManyLinesChangeInOneStepWithPaintingSuspended) {
     Editor few("<a\r\nb>");
     ShiftRight(few.Context());
     EXPECT_TRUE(few.owner.waitCursor.empty());
+}
+
+TEST(ShiftCommands, AShiftThatRunsOutOfMemoryGivesThePaintingAndCursorBack) {
+    struct OutOfMemory final : ITextBufferListener {
+        void OnTextChanged() override { throw std::bad_alloc(); }
+    } failing;
+    Editor e("<a\r\nb\r\nc\r\nd>");
+    e.buffer.SetListener(&failing);
+    EXPECT_THROW(ShiftRight(e.Context()), std::bad_alloc);
+    EXPECT_EQ(e.owner.waitCursor, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(e.buffer.IsRedrawOn());
 }
 
 TEST(ShiftCommands, RefusedWhenReadOnlyOrEmpty) {

@@ -1,6 +1,9 @@
 // Byte-text helpers that never split a UTF-8 sequence.
 #include "core/files/utf8_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tn {
 
 namespace {
@@ -40,6 +43,30 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
         if (!ByteInRange(text, pos + k, 0x80, 0xBF))
             return 0;
     return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Runs of ASCII go eight bytes at a time.
+        if (text.size() - pos >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {

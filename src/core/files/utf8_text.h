@@ -11,6 +11,10 @@ namespace tn {
 // U+10FFFF) or `pos` lies at or past the end.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
 
+// True when every byte sequence of `text` is a well-formed UTF-8 character (as
+// Utf8SequenceLength takes them) or ASCII; the empty text is well-formed.
+bool IsValidUtf8(std::string_view text);
+
 // Length of the character starting at `pos` (< text.size()): a well-formed UTF-8 sequence, else
 // one byte.
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos);

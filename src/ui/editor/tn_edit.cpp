@@ -1,7 +1,7 @@
 // CTnEdit's text buffer: the buffer operations as QScintilla messages.
 #include "ui/editor/tn_edit.h"
 
-#include "ui/editor/utf8_check.h"
+#include "core/files/utf8_text.h"
 
 #include <QScrollBar>
 

@@ -1,4 +1,5 @@
-// UTF-8 steps: which byte runs are one character, and prefixes that never split one.
+// UTF-8 steps: which byte runs are one character, which texts are well-formed, and prefixes
+// that never split one.
 #include "core/files/utf8_text.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,28 @@ TEST(Utf8Text, OnlyWellFormedSequencesAreOneCharacter) {
         EXPECT_EQ(Utf8CharLength(c.text, 0), c.sequence ? c.sequence : 1);
     }
     EXPECT_EQ(Utf8SequenceLength("ab", 2), 0u);
+}
+
+TEST(Utf8Text, WellFormedTexts) {
+    const std::string ascii(20, 'a');
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {ascii, true},
+        {std::string("nul\0inside", 10), true},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true},
+        {ascii + "\xc3\xa9" + ascii, true}, // a character between runs of ASCII
+        {"caf\xe9", false},                 // Latin-1
+        {ascii + "\xe9" + ascii, false},    // a stray byte after a long ASCII run
+        {ascii + "\xe2\x82", false},        // cut at the end
+        {"\xc0\xaf", false},                // overlong
+        {"\xed\xa0\x80", false},            // surrogate
+        {"\xf4\x90\x80\x80", false},        // above U+10FFFF
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << ::testing::PrintToString(c.text);
 }
 
 TEST(Utf8Text, PrefixesEndOnCharacterBoundaries) {

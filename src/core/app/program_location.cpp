@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kSettingsName = "tarnel.ini";
 
-bool IsDirectory(const std::string& name) {
-    FileStatus status;
-    return GetFileStatus(name, status) && (status.attributes & kAttrDirectory);
-}
-
 std::string HomeFromPasswordDatabase() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);

@@ -42,13 +42,6 @@ std::string_view WithoutTrailingSlash(std::string_view name) {
 
 } // namespace
 
-bool CFileDir::IsDirectory(const std::string& name) {
-    if (name.empty() || HasWildcards(name))
-        return false;
-    struct stat st {};
-    return stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 int CFileDir::Expand(std::initializer_list<std::string_view> texts) {
     names_.clear();
     reported_.clear();

@@ -34,9 +34,6 @@ public:
     const std::vector<std::string>& Names() const { return names_; }
     int Count() const { return static_cast<int>(names_.size()); }
 
-    // True when `name` (without wildcards) is an existing directory.
-    static bool IsDirectory(const std::string& name);
-
 private:
     std::string TakeBaseDirectory();
     void ExpandSpecification(const std::string& spec);

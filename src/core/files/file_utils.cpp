@@ -84,6 +84,11 @@ bool GetFileStatus(const std::string& name, FileStatus& status) {
     return true;
 }
 
+bool IsDirectory(const std::string& name) {
+    FileStatus status;
+    return GetFileStatus(name, status) && (status.attributes & kAttrDirectory) != 0;
+}
+
 std::string GetCurrentDir() {
     std::string buffer(256, '\0');
     for (;;) {

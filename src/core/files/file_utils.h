@@ -34,6 +34,9 @@ struct FileStatus {
 // emptied otherwise.
 bool GetFileStatus(const std::string& name, FileStatus& status);
 
+// Whether `name` is an existing directory (a symbolic link to one counts), by GetFileStatus.
+bool IsDirectory(const std::string& name);
+
 // The current directory.
 std::string GetCurrentDir();
 // Changes the current directory; false on failure.

@@ -54,11 +54,6 @@ void DeliverLines(std::string_view lines, ILogSink& log) {
     }
 }
 
-bool IsExistingDirectory(const std::string& name) {
-    FileStatus status;
-    return GetFileStatus(name, status) && (status.attributes & kAttrDirectory) != 0;
-}
-
 std::size_t FindCandidate(const void* context, std::string_view text) {
     const auto& pattern = *static_cast<const CompiledRegex*>(context);
     auto size = static_cast<std::int64_t>(text.size());
@@ -152,7 +147,7 @@ GrepResult RunGlobalSearch(const GrepRequest& request, IGrepLogHost& host, const
             result.outcome = GrepOutcome::badPattern;
             return result;
         }
-        if (!request.searchDirectory.empty() && !IsExistingDirectory(request.searchDirectory)) {
+        if (!request.searchDirectory.empty() && !IsDirectory(request.searchDirectory)) {
             ui.messages.ShowMessage(FileErrorText(CFileException::badPath), MB_ICONSTOP);
             result.outcome = GrepOutcome::badDirectory;
             return result;

@@ -126,20 +126,6 @@ TEST_F(FileDirTest, GetNextEndsOnceThenStartsAgain) {
     EXPECT_EQ(list.GetNext(), std::nullopt);
 }
 
-TEST_F(FileDirTest, IsDirectory) {
-    struct Case {
-        std::string name;
-        bool directory;
-    };
-    const Case cases[] = {
-        {"sub", true}, {"sub/", true}, {"x.c", true},  {d_, true},
-        {"/", true},   {".", true},    {"a.c", false}, {"none", false},
-        {"", false},   {"su?", false}, {"*", false},   {"a.c/", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CFileDir::IsDirectory(c.name), c.directory) << c.name;
-}
-
 TEST_F(FileDirTest, ManyMatchesInOneDirectory) {
     fs::create_directory(dir_.path() / "many");
     for (int i = 2999; i >= 0; --i)

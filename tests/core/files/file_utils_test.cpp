@@ -156,6 +156,25 @@ TEST_F(FileUtilsTest, StatusFailsForMissingFilesAndWildcards) {
     }
 }
 
+TEST_F(FileUtilsTest, IsDirectory) {
+    dir_.Write("a.c", "x");
+    fs::create_directory(dir_.path() / "sub");
+    fs::create_directory(dir_.path() / "x.c");
+    fs::create_directory_symlink(dir_.path() / "sub", dir_.path() / "link");
+    const std::string d = fs::canonical(dir_.path()).string();
+    struct Case {
+        std::string name;
+        bool directory;
+    };
+    const Case cases[] = {
+        {"sub", true},  {"sub/", true}, {"x.c", true},   {d, true},       {"/", true},
+        {".", true},    {"link", true}, {"a.c", false},  {"none", false}, {"", false},
+        {"su?", false}, {"*", false},   {"a.c/", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDirectory(c.name), c.directory) << c.name;
+}
+
 TEST_F(FileUtilsTest, StatusOfAFileInAnUnreadableDirectory) {
     test::OpenToEveryone(dir_.path().string());
     fs::create_directory(dir_.path() / "closed");

@@ -1,9 +1,11 @@
-// The command-name, key-name and shipped accelerator tables, and binding texts.
+// The command-name, key-name and shipped accelerator tables, binding texts and stored
+// bindings.
 #include "core/resources/command_table.h"
 
 #include "core/resources/virtual_keys.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tn {
 namespace {
@@ -315,6 +317,25 @@ std::optional<std::string> BindingText(unsigned key, unsigned flags) {
     if (flags & kAccelShift)
         text += "Shift+";
     return text + name;
+}
+
+bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t& flags) {
+    const char* p = value.data();
+    const char* end = p + value.size();
+    unsigned code = 0;
+    auto [afterCode, codeError] = std::from_chars(p, end, code);
+    if (codeError != std::errc() || code > 0xFFFF)
+        return false;
+    p = afterCode;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
+        ++p;
+    unsigned bits = 0;
+    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
+    if (flagsError != std::errc() || bits > 0xFF)
+        return false;
+    key = static_cast<std::uint16_t>(code);
+    flags = static_cast<std::uint8_t>(bits);
+    return true;
 }
 
 } // namespace tn

@@ -1,5 +1,5 @@
 // The bindable commands and their names, the key names, the accelerator entry, the
-// accelerator table as shipped, and the text that shows a key binding.
+// accelerator table as shipped, the text that shows a key binding and the stored form of one.
 #pragma once
 
 #include <cstdint>
@@ -62,5 +62,10 @@ const char* KeyName(unsigned key);
 // as the flags say, always in that order, then the key's name. Key 0 (no key) gives an empty
 // text; a key without a name, or flags 0, give nothing.
 std::optional<std::string> BindingText(unsigned key, unsigned flags);
+
+// A stored key binding "code, flags": a decimal key code (at most 0xFFFF), any blanks, tabs
+// and commas, then a decimal flags byte; what follows the flags is not read. False, with `key`
+// and `flags` unchanged, for a value of any other form.
+bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t& flags);
 
 } // namespace tn

@@ -12,33 +12,11 @@
 
 #include <QMenuBar>
 
-#include <charconv>
-
 namespace tn::ui {
 
 namespace {
 
 constexpr int kMaxWindowListItems = 9;
-
-// Reads "code, flags": a decimal key code, blanks and commas, a decimal flag byte.
-bool ParseBindingValue(const std::string& value, std::uint16_t& key, std::uint8_t& flags) {
-    const char* p = value.data();
-    const char* end = p + value.size();
-    unsigned code = 0;
-    auto [afterCode, codeError] = std::from_chars(p, end, code);
-    if (codeError != std::errc() || code > 0xFFFF)
-        return false;
-    p = afterCode;
-    while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
-        ++p;
-    unsigned bits = 0;
-    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
-    if (flagsError != std::errc() || bits > 0xFF)
-        return false;
-    key = static_cast<std::uint16_t>(code);
-    flags = static_cast<std::uint8_t>(bits);
-    return true;
-}
 
 } // namespace
 

@@ -1,12 +1,14 @@
-// Command names, key names and binding texts.
+// Command names, key names, binding texts and stored bindings.
 #include "core/resources/command_table.h"
 #include "core/resources/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace tn {
 namespace {
@@ -91,6 +93,45 @@ TEST(CommandTable, BindingText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BindingText(c.key, c.flags), c.expected) << c.key << ',' << c.flags;
+}
+
+TEST(CommandTable, StoredBindingValues) {
+    struct Case {
+        std::string value;
+        std::optional<std::pair<unsigned, unsigned>> parsed; // key, flags
+    } cases[] = {
+        {"75,25", std::pair(75u, 25u)},
+        {"113, 1", std::pair(113u, 1u)},
+        {"0,0", std::pair(0u, 0u)},
+        {"65 9", std::pair(65u, 9u)},          // blanks alone separate
+        {"65\t,, ,9", std::pair(65u, 9u)},     // any run of blanks, tabs and commas
+        {"65,9 and more", std::pair(65u, 9u)}, // what follows the flags is not read
+        {"65535,255", std::pair(65535u, 255u)},
+        {"65536,9", std::nullopt}, // beyond the 16-bit key
+        {"99999999999,9", std::nullopt},
+        {"65,256", std::nullopt}, // beyond the flags byte
+        {"67", std::nullopt},     // no flags
+        {"67,", std::nullopt},
+        {"", std::nullopt},
+        {"garbage", std::nullopt},
+        {" 65,9", std::nullopt}, // the code comes first
+        {"-1,9", std::nullopt},
+        {"65,-9", std::nullopt},
+        {"0x41,9", std::nullopt}, // decimal only
+    };
+    for (const Case& c : cases) {
+        std::uint16_t key = 7;
+        std::uint8_t flags = 3;
+        const bool parsed = ParseBindingValue(c.value, key, flags);
+        EXPECT_EQ(parsed, c.parsed.has_value()) << c.value;
+        if (c.parsed) {
+            EXPECT_EQ(key, c.parsed->first) << c.value;
+            EXPECT_EQ(flags, c.parsed->second) << c.value;
+        } else {
+            EXPECT_EQ(key, 7u) << c.value;
+            EXPECT_EQ(flags, 3u) << c.value;
+        }
+    }
 }
 
 TEST(CommandTable, ShippedAcceleratorsAreDistinctNamedVirtualKeys) {

@@ -4,6 +4,7 @@
 #include "core/files/file_dir.h"
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
+#include "core/files/wildcard.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
@@ -22,10 +23,6 @@
 namespace tn::ui {
 
 namespace {
-
-bool HasWildcards(const std::string& name) {
-    return name.find_first_of("*?") != std::string::npos;
-}
 
 void BringToTop(CTnFrame& frame, CTnChild& window) {
     if (window.isMinimized())

@@ -20,13 +20,19 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-int ParseDecimalInt(std::string_view text) {
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative) {
     std::size_t i = 0;
     while (i < text.size() && IsAsciiSpace(text[i]))
         ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
+    return i;
+}
+
+int ParseDecimalInt(std::string_view text) {
+    bool negative = false;
+    std::size_t i = SkipSpaceAndSign(text, negative);
     // Held past the range of int, so that the clamping below sees every overflow.
     std::int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)

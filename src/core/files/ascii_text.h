@@ -1,6 +1,7 @@
 // ASCII rules for the bytes of names, keys and numbers: case, white space, decimal numbers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 inline bool IsAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+// Where the digits of a number in the C library's form start: after leading white space and
+// an optional sign; `negative` says whether the sign was "-".
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative);
 
 // atoi's rules (leading white space, a sign, decimal digits up to the first other character; no
 // digits give 0), clamped to the range of int.

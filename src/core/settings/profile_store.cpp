@@ -46,12 +46,8 @@ std::vector<std::string> SplitSectionList(std::string_view list) {
 std::uint32_t ParseUnsigned32(std::string_view text, unsigned radix) {
     if (radix < 2 || radix > 36)
         return 0;
-    std::size_t i = 0;
-    while (i < text.size() && IsAsciiSpace(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    std::size_t i = SkipSpaceAndSign(text, negative);
     std::string_view rest = text.substr(i);
     if (radix == 16 && (rest.starts_with("0x") || rest.starts_with("0X")))
         i += 2;

@@ -24,10 +24,6 @@
 namespace tn::test {
 namespace {
 
-using ui::CTnApp;
-
-constexpr unsigned kSave = 1004, kSaveAs = 1005, kNew = 1001;
-
 class FileEditCommands : public FileEditTest {};
 
 TEST_F(FileEditCommands, BlockIndentAndMaintainIndentationGoTogether) {

@@ -13,6 +13,11 @@
 
 namespace tn::test {
 
+using ui::CTnApp;
+
+// Ids of the commands the tests send.
+inline constexpr unsigned kNew = 1001, kSave = 1004, kSaveAs = 1005;
+
 // The item of `command` in the current menu bar of `frame`, with the enabling of its pop-up
 // done as when it opens; none when the bar has no such item.
 QAction* MenuItem(ui::CTnFrame& frame, unsigned command);

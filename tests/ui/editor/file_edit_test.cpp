@@ -11,10 +11,6 @@
 namespace tn::test {
 namespace {
 
-using ui::CTnApp;
-
-constexpr unsigned kSave = 1004, kSaveAs = 1005, kNew = 1001;
-
 class FileEditWindow : public FileEditTest {};
 
 TEST_F(FileEditWindow, EachFormatLoadsAndSavesInItsOwnConvention) {

@@ -124,24 +124,24 @@ TEST_F(GlobalSettingsTest, ApplyStoresTheSettingsAndCancelChangesNothing) {
     ASSERT_TRUE(Start());
     ui::CTnChild* child = NewWindow();
     (void)child;
-    RunWith([](Dialog& dialog) {
+    // The same changes, cancelled and then applied.
+    auto change = [](Dialog& dialog) {
         dialog.Box(261)->setChecked(false);
         dialog.Box(270)->setChecked(true);
         dialog.Box(268)->setChecked(true);
         dialog.TabField()->setText("12");
         dialog.IndentField()->setText("3");
+    };
+    RunWith([&](Dialog& dialog) {
+        change(dialog);
         return QDialog::Rejected;
     });
     EXPECT_EQ(App().settings.saveSettings, 1);
     EXPECT_EQ(App().settings.flags, 0x408u);
     EXPECT_EQ(App().settings.tabSize, 8);
 
-    RunWith([](Dialog& dialog) {
-        dialog.Box(261)->setChecked(false);
-        dialog.Box(270)->setChecked(true);
-        dialog.Box(268)->setChecked(true);
-        dialog.TabField()->setText("12");
-        dialog.IndentField()->setText("3");
+    RunWith([&](Dialog& dialog) {
+        change(dialog);
         dialog.accept();
         return dialog.result();
     });

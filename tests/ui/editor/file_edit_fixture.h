@@ -30,6 +30,8 @@ ScriptedDialogs::Answer Cancel();
 class FileEditTest : public AppTest {
 protected:
     FileEditTest() { documents = &factory; }
+    // The program ends while the factory its windows use is still there.
+    ~FileEditTest() override { Stop(); }
 
     // Starts the program with the settings file and these arguments after it; the test stops
     // when it does not start.

@@ -30,6 +30,8 @@ protected:
         factory.SetHexViewOpener(OpenHexFileView);
         documents = &factory;
     }
+    // The program ends while the factory its windows use is still there.
+    ~HexFileViewTest() override { Stop(); }
     void SetUp() override { ASSERT_TRUE(Start()); }
 
     CHexFileView* Open(const std::string& path, unsigned options = 0x003 | kBothBars) {

@@ -6,6 +6,22 @@
 #include "core/platform/user_interface.h"
 
 namespace tn {
+namespace {
+
+// The caret's line without its break, and the offset of its first character. Keys that act
+// within one line read only that line: the whole-text pointer of the edit control moves its
+// insertion gap to the end of a large text, and the next change moves it back.
+struct CaretLine {
+    std::string text;
+    TextPos start;
+};
+
+CaretLine LineOf(const ITextBuffer& buffer, TextPos offset) {
+    std::size_t line = buffer.LineFromChar(offset);
+    return {buffer.GetLine(line), buffer.LineIndex(line)};
+}
+
+} // namespace
 
 EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) {
     const unsigned code = typed.empty() ? 0 : static_cast<unsigned char>(typed[0]);
@@ -20,10 +36,11 @@ EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) 
     if ((flags & kWindowOvertype) && code >= 32) {
         TextPos start, end;
         buffer_.GetSel(start, end);
-        std::string_view text = buffer_.GetText();
+        CaretLine line = LineOf(buffer_, end);
+        const TextPos at = end - line.start;
         // At a line break or the end of the text the character is inserted.
-        if (start == end && end < text.size() && !IsLineBreakChar(text[end]))
-            SetSelection(end, NextCharEnd(text, end));
+        if (start == end && at < line.text.size())
+            SetSelection(end, line.start + NextCharEnd(line.text, at));
         return EditInput::passToControl;
     }
     if (code == '\r' && (flags & kWindowMaintainIndent)) {
@@ -36,21 +53,22 @@ EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) 
 void CTnEdit::EnterWithIndentation(const EditSettings& settings) {
     TextPos start, end;
     buffer_.GetSel(start, end);
-    std::string_view text = buffer_.GetText();
-    TextPos lineStart = buffer_.LineIndex(buffer_.LineFromChar(end));
-    std::size_t column = MeasureIndentation(text, lineStart, settings.TabWidth()).column;
+    CaretLine line = LineOf(buffer_, end);
+    const std::string_view text = line.text;
+    const TextPos at = end - line.start;
+    std::size_t column = MeasureIndentation(text, 0, settings.TabWidth()).column;
     if (owner_.GetFlags() & kWindowBlockIndent) {
-        TextPos q = end;
+        TextPos q = at;
         while (q > 0 && IsBlank(text[q - 1]))
             --q;
         if (q > 0 && (text[q - 1] == '{' || text[q - 1] == '(' || text[q - 1] == ':'))
             column += static_cast<std::size_t>(settings.indentWidth > 0 ? settings.indentWidth : 0);
     }
-    TextPos after = end;
+    TextPos after = at;
     while (IsBlank(CharAt(text, after)))
         ++after;
-    if (after != end)
-        SetSelection(start, after);
+    if (after != at)
+        SetSelection(start, line.start + after);
     buffer_.ReplaceSel("\r\n");
     if (column > 0)
         buffer_.ReplaceSel(MakeIndentation(column, settings.TabWidth()));
@@ -74,12 +92,12 @@ EditInput CTnEdit::OnKeyDown(unsigned virtualKey, bool shift, bool ctrl) {
 void CTnEdit::SmartHome() {
     TextPos start, end;
     buffer_.GetSel(start, end);
-    std::string_view text = buffer_.GetText();
-    TextPos lineStart = buffer_.LineIndex(buffer_.LineFromChar(end));
-    TextPos first = lineStart;
-    while (IsBlank(CharAt(text, first)))
+    CaretLine line = LineOf(buffer_, end);
+    TextPos first = 0;
+    while (IsBlank(CharAt(line.text, first)))
         ++first;
-    TextPos target = end != first ? first : lineStart;
+    first += line.start;
+    TextPos target = end != first ? first : line.start;
     SetSelection(target, target);
 }
 
@@ -90,8 +108,11 @@ EditInput CTnEdit::OnLButtonDblClk(bool spaceDelimitsWords) {
     }
     TextPos start, end;
     buffer_.GetSel(start, end);
-    std::string_view text = buffer_.GetText();
-    SetSelection(FindWordStart(text, start), FindWordEnd(text, start));
+    // Words never span a line break.
+    CaretLine line = LineOf(buffer_, start);
+    const TextPos at = start - line.start;
+    SetSelection(line.start + FindWordStart(line.text, at),
+                 line.start + FindWordEnd(line.text, at));
     return EditInput::handled;
 }
 

@@ -5,6 +5,7 @@
 #include "core/editor/edit_command_dispatch.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
+#include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
@@ -190,11 +191,7 @@ void CTnFileEdit::GotoLine() {
 // --- enabling
 
 int CTnFileEdit::GetSelectionKind() const {
-    TextPos start, end;
-    edit_->GetSel(start, end);
-    if (start == end)
-        return 0;
-    return edit_->GetText().substr(start, end - start).find('\n') == std::string_view::npos ? 1 : 2;
+    return tn::GetSelectionKind(*edit_);
 }
 
 void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {

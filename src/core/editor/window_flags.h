@@ -17,9 +17,9 @@ enum WindowFlag : unsigned {
     kWindowModified = 0x200,
 };
 
-// Bits of the global flags word that editing reads.
+// Bits of the global flags word that editing reads (the settings name the whole word; the
+// editor does not depend on them).
 enum GlobalEditFlag : unsigned {
-    kGlobalMakeBackups = 0x040,
     kGlobalSpaceDelimitsWords = 0x080,
     kGlobalProjectFeaturesOff = 0x200,
 };

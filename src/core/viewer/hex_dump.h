@@ -24,12 +24,9 @@ int HexAddressWidth(std::int64_t fileLength);
 inline constexpr int HexLineLength(int addressWidth) {
     return addressWidth + 55;
 }
-// The column of the first hexadecimal digit and of the first character.
+// The column of the first hexadecimal digit.
 inline constexpr int HexDigitsColumn(int addressWidth) {
     return addressWidth + 2;
-}
-inline constexpr int HexCharsColumn(int addressWidth) {
-    return addressWidth + 39;
 }
 
 // Room for the longest dump line (a 16-digit address).

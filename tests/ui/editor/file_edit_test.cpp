@@ -2,6 +2,7 @@
 // the hexadecimal view's place, the command line and the session.
 #include "file_edit_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
@@ -76,7 +77,7 @@ TEST_F(FileEditWindow, SavingAnUnchangedDocumentOnlyBeeps) {
 
 TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
     Start();
-    Command(1001);
+    Command(kCmdNew);
     Type("new");
     const std::string path = dir / "named.c";
     dialogs.script.push_back(ChooseFile(path));

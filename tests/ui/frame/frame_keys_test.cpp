@@ -2,6 +2,7 @@
 // and their menu texts, and keys of greyed commands.
 #include "app_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/command_table.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/key_mapping.h"
@@ -129,7 +130,7 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     // The section leaves the store but stays in the file.
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "Edit:Upper", value));
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     EXPECT_NE(Ini().find("Edit:Upper=75,25"), std::string::npos);
 
     Stop();

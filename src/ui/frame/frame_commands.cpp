@@ -10,6 +10,7 @@
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
 #include "ui/frame/tn_child.h"
+#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,7 +28,8 @@ bool AwaitsItsHandler(unsigned id) {
     return id == kCmdManageFiles || id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdCompare && id <= kCmdMacro) || id == kCmdSelector;
+           id == kCmdCompare || id == kCmdExtractStrings ||
+           (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
 } // namespace
@@ -53,6 +55,10 @@ bool CTnFrame::FrameCommand(unsigned id) {
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdSysMetrics) {
+        SystemMetrics();
         return true;
     }
     if (AwaitsItsHandler(id)) {
@@ -135,6 +141,9 @@ bool CTnFrame::WindowCommand(unsigned id) {
         if (QueryCloseAll())
             CloseAll();
         return true;
+    case kCmdSelector:
+        UseSelector();
+        return true;
     default:
         return false;
     }
@@ -211,7 +220,7 @@ bool CTnFrame::HelpCommand(unsigned id) {
         return true;
     case kCmdHelpContext:
         if (windowSelector_ && QApplication::focusWidget() &&
-            QApplication::focusWidget()->parentWidget() == windowSelector_) {
+            QApplication::focusWidget()->parentWidget() == windowSelector_.data()) {
             help.HelpContext(app_.helpPath, kHelpWindowSelectorTopic);
         } else if (!activeChild_) {
             help.HelpIndex(app_.helpPath);

@@ -22,6 +22,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CWinSelector;
 struct GlobalSettingsChoice;
 
 // A position in a file that a log window asks the frame to open (UM_OPENATLINE).
@@ -61,6 +62,9 @@ public:
     void ShowPosition(long long line, unsigned column); // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
 
     // Frame services.
@@ -149,6 +153,8 @@ private:
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -178,7 +184,7 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state

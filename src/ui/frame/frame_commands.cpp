@@ -25,7 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdManageFiles || id == kCmdPrintSetup ||
+    return id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            id == kCmdCompare || id == kCmdExtractStrings ||
@@ -75,6 +75,9 @@ bool CTnFrame::FileCommand(unsigned id) {
         return true;
     case kCmdOpen:
         FileOpenCommand(*this);
+        return true;
+    case kCmdManageFiles:
+        ManageFiles();
         return true;
     case kCmdSaveAll:
         SaveAll(0);

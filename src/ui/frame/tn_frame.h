@@ -65,6 +65,7 @@ public:
     // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
     void WindowSelectorDestroyed(CWinSelector* selector);
     CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
 
     // Frame services.
@@ -154,6 +155,7 @@ private:
     void OpenRecentFile(unsigned id);
     void About();
     void UseSelector();
+    void ManageFiles();
     void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);

@@ -126,7 +126,7 @@ void CManageFilesDialog::Browse() {
                          filterIndex_);
     if (app.Services().dialogs.Run(dialog) == QDialog::Accepted && !dialog.FileNames().empty())
         files_->setText(QString::fromStdString(JoinFileList(dialog.FileNames())));
-    files_->setFocus();
+    FocusFiles();
 }
 
 void CManageFilesDialog::DeleteOrTouch(const char* title, CFileManager::Operation operation) {
@@ -137,7 +137,7 @@ void CManageFilesDialog::DeleteOrTouch(const char* title, CFileManager::Operatio
         if (app.Services().dialogs.Run(dialog) == QDialog::Accepted)
             manager_.ForEachFile(operation, dialog.List(), {});
     }
-    files_->setFocus();
+    FocusFiles();
 }
 
 void CManageFilesDialog::CopyOrRename(const char* title, CFileManager::Operation operation) {
@@ -149,6 +149,12 @@ void CManageFilesDialog::CopyOrRename(const char* title, CFileManager::Operation
             manager_.CheckDestination(dialog.From(), dialog.To()))
             manager_.ForEachFile(operation, dialog.From(), dialog.To());
     }
+    FocusFiles();
+}
+
+// After a modal dialog the keyboard comes back here, not to the window beneath.
+void CManageFilesDialog::FocusFiles() {
+    activateWindow();
     files_->setFocus();
 }
 

@@ -52,6 +52,7 @@ private:
     void DeleteOrTouch(const char* title, CFileManager::Operation operation);
     void CopyOrRename(const char* title, CFileManager::Operation operation);
     std::optional<std::string> BrowseTarget();
+    void FocusFiles();
 
     CTnFrame& frame_;
     CManageFilesHost host_;

@@ -51,7 +51,8 @@ std::string ResolvedTarget(const std::string& target) {
 // A new, exclusively created temporary file beside `target`.
 int MakeTemporary(const std::string& target, std::string& temporary) {
     std::size_t slash = target.rfind('/');
-    std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string directory =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     temporary = directory + "." + name + ".tn-XXXXXX";
     return mkostemp(temporary.data(), O_CLOEXEC);
@@ -186,7 +187,8 @@ CopyOutcome MoveFileKeeping(const std::string& source, const std::string& target
 }
 
 bool SameFile(const std::string& first, const std::string& second) {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }

@@ -215,7 +215,7 @@ TargetVerdict CFileManager::ConfirmReplace(const std::string& source, std::strin
     }
     if (existing.attributes & kAttrReadOnly)
         return ReportFailure(target, CFileException::accessDenied) ? TargetVerdict::skip
-                                                                    : TargetVerdict::stop;
+                                                                   : TargetVerdict::stop;
     return TargetVerdict::proceed;
 }
 

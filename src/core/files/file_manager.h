@@ -28,7 +28,8 @@ enum class TargetVerdict { proceed, skip, stop };
 
 class CFileManager {
 public:
-    using Operation = bool (CFileManager::*)(const FileStatus& file, const std::string& destination);
+    using Operation = bool (CFileManager::*)(const FileStatus& file,
+                                             const std::string& destination);
 
     CFileManager(const UserInterface& ui, IFileManagerHost& host) : ui_(ui), host_(host) {}
 

@@ -17,8 +17,14 @@ namespace tn::ui {
 class CCopyRenameDialog final : public QDialog {
     Q_OBJECT
 public:
-    enum Control : int { kOk = 1, kCancel = 2, kFrom = 201, kTo = 202, kDirectory = 221,
-                         kBrowse = 251 };
+    enum Control : int {
+        kOk = 1,
+        kCancel = 2,
+        kFrom = 201,
+        kTo = 202,
+        kDirectory = 221,
+        kBrowse = 251
+    };
     // Room of the To name, in characters.
     static constexpr int kToLength = 260;
 

@@ -111,7 +111,8 @@ void CManageFilesDialog::ShowWorkingDirectory() {
 
 void CManageFilesDialog::reject() {
     CTnFrame* frame = &frame_;
-    QMetaObject::invokeMethod(frame, [frame] { frame->ManageFilesClosed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frame, [frame] { frame->ManageFilesClosed(); }, Qt::QueuedConnection);
     QDialog::reject();
     deleteLater();
 }
@@ -144,7 +145,8 @@ void CManageFilesDialog::CopyOrRename(const char* title, CFileManager::Operation
     std::string list;
     if (manager_.ExpandFileList(files_->text().toStdString(), GetCurrentDir(), list) > 0) {
         CTnApp& app = frame_.App();
-        CCopyRenameDialog dialog(title, list, app.Ui(), [this] { return BrowseTarget(); }, this);
+        CCopyRenameDialog dialog(
+            title, list, app.Ui(), [this] { return BrowseTarget(); }, this);
         if (app.Services().dialogs.Run(dialog) == QDialog::Accepted &&
             manager_.CheckDestination(dialog.From(), dialog.To()))
             manager_.ForEachFile(operation, dialog.From(), dialog.To());

@@ -28,9 +28,8 @@ void CTnFrame::GlobalSettings() {
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
-    dialog.SetKeyBindings(accelerators_.Entries(), [this] {
-        app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic);
-    });
+    dialog.SetKeyBindings(accelerators_.Entries(),
+                          [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)
         ApplyGlobalSettings(dialog.Choice());
 }

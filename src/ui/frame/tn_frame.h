@@ -62,11 +62,11 @@ public:
     void ShowPosition(long long line, unsigned column); // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
+    void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
     // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
     void WindowSelectorDestroyed(CWinSelector* selector);
     CWinSelector* WindowSelector() const;
     QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
-    void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
 
     // Frame services.
     void BeginBatch(bool hideDocuments);

@@ -29,7 +29,7 @@ struct GlobalSettingsChoice {
     std::uint32_t flags = 0;
     int tabSize = 8;
     int shiftWidth = 4;
-    std::optional<QFont> screenFont; // set when a screen font was chosen
+    std::optional<QFont> screenFont;         // set when a screen font was chosen
     std::optional<CKeyBindings> keyBindings; // set when key bindings were chosen
 };
 

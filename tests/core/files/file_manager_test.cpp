@@ -171,8 +171,9 @@ TEST_F(FileManagerTest, AnExistingTargetIsConfirmedAndReplacedOnlyByTheWholeCopy
     // No skips a.c, Yes replaces b.c.
     ui.messages.answers = {IDNO, IDYES};
     Run(&M::CopyOne, "a.c b.c", Path("x"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"OK to replace existing\n'" + Path("x/a.c") + "'",
-                                                 "OK to replace existing\n'" + Path("x/b.c") + "'"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"OK to replace existing\n'" + Path("x/a.c") + "'",
+                                        "OK to replace existing\n'" + Path("x/b.c") + "'"}));
     EXPECT_EQ(ReadFileBytes(Path("x/a.c")), "old a");
     EXPECT_EQ(ReadFileBytes(Path("x/b.c")), "new b");
     EXPECT_EQ(ui.messages.shown.size(), 0u);
@@ -188,10 +189,10 @@ TEST_F(FileManagerTest, AnExistingTargetIsConfirmedAndReplacedOnlyByTheWholeCopy
     ui.messages.answers = {IDYES, IDOK, IDOK};
     Run(&M::CopyOne, "a.c b.c", Path("x"));
     EXPECT_EQ(Shown(),
-              (std::vector<std::string>{
-                  "OK to replace existing\n'" + Path("x/a.c") + "'",
-                  Error(Path("x/a.c"), "Access denied to this file"),
-                  "Cannot replace a file that is open in a window\n'" + Path("x/b.c") + "'"}));
+              (std::vector<std::string>{"OK to replace existing\n'" + Path("x/a.c") + "'",
+                                        Error(Path("x/a.c"), "Access denied to this file"),
+                                        "Cannot replace a file that is open in a window\n'" +
+                                            Path("x/b.c") + "'"}));
     EXPECT_EQ(ReadFileBytes(Path("x/a.c")), "old a");
     EXPECT_EQ(ReadFileBytes(Path("x/b.c")), "old b");
     EXPECT_EQ(DirectoryEntries(dir_.path() / "x"), (std::set<std::string>{"a.c", "b.c"}));
@@ -256,10 +257,10 @@ TEST_F(FileManagerTest, FoldersDevicesFifosAndMissingNamesAreRefusedOneByOne) {
     Write("a.c", "a");
     for (auto operation : {&M::CopyOne, &M::RenameOne, &M::DeleteOne, &M::TouchOne}) {
         Run(operation, "nothere.c fifo /dev/null", "out.c");
-        EXPECT_EQ(Shown(), (std::vector<std::string>{
-                               Error("nothere.c", "The file could not be located"),
-                               "Invalid operation for path\n'" + Path("fifo") + "'",
-                               "Invalid operation for path\n'/dev/null'"}));
+        EXPECT_EQ(Shown(),
+                  (std::vector<std::string>{Error("nothere.c", "The file could not be located"),
+                                            "Invalid operation for path\n'" + Path("fifo") + "'",
+                                            "Invalid operation for path\n'/dev/null'"}));
     }
     // A destination that is a device is refused too; Cancel on any report stops the walk.
     ui.messages.answers = {IDCANCEL};
@@ -328,9 +329,9 @@ TEST_F(FileManagerTest, AFullFileSystemLeavesTheOldTargetAndNoTemporaryFile) {
     Write("small/big.c", "old content");
     ui.messages.answers = {IDYES, IDOK};
     Run(&M::CopyOne, "big.c", Path("small"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{
-                           "OK to replace existing\n'" + Path("small/big.c") + "'",
-                           Error(Path("small/big.c"), "The disk is full")}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"OK to replace existing\n'" + Path("small/big.c") + "'",
+                                        Error(Path("small/big.c"), "The disk is full")}));
     EXPECT_EQ(ReadFileBytes(Path("small/big.c")), "old content");
     EXPECT_EQ(DirectoryEntries(dir_.path() / "small"), std::set<std::string>{"big.c"});
     // A rename that cannot be completed on the other file system keeps the source.

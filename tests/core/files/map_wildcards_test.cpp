@@ -19,11 +19,11 @@ TEST(MapWildcards, MapsTheSourceNameThroughThePattern) {
         {"/src/main.c", "*", "main"},
         {"/src/main.c", "*.*.old", "main.c.old"},
         {"main.c", "????.h", "main.h"},
-        {"ab.c", "????.h", "ab.h"},       // "?" takes nothing at the source's "."
-        {"main.c", "x?y.*", "xay.c"},     // other characters replace the source's
+        {"ab.c", "????.h", "ab.h"},   // "?" takes nothing at the source's "."
+        {"main.c", "x?y.*", "xay.c"}, // other characters replace the source's
         {"main.c", "x?y*.*", "xayn.c"},
-        {"main", "*.c", "main.c"},        // a source without "." ends at its end
-        {"a.b.c", "*.*", "a.b"},          // each "*" reads up to the next "."
+        {"main", "*.c", "main.c"}, // a source without "." ends at its end
+        {"a.b.c", "*.*", "a.b"},   // each "*" reads up to the next "."
         {"a.tar.gz", "*.*.*", "a.tar.gz"},
         {"Makefile", "*.orig", "Makefile.orig"}, // names keep their case
         {"main.c", "", ""},

@@ -45,10 +45,9 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
     EXPECT_FALSE(bindings.FindBinding(1004));
     EXPECT_EQ(bindings.BuildTable(), entries);
 
-    EXPECT_EQ(Changes(bindings), (std::vector<AccelEntry>{{1 | 8 | 16, 'K', 2009},
-                                                          {1, 0x74, 2010},
-                                                          {1 | 4, 'P', 2008},
-                                                          {0, 0, 1004}}));
+    EXPECT_EQ(Changes(bindings),
+              (std::vector<AccelEntry>{
+                  {1 | 8 | 16, 'K', 2009}, {1, 0x74, 2010}, {1 | 4, 'P', 2008}, {0, 0, 1004}}));
     EXPECT_FALSE(bindings.NextChange());
 }
 

@@ -84,7 +84,8 @@ TEST_F(BarsTest, DocumentButtonsFollowTheMenuBar) {
 TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
     ASSERT_TRUE(Start());
     int helpLeft = App().toolBar.FindCommand(kCmdHelpContext)->Outer().left();
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt, std::nullopt};
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 21);
     EXPECT_EQ(App().toolBar.FindCommand(kCmdBuild), nullptr);
@@ -125,7 +126,8 @@ TEST_F(BarsTest, TheAutoSavePaneShowsAtOnce) {
     ASSERT_TRUE(Start());
     NewWindow();
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), "Auto-save");
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt, std::nullopt};
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), " ");
 }

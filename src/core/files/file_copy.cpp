@@ -54,7 +54,8 @@ int MakeTemporary(const std::string& target, std::string& temporary) {
     std::string directory =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    temporary = directory + "." + name + ".tn-XXXXXX";
+    // A long name is cut, so that the temporary one stays within the name length limit.
+    temporary = directory + "." + name.substr(0, 200) + ".tn-XXXXXX";
     return mkostemp(temporary.data(), O_CLOEXEC);
 }
 

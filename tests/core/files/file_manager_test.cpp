@@ -158,9 +158,16 @@ TEST_F(FileManagerTest, ACopyKeepsTimesAndPermissionsAndGoesToPatternsAndDirecto
         EXPECT_EQ(st.st_mtime, 2000000) << name;
         EXPECT_EQ(st.st_atime, 1000000) << name;
     }
+    // A name near the length limit leaves room for no longer temporary name beside it.
+    std::string longName(250, 'n');
+    Run(&M::CopyOne, "main.c", longName);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(ReadFileBytes(Path(longName)), "int main;\n");
+    std::filesystem::remove(Path(longName));
     EXPECT_EQ(DirectoryEntries(dir_.path()),
               (std::set<std::string>{"main.c", "main.bak", "newn.c", "backup"}));
-    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(host.cursor,
+              (std::vector<bool>{true, false, true, false, true, false, true, false}));
 }
 
 TEST_F(FileManagerTest, AnExistingTargetIsConfirmedAndReplacedOnlyByTheWholeCopy) {

@@ -117,12 +117,11 @@ TEST(LoadTextFile, ControlCheckEdges) {
         char byte;
         const char* question; // the hex of the control question, or none
     } cases[] = {
-        {300, 10, '\x08', "8"},   {300, 10, '\x09', nullptr}, {300, 10, '\x0b', nullptr},
-        {300, 10, '\x0c', nullptr}, {300, 10, '\x0d', nullptr}, {300, 10, '\x0e', "e"},
-        {300, 10, '\x1f', "1f"},  {300, 10, '\x7f', nullptr},
-        {256, 255, '\x01', "1"},  {257, 255, '\x01', "1"},    {257, 256, '\x01', nullptr},
-        {255, 254, '\x01', nullptr}, {255, 253, '\x01', "1"}, {2, 0, '\x01', "1"},
-        {1, 0, '\x01', nullptr},
+        {300, 10, '\x08', "8"},     {300, 10, '\x09', nullptr},  {300, 10, '\x0b', nullptr},
+        {300, 10, '\x0c', nullptr}, {300, 10, '\x0d', nullptr},  {300, 10, '\x0e', "e"},
+        {300, 10, '\x1f', "1f"},    {300, 10, '\x7f', nullptr},  {256, 255, '\x01', "1"},
+        {257, 255, '\x01', "1"},    {257, 256, '\x01', nullptr}, {255, 254, '\x01', nullptr},
+        {255, 253, '\x01', "1"},    {2, 0, '\x01', "1"},         {1, 0, '\x01', nullptr},
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -106,12 +106,12 @@ TEST(FixedRecordFile, FarJumpForwardThenBackWithoutARead) {
     struct Case {
         std::int64_t first, far, back;
     } cases[] = {
-        {0, 10000, 0},      // back to the old buffer's start
-        {0, 10000, 1},      // back inside the old buffer
-        {0, 10000, 255},    // the old buffer's last whole record
-        {300, 12000, 300},  // a buffer that does not start at the file's start
-        {300, 12000, 173},  // before that buffer's start
-        {5000, 10, 5000},   // a far jump backwards, then forward again
+        {0, 10000, 0},     // back to the old buffer's start
+        {0, 10000, 1},     // back inside the old buffer
+        {0, 10000, 255},   // the old buffer's last whole record
+        {300, 12000, 300}, // a buffer that does not start at the file's start
+        {300, 12000, 173}, // before that buffer's start
+        {5000, 10, 5000},  // a far jump backwards, then forward again
     };
     for (const Case& c : cases) {
         CFixedRecordFile file(16);

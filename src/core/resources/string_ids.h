@@ -38,6 +38,8 @@ inline constexpr unsigned kSettingsFileUnreadable = 9701;
 inline constexpr unsigned kLostSettings = 9702;
 inline constexpr unsigned kLostProjectSettings = 9703;
 inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;

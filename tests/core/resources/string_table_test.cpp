@@ -223,6 +223,8 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -22,14 +23,6 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {

@@ -143,7 +143,9 @@ void CTnFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    CloseDown();
+    // While a long operation holds the frame disabled, nothing may close under it.
+    if (isEnabled())
+        CloseDown();
 }
 
 void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -169,8 +171,9 @@ void CTnFrame::dropEvent(QDropEvent* event) {
 
 bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
+    // A disabled frame (a long operation runs) takes no keys, its accelerators included.
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+        static_cast<QWidget*>(watched)->window() == this && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::ShortcutOverride) {
             // Keys of the table are the frame's, never a shortcut of some widget.

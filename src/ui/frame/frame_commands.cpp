@@ -26,8 +26,8 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 bool AwaitsItsHandler(unsigned id) {
     return id == kCmdManageFiles || id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdCompare && id <= kCmdMacro) || id == kCmdSelector;
+           (id >= kCmdSelectProject && id <= kCmdViewLog) || id == kCmdExtractStrings ||
+           (id >= kCmdSysMetrics && id <= kCmdMacro) || id == kCmdSelector;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();

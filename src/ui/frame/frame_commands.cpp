@@ -26,7 +26,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 bool AwaitsItsHandler(unsigned id) {
     return id == kCmdManageFiles || id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) || id == kCmdExtractStrings ||
+           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            (id >= kCmdSysMetrics && id <= kCmdMacro) || id == kCmdSelector;
 }
 

@@ -5,13 +5,17 @@
 #include "core/compare/compare_command.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/search/compiled_regex.h"
 #include "core/settings/global_flags.h"
+#include "core/tools/extract_strings.h"
 #include "ui/app/tn_app.h"
 #include "ui/compare/compare_dialog.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_log.h"
+#include "ui/tools/extract_dialog.h"
 #include "ui/tools/yield_dialog.h"
 
 #include <QPointer>
@@ -19,6 +23,8 @@
 namespace tn::ui {
 
 namespace {
+
+constexpr int kExtractHelpTopic = 4;
 
 // Batches of the frame begun by a command, all ended when it returns however it ends.
 class CommandBatches {
@@ -52,14 +58,17 @@ unsigned LogOptions(const CTnApp& app) {
 } // namespace
 
 bool CTnFrame::ToolCommand(unsigned id) {
-    if (id != kCmdCompare)
+    if (id != kCmdCompare && id != kCmdExtractStrings)
         return false;
     // Logs are file edit windows; without them the command cannot show anything.
     if (!FileEditFactoryOf(*this)) {
         Alert(MB_ICONEXCLAMATION);
         return true;
     }
-    CompareFilesCommand();
+    if (id == kCmdCompare)
+        CompareFilesCommand();
+    else
+        ExtractStringsCommand();
     return true;
 }
 
@@ -99,6 +108,48 @@ void CTnFrame::CompareFilesCommand() {
         log->MarkClean();
 }
 
-void CTnFrame::ExtractStringsCommand() {}
+// The binary files chosen in a file dialog, their names separated by blanks.
+std::string CTnFrame::BrowseForBinaries() {
+    int filterIndex = 0;
+    CTnFileDialog dialog(this, true, "",
+                         kDialogMultiSelect | kDialogFileMustExist | kDialogHideReadOnly,
+                         LoadString(str::kBinaryFilesFilter), filterIndex);
+    if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
+        return {};
+    std::string names;
+    for (const std::string& name : dialog.FileNames())
+        names += (names.empty() ? "" : " ") + name;
+    return names;
+}
+
+void CTnFrame::ExtractStringsCommand() {
+    CompiledRegex pattern;
+    ExtractFields fields{"", kDefaultExtractPattern};
+    for (;;) {
+        CExtractDialog dialog(
+            this, fields, [this] { return BrowseForBinaries(); },
+            [this] { app_.Help().HelpContext(app_.helpPath, kExtractHelpTopic); });
+        if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
+            return;
+        fields = dialog.Fields();
+        const int error = CompileExtractPattern(fields.filterPattern, pattern);
+        if (error == kRegexOk)
+            break;
+        app_.Ui().messages.ShowMessage(CompileErrorText(error), MB_ICONEXCLAMATION);
+    }
+    CommandBatches batches(*this);
+    batches.Begin(true);
+    QPointer<CTnLog> log = CTnLog::CreateForOutput(*this, LogOptions(app_), true);
+    log->SetTitleFormat(str::kExtractTitle, fields.filterPattern.c_str());
+    batches.End();
+    // The wait cursor, and the log repaints while it fills.
+    batches.Begin(false);
+    CYieldDialog box(*this, true);
+    box.Open(str::kExtractingStrings, fields.filterPattern.c_str());
+    ExtractStrings(fields.binaryFiles, log->directory, pattern, *log, box, app_.Ui());
+    box.Close();
+    if (log)
+        log->MarkClean();
+}
 
 } // namespace tn::ui

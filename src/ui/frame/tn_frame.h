@@ -141,6 +141,7 @@ private:
     void CompareFilesCommand();
     void ExtractStringsCommand();
     std::string BrowseForFile();
+    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();

@@ -8,11 +8,13 @@
 #include "ui/tools/yield_dialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tn::test {
 
@@ -33,15 +35,19 @@ inline ui::CTnLog* FirstLog(ui::CTnFrame& frame) {
 }
 
 // Presses Cancel in the box as soon as a log holds at least `bytes` bytes, as the user would
-// between two yields of the operation. `pressed` is set when it did.
-inline void PressCancelOnceLogged(ui::CTnFrame& frame, std::size_t bytes, bool& pressed) {
+// between two yields of the operation. `pressed` is set when it did; `fileShown`, when given,
+// gets the file the box showed then.
+inline void PressCancelOnceLogged(ui::CTnFrame& frame, std::size_t bytes, bool& pressed,
+                                  std::string* fileShown = nullptr) {
     auto step = std::make_shared<std::function<void()>>();
     auto tries = std::make_shared<int>(0);
-    *step = [&frame, bytes, &pressed, step, tries] {
+    *step = [&frame, bytes, &pressed, fileShown, step, tries] {
         ui::CTnLog* log = FirstLog(frame);
         ui::CYieldDialog* box = OpenYieldBox();
         const bool ready = box && log && log->Edit().GetTextLength() >= bytes;
         if (ready) {
+            if (fileShown)
+                *fileShown = box->FileLabel()->toolTip().toStdString();
             box->CancelButton()->click();
             pressed = true;
         }

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <cstdarg>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr std::size_t kAppendTextSize = 512;
 constexpr int kLogHelpTopic = 5;
+constexpr int kRepaintMilliseconds = 100;
 
 // The flags of every log: read-only and untitled, the scroll bars as asked.
 unsigned LogOptions(unsigned options) {
@@ -88,9 +90,36 @@ void CTnLog::AppendLine(std::string_view line) {
 }
 
 void CTnLog::AppendBytes(std::string_view text) {
+    HoldPainting();
     const TextPos end = Edit().GetTextLength();
     Edit().Extensions().SetSelection(end, end);
     Edit().ReplaceSel(text);
+}
+
+// A producer yields after about every line; painting the log each time would cost more than
+// the work itself. While output flows the log is repainted once per interval instead.
+void CTnLog::HoldPainting() {
+    if (paintingHeld_)
+        return;
+    paintingHeld_ = true;
+    // The whole control, scroll bars included: any paint of the window costs a flush of it.
+    Edit().setUpdatesEnabled(false);
+    QTimer::singleShot(kRepaintMilliseconds, this, [this] {
+        paintingHeld_ = false;
+        Edit().setUpdatesEnabled(true);
+        if (caretMovedWhileHeld_) {
+            caretMovedWhileHeld_ = false;
+            CTnFileEdit::PostCaretMoved();
+        }
+    });
+}
+
+// The status bar shows the caret's position; while output flows it follows with the painting.
+void CTnLog::PostCaretMoved() {
+    if (paintingHeld_)
+        caretMovedWhileHeld_ = true;
+    else
+        CTnFileEdit::PostCaretMoved();
 }
 
 // --- commands and menus

@@ -38,12 +38,16 @@ public:
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
     void OnRightButton(QPoint globalPos) override;
+    void PostCaretMoved() override;
 
 private:
     CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
     void AppendBytes(std::string_view text);
+    void HoldPainting();
 
     bool jumpEnabled_;
+    bool paintingHeld_ = false;
+    bool caretMovedWhileHeld_ = false;
 };
 
 } // namespace tn::ui

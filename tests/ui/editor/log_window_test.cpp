@@ -69,6 +69,7 @@ TEST_F(LogWindowTest, OutputGoesToTheEndAndMarkingCleanLetsItCloseWithoutAQuesti
     // Read-only and untitled, no file document, no indentation; the scroll bars as asked.
     EXPECT_EQ(log->flags & 0x3FF, 0x001u | 0x080u | kBars);
     EXPECT_EQ(log->directory, dir.path().string());
+    EXPECT_EQ(PaneText(&ui::CTnApp::readOnlyPane), "Read");
 
     EXPECT_EQ(log->AppendText("%s(%d): %s\r\n", "a.c", 12, "x"), 12);
     log->Edit().Extensions().SetSelection(0, 0); // output still goes to the end

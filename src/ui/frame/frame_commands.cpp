@@ -28,7 +28,6 @@ bool AwaitsItsHandler(unsigned id) {
     return id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           id == kCmdCompare || id == kCmdExtractStrings ||
            (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
@@ -51,7 +50,7 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();

@@ -1,14 +1,19 @@
-// Files searched on several threads, their results handed over strictly in list order.
+// Files searched on several threads while they are being listed, their results handed over
+// strictly in list order.
 #include "core/search/ordered_search.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tn {
 namespace {
@@ -17,19 +22,36 @@ namespace {
 constexpr int kMaxWorkers = 8;
 // How many files the workers may run ahead of the delivery, per worker.
 constexpr std::size_t kLookAhead = 8;
+// How many listed files may wait for a worker; the listing pauses beyond.
+constexpr std::size_t kMaxListedAhead = 16384;
+// Flushed match lines held for files the delivery has not reached yet, in bytes, and for one
+// file in parts: a worker that would pass either waits.
+constexpr std::size_t kMaxHeldBytes = 32 << 20;
+constexpr std::size_t kMaxHeldParts = 2;
+// The longest the delivery waits without serving the user interface.
+constexpr std::chrono::milliseconds kYieldInterval{10};
 
-// Workers claim files through an atomic counter and publish each result through its slot's
-// flag; a lock and a wake-up are needed only when the delivery waits for a result or a worker
-// waits for the delivery to catch up.
+// What a worker's file reader asks between chunks: whether the search goes on.
+class StopFlagYield final : public IYieldHook {
+public:
+    explicit StopFlagYield(const std::atomic<bool>& stop) : stop_(stop) {}
+    bool Yield() override { return !stop_.load(std::memory_order_relaxed); }
+
+private:
+    const std::atomic<bool>& stop_;
+};
+
+// One mutex guards the list of files and the results; a wake-up is sent only to a side that
+// sleeps. Files are searched outside the lock.
 class OrderedSearch {
 public:
-    OrderedSearch(const std::vector<std::string>& names, const std::vector<std::string>& shown,
-                  bool listLines, const CompiledRegex& pattern, int workers)
-        : names_(names), shown_(shown), listLines_(listLines), pattern_(pattern),
-          window_(kLookAhead * static_cast<std::size_t>(workers)),
-          slots_(std::make_unique<Slot[]>(names.size())) {
+    OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
+                  int workers)
+        : source_(source), listLines_(listLines), pattern_(pattern),
+          window_(kLookAhead * static_cast<std::size_t>(workers)) {
         try {
-            threads_.reserve(static_cast<std::size_t>(workers));
+            threads_.reserve(static_cast<std::size_t>(workers) + 1);
+            threads_.emplace_back([this] { Produce(); });
             for (int i = 0; i < workers; ++i)
                 threads_.emplace_back([this] { Work(); });
         } catch (...) {
@@ -41,145 +63,286 @@ public:
     OrderedSearch& operator=(const OrderedSearch&) = delete;
     ~OrderedSearch() { Stop(); }
 
-    // Waits for result `index`; false when the worker ran out of memory on it.
-    bool Take(std::size_t index, FileSearchResult& result);
-    void Stop();
+    bool Deliver(IYieldHook& yield, const SearchResultSink& deliver);
 
 private:
-    static constexpr std::size_t kNobody = static_cast<std::size_t>(-1);
-
     struct Slot {
+        SearchItem item;
         FileSearchResult result;
+        std::deque<std::string> parts; // flushed match lines, oldest first
+        bool ready = false;
         bool outOfMemory = false;
-        std::atomic<bool> ready{false};
     };
+    using Lock = std::unique_lock<std::mutex>;
 
+    void Produce();
+    bool Add(SearchItem& item);
     void Work();
-    bool WaitForRoom(std::size_t index);
+    void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, CSearchFile& file);
+    void HoldPart(std::size_t index, Slot& slot, std::string& lines);
+    bool DeliverFile(Slot& slot, IYieldHook& yield, const SearchResultSink& deliver);
+    template <class Ready> bool WaitServing(Lock& lock, IYieldHook& yield, Ready ready);
+    void WakeWorkers() {
+        if (sleepingWorkers_ > 0)
+            workerWake_.notify_all();
+    }
+    void WakeDelivery() {
+        if (deliverySleeps_)
+            deliveryWake_.notify_one();
+    }
+    void Stop();
 
-    const std::vector<std::string>& names_;
-    const std::vector<std::string>& shown_;
+    const SearchItemSource& source_;
     bool listLines_;
     const CompiledRegex& pattern_;
     std::size_t window_;
-    std::unique_ptr<Slot[]> slots_;
     std::vector<std::thread> threads_;
+
     std::mutex mutex_;
-    std::condition_variable resultReady_;
-    std::condition_variable roomMade_;
-    std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> delivered_{0};
-    std::atomic<std::size_t> awaited_{kNobody}; // the slot the delivery sleeps on
-    std::atomic<int> sleepers_{0};              // workers sleeping for room
-    std::atomic<bool> stopping_{false};
+    std::condition_variable workerWake_;
+    std::condition_variable deliveryWake_;
+    std::condition_variable producerWake_;
+    int sleepingWorkers_ = 0;
+    bool deliverySleeps_ = false;
+    bool producerSleeps_ = false;
+    std::deque<Slot> slots_; // from file `first_` on; references stay valid as it grows
+    std::size_t first_ = 0;
+    std::size_t listed_ = 0;
+    std::size_t claimed_ = 0;
+    std::size_t heldBytes_ = 0;
+    bool listingDone_ = false;
+    std::exception_ptr listingError_;
+    bool stopping_ = false;
+    std::atomic<bool> stop_{false};
 };
 
-// A worker may run at most `window_` files ahead of the delivery.
-bool OrderedSearch::WaitForRoom(std::size_t index) {
-    auto hasRoom = [&] { return stopping_ || index < delivered_ + window_; };
-    if (hasRoom())
-        return !stopping_;
-    std::unique_lock lock(mutex_);
-    ++sleepers_;
-    roomMade_.wait(lock, hasRoom);
-    --sleepers_;
-    return !stopping_;
+void OrderedSearch::Produce() {
+    try {
+        source_([this](SearchItem& item) { return Add(item); });
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        listingError_ = std::current_exception();
+    }
+    std::lock_guard lock(mutex_);
+    listingDone_ = true;
+    WakeWorkers();
+    WakeDelivery();
+}
+
+bool OrderedSearch::Add(SearchItem& item) {
+    Lock lock(mutex_);
+    auto hasRoom = [&] { return stopping_ || listed_ - first_ < kMaxListedAhead; };
+    producerSleeps_ = true;
+    producerWake_.wait(lock, hasRoom);
+    producerSleeps_ = false;
+    if (stopping_)
+        return false;
+    slots_.emplace_back().item = std::move(item);
+    ++listed_;
+    WakeWorkers();
+    WakeDelivery();
+    return true;
 }
 
 void OrderedSearch::Work() {
     CompiledRegex pattern = pattern_; // matching rewrites the code: one copy per worker
     CSearchFile file;
+    StopFlagYield stopFlag(stop_);
+    file.SetYield(&stopFlag);
     for (;;) {
-        std::size_t index = next_++;
-        if (index >= names_.size() || !WaitForRoom(index))
+        Lock lock(mutex_);
+        auto canClaim = [&] {
+            return stopping_ || (claimed_ < listed_ && claimed_ < first_ + window_) ||
+                   (listingDone_ && claimed_ >= listed_);
+        };
+        ++sleepingWorkers_;
+        workerWake_.wait(lock, canClaim);
+        --sleepingWorkers_;
+        if (stopping_ || claimed_ >= listed_)
             return;
-        Slot& slot = slots_[index];
-        try {
-            slot.result = SearchFile(names_[index], shown_[index], listLines_, pattern, file);
-        } catch (...) { // only memory can fail here: file errors are part of the result
-            slot.result = FileSearchResult{};
-            slot.outOfMemory = true;
-        }
-        slot.ready = true;
-        if (awaited_ == index) {
-            std::lock_guard lock(mutex_);
-            resultReady_.notify_one();
-        }
+        std::size_t index = claimed_++;
+        Slot& slot = slots_[index - first_];
+        lock.unlock();
+        Search(index, slot, pattern, file);
     }
 }
 
-bool OrderedSearch::Take(std::size_t index, FileSearchResult& result) {
-    Slot& slot = slots_[index];
-    if (!slot.ready) {
-        std::unique_lock lock(mutex_);
-        awaited_ = index;
-        resultReady_.wait(lock, [&] { return slot.ready.load(); });
-        awaited_ = kNobody;
+void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern,
+                           CSearchFile& file) {
+    FileSearchResult result;
+    bool outOfMemory = false;
+    try {
+        if (slot.item.cause != 0) {
+            result.failed = true;
+            result.cause = slot.item.cause;
+        } else {
+            FileSearchControl control;
+            control.flush = [&](std::string& lines) { HoldPart(index, slot, lines); };
+            result =
+                SearchFile(slot.item.name, slot.item.shown, listLines_, pattern, file, control);
+        }
+    } catch (...) { // only memory can fail here: file errors are part of the result
+        result = FileSearchResult{};
+        outOfMemory = true;
     }
-    result = std::move(slot.result);
-    slot.result = FileSearchResult{};
-    delivered_ = index + 1;
-    if (sleepers_ > 0) {
-        std::lock_guard lock(mutex_);
-        roomMade_.notify_all();
+    std::lock_guard lock(mutex_);
+    slot.result = std::move(result);
+    slot.outOfMemory = outOfMemory;
+    slot.ready = true;
+    WakeDelivery();
+}
+
+// Hands flushed lines to the delivery, waiting while too many are held.
+void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) {
+    Lock lock(mutex_);
+    auto hasRoom = [&] {
+        return stopping_ || (slot.parts.size() < kMaxHeldParts &&
+                             (index == first_ || heldBytes_ < kMaxHeldBytes));
+    };
+    ++sleepingWorkers_;
+    workerWake_.wait(lock, hasRoom);
+    --sleepingWorkers_;
+    heldBytes_ += lines.size();
+    slot.parts.push_back(std::move(lines));
+    lines.clear();
+    WakeDelivery();
+}
+
+// Waits until `ready` holds, serving the user interface at least every kYieldInterval; false
+// once the user cancelled.
+template <class Ready> bool OrderedSearch::WaitServing(Lock& lock, IYieldHook& yield, Ready ready) {
+    while (!ready()) {
+        deliverySleeps_ = true;
+        deliveryWake_.wait_for(lock, kYieldInterval, ready);
+        deliverySleeps_ = false;
+        if (ready())
+            return true;
+        lock.unlock();
+        bool goOn = yield.Yield();
+        lock.lock();
+        if (!goOn)
+            return false;
     }
-    return !slot.outOfMemory;
+    return true;
+}
+
+bool OrderedSearch::DeliverFile(Slot& slot, IYieldHook& yield, const SearchResultSink& deliver) {
+    for (;;) {
+        Lock lock(mutex_);
+        if (!WaitServing(lock, yield, [&] { return slot.ready || !slot.parts.empty(); }))
+            return false;
+        if (slot.parts.empty())
+            break;
+        std::deque<std::string> parts = std::move(slot.parts);
+        slot.parts.clear();
+        for (const std::string& part : parts)
+            heldBytes_ -= part.size();
+        WakeWorkers();
+        lock.unlock();
+        for (std::string& part : parts) {
+            FileSearchResult partial;
+            partial.lines = std::move(part);
+            deliver(slot.item, partial, false);
+        }
+    }
+    if (slot.outOfMemory)
+        throw std::bad_alloc();
+    deliver(slot.item, slot.result, true);
+    std::lock_guard lock(mutex_);
+    slots_.pop_front();
+    ++first_;
+    WakeWorkers();
+    if (producerSleeps_)
+        producerWake_.notify_one();
+    return true;
+}
+
+bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) {
+    for (std::size_t index = 0;; ++index) {
+        Lock lock(mutex_);
+        if (!WaitServing(lock, yield, [&] { return index < listed_ || listingDone_; }))
+            return false;
+        if (index >= listed_) {
+            if (listingError_)
+                std::rethrow_exception(listingError_);
+            return true;
+        }
+        Slot& slot = slots_[index - first_];
+        lock.unlock();
+        yield.ShowProgress(slot.item.shown);
+        if (!yield.Yield() || !DeliverFile(slot, yield, deliver))
+            return false;
+    }
 }
 
 void OrderedSearch::Stop() {
-    stopping_ = true;
     {
         std::lock_guard lock(mutex_);
-        roomMade_.notify_all();
+        stopping_ = true;
+        stop_ = true;
+        workerWake_.notify_all();
+        producerWake_.notify_all();
     }
     for (std::thread& thread : threads_)
         if (thread.joinable())
             thread.join();
 }
 
-void SearchSequentially(const std::vector<std::string>& names,
-                        const std::vector<std::string>& shown, bool listLines,
-                        const CompiledRegex& pattern,
-                        const std::function<void(std::size_t, FileSearchResult&)>& deliver) {
+// Everything on the calling thread: each file is searched as it is listed.
+bool SearchSequentially(const SearchItemSource& source, bool listLines,
+                        const CompiledRegex& pattern, IYieldHook& yield,
+                        const SearchResultSink& deliver) {
     CompiledRegex copy = pattern;
     CSearchFile file;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        FileSearchResult result = SearchFile(names[i], shown[i], listLines, copy, file);
-        deliver(i, result);
-    }
+    bool cancelled = false;
+    source([&](SearchItem& item) {
+        yield.ShowProgress(item.shown);
+        if (!yield.Yield()) {
+            cancelled = true;
+            return false;
+        }
+        FileSearchResult result;
+        if (item.cause != 0) {
+            result.failed = true;
+            result.cause = item.cause;
+        } else {
+            FileSearchControl control;
+            control.yield = &yield;
+            control.flush = [&](std::string& lines) {
+                FileSearchResult partial;
+                partial.lines = std::move(lines);
+                lines.clear();
+                deliver(item, partial, false);
+            };
+            result = SearchFile(item.name, item.shown, listLines, copy, file, control);
+        }
+        deliver(item, result, true);
+        cancelled = result.cancelled;
+        return !cancelled;
+    });
+    return !cancelled;
 }
 
 } // namespace
 
-int WorkerCount(int requested, std::size_t files) {
+int WorkerCount(int requested) {
     int workers = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
-    workers = std::clamp(workers, 1, kMaxWorkers);
-    return static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(workers), std::max<std::size_t>(files, 1)));
+    return std::clamp(workers, 1, kMaxWorkers);
 }
 
-void SearchFilesInOrder(const std::vector<std::string>& names,
-                        const std::vector<std::string>& shownNames, bool listLines,
-                        const CompiledRegex& pattern, int threads,
-                        const std::function<void(std::size_t, FileSearchResult&)>& deliver) {
-    int workers = WorkerCount(threads, names.size());
-    if (workers <= 1) {
-        SearchSequentially(names, shownNames, listLines, pattern, deliver);
-        return;
-    }
+bool SearchFilesInOrder(const SearchItemSource& source, bool listLines,
+                        const CompiledRegex& pattern, int threads, IYieldHook& yield,
+                        const SearchResultSink& deliver) {
+    int workers = WorkerCount(threads);
+    if (workers <= 1)
+        return SearchSequentially(source, listLines, pattern, yield, deliver);
     std::unique_ptr<OrderedSearch> search;
     try {
-        search = std::make_unique<OrderedSearch>(names, shownNames, listLines, pattern, workers);
+        search = std::make_unique<OrderedSearch>(source, listLines, pattern, workers);
     } catch (const std::system_error&) { // no threads to be had: nothing was delivered yet
-        SearchSequentially(names, shownNames, listLines, pattern, deliver);
-        return;
+        return SearchSequentially(source, listLines, pattern, yield, deliver);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        FileSearchResult result;
-        if (!search->Take(i, result))
-            throw std::bad_alloc();
-        deliver(i, result); // the destructor stops the workers if this throws
-    }
+    return search->Deliver(yield, deliver); // the destructor stops the work on any way out
 }
 
 } // namespace tn

@@ -1,6 +1,7 @@
 // CSearchFile: a file read in text mode (CR LF as LF) in pieces of at most 255 bytes.
 #include "core/search/search_file.h"
 
+#include "core/files/file_errors.h"
 #include "core/platform/file_exception.h"
 
 #include <algorithm>
@@ -13,20 +14,18 @@
 namespace tn {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = CSearchFile::kChunkBytes;
 // Room for a whole piece past the chunk, and for the LF added at the end of the file.
 constexpr std::size_t kSlack = 2 * CSearchFile::kPieceBytes + 2;
-// Opening never blocks, so that a FIFO nobody writes is refused rather than waited on.
-constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-
-// A FIFO, socket or device has no text to search. A directory opens and fails on reading, as
-// it always has.
-bool Searchable(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
-}
+// Only regular files are opened, after a look at what the name is: opening a device can have
+// effects of its own. Should a FIFO take the file's place in between, opening does not wait.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 } // namespace
+
+int SearchFileCause(int errnoValue) {
+    return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
+}
 
 CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]) {}
 
@@ -38,11 +37,13 @@ CSearchFile::~CSearchFile() {
 }
 
 // Files come in sorted order, so a run of them shares a directory: it is looked up once and the
-// files are opened relative to it.
-int CSearchFile::OpenDescriptor(const std::string& name) {
+// files are found relative to it. Returns the descriptor to look `name` up in, with `leaf` the
+// offset of the part to look up.
+int CSearchFile::FolderOf(const std::string& name, std::size_t& leaf) {
+    leaf = 0;
     std::size_t slash = name.rfind('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == name.size())
-        return open(name.c_str(), kOpenFlags);
+        return AT_FDCWD;
     std::string_view directory(name.data(), slash);
     if (directory != directory_ || directoryFd_ < 0) {
         if (directoryFd_ >= 0)
@@ -50,9 +51,10 @@ int CSearchFile::OpenDescriptor(const std::string& name) {
         directory_.assign(directory);
         directoryFd_ = open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (directoryFd_ < 0)
-            return open(name.c_str(), kOpenFlags);
+            return AT_FDCWD;
     }
-    return openat(directoryFd_, name.c_str() + slash + 1, kOpenFlags);
+    leaf = slash + 1;
+    return directoryFd_;
 }
 
 // Plain descriptors rather than stdio streams: opening and closing a stream takes a lock shared
@@ -60,18 +62,23 @@ int CSearchFile::OpenDescriptor(const std::string& name) {
 void CSearchFile::Open(const std::string& name) {
     if (fd_ >= 0)
         close(fd_);
+    fd_ = -1;
     pos_ = end_ = 0;
-    heldCR_ = atEnd_ = false;
+    heldCR_ = atEnd_ = stopped_ = false;
+    sinceYield_ = 0;
     name_ = name;
+    std::size_t leaf = 0;
+    int folder = FolderOf(name, leaf);
+    struct stat info {};
+    if (fstatat(folder, name.c_str() + leaf, &info, 0) != 0)
+        throw CFileException(SearchFileCause(errno), name);
+    if (!S_ISREG(info.st_mode))
+        throw CFileException(CFileException::notRegularFile, name);
     do {
-        fd_ = OpenDescriptor(name);
+        fd_ = openat(folder, name.c_str() + leaf, kOpenFlags);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ >= 0 && !Searchable(fd_)) {
-        close(fd_);
-        fd_ = -1;
-    }
     if (fd_ < 0)
-        throw CFileException(CFileException::accessDenied, name);
+        throw CFileException(SearchFileCause(errno), name);
 }
 
 void CSearchFile::Close() {
@@ -128,6 +135,14 @@ std::size_t CSearchFile::Convert(std::size_t from, std::size_t to) {
 // Reads until a whole piece is available or the file has ended.
 void CSearchFile::Fill() {
     while (!atEnd_ && end_ - pos_ <= kPieceBytes) {
+        if (yield_ && (sinceYield_ += kChunk) >= kYieldBytes) {
+            sinceYield_ = 0;
+            if (!yield_->Yield()) {
+                stopped_ = atEnd_ = true;
+                pos_ = end_ = 0;
+                return;
+            }
+        }
         std::size_t kept = end_ - pos_ + (heldCR_ ? 1 : 0);
         std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
         pos_ = 0;

@@ -1,4 +1,4 @@
-// The cancel box's state machine and the cancel report.
+// The cancel box's state machine, its message and its progress item.
 #include "core/tools/yield_hook.h"
 
 #include "core/resources/format.h"
@@ -26,9 +26,20 @@ std::string FormatYieldMessage(unsigned stringId, ...) {
     return text;
 }
 
-void ReportCancelled(const UserInterface& ui, unsigned beepType) {
-    ui.beeper.Beep(beepType);
-    ui.status.ShowStatusMessage(LoadStatusString(str::kOperationCancelled), 5);
+void CYieldBox::ShowProgress(const std::string& item) {
+    std::string cut = item.substr(0, kYieldMessageLength);
+    if (cut != progress_) {
+        progress_ = std::move(cut);
+        progressChanged_ = true;
+    }
+}
+
+bool CYieldBox::TakeProgress(std::string& item) {
+    if (!progressChanged_)
+        return false;
+    progressChanged_ = false;
+    item = progress_;
+    return true;
 }
 
 } // namespace tn

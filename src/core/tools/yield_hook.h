@@ -1,39 +1,17 @@
-// The cancellation hook of long operations: Yield lets the user interface work and reports a
-// cancel, by returning false or by throwing CYieldException.
+// The cancel box of long operations without its window: its state, its message and what it is
+// told of the progress.
 #pragma once
 
 #include "core/platform/user_interface.h"
+#include "core/platform/yield.h"
 
 #include <cstddef>
-#include <exception>
 #include <string>
 
 namespace tn {
 
-// Thrown by a hook made to throw once the user has cancelled; it unwinds the operation to the
-// command handler that started it.
-class CYieldException final : public std::exception {
-public:
-    const char* what() const noexcept override { return "CYieldException"; }
-};
-
-class IYieldHook {
-public:
-    IYieldHook() = default;
-    virtual ~IYieldHook() = default;
-    IYieldHook(const IYieldHook&) = delete;
-    IYieldHook& operator=(const IYieldHook&) = delete;
-
-    // Serves the user interface; true to go on, false once cancelled. A hook made to throw
-    // on cancel throws CYieldException instead of returning false.
-    virtual bool Yield() = 0;
-};
-
-// The hook of a run without a cancel box: never cancelled.
-class CNoYield final : public IYieldHook {
-public:
-    bool Yield() override { return true; }
-};
+// Room of the box's message, in characters; a longer text is cut.
+inline constexpr std::size_t kYieldMessageLength = 256;
 
 // The state of a cancel box without its window: `cancelled` goes from false to true once and
 // stays; the user interface supplies the message pump.
@@ -45,25 +23,25 @@ public:
     // The Cancel button, the Escape key or a quit message taken while pumping.
     void Cancel() { cancelled_ = true; }
     bool IsCancelled() const { return cancelled_; }
+    // Keeps the item, cut to kYieldMessageLength characters, for the next pump to show.
+    void ShowProgress(const std::string& item) final;
 
 protected:
-    // Takes the waiting messages without blocking; stops early once Cancel was called.
+    // Takes the waiting messages without blocking; stops early once Cancel was called. The box
+    // window shows the item of TakeProgress here, so that it repaints in the same pump.
     virtual void PumpMessages() = 0;
+    // The item told since the last call, once: false when it has not changed.
+    bool TakeProgress(std::string& item);
 
 private:
     bool cancelled_ = false;
     bool throwOnCancel_;
+    bool progressChanged_ = false;
+    std::string progress_;
 };
-
-// Room of the box's message, in characters; a longer text is cut.
-inline constexpr std::size_t kYieldMessageLength = 256;
 
 // The box's message: string `stringId` (cut to kYieldMessageLength characters) formatted
 // printf-style with the arguments, cut to kYieldMessageLength characters.
 std::string FormatYieldMessage(unsigned stringId, ...);
-
-// The beep of `beepType`, then "Operation cancelled!" in the status bar for 5 seconds: how a
-// cancel that ended an operation is reported.
-void ReportCancelled(const UserInterface& ui, unsigned beepType);
 
 } // namespace tn

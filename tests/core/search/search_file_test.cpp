@@ -2,11 +2,13 @@
 #include "core/platform/file_exception.h"
 #include "core/search/search_file.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,35 +72,56 @@ TEST(SearchFile, CrLfAcrossReadChunks) {
     }
 }
 
-TEST(SearchFile, OpenAndReadFailures) {
-    test::TempDir dir;
+// The cause an opening failure gives, or -1 when the name opened.
+int OpenCause(const std::string& name) {
     CSearchFile file;
     try {
-        file.Open(dir / "missing");
-        FAIL() << "opened a missing file";
+        file.Open(name);
+        return -1;
     } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::accessDenied);
-        EXPECT_EQ(error.fileName, dir / "missing");
+        EXPECT_EQ(error.fileName, name);
+        return error.cause;
     }
-    // A directory opens but cannot be read.
-    file.Open(dir.path().string());
-    char buffer[256];
-    try {
-        file.ReadPiece(buffer, sizeof buffer);
-        FAIL() << "read a directory";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::generic);
-    }
+}
+
+TEST(SearchFile, EachOpeningFailureGivesItsOwnCause) {
+    test::TempDir dir;
+    dir.Write("plain", "x\n");
+    dir.Write("locked", "x\n");
+    chmod((dir / "locked").c_str(), 0);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    std::filesystem::create_symlink("loop2", dir.path() / "loop1");
+    std::filesystem::create_symlink("loop1", dir.path() / "loop2");
+    std::filesystem::create_symlink("gone", dir.path() / "dangling");
+    std::filesystem::create_symlink("plain", dir.path() / "link");
+    const struct {
+        std::string name;
+        int cause;
+    } cases[] = {
+        {dir / "plain", -1},
+        {dir / "link", -1},
+        {dir / "missing", CFileException::fileNotFound},
+        {dir / "dangling", CFileException::fileNotFound},
+        {dir / "plain/x", CFileException::badPath},
+        {dir.path().string(), CFileException::notRegularFile},
+        // Neither a FIFO nobody writes nor a device is opened, let alone waited on.
+        {dir / "fifo", CFileException::notRegularFile},
+        {"/dev/null", CFileException::notRegularFile},
+        {dir / "loop1", CFileException::linkLoop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenCause(c.name), c.cause) << c.name;
+    std::string locked = dir / "locked";
+    EXPECT_EQ(test::RunUnprivileged([&] { return std::to_string(OpenCause(locked)); }),
+              std::to_string(CFileException::accessDenied));
+}
+
+TEST(SearchFile, ClosingTwiceIsAnInvalidHandle) {
+    test::TempDir dir;
+    CSearchFile file;
+    file.Open(dir.Write("f", "x\n"));
     file.Close();
     EXPECT_THROW(file.Close(), CFileException);
-    // A FIFO nobody writes is refused at once, never waited on.
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
-    try {
-        file.Open(dir / "fifo");
-        FAIL() << "opened a FIFO";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::accessDenied);
-    }
 }
 
 } // namespace

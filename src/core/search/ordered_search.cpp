@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -21,34 +20,42 @@ namespace {
 // More workers than this only add contention on the kernel's file tables.
 constexpr int kMaxWorkers = 8;
 // How many files the workers may run ahead of the delivery, per worker.
-constexpr std::size_t kLookAhead = 8;
-// How many listed files may wait for a worker; the listing pauses beyond.
-constexpr std::size_t kMaxListedAhead = 16384;
-// Flushed match lines held for files the delivery has not reached yet, in bytes, and for one
-// file in parts: a worker that would pass either waits.
+constexpr std::size_t kLookAhead = 512;
+// Files listed and not yet delivered live in a ring of this many slots; a full ring pauses the
+// listing until a quarter of it is free again.
+constexpr std::size_t kRingSlots = 8192;
+// Match lines held for files the delivery has not reached yet, in bytes, and flushed parts of
+// one file: a worker that would pass them waits.
 constexpr std::size_t kMaxHeldBytes = 32 << 20;
 constexpr std::size_t kMaxHeldParts = 2;
-// The longest the delivery waits without serving the user interface.
-constexpr std::chrono::milliseconds kYieldInterval{10};
+// The delivery looks for finished files this often rather than being woken for each, and
+// serves the user interface after kPollsPerYield looks without news; between files it yields
+// only once kYieldInterval has passed.
+constexpr std::chrono::microseconds kPoll{200};
+constexpr int kPollsPerYield = 50;
+constexpr std::chrono::microseconds kYieldInterval{2000};
 
 // What a worker's file reader asks between chunks: whether the search goes on.
 class StopFlagYield final : public IYieldHook {
 public:
     explicit StopFlagYield(const std::atomic<bool>& stop) : stop_(stop) {}
-    bool Yield() override { return !stop_.load(std::memory_order_relaxed); }
+    bool Yield() override { return !stop_.load(); }
 
 private:
     const std::atomic<bool>& stop_;
 };
 
-// One mutex guards the list of files and the results; a wake-up is sent only to a side that
-// sleeps. Files are searched outside the lock.
+// The listing, the workers and the delivery meet in a ring of slots through atomic counters:
+// a slot is written by the listing before `listed_` passes it, by its worker before its
+// `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is taken only
+// to sleep and to wake a sleeper, and for the flushed parts of files with many matches.
 class OrderedSearch {
 public:
     OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
                   int workers)
         : source_(source), listLines_(listLines), pattern_(pattern),
-          window_(kLookAhead * static_cast<std::size_t>(workers)) {
+          window_(kLookAhead * static_cast<std::size_t>(workers)),
+          ring_(std::make_unique<Slot[]>(kRingSlots)) {
         try {
             threads_.reserve(static_cast<std::size_t>(workers) + 1);
             threads_.emplace_back([this] { Produce(); });
@@ -66,29 +73,37 @@ public:
     bool Deliver(IYieldHook& yield, const SearchResultSink& deliver);
 
 private:
+    using Lock = std::unique_lock<std::mutex>;
+    using Clock = std::chrono::steady_clock;
+
     struct Slot {
         SearchItem item;
         FileSearchResult result;
-        std::deque<std::string> parts; // flushed match lines, oldest first
-        bool ready = false;
+        std::vector<std::string> parts; // flushed match lines, oldest first; under the mutex
         bool outOfMemory = false;
+        std::atomic<bool> ready{false};
     };
-    using Lock = std::unique_lock<std::mutex>;
 
+    Slot& At(std::size_t index) { return ring_[index % kRingSlots]; }
     void Produce();
     bool Add(SearchItem& item);
     void Work();
+    bool CanClaim() const {
+        std::size_t next = claimed_;
+        return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
+    }
+    bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
     void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, CSearchFile& file);
     void HoldPart(std::size_t index, Slot& slot, std::string& lines);
-    bool DeliverFile(Slot& slot, IYieldHook& yield, const SearchResultSink& deliver);
-    template <class Ready> bool WaitServing(Lock& lock, IYieldHook& yield, Ready ready);
-    void WakeWorkers() {
-        if (sleepingWorkers_ > 0)
-            workerWake_.notify_all();
-    }
-    void WakeDelivery() {
-        if (deliverySleeps_)
-            deliveryWake_.notify_one();
+    bool DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield,
+                     const SearchResultSink& deliver);
+    template <class Ready> bool Poll(IYieldHook& yield, Ready ready);
+    bool YieldNow(IYieldHook& yield, const Slot& slot);
+    void WakeWorker() {
+        if (sleepers_ > 0) {
+            std::lock_guard lock(mutex_);
+            claimWake_.notify_one();
+        }
     }
     void Stop();
 
@@ -96,51 +111,50 @@ private:
     bool listLines_;
     const CompiledRegex& pattern_;
     std::size_t window_;
+    std::unique_ptr<Slot[]> ring_;
     std::vector<std::thread> threads_;
 
     std::mutex mutex_;
-    std::condition_variable workerWake_;
-    std::condition_variable deliveryWake_;
-    std::condition_variable producerWake_;
-    int sleepingWorkers_ = 0;
-    bool deliverySleeps_ = false;
-    bool producerSleeps_ = false;
-    std::deque<Slot> slots_; // from file `first_` on; references stay valid as it grows
-    std::size_t first_ = 0;
-    std::size_t listed_ = 0;
-    std::size_t claimed_ = 0;
-    std::size_t heldBytes_ = 0;
-    bool listingDone_ = false;
-    std::exception_ptr listingError_;
-    bool stopping_ = false;
+    std::condition_variable claimWake_;    // workers wait for a file they may claim
+    std::condition_variable partsWake_;    // workers wait for room for flushed lines
+    std::condition_variable producerWake_; // the listing waits for room in the ring
+    std::atomic<int> sleepers_{0};
+    std::atomic<bool> producerSleeps_{false};
+    std::atomic<std::size_t> listed_{0};
+    std::atomic<std::size_t> claimed_{0};
+    std::atomic<std::size_t> delivered_{0};
+    std::atomic<std::size_t> heldBytes_{0};
+    std::atomic<bool> listingDone_{false};
+    std::exception_ptr listingError_; // set before listingDone_
     std::atomic<bool> stop_{false};
+    Clock::time_point lastYield_ = Clock::now();
 };
 
 void OrderedSearch::Produce() {
     try {
         source_([this](SearchItem& item) { return Add(item); });
     } catch (...) {
-        std::lock_guard lock(mutex_);
         listingError_ = std::current_exception();
     }
     std::lock_guard lock(mutex_);
     listingDone_ = true;
-    WakeWorkers();
-    WakeDelivery();
+    claimWake_.notify_all();
 }
 
 bool OrderedSearch::Add(SearchItem& item) {
-    Lock lock(mutex_);
-    auto hasRoom = [&] { return stopping_ || listed_ - first_ < kMaxListedAhead; };
-    producerSleeps_ = true;
-    producerWake_.wait(lock, hasRoom);
-    producerSleeps_ = false;
-    if (stopping_)
+    std::size_t index = listed_;
+    if (index >= delivered_ + kRingSlots) {
+        Lock lock(mutex_);
+        producerSleeps_ = true;
+        producerWake_.wait(
+            lock, [&] { return stop_ || index + kRingSlots / 4 < delivered_ + kRingSlots; });
+        producerSleeps_ = false;
+    }
+    if (stop_)
         return false;
-    slots_.emplace_back().item = std::move(item);
-    ++listed_;
-    WakeWorkers();
-    WakeDelivery();
+    At(index).item = std::move(item);
+    listed_ = index + 1;
+    WakeWorker();
     return true;
 }
 
@@ -150,20 +164,18 @@ void OrderedSearch::Work() {
     StopFlagYield stopFlag(stop_);
     file.SetYield(&stopFlag);
     for (;;) {
-        Lock lock(mutex_);
-        auto canClaim = [&] {
-            return stopping_ || (claimed_ < listed_ && claimed_ < first_ + window_) ||
-                   (listingDone_ && claimed_ >= listed_);
-        };
-        ++sleepingWorkers_;
-        workerWake_.wait(lock, canClaim);
-        --sleepingWorkers_;
-        if (stopping_ || claimed_ >= listed_)
+        std::size_t index = claimed_;
+        if (CanClaim()) {
+            if (claimed_.compare_exchange_weak(index, index + 1))
+                Search(index, At(index), pattern, file);
+            continue;
+        }
+        if (Finished())
             return;
-        std::size_t index = claimed_++;
-        Slot& slot = slots_[index - first_];
-        lock.unlock();
-        Search(index, slot, pattern, file);
+        Lock lock(mutex_);
+        ++sleepers_;
+        claimWake_.wait(lock, [&] { return Finished() || CanClaim(); });
+        --sleepers_;
     }
 }
 
@@ -185,92 +197,100 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
         result = FileSearchResult{};
         outOfMemory = true;
     }
-    std::lock_guard lock(mutex_);
+    heldBytes_ += result.lines.size();
     slot.result = std::move(result);
     slot.outOfMemory = outOfMemory;
     slot.ready = true;
-    WakeDelivery();
 }
 
 // Hands flushed lines to the delivery, waiting while too many are held.
 void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) {
     Lock lock(mutex_);
-    auto hasRoom = [&] {
-        return stopping_ || (slot.parts.size() < kMaxHeldParts &&
-                             (index == first_ || heldBytes_ < kMaxHeldBytes));
-    };
-    ++sleepingWorkers_;
-    workerWake_.wait(lock, hasRoom);
-    --sleepingWorkers_;
+    partsWake_.wait(lock, [&] {
+        return stop_ || (slot.parts.size() < kMaxHeldParts &&
+                         (index == delivered_ || heldBytes_ < kMaxHeldBytes));
+    });
     heldBytes_ += lines.size();
     slot.parts.push_back(std::move(lines));
     lines.clear();
-    WakeDelivery();
 }
 
-// Waits until `ready` holds, serving the user interface at least every kYieldInterval; false
-// once the user cancelled.
-template <class Ready> bool OrderedSearch::WaitServing(Lock& lock, IYieldHook& yield, Ready ready) {
-    while (!ready()) {
-        deliverySleeps_ = true;
-        deliveryWake_.wait_for(lock, kYieldInterval, ready);
-        deliverySleeps_ = false;
-        if (ready())
-            return true;
-        lock.unlock();
-        bool goOn = yield.Yield();
-        lock.lock();
-        if (!goOn)
-            return false;
+// Looks every kPoll until `ready` holds, serving the user interface every kPollsPerYield
+// looks; false once the user cancelled.
+template <class Ready> bool OrderedSearch::Poll(IYieldHook& yield, Ready ready) {
+    for (int polls = 1; !ready(); ++polls) {
+        std::this_thread::sleep_for(kPoll);
+        if (polls % kPollsPerYield == 0 && !ready()) {
+            lastYield_ = Clock::now();
+            if (!yield.Yield())
+                return false;
+        }
     }
     return true;
 }
 
-bool OrderedSearch::DeliverFile(Slot& slot, IYieldHook& yield, const SearchResultSink& deliver) {
+// Between files the user interface is served only every kYieldInterval: pumping its messages
+// for each of many small files would cost more than searching them.
+bool OrderedSearch::YieldNow(IYieldHook& yield, const Slot& slot) {
+    Clock::time_point now = Clock::now();
+    if (now - lastYield_ < kYieldInterval)
+        return true;
+    lastYield_ = now;
+    yield.ShowProgress(slot.item.shown);
+    return yield.Yield();
+}
+
+bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield,
+                                const SearchResultSink& deliver) {
     for (;;) {
-        Lock lock(mutex_);
-        if (!WaitServing(lock, yield, [&] { return slot.ready || !slot.parts.empty(); }))
-            return false;
-        if (slot.parts.empty())
-            break;
-        std::deque<std::string> parts = std::move(slot.parts);
-        slot.parts.clear();
-        for (const std::string& part : parts)
-            heldBytes_ -= part.size();
-        WakeWorkers();
-        lock.unlock();
-        for (std::string& part : parts) {
-            FileSearchResult partial;
-            partial.lines = std::move(part);
-            deliver(slot.item, partial, false);
+        std::vector<std::string> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts.swap(slot.parts);
         }
+        if (!parts.empty()) {
+            for (std::string& part : parts) {
+                heldBytes_ -= part.size();
+                FileSearchResult partial;
+                partial.lines = std::move(part);
+                deliver(slot.item, partial, false);
+            }
+            std::lock_guard lock(mutex_);
+            partsWake_.notify_all();
+            continue;
+        }
+        if (slot.ready)
+            break;
+        if (!Poll(yield, [&] { return slot.ready || !slot.parts.empty(); }))
+            return false;
     }
     if (slot.outOfMemory)
         throw std::bad_alloc();
     deliver(slot.item, slot.result, true);
-    std::lock_guard lock(mutex_);
-    slots_.pop_front();
-    ++first_;
-    WakeWorkers();
-    if (producerSleeps_)
+    heldBytes_ -= slot.result.lines.size();
+    slot.item = SearchItem{};
+    slot.result = FileSearchResult{};
+    slot.ready = false;
+    delivered_ = index + 1;
+    WakeWorker();
+    if (producerSleeps_) {
+        std::lock_guard lock(mutex_);
         producerWake_.notify_one();
+    }
     return true;
 }
 
 bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) {
     for (std::size_t index = 0;; ++index) {
-        Lock lock(mutex_);
-        if (!WaitServing(lock, yield, [&] { return index < listed_ || listingDone_; }))
+        if (!Poll(yield, [&] { return index < listed_ || listingDone_; }))
             return false;
         if (index >= listed_) {
             if (listingError_)
                 std::rethrow_exception(listingError_);
             return true;
         }
-        Slot& slot = slots_[index - first_];
-        lock.unlock();
-        yield.ShowProgress(slot.item.shown);
-        if (!yield.Yield() || !DeliverFile(slot, yield, deliver))
+        Slot& slot = At(index);
+        if (!YieldNow(yield, slot) || !DeliverFile(index, slot, yield, deliver))
             return false;
     }
 }
@@ -278,9 +298,9 @@ bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) 
 void OrderedSearch::Stop() {
     {
         std::lock_guard lock(mutex_);
-        stopping_ = true;
         stop_ = true;
-        workerWake_.notify_all();
+        claimWake_.notify_all();
+        partsWake_.notify_all();
         producerWake_.notify_all();
     }
     for (std::thread& thread : threads_)

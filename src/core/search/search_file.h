@@ -57,21 +57,21 @@ public:
     static constexpr std::size_t kYieldBytes = 64 * kChunkBytes;
 
 private:
-    int FolderOf(const std::string& name, std::size_t& leaf);
     void Fill();
     std::size_t PieceLength() const;
+    std::size_t SkipShortLines(std::size_t& candidate, std::int64_t& skipped);
     std::size_t ReadRaw(char* into, std::size_t size);
     std::size_t Convert(std::size_t from, std::size_t to);
 
     int fd_ = -1;
-    std::string directory_; // the directory of the last file opened, and its descriptor
-    int directoryFd_ = -1;
     std::string name_;
     std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
     std::size_t pos_ = 0;            // next byte to hand out
     std::size_t end_ = 0;            // end of the converted bytes
     bool heldCR_ = false; // a CR at end_ waits for the next read to know whether LF follows
     bool atEnd_ = false;
+    std::uint64_t knownSize_ = 0; // the file's size when it was opened
+    std::uint64_t readSoFar_ = 0;
     IYieldHook* yield_ = nullptr;
     std::size_t sinceYield_ = 0;
     bool stopped_ = false;

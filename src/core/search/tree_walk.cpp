@@ -51,9 +51,13 @@ void Classify(int folder, const dirent& entry, const std::vector<std::string>& p
     }
     if (!Matches(patterns, entry.d_name))
         return;
-    // A link to a folder is neither walked nor searched; any other link is searched as a file.
-    if (type == DT_LNK && fstatat(folder, entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
-        return;
+    // A link to a folder is neither walked nor searched, and a link to nothing is nothing; any
+    // other link is searched as a file (a loop of links is then reported as one).
+    if (type == DT_LNK) {
+        bool found = fstatat(folder, entry.d_name, &st, 0) == 0;
+        if (found ? S_ISDIR(st.st_mode) : errno == ENOENT)
+            return;
+    }
     listing.files.emplace_back(entry.d_name);
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,41 @@ TEST(SearchFile, CrLfAcrossReadChunks) {
             joined += piece;
         std::string expected = content.substr(0, at) + "\nb\rc\n";
         EXPECT_EQ(joined, expected) << at;
+    }
+}
+
+std::size_t FindX(const void*, std::string_view text) {
+    std::size_t at = text.find('x');
+    return at == std::string_view::npos ? text.size() : at;
+}
+
+// Skipping the pieces without a candidate counts them as reading them one by one would, over
+// lines of every length around a piece and the read chunks, with CR LF and lone CRs.
+TEST(SearchFile, SkippedPiecesAreCountedAsLines) {
+    std::mt19937 random(11);
+    test::TempDir dir;
+    for (int round = 0; round < 40; ++round) {
+        std::string content;
+        std::uniform_int_distribution<int> shortLine(0, 80), longLine(200, 900);
+        while (content.size() < 200000) {
+            int length = random() % 8 == 0 ? longLine(random) : shortLine(random);
+            for (int i = 0; i < length; ++i)
+                content += random() % 700 == 0 ? 'x' : random() % 50 == 0 ? '\r' : 'a';
+            content += random() % 4 == 0 ? "\r\n" : "\n";
+        }
+        std::string name = dir.Write("f", content);
+        std::vector<std::pair<std::int64_t, std::string>> expected, skipping;
+        CSearchFile file;
+        file.Open(name);
+        std::string_view piece;
+        for (std::int64_t line = 1; file.NextPiece(piece); ++line)
+            if (piece.find('x') != std::string_view::npos)
+                expected.emplace_back(line, piece);
+        file.Open(name);
+        std::int64_t line = 0;
+        while (file.NextCandidatePiece(FindX, nullptr, piece, line))
+            skipping.emplace_back(++line, piece);
+        ASSERT_EQ(skipping, expected) << round;
     }
 }
 

@@ -9,9 +9,11 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/search/ordered_search.h"
+#include "core/search/piece_filter.h"
 #include "core/search/search_list.h"
 
 #include <new>
+#include <optional>
 #include <string_view>
 
 namespace tn {
@@ -51,9 +53,7 @@ void DeliverLines(std::string_view lines, ILogSink& log) {
 }
 
 std::size_t FindCandidate(const void* context, std::string_view text) {
-    const auto& pattern = *static_cast<const CompiledRegex*>(context);
-    auto size = static_cast<std::int64_t>(text.size());
-    return static_cast<std::size_t>(FindMatchCandidate(pattern, text.data(), size));
+    return static_cast<const CPieceFilter*>(context)->FindCandidate(text);
 }
 
 } // namespace
@@ -71,7 +71,9 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
         std::string_view piece;
         std::int64_t line = 0;
         // Pieces without a byte where a match could begin are only counted.
-        while (file.NextCandidatePiece(FindCandidate, &pattern, piece, line)) {
+        std::optional<CPieceFilter> own;
+        const CPieceFilter* filter = control.filter ? control.filter : &own.emplace(pattern);
+        while (file.NextCandidatePiece(FindCandidate, filter, piece, line)) {
             ++line;
             if (!piece.empty() && piece.back() == '\n')
                 piece.remove_suffix(1);

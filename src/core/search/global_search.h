@@ -95,8 +95,13 @@ struct FileSearchResult {
     bool cancelled = false; // the yield hook cancelled within the file
 };
 
+class CPieceFilter;
+
 // What SearchFile is given besides the file.
 struct FileSearchControl {
+    // The scan for lines that may match, made for the pattern searched with; none: one is
+    // made for the file.
+    const CPieceFilter* filter = nullptr;
     // Asked every CSearchFile::kYieldBytes read; a cancel (false or CYieldException) ends the
     // file with `cancelled` set and what was found kept.
     IYieldHook* yield = nullptr;

@@ -2,6 +2,8 @@
 // strictly in list order.
 #include "core/search/ordered_search.h"
 
+#include "core/search/piece_filter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -93,7 +95,8 @@ private:
         return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
     }
     bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
-    void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, CSearchFile& file);
+    void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, const CPieceFilter& filter,
+                CSearchFile& file);
     void HoldPart(std::size_t index, Slot& slot, std::string& lines);
     bool DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield,
                      const SearchResultSink& deliver);
@@ -160,6 +163,7 @@ bool OrderedSearch::Add(SearchItem& item) {
 
 void OrderedSearch::Work() {
     CompiledRegex pattern = pattern_; // matching rewrites the code: one copy per worker
+    CPieceFilter filter(pattern);
     CSearchFile file;
     StopFlagYield stopFlag(stop_);
     file.SetYield(&stopFlag);
@@ -167,7 +171,7 @@ void OrderedSearch::Work() {
         std::size_t index = claimed_;
         if (CanClaim()) {
             if (claimed_.compare_exchange_weak(index, index + 1))
-                Search(index, At(index), pattern, file);
+                Search(index, At(index), pattern, filter, file);
             continue;
         }
         if (Finished())
@@ -180,7 +184,7 @@ void OrderedSearch::Work() {
 }
 
 void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern,
-                           CSearchFile& file) {
+                           const CPieceFilter& filter, CSearchFile& file) {
     FileSearchResult result;
     bool outOfMemory = false;
     try {
@@ -189,6 +193,7 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
             result.cause = slot.item.cause;
         } else {
             FileSearchControl control;
+            control.filter = &filter;
             control.flush = [&](std::string& lines) { HoldPart(index, slot, lines); };
             result =
                 SearchFile(slot.item.name, slot.item.shown, listLines_, pattern, file, control);
@@ -313,6 +318,7 @@ bool SearchSequentially(const SearchItemSource& source, bool listLines,
                         const CompiledRegex& pattern, IYieldHook& yield,
                         const SearchResultSink& deliver) {
     CompiledRegex copy = pattern;
+    CPieceFilter filter(copy);
     CSearchFile file;
     bool cancelled = false;
     source([&](SearchItem& item) {
@@ -327,6 +333,7 @@ bool SearchSequentially(const SearchItemSource& source, bool listLines,
             result.cause = item.cause;
         } else {
             FileSearchControl control;
+            control.filter = &filter;
             control.yield = &yield;
             control.flush = [&](std::string& lines) {
                 FileSearchResult partial;

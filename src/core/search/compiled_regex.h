@@ -39,6 +39,11 @@ struct RegexSearchHints {
     std::array<std::uint8_t, 256> accept{};
     int acceptCount = 0;
     std::uint8_t acceptByte = 0; // the one accepted byte when acceptCount is 1
+    // A byte every match holds (a literal outside every optional or repeated part), in its
+    // two cases when folding: no match begins after the last of them.
+    bool hasRequired = false;
+    std::uint8_t requiredA = 0;
+    std::uint8_t requiredB = 0;
 };
 
 // One compiled pattern. Matching rewrites the code (each loop decides its form on its first
@@ -57,8 +62,9 @@ struct CompiledRegex {
     std::uint8_t emptyMatch = 0;
     RegexSearchHints hints;
     // Backtracks one match attempt may take before it counts as out of backtracking space, as
-    // a full stack does: patterns made of many empty alternatives backtrack exponentially
-    // without ever filling the stack.
+    // a full stack does. Only patterns with back-references are held to it: the others
+    // remember the states that failed, which bounds their work (see regex_memo.h), unless the
+    // text is too long for the memo to cover.
     std::int64_t maxBacktracks = 1 << 24;
 };
 

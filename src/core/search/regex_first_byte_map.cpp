@@ -137,6 +137,37 @@ void MapWalk::MarkSet(bool negated) {
             Mark(static_cast<std::uint8_t>(c));
 }
 
+// The rarest byte of the literals on the pattern's one mandatory path: optional and repeated
+// parts are stepped over whole (a one-or-more loop too, which keeps the walk simple).
+void FindRequiredByte(CompiledRegex& re) {
+    RegexSearchHints& hints = re.hints;
+    const std::uint8_t* code = re.code.data();
+    bool folding = re.foldTable != nullptr;
+    int bestScore = 1 << 30;
+    for (int ip = 0; ip < re.used;) {
+        int next = ip + InstructionLength(code, ip);
+        if (code[ip] == kPushAlternative)
+            next = JumpTarget(code, ip);
+        else if (code[ip] == kMarkAndJump)
+            next = JumpTarget(code, JumpTarget(code, ip) - 3);
+        if (next <= ip)
+            return; // not a layout the compiler makes: no required byte
+        if (code[ip] == kLiteral) {
+            for (int i = 0; i < code[ip + 1]; ++i) {
+                std::uint8_t c = code[ip + 2 + i];
+                int score = ByteScore(c, folding);
+                if (score < bestScore) {
+                    bestScore = score;
+                    hints.hasRequired = true;
+                    hints.requiredA = c;
+                    hints.requiredB = folding && c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
+                }
+            }
+        }
+        ip = next;
+    }
+}
+
 // The instructions before the first one that may consume or branch only test the position,
 // so a position failing them fails at once, before anything is pushed.
 void ComputeHints(CompiledRegex& re) {
@@ -161,6 +192,7 @@ void ComputeHints(CompiledRegex& re) {
         hints.prefix.assign(reinterpret_cast<const char*>(code + ip + 2), code[ip + 1]);
         ChoosePrefixScanByte(hints, re.foldTable != nullptr);
     }
+    FindRequiredByte(re);
     if (re.emptyMatch == 1)
         return;
     const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();

@@ -79,7 +79,14 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
             if (piece.empty())
                 continue;
             auto size = static_cast<std::int64_t>(piece.size());
-            if (SearchRegex(pattern, piece.data(), size, 0, size, nullptr) < 0)
+            std::int64_t found = SearchRegex(pattern, piece.data(), size, 0, size, nullptr);
+            if (found == -2) {
+                // Whether this line matches is not known; one such line ends the file, so
+                // that a pattern this costly costs one give-up per file at most.
+                result.gaveUpLine = line;
+                break;
+            }
+            if (found < 0)
                 continue;
             ++result.matchingLines;
             if (listLines)
@@ -98,6 +105,9 @@ bool DeliverFileResult(const FileSearchResult& result, const std::string& name, 
     DeliverLines(result.lines, log);
     if (result.failed)
         ReportFileError(ui, name, result.cause, MB_ICONSTOP);
+    if (result.gaveUpLine > 0)
+        MessageBoxFormat(ui, MB_ICONSTOP, str::kSearchGaveUpAtLine, name.c_str(),
+                         static_cast<long long>(result.gaveUpLine));
     if (!listLines && result.matchingLines > 0)
         log.AppendLine(name + ": " + std::to_string(result.matchingLines));
     return result.matchingLines > 0;
@@ -124,6 +134,8 @@ GrepResult SearchFiles(const std::string& fileList, const std::string& directory
                            [&](std::size_t i, FileSearchResult& file) {
                                if (DeliverFileResult(file, names[i], listLines, log, counted))
                                    ++result.matchedFiles;
+                               if (file.gaveUpLine > 0)
+                                   ++result.gaveUpFiles;
                            });
     } catch (...) {
         host.CloseLog(result.matchedFiles > 0);
@@ -131,7 +143,9 @@ GrepResult SearchFiles(const std::string& fileList, const std::string& directory
     }
     host.CloseLog(result.matchedFiles > 0);
     result.errors = messages.count;
-    result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched : GrepOutcome::notFound;
+    result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched
+                     : result.gaveUpFiles > 0  ? GrepOutcome::gaveUp
+                                               : GrepOutcome::notFound;
     return result;
 }
 

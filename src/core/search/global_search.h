@@ -43,12 +43,14 @@ enum class GrepOutcome {
     badPattern,   // the compile message was shown; the focus belongs in "Search For"
     badDirectory, // "All or part of the path is invalid"; the focus belongs in "In Directory"
     outOfMemory,  // OutOfMemoryAlert was given
+    gaveUp,       // nothing matched, and the search gave up on a file (each was reported)
 };
 
 struct GrepResult {
     GrepOutcome outcome = GrepOutcome::notFound;
     int matchedFiles = 0;
     int errors = 0; // files or directories that could not be read (each already reported)
+    int gaveUpFiles = 0; // files on which the pattern ran out of backtracking space
 };
 
 struct GrepOptions {
@@ -73,6 +75,9 @@ struct FileSearchResult {
     std::int64_t matchingLines = 0;
     bool failed = false; // a file error ended the file
     int cause = 0;
+    // The line on which the pattern ran out of backtracking space, which ended the file; 0
+    // when it did not.
+    std::int64_t gaveUpLine = 0;
 };
 
 // Searches one file: each piece of at most 255 bytes counts as a line, an empty one is skipped,
@@ -82,7 +87,8 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
                             CompiledRegex& pattern, CSearchFile& file);
 
 // Writes one file's result as the search does: its match lines, then the report of its file
-// error, then without `listLines` the line "%s: %d" with `name` when it had matching lines.
+// error or of the line where the search gave up, then without `listLines` the line "%s: %d"
+// with `name` when it had matching lines.
 // Returns true when the file had a matching line.
 bool DeliverFileResult(const FileSearchResult& result, const std::string& name, bool listLines,
                        ILogSink& log, const UserInterface& ui);

@@ -5,11 +5,13 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/platform/file_exception.h"
+#include "core/resources/string_ids.h"
 #include "core/tools/input_file.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace tn {
 
@@ -37,6 +39,8 @@ public:
           skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1) {}
 
     void Run();
+    // Where the pattern ran out of backtracking space, when it did.
+    std::optional<std::uint64_t> GaveUpAt() const { return gaveUpAt_; }
 
 private:
     void SkipImpossibleStarts();
@@ -55,6 +59,7 @@ private:
     std::uint64_t offset_ = 0;  // the file offset of the position
     bool ended_ = false;
     std::string line_;
+    std::optional<std::uint64_t> gaveUpAt_;
 };
 
 void CExtractScan::Run() {
@@ -70,6 +75,10 @@ void CExtractScan::Run() {
         if (!skipByMap_ || pattern_.firstByteMap[static_cast<unsigned char>(buffer_[position_])])
             length = MatchRegexAt(pattern_, buffer_ + position_,
                                   static_cast<std::int64_t>(available_), 0, nullptr);
+        if (length == -2) {
+            gaveUpAt_ = offset_;
+            return;
+        }
         if (length > 0) {
             WriteMatch(static_cast<std::size_t>(length));
         } else {
@@ -144,7 +153,7 @@ void FormatExtractLine(std::string& line, std::string_view shownName, std::uint6
 }
 
 bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRegex& pattern,
-                     ILogSink& log, IYieldHook& yield, const UserInterface& ui) {
+                     ILogSink& log, IYieldHook& yield, const UserInterface& ui, bool* gaveUp) {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kExtractBufferSize]);
     if (!buffer) {
         OutOfMemoryAlert(ui);
@@ -152,7 +161,14 @@ bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRe
     }
     if (!pattern.firstByteMapValid)
         BuildFirstByteMap(pattern);
-    CExtractScan(shownName, file, pattern, log, yield, buffer.get()).Run();
+    CExtractScan scan(shownName, file, pattern, log, yield, buffer.get());
+    scan.Run();
+    if (std::optional<std::uint64_t> offset = scan.GaveUpAt()) {
+        MessageBoxFormat(ui, MB_ICONSTOP, str::kExtractGaveUpAtOffset, shownName.c_str(),
+                         static_cast<unsigned long long>(*offset));
+        if (gaveUp)
+            *gaveUp = true;
+    }
     return true;
 }
 
@@ -172,11 +188,14 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
                 continue;
             }
             try {
+                bool gaveUp = false;
                 if (!ExtractFromFile(GetRelativeName(directory, *name), file, pattern, log, yield,
-                                     ui)) {
+                                     ui, &gaveUp)) {
                     summary.outOfMemory = true;
                     break;
                 }
+                if (gaveUp)
+                    ++summary.gaveUp;
             } catch (const CFileException& error) {
                 ReportFileError(ui, *name, error.cause);
                 ++summary.failures;

@@ -35,10 +35,16 @@ struct RegexSearchHints {
     int scanIndex = 0;
     std::uint8_t scanA = 0;
     std::uint8_t scanB = 0;
-    // The raw text bytes whose folded value is in the first-byte map, and how many there are.
+    // The raw text bytes a match may begin with, and how many there are; `acceptUsable` when
+    // they can be relied on: from the first-byte map unless its emptyMatch is 1, else from
+    // following every branch of the code when that shows no match can be empty.
+    bool acceptUsable = false;
     std::array<std::uint8_t, 256> accept{};
     int acceptCount = 0;
     std::uint8_t acceptByte = 0; // the one accepted byte when acceptCount is 1
+    // A loop inside the body of another, without back-references: plain backtracking may be
+    // exponential, so a search that needs no groups remembers failed states from the start.
+    bool nestedLoops = false;
     // A byte every match holds (a literal outside every optional or repeated part), in its
     // two cases when folding: no match begins after the last of them.
     bool hasRequired = false;

@@ -62,7 +62,7 @@ public:
         : code_(re.code.data()), used_(re.used), text_(reinterpret_cast<const std::uint8_t*>(text)),
           size_(size), start_(start), pos_(start),
           fold_(re.foldTable ? re.foldTable : kIdentityTable.data()), folding_(re.foldTable),
-          mode_(mode) {
+          mode_(mode), stack_(re.used + 1) {
         for (int i = 0; i < kGroups; ++i)
             groupStart_[i] = groupEnd_[i] = -1;
     }
@@ -351,6 +351,17 @@ std::int64_t RunRemembering(CompiledRegex& re, const char* text, std::int64_t si
     return length;
 }
 
+std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t size,
+                              std::int64_t position, MatchSpans* spans, MatchSession& session) {
+    if (!session.memo.Prepared() && !session.memo.Prepare(re.code.data(), re.used)) {
+        session.memoRefused = true;
+        return RunPlain(re, text, size, position, spans);
+    }
+    session.memoOn = true;
+    session.memo.Reset(position, size);
+    return RunRemembering(re, text, size, position, spans, session.memo);
+}
+
 } // namespace
 
 std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int64_t size,
@@ -362,6 +373,10 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
         return RunRemembering(re, text, size, position, spans, session.memo);
     if (session.memoRefused)
         return RunPlain(re, text, size, position, spans);
+    // Without groups to work out, nothing is gained by trying plain backtracking first where
+    // it may well be exponential.
+    if (!spans && re.hints.nestedLoops && re.firstByteMapValid)
+        return StartRemembering(re, text, size, position, spans, session);
     std::int64_t backtracks = 0;
     std::int64_t budget = std::max<std::int64_t>(kPlainBudget - session.plainBacktracks, 0);
     std::int64_t limit = std::min(budget, re.maxBacktracks);
@@ -374,9 +389,7 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
         session.memoRefused = true;
         return limit == re.maxBacktracks ? -2 : RunPlain(re, text, size, position, spans);
     }
-    session.memoOn = true;
-    session.memo.Reset(position, size);
-    return RunRemembering(re, text, size, position, spans, session.memo);
+    return StartRemembering(re, text, size, position, spans, session);
 }
 
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,

@@ -60,7 +60,7 @@ bool Searcher::PassesAt(std::int64_t pos) const {
         return false;
     if (!hints_.prefix.empty())
         return PrefixAt(hints_, fold_, text_, size_, pos);
-    return re_.emptyMatch == 1 || (pos < size_ && hints_.accept[text_[pos]]);
+    return !hints_.acceptUsable || (pos < size_ && hints_.accept[text_[pos]]);
 }
 
 // The first position in [pos, limit) that passes, or limit.
@@ -78,7 +78,7 @@ std::int64_t Searcher::NextCandidate(std::int64_t pos, std::int64_t limit) const
     }
     if (!hints_.prefix.empty())
         return FindPrefix(hints_, fold_, text_, size_, pos, limit);
-    if (re_.emptyMatch == 0)
+    if (hints_.acceptUsable)
         return FindAccepted(hints_, text_, pos, limit);
     return pos;
 }
@@ -130,7 +130,7 @@ std::int64_t Searcher::Backward(std::int64_t start, std::int64_t range) {
     }
     for (;;) {
         bool mapAllows = pos <= lastRequired &&
-                         (pos >= size_ || re_.emptyMatch == 1 || hints_.accept[text_[pos]]);
+                         (pos >= size_ || !hints_.acceptUsable || hints_.accept[text_[pos]]);
         bool hintsAllow = (!hints_.lineStart || IsLineStart(pos)) &&
                           (hints_.prefix.empty() || PrefixAt(hints_, fold_, text_, size_, pos));
         if (mapAllows && hintsAllow) {
@@ -181,7 +181,7 @@ std::int64_t FindMapCandidate(const CompiledRegex& re, const std::uint8_t* bytes
         return FindPrefix(re.hints, fold, bytes, size, 0, size);
     }
     // With emptyMatch 2 a piece may match at its end without holding a byte of the map.
-    if (re.emptyMatch == 0)
+    if (re.hints.acceptUsable && re.emptyMatch != 2)
         return FindAccepted(re.hints, bytes, 0, size);
     return 0;
 }

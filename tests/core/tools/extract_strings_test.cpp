@@ -184,7 +184,7 @@ TEST(ExtractStrings, CancelStopsTheScanAndKeepsItsLines) {
 // scanned.
 TEST(ExtractStrings, GivingUpEndsTheFileAndIsReported) {
     test::TempDir dir;
-    dir.Write("a.bin", std::string("\0aba\0abbb\0aba", 15));
+    dir.Write("a.bin", std::string("\0aba\0abbb\0aba", 13));
     dir.Write("b.bin", std::string("\0aba", 4));
     CompiledRegex pattern = Compiled("\\(a\\)b*\\1");
     pattern.maxBacktracks = 3;

@@ -45,6 +45,8 @@ struct RegexSearchHints {
     // A loop inside the body of another, without back-references: plain backtracking may be
     // exponential, so a search that needs no groups remembers failed states from the start.
     bool nestedLoops = false;
+    // The code holds a PushAlternative: attempts may backtrack, and are worth sparing.
+    bool branches = false;
     // A byte every match holds (a literal outside every optional or repeated part), in its
     // two cases when folding: no match begins after the last of them.
     bool hasRequired = false;

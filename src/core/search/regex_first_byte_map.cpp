@@ -259,6 +259,8 @@ void ComputeHints(CompiledRegex& re) {
     }
     FindRequiredByte(re);
     hints.nestedLoops = HasNestedLoops(re);
+    for (int ip = 0; ip < re.used && !hints.branches; ip += InstructionLength(re.code.data(), ip))
+        hints.branches = re.code[ip] == kPushAlternative;
     const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
     if (re.emptyMatch == 1) {
         if (!FindStartBytes(re, hints.accept))

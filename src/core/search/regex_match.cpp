@@ -53,6 +53,7 @@ struct AttemptMode {
     std::int64_t limit;
     MatchMemo* memo;
     bool overBudget; // running out of the limit means the plain budget is spent, not give up
+    MatchSession& session;
 };
 
 class Matcher {
@@ -62,7 +63,10 @@ public:
         : code_(re.code.data()), used_(re.used), text_(reinterpret_cast<const std::uint8_t*>(text)),
           size_(size), start_(start), pos_(start),
           fold_(re.foldTable ? re.foldTable : kIdentityTable.data()), folding_(re.foldTable),
-          mode_(mode), stack_(re.used + 1) {
+          mode_(mode),
+          stack_(re.used + 1, mode.memo != nullptr, re.hints.nestedLoops, mode.session.stack),
+          pending_(mode.session.pending) {
+        pending_.clear();
         for (int i = 0; i < kGroups; ++i)
             groupStart_[i] = groupEnd_[i] = -1;
     }
@@ -73,13 +77,7 @@ public:
 private:
     enum class Result { ok, fail, exhausted };
 
-    // A remembered state whose exploration is under way: its key, the stack height when it
-    // began, and the first push number of its own entries.
-    struct Pending {
-        std::int64_t key;
-        int height;
-        std::int64_t seq;
-    };
+    using Pending = PendingState;
 
     Result Step();
     Result Literal();
@@ -105,7 +103,7 @@ private:
     std::int64_t groupStart_[kGroups];
     std::int64_t groupEnd_[kGroups];
     BacktrackStack stack_;
-    std::vector<Pending> pending_;
+    std::vector<Pending>& pending_;
 };
 
 std::int64_t Matcher::Run(MatchSpans* spans, std::int64_t& backtracks) {
@@ -131,9 +129,9 @@ std::int64_t Matcher::Run(MatchSpans* spans, std::int64_t& backtracks) {
 bool Matcher::Backtrack() {
     while (!stack_.Empty()) {
         int height = stack_.Count();
-        Entry entry = stack_.Pop();
         if (mode_.memo)
-            Settle(entry.seq, height);
+            Settle(stack_.TopNumber(), height);
+        Entry entry = stack_.Pop();
         if (entry.code >= 0) {
             ip_ = entry.code;
             pos_ = entry.pos;
@@ -321,31 +319,32 @@ void Matcher::FillSpans(MatchSpans& spans) const {
     }
 }
 
-std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
+[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
                         std::int64_t position, MatchSpans* spans, const AttemptMode& mode,
                         std::int64_t& backtracks) {
     return Matcher(re, text, size, position, mode).Run(spans, backtracks);
 }
 
 std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size,
-                      std::int64_t position, MatchSpans* spans) {
+                      std::int64_t position, MatchSpans* spans, MatchSession& session) {
     std::int64_t backtracks = 0;
-    return RunAttempt(re, text, size, position, spans, {re.maxBacktracks, nullptr, false},
-                      backtracks);
+    return RunAttempt(re, text, size, position, spans,
+                      {re.maxBacktracks, nullptr, false, session}, backtracks);
 }
 
 // With the memo the match is the one plain backtracking finds, but the groups may lack what
 // the skipped failures would have recorded (registers are not restored on backtracking): a
 // plain attempt at the match's start gives them exactly, unless it gives up there.
 std::int64_t RunRemembering(CompiledRegex& re, const char* text, std::int64_t size,
-                            std::int64_t position, MatchSpans* spans, MatchMemo& memo) {
+                            std::int64_t position, MatchSpans* spans, MatchSession& session) {
+    MatchMemo& memo = *session.memo;
     memo.Follow(position);
     std::int64_t backtracks = 0;
-    AttemptMode mode{memo.Complete() ? kNoLimit : re.maxBacktracks, &memo, false};
+    AttemptMode mode{memo.Complete() ? kNoLimit : re.maxBacktracks, &memo, false, session};
     std::int64_t length = RunAttempt(re, text, size, position, spans, mode, backtracks);
     if (length >= 0 && spans) {
         MatchSpans exact;
-        if (RunPlain(re, text, size, position, &exact) == length)
+        if (RunPlain(re, text, size, position, &exact, session) == length)
             *spans = exact;
     }
     return length;
@@ -353,13 +352,15 @@ std::int64_t RunRemembering(CompiledRegex& re, const char* text, std::int64_t si
 
 std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t size,
                               std::int64_t position, MatchSpans* spans, MatchSession& session) {
-    if (!session.memo.Prepared() && !session.memo.Prepare(re.code.data(), re.used)) {
+    if (!session.memo)
+        session.memo = std::make_unique<MatchMemo>();
+    if (!session.memo->Prepared() && !session.memo->Prepare(re.code.data(), re.used)) {
         session.memoRefused = true;
-        return RunPlain(re, text, size, position, spans);
+        return RunPlain(re, text, size, position, spans, session);
     }
     session.memoOn = true;
-    session.memo.Reset(position, size);
-    return RunRemembering(re, text, size, position, spans, session.memo);
+    session.memo->Reset(position, size);
+    return RunRemembering(re, text, size, position, spans, session);
 }
 
 } // namespace
@@ -370,9 +371,9 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
     if (size < 0 || position < 0 || position > size)
         return -1;
     if (session.memoOn)
-        return RunRemembering(re, text, size, position, spans, session.memo);
+        return RunRemembering(re, text, size, position, spans, session);
     if (session.memoRefused)
-        return RunPlain(re, text, size, position, spans);
+        return RunPlain(re, text, size, position, spans, session);
     // Without groups to work out, nothing is gained by trying plain backtracking first where
     // it may well be exponential.
     if (!spans && re.hints.nestedLoops && re.firstByteMapValid)
@@ -381,13 +382,15 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
     std::int64_t budget = std::max<std::int64_t>(kPlainBudget - session.plainBacktracks, 0);
     std::int64_t limit = std::min(budget, re.maxBacktracks);
     std::int64_t length =
-        RunAttempt(re, text, size, position, spans, {limit, nullptr, true}, backtracks);
+        RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session},
+                   backtracks);
     session.plainBacktracks += backtracks;
     if (length != kOverBudget)
         return length;
-    if (!session.memo.Prepare(re.code.data(), re.used)) {
+    session.memo = std::make_unique<MatchMemo>();
+    if (!session.memo->Prepare(re.code.data(), re.used)) {
         session.memoRefused = true;
-        return limit == re.maxBacktracks ? -2 : RunPlain(re, text, size, position, spans);
+        return limit == re.maxBacktracks ? -2 : RunPlain(re, text, size, position, spans, session);
     }
     return StartRemembering(re, text, size, position, spans, session);
 }

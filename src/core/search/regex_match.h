@@ -3,15 +3,28 @@
 #pragma once
 
 #include "core/search/compiled_regex.h"
+#include "core/search/regex_backtrack_stack.h"
 #include "core/search/regex_memo.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tn::regex {
 
-// What the attempts of one search share.
+// A remembered state whose exploration is under way: its key, the stack height when it began,
+// and the first push number of its own entries.
+struct PendingState {
+    std::int64_t key;
+    int height;
+    std::int64_t seq;
+};
+
+// What the attempts of one search share; the memo is made when first needed.
 struct MatchSession {
-    MatchMemo memo;
+    std::unique_ptr<MatchMemo> memo;
+    StackScratch stack;
+    std::vector<PendingState> pending;
     bool memoOn = false;
     bool memoRefused = false;  // the pattern cannot use a memo: the backtrack limit holds
     std::int64_t plainBacktracks = 0; // spent by this search's attempts before the memo

@@ -45,8 +45,9 @@ private:
 };
 
 // Whether the required byte stands at `pos` or after it: no match can begin at `pos` without.
+// Worth asking only where attempts may backtrack; a literal prefix is looked for anyway.
 bool Searcher::RequiredFollows(std::int64_t pos) {
-    if (!hints_.hasRequired)
+    if (!hints_.hasRequired || !hints_.branches || !hints_.prefix.empty())
         return true;
     if (required_ < pos)
         required_ = FindEitherByte(text_, pos, size_, hints_.requiredA, hints_.requiredB);

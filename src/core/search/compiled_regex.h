@@ -74,6 +74,9 @@ struct CompiledRegex {
     // remember the states that failed, which bounds their work (see regex_memo.h), unless the
     // text is too long for the memo to cover.
     std::int64_t maxBacktracks = 1 << 24;
+    // Backtracks a search's plain attempts may take in all before the search turns to the
+    // memo: few patterns get there, and those that do may well backtrack exponentially.
+    std::int64_t memoAfter = 256;
 };
 
 // Offsets from the start of the searched text; index 0 is the whole match, 1-9 the groups.

@@ -19,9 +19,6 @@ constexpr int kGroups = 10;
 constexpr std::int32_t kPlainMarker = INT32_MIN;
 // What a plain attempt returns when it has used up its share of backtracks before the memo.
 constexpr std::int64_t kOverBudget = -3;
-// Backtracks a search's plain attempts may take in all before it turns to the memo: few
-// patterns ever get there, and those that do would backtrack exponentially.
-constexpr std::int64_t kPlainBudget = 256;
 constexpr std::int64_t kNoLimit = INT64_MAX;
 
 // Decides a loop's form from what follows it: a loop whose continuation cannot begin with what
@@ -379,7 +376,7 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
     if (!spans && re.hints.nestedLoops && re.firstByteMapValid)
         return StartRemembering(re, text, size, position, spans, session);
     std::int64_t backtracks = 0;
-    std::int64_t budget = std::max<std::int64_t>(kPlainBudget - session.plainBacktracks, 0);
+    std::int64_t budget = std::max<std::int64_t>(re.memoAfter - session.plainBacktracks, 0);
     std::int64_t limit = std::min(budget, re.maxBacktracks);
     std::int64_t length =
         RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session},

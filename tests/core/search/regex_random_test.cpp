@@ -71,6 +71,13 @@ void CompareSearch(const CompiledRegex& compiled, const std::string& text, std::
     CompiledRegex limited = compiled;
     limited.maxBacktracks = 64;
     std::int64_t got = SearchRegex(limited, text.data(), size, start, range, nullptr);
+    // With the memo from the first backtrack on, and groups wanted, the same match.
+    CompiledRegex remembering = compiled;
+    remembering.memoAfter = 0;
+    MatchSpans rememberedSpans;
+    ASSERT_EQ(SearchRegex(remembering, text.data(), size, start, range, &rememberedSpans), got)
+        << "remembering from the start: text '" << text << "' start " << start << " range "
+        << range;
     std::string where = "text '" + text + "' start " + std::to_string(start) + " range " +
                         std::to_string(range);
     if (got == -2) {
@@ -99,6 +106,15 @@ void CompareMatch(const CompiledRegex& compiled, const std::string& text, std::i
         return;
     std::int64_t got = MatchRegexAt(engine, text.data(), static_cast<std::int64_t>(text.size()),
                                     at, &gotSpans);
+    CompiledRegex remembering = compiled;
+    remembering.memoAfter = 0;
+    remembering.maxBacktracks = 64;
+    std::int64_t remembered = MatchRegexAt(
+        remembering, text.data(), static_cast<std::int64_t>(text.size()), at, nullptr);
+    if (remembered != -2 || !HasBackReference(compiled)) {
+        ASSERT_EQ(remembered, want.result) << "remembering from the start: text '" << text
+                                           << "' at " << at;
+    }
     if (got == -2 && (HasBackReference(compiled) || want.deepest > 4096))
         return;
     ASSERT_EQ(got, want.result) << "text '" << text << "' at " << at;
@@ -117,6 +133,25 @@ std::string LineEndPattern(std::mt19937& random) {
     pattern += RandomPattern(random, kNestedElements, 2) + "\\)";
     pattern += random() % 2 ? "*$" : "?$";
     return pattern;
+}
+
+// A repeated group that begins with a byte and holds optional or repeated parts, followed by a
+// byte it cannot begin with: its loop keeps one entry (DropAndJump), which then discards the
+// entries its body left, so that a failed state also drops entries older than itself.
+std::string DroppingLoopPattern(std::mt19937& random) {
+    static const std::vector<std::string> inner = {"a", "b", "b?", "a?", "b*", "[ab]?", "c?",
+                                                   "\\(b\\)?", "\\(ab?\\)*"};
+    static const std::vector<std::string> after = {"b", "c", "bc", "c*b", "$", "a"};
+    std::uniform_int_distribution<std::size_t> pickInner(0, inner.size() - 1);
+    std::uniform_int_distribution<std::size_t> pickAfter(0, after.size() - 1);
+    std::string pattern = random() % 3 ? "" : "[ab]*";
+    for (int group = 1 + static_cast<int>(random() % 2); group > 0; --group) {
+        pattern += "\\(a";
+        for (int i = static_cast<int>(random() % 3); i >= 0; --i)
+            pattern += inner[pickInner(random)];
+        pattern += random() % 3 ? "\\)*" : "\\)+";
+    }
+    return pattern + after[pickAfter(random)];
 }
 
 using PatternMaker = std::string (*)(std::mt19937&);
@@ -168,6 +203,12 @@ TEST(RegexRandom, ExponentialPatternsAgreeWithThePlainRules) {
     Counts counts;
     RunRounds(77, 4000, NestedPattern, "aaaaaaaaab", 20, counts);
     EXPECT_GT(counts.compared, 4000);
+}
+
+TEST(RegexRandom, LoopsThatKeepOneEntryAgreeWithThePlainRules) {
+    Counts counts;
+    RunRounds(1234, 6000, DroppingLoopPattern, "aabbbc", 16, counts);
+    EXPECT_GT(counts.compared, 15000);
 }
 
 TEST(RegexRandom, EmptyMatchesAtTheEndOfARangeAgreeWithThePlainRules) {

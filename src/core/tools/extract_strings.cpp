@@ -36,7 +36,11 @@ public:
         : name_(shownName), file_(file), pattern_(pattern), log_(log), yield_(yield),
           buffer_(buffer),
           // Without an empty match everywhere, a match can only begin at a byte of the map.
-          skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1) {}
+          skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1),
+          // A pattern that may backtrack and whose matches all hold a byte: no match begins
+          // where that byte does not follow within the available data.
+          skipByRequired_(pattern.firstByteMapValid && pattern.hints.hasRequired &&
+                          pattern.hints.branches) {}
 
     void Run();
     // Where the pattern ran out of backtracking space, when it did.
@@ -44,6 +48,7 @@ public:
 
 private:
     void SkipImpossibleStarts();
+    void SkipToRequiredByte();
     void WriteMatch(std::size_t length);
     void Refill();
 
@@ -54,6 +59,7 @@ private:
     IYieldHook& yield_;
     char* buffer_;
     bool skipByMap_;
+    bool skipByRequired_;
     std::size_t position_ = 0;  // in the buffer
     std::size_t available_ = 0; // bytes from the position to the end of the data
     std::uint64_t offset_ = 0;  // the file offset of the position
@@ -69,6 +75,8 @@ void CExtractScan::Run() {
     while (available_ > 0) {
         if (skipByMap_)
             SkipImpossibleStarts();
+        if (skipByRequired_)
+            SkipToRequiredByte();
         if (available_ == 0)
             break;
         std::int64_t length = 0;
@@ -99,6 +107,25 @@ void CExtractScan::SkipImpossibleStarts() {
     const unsigned char* text = reinterpret_cast<const unsigned char*>(buffer_ + position_);
     while (skipped < limit && !pattern_.firstByteMap[text[skipped]])
         ++skipped;
+    position_ += skipped;
+    offset_ += skipped;
+    available_ -= skipped;
+    if (!ended_ && available_ <= kExtractCarry)
+        Refill();
+}
+
+// Moves over the offsets before which no required byte stands in the data, as trying each
+// one would (an attempt sees only the available bytes), but stops where the next refill is
+// due, after which more data may hold one.
+void CExtractScan::SkipToRequiredByte() {
+    const RegexSearchHints& hints = pattern_.hints;
+    const char* data = buffer_ + position_;
+    const void* a = std::memchr(data, hints.requiredA, available_);
+    const void* b = hints.requiredA == hints.requiredB ? nullptr
+                                                       : std::memchr(data, hints.requiredB, available_);
+    if (a || b)
+        return;
+    std::size_t skipped = ended_ ? available_ : available_ - kExtractCarry;
     position_ += skipped;
     offset_ += skipped;
     available_ -= skipped;

@@ -122,6 +122,7 @@ TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
                               "[^\\x01]+",
                               "..*z",
                               "q\\(r\\)\\1",
+                              "\\(a*b*\\)*z", /* a required byte after loops of loops */
                               "[ -~]+\f" /* matches that fail only at their end */};
     std::mt19937 random(5);
     for (int round = 0; round < 60; ++round) {
@@ -206,6 +207,14 @@ TEST(ExtractStrings, NestedLoopsOverLongRunsEnd) {
     // Plain backtracking would try 2^100 ways of sharing the run at its first offset.
     std::string run(100, 'a');
     EXPECT_EQ(Extract(run + "cab", "\\(a*\\)*b"), Result{"f.bin(0x0065): ab"});
+}
+
+TEST(ExtractStrings, ARequiredByteBeyondTheFirstBlockIsWaitedFor) {
+    // No z in the first filling: the offsets before it are skipped, but not those of the last
+    // 1 KB, whose attempts see the next block.
+    std::string file = std::string(kExtractBufferSize - 1, 'b') + "az";
+    EXPECT_EQ(Extract(file, "[ab]?z"), Result{"f.bin(0x83ff): az"});
+    EXPECT_EQ(Extract(file + std::string(100, 'b'), "[ab]?q"), Result{});
 }
 
 TEST(ExtractStrings, PatternErrors) {

@@ -1,6 +1,7 @@
 // The print job's pages, rows, header and footer.
 #include "core/print/print_job.h"
 
+#include "core/files/utf8_text.h"
 #include "core/print/print_rows.h"
 #include "core/resources/string_ids.h"
 
@@ -128,11 +129,15 @@ void CPrintJob::DrawHeaderFooter(const std::string& pattern) {
     if (page_ < setup_.firstPage)
         return;
     setup_.fields.page = page_;
-    for (const HeaderPart& part : ExpandHeaderFooter(pattern, setup_.fields)) {
+    for (HeaderPart& part : ExpandHeaderFooter(pattern, setup_.fields)) {
         int x = part.align == TextAlign::left    ? setup_.area.left
                 : part.align == TextAlign::right ? setup_.area.left + width_
                                                  : setup_.area.left + width_ / 2;
-        if (!device_.TextOut(x, y_, part.align, part.text))
+        // A part longer than the row is cut to what fits, so that it stays on the page.
+        std::string_view text = part.text;
+        std::size_t fits = static_cast<std::size_t>(CharsPerLine(setup_));
+        text = setup_.utf8 ? Utf8FirstChars(text, fits) : text.substr(0, fits);
+        if (!device_.TextOut(x, y_, part.align, text))
             cancelled_ = true;
     }
 }

@@ -182,6 +182,17 @@ TEST_F(PrintJobTest, AFooterAtTheRightAndAHeaderInThreeParts) {
                                      {100, 190, TextAlign::right, "Page 1"}}));
 }
 
+TEST_F(PrintJobTest, AHeaderLongerThanTheRowIsCutToTheRow) {
+    PrintJobSetup setup = SmallPage();
+    setup.header = std::string(1000, 'h');
+    setup.footer = "&l\xC3\xA9" + std::string(20, 'f');
+    setup.utf8 = true;
+    Run(setup, "x");
+    ASSERT_EQ(device.pages.size(), 1u);
+    EXPECT_EQ(device.pages[0].front().text, std::string(10, 'h'));
+    EXPECT_EQ(device.pages[0].back().text, "\xC3\xA9" + std::string(9, 'f'));
+}
+
 TEST_F(PrintJobTest, ARowTallerThanThePageStillPrintsOneRowAPage) {
     PrintJobSetup setup = SmallPage();
     setup.lineHeight = 500;

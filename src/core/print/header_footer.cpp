@@ -23,15 +23,33 @@ std::vector<HeaderPart> ExpandHeaderFooter(std::string_view pattern, const PageF
         }
         char code = pattern[++i];
         switch (code) {
-        case 'l': moveTo(TextAlign::left); break;
-        case 'c': moveTo(TextAlign::centre); break;
-        case 'r': moveTo(TextAlign::right); break;
-        case 'f': current.text += fields.documentName; break;
-        case 'F': current.text += fields.fullName; break;
-        case 'p': current.text += std::to_string(fields.page); break;
-        case 'd': current.text += fields.shortDate; break;
-        case 'D': current.text += fields.longDate; break;
-        case 't': current.text += fields.time; break;
+        case 'l':
+            moveTo(TextAlign::left);
+            break;
+        case 'c':
+            moveTo(TextAlign::centre);
+            break;
+        case 'r':
+            moveTo(TextAlign::right);
+            break;
+        case 'f':
+            current.text += fields.documentName;
+            break;
+        case 'F':
+            current.text += fields.fullName;
+            break;
+        case 'p':
+            current.text += std::to_string(fields.page);
+            break;
+        case 'd':
+            current.text += fields.shortDate;
+            break;
+        case 'D':
+            current.text += fields.longDate;
+            break;
+        case 't':
+            current.text += fields.time;
+            break;
         default:
             current.text += '&';
             current.text += code;

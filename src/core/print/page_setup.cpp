@@ -42,13 +42,13 @@ PageMargins ParseMargins(std::string_view text) {
         if (pos > text.size())
             break;
         std::size_t comma = text.find(',', pos);
-        std::string piece(text.substr(pos, comma == std::string_view::npos ? text.npos
-                                                                            : comma - pos));
+        std::string piece(
+            text.substr(pos, comma == std::string_view::npos ? text.npos : comma - pos));
         char* end = nullptr;
         long number = std::strtol(piece.c_str(), &end, 10);
         if (end == piece.c_str())
             break;
-        value = number > kLargestMargin ? static_cast<int>(kLargestMargin)
+        value = number > kLargestMargin    ? static_cast<int>(kLargestMargin)
                 : number < -kLargestMargin ? static_cast<int>(-kLargestMargin)
                                            : static_cast<int>(number);
         if (comma == std::string_view::npos)
@@ -75,6 +75,16 @@ std::string GetPageHeader(const CAppSettings& settings) {
 
 std::string GetPageFooter(const CAppSettings& settings) {
     return TemplateOrDefault(settings, kKeyPageFooter, str::kDefaultFooter);
+}
+
+PageSetup GetPageSetup(const CAppSettings& settings) {
+    return {GetPageHeader(settings), GetPageFooter(settings), GetMargins(settings)};
+}
+
+void StorePageSetup(CAppSettings& settings, const PageSetup& setup) {
+    settings.SetSetting(kSectionSettings, kKeyPageMargins, FormatMargins(setup.margins));
+    settings.SetSetting(kSectionSettings, kKeyPageHeader, setup.header);
+    settings.SetSetting(kSectionSettings, kKeyPageFooter, setup.footer);
 }
 
 MarginUnits ReadMarginUnits(const IRegionalSettings& regional) {

@@ -28,6 +28,18 @@ std::string FormatMargins(const PageMargins& margins);
 // The PageMargins setting, or string 200 when it is absent or empty.
 PageMargins GetMargins(const CAppSettings& settings);
 
+// What the Page Setup dialog chooses.
+struct PageSetup {
+    std::string header;
+    std::string footer;
+    PageMargins margins;
+    bool operator==(const PageSetup&) const = default;
+};
+// The page setup as stored (the defaults where nothing is).
+PageSetup GetPageSetup(const CAppSettings& settings);
+// Stores PageMargins, PageHeader and PageFooter.
+void StorePageSetup(CAppSettings& settings, const PageSetup& setup);
+
 // The header and footer templates: the stored value even when empty, "&f" and "Page &p"
 // (strings 201, 202) when the key is absent.
 std::string GetPageHeader(const CAppSettings& settings);

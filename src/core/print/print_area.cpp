@@ -27,8 +27,8 @@ PrintRect ComputePrintArea(const PrinterMetrics& p, const PageMargins& m) {
     long long top = Scale(p.vertRes, m.top, p.vertSize) - p.offsetY;
     long long right = p.horzRes - Scale(p.horzRes, m.right, p.horzSize) + p.rightStrip;
     long long bottom = p.bottomStrip - Scale(p.vertRes, m.bottom, p.vertSize) + p.vertRes;
-    return {Near(left, p.horzRes, true), Near(top, p.vertRes, true),
-            Near(right, p.horzRes, false), Near(bottom, p.vertRes, false)};
+    return {Near(left, p.horzRes, true), Near(top, p.vertRes, true), Near(right, p.horzRes, false),
+            Near(bottom, p.vertRes, false)};
 }
 
 } // namespace tn

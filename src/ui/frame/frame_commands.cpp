@@ -24,9 +24,8 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdManageFiles || id == kCmdPrintSetup ||
-           (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
+    return id == kCmdManageFiles || (id >= kCmdFind && id <= kCmdReplaceNext) ||
+           id == kCmdGlobalSearch || (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            (id >= kCmdCompare && id <= kCmdMacro) || id == kCmdSelector;
 }
 
@@ -53,6 +52,10 @@ bool CTnFrame::FrameCommand(unsigned id) {
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
         return true;
     }
     if (AwaitsItsHandler(id)) {

@@ -22,6 +22,7 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 struct GlobalSettingsChoice;
+struct PrintChoosers;
 
 // A position in a file that a log window asks the frame to open (UM_OPENATLINE).
 struct JumpRequest {
@@ -119,6 +120,9 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();

@@ -124,13 +124,15 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     apply->setDefault(true);
     auto* cancel = MakeButton(kCancel, "Cancel", panel);
     auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
-    // The printer font, page setup and key bindings come with their own dialogs.
+    // The key bindings come with their own dialog; the print buttons with SetPrintChoosers.
     auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
     auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
     auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
     printer->setEnabled(false);
     page->setEnabled(false);
     keys->setEnabled(false);
+    connect(printer, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePrinterFont);
+    connect(page, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePageSetup);
     auto* help = MakeButton(kHelp, "&Help", panel);
     for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
         column->addWidget(button);
@@ -159,6 +161,30 @@ void CGlobalSettingsDialog::ChooseScreenFont() {
     fontChosen_ = true;
 }
 
+void CGlobalSettingsDialog::SetPrintChoosers(PrintChoosers choosers) {
+    print_ = std::move(choosers);
+    if (auto* printer = findChild<QPushButton*>(QString::number(kPrinterFont)))
+        printer->setEnabled(bool(print_.choosePrinterFont));
+    if (auto* page = findChild<QPushButton*>(QString::number(kPageSetup)))
+        page->setEnabled(bool(print_.choosePageSetup));
+}
+
+void CGlobalSettingsDialog::ChoosePageSetup() {
+    if (!print_.choosePageSetup)
+        return;
+    if (std::optional<PageSetup> chosen =
+            print_.choosePageSetup(pageSetup_ ? *pageSetup_ : print_.pageSetup, this))
+        pageSetup_ = chosen;
+}
+
+void CGlobalSettingsDialog::ChoosePrinterFont() {
+    if (!print_.choosePrinterFont)
+        return;
+    if (std::optional<ScreenFontDescription> chosen =
+            print_.choosePrinterFont(printerFont_ ? *printerFont_ : print_.printerFont, this))
+        printerFont_ = chosen;
+}
+
 void CGlobalSettingsDialog::accept() {
     int tabSize = tab_->Value();
     int shiftWidth = indent_->Value();
@@ -178,6 +204,8 @@ void CGlobalSettingsDialog::accept() {
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());
     if (fontChosen_)
         choice_.screenFont = screenFont_;
+    choice_.pageSetup = pageSetup_;
+    choice_.printerFont = printerFont_;
     QDialog::accept();
 }
 

@@ -248,12 +248,14 @@ TEST(CRowBuilder, WrapsExpandsTabsAndDropsCarriageReturns) {
         {"tab cut at the row end", 6, 4, false, "abcde\tf", {"abcde ", "f"}},
         {"tab stops restart on a wrapped row", 6, 4, false, "abcdefg\th", {"abcdef", "g   h"}},
         {"CR and NUL print nothing", 10, 4, false, std::string("a\rb\0c", 5), {"abc"}},
-        {"UTF-8 is one column a character", 3, 4, true, "\xC3\xA9\xC3\xA9\xC3\xA9x",
+        {"UTF-8 is one column a character",
+         3,
+         4,
+         true,
+         "\xC3\xA9\xC3\xA9\xC3\xA9x",
          {"\xC3\xA9\xC3\xA9\xC3\xA9", "x"}},
-        {"Latin-1 is one column a byte", 3, 4, false, "\xC3\xA9\xC3\xA9",
-         {"\xC3\xA9\xC3", "\xA9"}},
-        {"a stray byte in UTF-8 is one column", 2, 4, true, "\xFF\xC3\xA9z",
-         {"\xFF\xC3\xA9", "z"}},
+        {"Latin-1 is one column a byte", 3, 4, false, "\xC3\xA9\xC3\xA9", {"\xC3\xA9\xC3", "\xA9"}},
+        {"a stray byte in UTF-8 is one column", 2, 4, true, "\xFF\xC3\xA9z", {"\xFF\xC3\xA9", "z"}},
     };
     for (const Case& c : cases) {
         CRowBuilder builder(c.chars, c.tab, c.utf8);

@@ -220,6 +220,8 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kReplaceExisting, "s"},
         {str::kCannotPrint, "s"},
         {str::kCannotAccessPrinter, "s,s,s"},
+        {str::kCannotWritePdf, "s,s"},
+        {str::kPageTemplateTooLong, "d"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
     };

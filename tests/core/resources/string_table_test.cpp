@@ -222,6 +222,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kCannotWritePdf, "s,s"},
         {str::kPageTemplateTooLong, "d"},
+        {str::kPrintingOn, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
     };

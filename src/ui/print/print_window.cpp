@@ -93,52 +93,79 @@ private:
     bool accepted_;
 };
 
-PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument& document) {
-    const std::string name = document.hasFile && document.fullName.rfind('/') != std::string::npos
-                                 ? document.fullName.substr(document.fullName.rfind('/') + 1)
-                                 : document.fullName;
-    PrintLines lines = SelectionLines(document.text);
-    std::optional<PageRange> range = RunPrintDialog(app, parent, document, lines.offerSelection);
-    if (!range)
-        return PrintOutcome::cancelled;
-    QPrinter& printer = *app.printSettings->PrinterData();
-    const UserInterface& ui = app.Ui();
+std::string DocumentName(const PrintableDocument& document) {
+    std::size_t slash = document.fullName.rfind('/');
+    return document.hasFile && slash != std::string::npos ? document.fullName.substr(slash + 1)
+                                                          : document.fullName;
+}
 
+// The templates, the names and the dates of the job, and the pages the dialog chose.
+PrintJobSetup JobTexts(CTnApp& app, const PrintableDocument& document, const PageRange& range) {
     PrintJobSetup setup;
     setup.header = GetPageHeader(app.settings);
     setup.footer = GetPageFooter(app.settings);
-    setup.fields.documentName = name;
+    setup.fields.documentName = DocumentName(document);
     setup.fields.fullName = document.fullName;
     if (!setup.header.empty() || !setup.footer.empty())
         FillDates(setup.fields, app.Services().regional);
-    setup.firstPage = range->first;
-    setup.lastPage = range->last;
+    setup.firstPage = range.first;
+    setup.lastPage = range.last;
     setup.tabSize = app.settings.tabSize;
     setup.utf8 = document.utf8;
+    return setup;
+}
 
-    std::unique_ptr<IYieldHook> cancel = app.printSettings->MakeCancelBox(name);
+// The Print dialog, the printer font, the start of the document and the measures of the
+// page; nothing when there is no job, with `outcome` saying whether the dialog was cancelled
+// or the job refused with a message.
+std::unique_ptr<CQtPrintDevice> StartPrintJob(CTnApp& app, QWidget* parent,
+                                              const PrintableDocument& document,
+                                              bool offerSelection, PrintJobSetup& setup,
+                                              PageRange& range, PrintOutcome& outcome) {
+    outcome = PrintOutcome::cancelled;
+    std::optional<PageRange> chosen = RunPrintDialog(app, parent, document, offerSelection);
+    if (!chosen)
+        return nullptr;
+    outcome = PrintOutcome::failed;
+    range = *chosen;
+    setup = JobTexts(app, document, range);
+    QPrinter& printer = *app.printSettings->PrinterData();
+    const UserInterface& ui = app.Ui();
     std::optional<QFont> font =
         CreatePrinterFont(GetPrinterLogFont(app.settings), printer.resolution());
     if (!font) {
         MessageBoxFormat(ui, MB_ICONSTOP, str::kCannotCreatePrinterFont);
-        return PrintOutcome::failed;
+        return nullptr;
     }
-    CQtPrintDevice device(printer, *font, document.utf8);
+    auto device = std::make_unique<CQtPrintDevice>(printer, *font, document.utf8);
     std::string error;
-    if (!device.StartDoc(LoadString(str::kPrintTitlePrefix) + name, error)) {
+    if (!device->StartDoc(LoadString(str::kPrintTitlePrefix) + setup.fields.documentName, error)) {
         MessageBoxFormat(ui, MB_ICONSTOP, str::kCannotWritePdf,
                          printer.outputFileName().toStdString().c_str(), error.c_str());
-        return PrintOutcome::failed;
+        return nullptr;
     }
     setup.area = ComputePrintArea(CQtPrintDevice::Metrics(printer), GetMargins(app.settings));
     QFontMetrics metrics(*font, &printer);
     setup.lineHeight = metrics.height();
     setup.charWidth = metrics.horizontalAdvance(QLatin1Char('H'));
+    return device;
+}
 
-    std::size_t first = range->selectionOnly ? lines.startLine : 0;
-    std::size_t last = range->selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
+PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument& document) {
+    PrintLines lines = SelectionLines(document.text);
+    PrintJobSetup setup;
+    PageRange range;
+    PrintOutcome outcome;
+    std::unique_ptr<CQtPrintDevice> device =
+        StartPrintJob(app, parent, document, lines.offerSelection, setup, range, outcome);
+    if (!device)
+        return outcome;
+    std::size_t first = range.selectionOnly ? lines.startLine : 0;
+    std::size_t last = range.selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
+    std::unique_ptr<IYieldHook> cancel =
+        app.printSettings->MakeCancelBox(setup.fields.documentName);
     DropsRefused drops(app.Frame());
-    CPrintJob job(setup, device, *cancel, ui);
+    CPrintJob job(setup, *device, *cancel, app.Ui());
     return job.Print(document.text, first, last);
 }
 

@@ -308,7 +308,7 @@ TEST_F(PrintWindowTest, PrintSetupChoosesThePrinterThatLaterJobsUse) {
     EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) { used = &p; })), PrintOutcome::printed);
     EXPECT_EQ(used, chosen);
     // A cancelled Print dialog keeps a printer that Print Setup chose.
-    Print(Cancel());
+    EXPECT_EQ(Print(Cancel()), PrintOutcome::cancelled);
     EXPECT_EQ(App().printSettings->PrinterData(), chosen);
 }
 

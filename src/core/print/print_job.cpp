@@ -45,7 +45,6 @@ PrintOutcome CPrintJob::Print(const ITextBuffer& text, std::size_t first, std::s
 }
 
 void CPrintJob::PrintText(const ITextBuffer& text, std::size_t first, std::size_t last) {
-    std::string_view all = text.GetText();
     CRowBuilder rows(CharsPerLine(setup_), setup_.tabSize, setup_.utf8);
     bool pageOpen = true;
     auto row = [&](std::string_view r) {
@@ -55,12 +54,14 @@ void CPrintJob::PrintText(const ITextBuffer& text, std::size_t first, std::size_
         }
         return !cancelled_;
     };
-    for (std::size_t line = first; line <= last && !cancelled_; ++line) {
-        TextPos start = text.LineIndex(line);
-        if (start == kNoPos || start > all.size())
+    // Each line is copied: while the job lets the user interface work, other windows may
+    // change the text, and a view of it would not survive that.
+    std::string line;
+    for (std::size_t n = first; n <= last && !cancelled_; ++n) {
+        if (n >= text.GetLineCount())
             break;
-        std::size_t length = text.LineLength(start);
-        if (!rows.Build(all.substr(start, length), row) && !pageOpen)
+        line = text.GetLine(n);
+        if (!rows.Build(line, row) && !pageOpen)
             return;
     }
     FinishPage();

@@ -219,6 +219,19 @@ TEST_F(PrintJobTest, ACancelWithinAPageStopsAfterTheCurrentRowAndEndsThePage) {
     EXPECT_TRUE(device.aborted);
 }
 
+TEST_F(PrintJobTest, TextThatChangesWhileItPrintsEndsTheJobSafely) {
+    CMemoryTextBuffer buffer(Lines(40));
+    cancel.cancelWhen = [&] {
+        if (buffer.GetLineCount() > 1 && cancel.calls == 5)
+            buffer.SetText("short");
+        return false;
+    };
+    CPrintJob job(SmallPage(), device, cancel, fake.ui);
+    EXPECT_EQ(job.Print(buffer, 0, 39), PrintOutcome::printed);
+    ASSERT_EQ(device.pages.size(), 1u);
+    EXPECT_EQ(device.pages[0].size(), 7u); // header, five rows, footer
+}
+
 TEST_F(PrintJobTest, APageThatCannotStartIsReportedAndTheDocumentAborted) {
     device.failStartPage = 2;
     EXPECT_EQ(Run(SmallPage(), Lines(40)), PrintOutcome::failed);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Printing a 100,000-line C file to PDF through the Print command: pages a second and the peak
-# memory the printing adds, beside loading the same file with LoadTextFile alone; and the same
-# for a tenth of the file, to show that the memory does not grow with the page count.
+# memory the printing adds, beside loading the same file with LoadTextFile alone and beside
+# enscript piped to ps2pdf (header with the file name, footer with the page number); and the
+# same for a tenth of the file, to show that the memory does not grow with the page count.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/print_probe
@@ -42,6 +43,18 @@ run() {
     "$lines" "$pages" "$best" "$(awk -v p="$pages" -v t="$best" 'BEGIN { print p / (t / 1000) }')" \
     "$load_ms" "$(mb "$opened")" "$(mb $((after - opened)))"
   print_ratio "    time ratio print/load" "$best" "$load_ms"
+  if command -v enscript >/dev/null && command -v ps2pdf >/dev/null; then
+    local peer=$out/enscript-$lines.pdf seconds kb peer_pages
+    read -r seconds kb < <(best_of 3 bash -c \
+      'enscript -q -T 8 --header="|\$n|" --footer="|Page \$%|" -p - "$1" | ps2pdf - "$2"' \
+      peer "$source" "$peer")
+    peer_pages=$(pdfinfo "$peer" | awk '/^Pages:/ { print $2 }')
+    printf '  %7s       %6d pages  enscript | ps2pdf %8.1f ms  %7.0f pages/s  peak %6s MB\n' \
+      "" "$peer_pages" "$(awk -v s="$seconds" 'BEGIN { print s * 1000 }')" \
+      "$(awk -v p="$peer_pages" -v s="$seconds" 'BEGIN { print p / s }')" "$(mb "$kb")"
+    print_ratio "    time ratio print/(enscript | ps2pdf)" "$best" \
+      "$(awk -v s="$seconds" 'BEGIN { print s * 1000 }')"
+  fi
 }
 
 echo "print: C source to PDF (default font and margins)"

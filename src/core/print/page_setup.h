@@ -45,7 +45,7 @@ void StorePageSetup(CAppSettings& settings, const PageSetup& setup);
 std::string GetPageHeader(const CAppSettings& settings);
 std::string GetPageFooter(const CAppSettings& settings);
 
-// Room of the header and footer templates, in bytes.
+// Room of the header and footer templates, in characters.
 inline constexpr std::size_t kPageTemplateLength = 255;
 
 // The unit margins are shown in: centimetres when iMeasure is 0, else inches; and the decimal

@@ -87,7 +87,7 @@ QLineEdit* CPageSetupDialog::Field(int id) const {
 }
 
 bool CPageSetupDialog::CheckLength(int id) {
-    if (fields_[id]->text().toStdString().size() <= kPageTemplateLength)
+    if (static_cast<std::size_t>(fields_[id]->text().size()) <= kPageTemplateLength)
         return true;
     MessageBoxFormat(ui_, MB_ICONEXCLAMATION, str::kPageTemplateTooLong,
                      static_cast<int>(kPageTemplateLength));

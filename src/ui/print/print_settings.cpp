@@ -109,7 +109,8 @@ void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs) {
     TakePrinterNames(printer);
 }
 
-std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(const std::string& document) const {
+std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(QWidget&,
+                                                          const std::string& document) const {
     if (makeCancelBox_)
         return makeCancelBox_(document, device, port);
     return std::make_unique<CPaintingYield>();

@@ -47,12 +47,13 @@ public:
     // Print Setup (1008): chooses the printer for later jobs of the run.
     void PrintSetup(QWidget* parent, IDialogRunner& dialogs);
 
-    // The cancel hook of a job printing `document` on `device` at `port`; by default one that
-    // keeps windows painted and never cancels.
+    // The cancel hook of a job printing `document` on `device` at `port`, over `mainWindow`;
+    // by default one that keeps windows painted and never cancels. Tests set their own.
     using CancelBoxMaker = std::function<std::unique_ptr<IYieldHook>(
         const std::string& document, const std::string& device, const std::string& port)>;
     void SetCancelBoxMaker(CancelBoxMaker maker) { makeCancelBox_ = std::move(maker); }
-    std::unique_ptr<IYieldHook> MakeCancelBox(const std::string& document) const;
+    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow,
+                                              const std::string& document) const;
 
     std::string device;
     std::string driver;

@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/resources/key_bindings.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -21,6 +22,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
 
@@ -62,6 +64,10 @@ public:
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -123,6 +129,7 @@ public:
     // Print Setup (1008), and the print dialogs that Global Settings opens.
     void PrintSetup();
     PrintChoosers MakePrintChoosers();
+    void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -151,6 +158,9 @@ private:
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void ManageFiles();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -180,7 +190,7 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state

@@ -5,6 +5,7 @@
 #include "core/app/screen_font.h"
 #include "core/platform/user_interface.h"
 #include "core/print/page_setup.h"
+#include "core/resources/key_bindings.h"
 #include "ui/app/app_services.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -30,6 +32,7 @@ struct GlobalSettingsChoice {
     int tabSize = 8;
     int shiftWidth = 4;
     std::optional<QFont> screenFont;                   // set when a screen font was chosen
+    std::optional<CKeyBindings> keyBindings;           // set when key bindings were chosen
     std::optional<PageSetup> pageSetup = std::nullopt; // set when page setup was chosen
     std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
 };
@@ -68,6 +71,10 @@ public:
                           const UserInterface& ui, IDialogRunner& dialogs,
                           std::function<void()> help, QWidget* parent = nullptr);
 
+    // What the Key Bindings button works from: the accelerator table in force, and the
+    // dialog's help. Without it the button stays greyed.
+    void SetKeyBindings(std::vector<AccelEntry> inForce, std::function<void()> help);
+
     // The settings as stored by Apply.
     const GlobalSettingsChoice& Choice() const { return choice_; }
     QCheckBox* Box(int id) const;
@@ -87,6 +94,7 @@ private:
     void ChooseScreenFont();
     void ChoosePageSetup();
     void ChoosePrinterFont();
+    void ChooseKeyBindings();
 
     const UserInterface& ui_;
     IDialogRunner& dialogs_;
@@ -97,6 +105,11 @@ private:
     PrintChoosers print_;
     std::optional<PageSetup> pageSetup_;
     std::optional<ScreenFontDescription> printerFont_;
+    QPushButton* keysButton_ = nullptr;
+    std::vector<AccelEntry> acceleratorsInForce_;
+    std::function<void()> keysHelp_;
+    CKeyBindings keyBindings_;
+    bool bindingsChosen_ = false;
     std::map<int, QCheckBox*> boxes_;
     CNumEdit* tab_ = nullptr;
     CNumEdit* indent_ = nullptr;

@@ -26,8 +26,8 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
     return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) || id == kCmdCompare ||
-           id == kCmdExtractStrings || (id >= kCmdDialogEditor && id <= kCmdMacro);
+           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
+           (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
@@ -300,6 +300,7 @@ bool CTnFrame::CloseDown() {
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
     settings.SaveSettings(state);
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/resources/key_bindings.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
@@ -25,14 +26,6 @@ class CaptionFlasher;
 class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -155,6 +148,11 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();

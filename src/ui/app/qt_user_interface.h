@@ -13,6 +13,7 @@ class QtMessageBox final : public IMessageBox {
 public:
     // Boxes belong to `owner` (the main window, once there is one).
     void SetOwner(QWidget* owner) { owner_ = owner; }
+    QWidget* Owner() const { return owner_; }
     int ShowMessage(const std::string& text, unsigned style) override;
 
 private:

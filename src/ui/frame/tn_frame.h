@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/search/find_replace.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -21,6 +22,8 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CTnFindReplaceDialog;
+class QtMessageBox;
 struct GlobalSettingsChoice;
 
 // A position in a file that a log window asks the frame to open (UM_OPENATLINE).
@@ -70,6 +73,9 @@ public:
     bool SaveAll(unsigned promptId);
     void SaveSession();
     void CloseFindDialog();
+    // The one find state of the program, and the Find/Replace dialog while it is open.
+    FindState& Find() { return findState_; }
+    CTnFindReplaceDialog* FindDialog() const;
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -144,6 +150,26 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool SearchCommand(unsigned id);
+    void FindOrReplace(bool findOnly);
+    QPoint FindDialogAnchor() const;
+    void OpenFindDialog(bool findOnly);
+    void FindDialogButton(FindButton button);
+    void FindDialogClosing(CTnFindReplaceDialog& dialog);
+
+    // Makes the Find/Replace dialog, while it is open, the owner of message boxes.
+    class FindMessageOwner {
+    public:
+        explicit FindMessageOwner(CTnFrame& frame);
+        ~FindMessageOwner();
+        FindMessageOwner(const FindMessageOwner&) = delete;
+        FindMessageOwner& operator=(const FindMessageOwner&) = delete;
+
+    private:
+        QtMessageBox* box_;
+        QPointer<QWidget> previous_;
+        bool changed_ = false;
+    };
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -180,7 +206,8 @@ private:
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state
-    std::string findText_;               // the find state's pattern
+    FindState findState_;
+    QPointer<CTnFindReplaceDialog> findDialog_;
     int batchDepth_ = 0;
 };
 

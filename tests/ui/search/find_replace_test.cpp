@@ -217,6 +217,26 @@ TEST_F(FindDialogTest, ReplaceAllIsOneChangeThatUndoRemoves) {
     EXPECT_EQ(Text(), "a1\r\nb22\r\nc333\r\n");
 }
 
+TEST_F(FindDialogTest, ReplaceAllOverAMillionLinesIsOneChange) {
+    std::string text, expected;
+    for (int i = 0; i < 1000000; ++i) {
+        const std::string n = std::to_string(i % 997);
+        text += "v" + n + "\r\n";
+        expected += n + "V\r\n";
+    }
+    Open("big.c", text);
+    ASSERT_EQ(Active()->Edit().GetLineCount(), 1000001u);
+    Key(Qt::Key_F8);
+    SetField(Dialog()->FindWhat(), "^\\([a-z]\\)\\([0-9]+\\)");
+    SetField(Dialog()->ReplaceWith(), "\\2\\u\\1");
+    Click(Dialog()->ReplaceAllButton());
+    EXPECT_TRUE(Text() == expected);
+    EXPECT_TRUE(messages.shown.empty());
+    Command(kCmdUndo);
+    EXPECT_TRUE(Text() == text);
+    EXPECT_FALSE(Active()->Edit().CanUndo());
+}
+
 TEST_F(FindDialogTest, ReplaceAllInTheSelectionOnly) {
     Open("a.c", "x x\r\nx x\r\nx x\r\n");
     Key(Qt::Key_F8);

@@ -153,4 +153,7 @@ inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
 
+// The Find/Replace and Global Search windows (9100 to 9199).
+inline constexpr unsigned kGrepSearching = 9100;
+
 } // namespace tn::str

@@ -20,6 +20,20 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// Makes `owner` the owner of the message boxes of `box`, when it is the program's own, for as
+// long as it lives; nothing for another box or no owner.
+class ScopedMessageOwner final {
+public:
+    ScopedMessageOwner(IMessageBox& box, QWidget* owner);
+    ~ScopedMessageOwner();
+    ScopedMessageOwner(const ScopedMessageOwner&) = delete;
+    ScopedMessageOwner& operator=(const ScopedMessageOwner&) = delete;
+
+private:
+    QtMessageBox* box_;
+    QPointer<QWidget> previous_;
+};
+
 class QtBeeper final : public IBeeper {
 public:
     void Beep(unsigned type) override;

@@ -40,25 +40,11 @@ private:
 
 } // namespace
 
-// Message boxes of the find operations belong to the dialog while it is open.
-CTnFrame::FindMessageOwner::FindMessageOwner(CTnFrame& frame)
-    : box_(dynamic_cast<QtMessageBox*>(&frame.app_.Services().messages)) {
-    if (!box_ || !frame.findDialog_)
-        return;
-    previous_ = box_->Owner();
-    box_->SetOwner(frame.findDialog_);
-    changed_ = true;
-}
-
-CTnFrame::FindMessageOwner::~FindMessageOwner() {
-    if (changed_)
-        box_->SetOwner(previous_);
-}
-
 CTnFindReplaceDialog* CTnFrame::FindDialog() const {
     return findDialog_;
 }
 
+// Message boxes of the find operations belong to the dialog while it is open.
 bool CTnFrame::SearchCommand(unsigned id) {
     switch (id) {
     case kCmdFind:
@@ -73,7 +59,7 @@ bool CTnFrame::SearchCommand(unsigned id) {
             Alert(MB_ICONEXCLAMATION);
             return true;
         }
-        FindMessageOwner owner(*this);
+        ScopedMessageOwner owner(app_.Services().messages, findDialog_);
         ChildFindWindow window(*activeChild_);
         if (replace)
             ReplaceNextCommand(window, findState_);
@@ -114,7 +100,7 @@ QPoint CTnFrame::FindDialogAnchor() const {
 
 void CTnFrame::OpenFindDialog(bool findOnly) {
     {
-        FindMessageOwner owner(*this);
+        ScopedMessageOwner owner(app_.Services().messages, findDialog_);
         ChildFindWindow window(*activeChild_);
         if (window.TakeSelectionAsPattern(findState_))
             findState_.needsCompile = true;
@@ -150,7 +136,7 @@ void CTnFrame::FindDialogButton(FindButton button) {
         return;
     }
     try {
-        FindMessageOwner owner(*this);
+        ScopedMessageOwner owner(app_.Services().messages, findDialog_);
         ChildFindWindow window(*activeChild_);
         RunFindDialogRequest(window, findState_, dialog->Request(button));
     } catch (const std::bad_alloc&) {

@@ -23,7 +23,6 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 class CTnFindReplaceDialog;
-class QtMessageBox;
 struct GlobalSettingsChoice;
 
 // A position in a file that a log window asks the frame to open (UM_OPENATLINE).
@@ -156,20 +155,6 @@ private:
     void OpenFindDialog(bool findOnly);
     void FindDialogButton(FindButton button);
     void FindDialogClosing(CTnFindReplaceDialog& dialog);
-
-    // Makes the Find/Replace dialog, while it is open, the owner of message boxes.
-    class FindMessageOwner {
-    public:
-        explicit FindMessageOwner(CTnFrame& frame);
-        ~FindMessageOwner();
-        FindMessageOwner(const FindMessageOwner&) = delete;
-        FindMessageOwner& operator=(const FindMessageOwner&) = delete;
-
-    private:
-        QtMessageBox* box_;
-        QPointer<QWidget> previous_;
-        bool changed_ = false;
-    };
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();

@@ -81,6 +81,9 @@ TEST_F(FindDialogTest, ButtonsNeedAPatternAndTheTextsHold127Bytes) {
     dialog->FindWhat()->insert(
         QString::fromUtf8(std::string(120, 'x') + "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
     EXPECT_EQ(dialog->FindWhat()->text().toUtf8().size(), 126); // bytes, not characters
+    dialog->FindWhat()->clear();
+    dialog->FindWhat()->insert(QString::fromUtf8(std::string(125, 'x') + "\xc3\xa9x"));
+    EXPECT_EQ(dialog->FindWhat()->text().toUtf8(), QByteArray(125, 'x') + "\xc3\xa9");
     SetField(dialog->ReplaceWith(), std::string(200, 'y'));
     EXPECT_EQ(dialog->ReplaceWith()->text().size(), 127);
 }

@@ -94,6 +94,13 @@ TEST_F(FindDialogTest, FindNextSelectsTheMatchAndTheSelectionBecomesThePattern) 
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isEnabled()); // no pattern and no selection yet
     EXPECT_FALSE(MenuItem(Frame(), kCmdReplaceNext)->isEnabled());
+    Select(0, 4); // a selection within the line can become the pattern
+    EXPECT_TRUE(MenuItem(Frame(), kCmdFindNext)->isEnabled());
+    EXPECT_TRUE(MenuItem(Frame(), kCmdFindPrev)->isEnabled());
+    EXPECT_FALSE(MenuItem(Frame(), kCmdReplaceNext)->isEnabled());
+    Select(0, 14); // one holding the line break cannot
+    EXPECT_FALSE(MenuItem(Frame(), kCmdFindNext)->isEnabled());
+    Select(0, 0);
     Key(Qt::Key_F5);
     SetField(Dialog()->FindWhat(), "fo+");
     QTest::keyClick(Dialog()->FindWhat(), Qt::Key_Return); // the default button, Find Next

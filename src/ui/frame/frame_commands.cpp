@@ -297,6 +297,7 @@ bool CTnFrame::CloseDown() {
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
     settings.SaveSettings(state);
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

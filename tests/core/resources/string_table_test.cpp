@@ -223,6 +223,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
+        {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

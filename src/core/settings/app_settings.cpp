@@ -2,13 +2,16 @@
 #include "core/settings/app_settings.h"
 
 #include "core/files/ascii_text.h"
+#include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/ini_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 namespace tn {
 namespace {
@@ -29,6 +32,17 @@ void MakeDirectoryFor(const std::string& path) {
     std::filesystem::create_directories(directory, ignored);
 }
 
+// The text of the cause that keeps `path` from being read or written (`mode` R_OK or W_OK); a
+// file that is missing is written in its directory.
+std::string AccessCause(const std::string& path, int mode) {
+    std::string target = path;
+    if (mode == W_OK && access(path.c_str(), F_OK) != 0 && !GetDirectoryOf(path, target))
+        target = ".";
+    if (access(target.c_str(), mode) == 0)
+        return FileErrorText(CFileException::generic);
+    return FileErrorText(FileErrorCause(errno));
+}
+
 } // namespace
 
 void CAppSettings::CreateStore() {
@@ -45,6 +59,7 @@ void CAppSettings::CreateStore() {
 
 void CAppSettings::LoadSettings(bool atStartup) {
     store.reset();
+    projectLoadFailure.clear();
     try {
         CreateStore();
         store->Load(iniPath);
@@ -77,7 +92,8 @@ void CAppSettings::EnterProject() {
     store->RemoveSection(kSectionSession);
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
-    file.Load(projectIni);
+    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
+        projectLoadFailure = AccessCause(projectIni, R_OK);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         file.Save(projectIni);
     store->LoadFrom(file);
@@ -136,6 +152,7 @@ void CAppSettings::ApplyStartOptions(bool noProjects, std::optional<int> arrange
 }
 
 void CAppSettings::SaveSettings(const FrameState& frame) {
+    projectSaveFailure.clear();
     if (!store)
         return;
     try {
@@ -190,12 +207,16 @@ void CAppSettings::WriteProjectFile() {
     if (preset >= 0 && preset < kPresetCount)
         store->SetString(kSectionProject, SettingKey(str::kKeyEnvironment).name(),
                          compilerNames[preset]);
+    // A file that could not be read is never written over: what it held would be lost.
     CIniFile file;
-    if (file.Load(projectIni) != CIniFile::LoadResult::unreadable) {
+    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable) {
+        projectSaveFailure = AccessCause(projectIni, R_OK);
+    } else {
         file.EraseKey(store->sections()[kSectionProject], projectKey);
         file.EraseSection(store->sections()[kSectionSession]);
         store->SaveInto(file);
-        file.Save(projectIni);
+        if (!file.Save(projectIni))
+            projectSaveFailure = AccessCause(projectIni, W_OK);
     }
     store->Clear();
     store->SetString(kSectionProject, projectKey, projectDir);

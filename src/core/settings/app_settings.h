@@ -108,6 +108,10 @@ public:
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;
+    // Why the project's own settings file could not be read at the last load, or written at
+    // the last save (the cause's text); empty when it could. The caller tells the user.
+    std::string projectLoadFailure;
+    std::string projectSaveFailure;
 
 private:
     void CreateStore();

@@ -26,8 +26,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 bool AwaitsItsHandler(unsigned id) {
     return id == kCmdManageFiles || id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdCompare && id <= kCmdMacro) || id == kCmdSelector;
+           (id >= kCmdCompare && id <= kCmdSysMetrics) || id == kCmdSelector;
 }
 
 } // namespace
@@ -49,7 +48,8 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || OnProjectCommand(id) ||
+        OnToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
@@ -266,6 +266,18 @@ void CTnFrame::SaveSession() {
 
 void CTnFrame::CloseFindDialog() {}
 
+FrameState CTnFrame::CurrentFrameState() const {
+    FrameState state;
+    QRect rect = geometry();
+    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    state.maximized = isMaximized();
+    state.minimized = isMinimized();
+    QRect screenRect = screen() ? screen()->geometry() : QRect();
+    state.screenWidth = screenRect.width();
+    state.screenHeight = screenRect.height();
+    return state;
+}
+
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
         return false;
@@ -277,15 +289,7 @@ bool CTnFrame::CloseDown() {
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();
-    FrameState state;
-    QRect rect = geometry();
-    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    state.maximized = isMaximized();
-    state.minimized = isMinimized();
-    QRect screenRect = screen() ? screen()->geometry() : QRect();
-    state.screenWidth = screenRect.width();
-    state.screenHeight = screenRect.height();
-    settings.SaveSettings(state);
+    SaveSettingsNow();
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -3,7 +3,13 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/project/app_launcher.h"
+#include "core/project/command_worker.h"
+#include "core/project/project_commands.h"
+#include "core/project/project_runner.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -129,6 +135,17 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
 
+    // The Project and Tools menus (frame_project.cpp, frame_tools.cpp).
+    bool OnProjectCommand(unsigned id);
+    bool OnToolCommand(unsigned id);
+    void SelectProject();
+    void OpenProject(); // UM_PROJECTCHANGED
+    void ConfigureProject();
+    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
+    void ShowCommandOutput();
+    CProjectRunner& Runner() { return runner_; }
+    CAppLauncher& RunLauncher() { return runLauncher_; }
+
     CTnApp& App() const { return app_; }
 
 protected:
@@ -160,6 +177,16 @@ private:
     void TileWindows(bool across);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    FrameState CurrentFrameState() const;
+    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
+    void SaveSettingsNow();
+    void Compile();
+    void RunProjectTool(unsigned id);
+    void LaunchProjectProgram(bool debug);
+    bool RefuseEmptyTool(const ProjectCommand& command);
+    bool StartProjectCommand(const std::string& toolCommand);
+    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
+    void LaunchTool(const char* key, const char* defaultProgram);
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -179,7 +206,10 @@ private:
     QPointer<QWidget> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    bool projectCommandRunning_ = false; // the project command runner's state
+    CCommandWorker worker_; // goes after the runner, ending a command still running
+    CProjectRunner runner_{worker_};
+    CAppLauncher runLauncher_; // Run's last command line and show state
+    CProgramStarter programs_;
     std::string findText_;               // the find state's pattern
     int batchDepth_ = 0;
 };

@@ -58,8 +58,8 @@ std::string CannotRun(const char* tool, int error) {
 int RunCaptured(const char* outputFile, char** tool) {
     int out = open(outputFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
-        WriteAll(2, std::string("jobhost: cannot write '") + outputFile + "': " +
-                        std::strerror(errno) + "\n");
+        WriteAll(2, std::string("jobhost: cannot write '") + outputFile +
+                        "': " + std::strerror(errno) + "\n");
         return kCannotStart;
     }
     posix_spawn_file_actions_t actions;

@@ -15,7 +15,10 @@ int CheckProgram(std::string_view program,
     std::ifstream file(path, std::ios::binary);
     file.read(head, sizeof head);
     std::string_view magic(head, static_cast<std::size_t>(file.gcount()));
-    if (magic == std::string_view("\x7f" "ELF", 4) || magic.substr(0, 2) == "#!")
+    if (magic == std::string_view("\x7f"
+                                  "ELF",
+                                  4) ||
+        magic.substr(0, 2) == "#!")
         return 0;
     return kNotAProgram;
 }

@@ -70,7 +70,8 @@ CompileCommand BuildCompileCommand(const IProjectSettings& settings, std::string
     CompileCommand compile;
     compile.command.toolKey = toolKey;
     compile.command.tool = settings.CompilerValue(toolKey);
-    const std::string args = Join({settings.CompilerValue(argsKey), settings.CompilerValue(variant)});
+    const std::string args =
+        Join({settings.CompilerValue(argsKey), settings.CompilerValue(variant)});
     const std::string file = QuoteArgument(fileName);
     if (compile.command.tool.size() + args.size() + file.size() + 2 <= kMaxDirectCompileLine)
         compile.command.text = Join({compile.command.tool, args, file});
@@ -85,9 +86,9 @@ std::string WithResponseFile(const CompileCommand& compile, std::string_view res
 
 ProjectCommand BuildLinkCommand(const IProjectSettings& settings) {
     ProjectCommand link{str::kOptLinker, settings.CompilerValue(str::kOptLinker), {}};
-    link.text = Join({link.tool, settings.CompilerValue(str::kOptLinkArgs),
-                      settings.CompilerValue(
-                          Variant(settings, str::kOptLinkRelease, str::kOptLinkDebug))});
+    link.text =
+        Join({link.tool, settings.CompilerValue(str::kOptLinkArgs),
+              settings.CompilerValue(Variant(settings, str::kOptLinkRelease, str::kOptLinkDebug))});
     const std::string target = settings.ProjectValue(str::kKeyTarget);
     if (!target.empty())
         link.text += " -o " + QuoteArgument(target);
@@ -103,9 +104,9 @@ ProjectCommand BuildLinkCommand(const IProjectSettings& settings) {
 
 ProjectCommand BuildBuildCommand(const IProjectSettings& settings) {
     ProjectCommand build{str::kOptBuilder, settings.CompilerValue(str::kOptBuilder), {}};
-    build.text = Join({build.tool, settings.CompilerValue(str::kOptBuildArgs),
-                       settings.CompilerValue(
-                           Variant(settings, str::kOptBuildRelease, str::kOptBuildDebug))});
+    build.text = Join(
+        {build.tool, settings.CompilerValue(str::kOptBuildArgs),
+         settings.CompilerValue(Variant(settings, str::kOptBuildRelease, str::kOptBuildDebug))});
     return build;
 }
 
@@ -126,8 +127,7 @@ ProjectCommand BuildTestCommand(const IProjectSettings& settings) {
     const std::string target = settings.ProjectValue(str::kKeyTarget);
     ProjectCommand test{str::kKeyTarget, target, {}};
     // An empty target names no program: the line starts with a blank, as the launcher expects.
-    test.text = Join({QuoteValue(target),
-                      settings.ProjectValue(str::kKeyTestArgs)});
+    test.text = Join({QuoteValue(target), settings.ProjectValue(str::kKeyTestArgs)});
     return test;
 }
 

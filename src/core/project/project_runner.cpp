@@ -26,8 +26,8 @@ bool CProjectRunner::StartProjectCommand(const std::string& toolCommand,
     workDir = GetCurrentDir();
     if (!outputFile.empty()) {
         hostCommand = HostCommandLine(programDir, outputFile, toolCommand);
-        running = worker_.Start(HostArguments(programDir, outputFile, toolCommand),
-                                std::move(done));
+        running =
+            worker_.Start(HostArguments(programDir, outputFile, toolCommand), std::move(done));
     }
     if (!running) {
         hostCommand.clear();

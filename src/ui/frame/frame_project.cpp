@@ -98,7 +98,8 @@ void CTnFrame::SelectProject() {
     SaveSettingsNow();
     CloseAll();
     settings.projectDir = directory;
-    QMetaObject::invokeMethod(this, [this] { OpenProject(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OpenProject(); }, Qt::QueuedConnection);
 }
 
 // The full path of the chosen directory, made after asking when it does not exist; false when
@@ -238,8 +239,8 @@ bool CTnFrame::RefuseEmptyTool(const ProjectCommand& command) {
     if (command.HasTool())
         return true;
     const CAppSettings& settings = app_.settings;
-    const std::string& preset =
-        settings.compilerNames[static_cast<std::size_t>(settings.compilerSection - kSectionFirstPreset)];
+    const std::string& preset = settings.compilerNames[static_cast<std::size_t>(
+        settings.compilerSection - kSectionFirstPreset)];
     MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kEmptyToolOption,
                      LoadString(command.toolKey).c_str(), preset.c_str());
     return false;
@@ -266,10 +267,10 @@ bool CTnFrame::StartProjectCommand(const std::string& toolCommand) {
         app_.Ui().beeper.Beep(kDefaultBeep);
         return false;
     }
-    app_.StatusMessages().ShowStatusMessage(
-        FormatBounded(kMessageBufferSize, LoadString(str::kCommandRunning).c_str(),
-                      toolCommand.c_str()),
-        0);
+    app_.StatusMessages().ShowStatusMessage(FormatBounded(kMessageBufferSize,
+                                                          LoadString(str::kCommandRunning).c_str(),
+                                                          toolCommand.c_str()),
+                                            0);
     return true;
 }
 

@@ -10,8 +10,7 @@
 
 namespace tn::ui {
 
-CBuildDialog::CBuildDialog(const std::string& directory, const std::string& target,
-                           QWidget* parent)
+CBuildDialog::CBuildDialog(const std::string& directory, const std::string& target, QWidget* parent)
     : QDialog(parent), target_(new QLineEdit(this)) {
     setObjectName("360");
     setWindowTitle("Build");

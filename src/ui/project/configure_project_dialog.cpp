@@ -95,7 +95,8 @@ CConfigureProjectDialog::CConfigureProjectDialog(CAppSettings& settings, const U
     ShowPreset();
     connect(environment_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CConfigureProjectDialog::ShowPreset);
-    connect(options_, &QListWidget::currentRowChanged, this, &CConfigureProjectDialog::LineSelected);
+    connect(options_, &QListWidget::currentRowChanged, this,
+            &CConfigureProjectDialog::LineSelected);
     connect(option_, &QLineEdit::textEdited, this, &CConfigureProjectDialog::OptionEdited);
     connect(setting_, &QLineEdit::textEdited, this,
             [this] { set_->setEnabled(!option_->text().isEmpty()); });

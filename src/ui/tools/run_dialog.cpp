@@ -59,8 +59,8 @@ CRunDialog::CRunDialog(const std::string& command, int showCmd, const UserInterf
 
 void CRunDialog::Browse() {
     int filterIndex = 0;
-    CTnFileDialog dialog(this, true, "", kDialogFileMustExist | kDialogHideReadOnly,
-                         kProgramFilter, filterIndex);
+    CTnFileDialog dialog(this, true, "", kDialogFileMustExist | kDialogHideReadOnly, kProgramFilter,
+                         filterIndex);
     dialog.setWindowTitle("Browse");
     if (dialogs_.Run(dialog) == QDialog::Accepted && !dialog.FileNames().empty())
         field_->setText(QString::fromUtf8(QuoteArgument(dialog.FileNames().front())));

@@ -19,8 +19,14 @@ namespace tn::ui {
 class CRunDialog final : public QDialog {
     Q_OBJECT
 public:
-    enum Control : int { kOk = 1, kCancel = 2, kCommand = 201, kDirectory = 221, kBrowse = 251,
-                         kMinimized = 261 };
+    enum Control : int {
+        kOk = 1,
+        kCancel = 2,
+        kCommand = 201,
+        kDirectory = 221,
+        kBrowse = 251,
+        kMinimized = 261
+    };
     static constexpr int kMaxCommand = 128;
 
     CRunDialog(const std::string& command, int showCmd, const UserInterface& ui,

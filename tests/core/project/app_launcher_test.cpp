@@ -68,8 +68,8 @@ TEST_F(LauncherTest, CommandsThatNameAProgram) {
     } cases[] = {
         {"  tool  readme.txt", true, "tool  readme.txt"},
         {"tool", true, "tool"},
-        {"notes.txt", false, "notes.txt"},       // no execute permission
-        {"missing arg", false, "missing arg"},   // not on the path
+        {"notes.txt", false, "notes.txt"},     // no execute permission
+        {"missing arg", false, "missing arg"}, // not on the path
         {"", false, ""},
         {"   ", false, ""},
     };

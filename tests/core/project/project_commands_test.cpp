@@ -70,7 +70,8 @@ TEST_F(ProjectCommandsTest, EmptyValuesLeaveTheirBlanksAndRcUsesItsOwnKeys) {
     EXPECT_EQ(BuildCompileCommand(source, "/src/dlg.rc").command.text, "windres   /src/dlg.rc");
     // An empty value hides the preset's default.
     Set(str::kOptCompileRelease, "");
-    EXPECT_EQ(BuildCompileCommand(source, "/src/x.c").command.text, "gcc -c -Wall -Wextra  /src/x.c");
+    EXPECT_EQ(BuildCompileCommand(source, "/src/x.c").command.text,
+              "gcc -c -Wall -Wextra  /src/x.c");
 }
 
 TEST_F(ProjectCommandsTest, ExtensionsThatCompile) {
@@ -95,8 +96,7 @@ TEST_F(ProjectCommandsTest, NamesFromOutsideAreOneArgumentAndNeverCode) {
     settings.SetProjectValue(str::kKeyTestArgs, "-v 'two words'");
     EXPECT_EQ(SplitCommandLine(BuildTestCommand(source).text),
               (std::vector<std::string>{"my prog", "-v", "two words"}));
-    EXPECT_EQ(SplitCommandLine(BuildTargetCommand(source, "$(touch x)").text).back(),
-              "$(touch x)");
+    EXPECT_EQ(SplitCommandLine(BuildTargetCommand(source, "$(touch x)").text).back(), "$(touch x)");
     EXPECT_EQ(SplitCommandLine(BuildLinkCommand(source).text)[2], "my prog");
 }
 

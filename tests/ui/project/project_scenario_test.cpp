@@ -7,8 +7,8 @@
 #include "ui/editor/tn_file_edit.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <filesystem>
 
@@ -20,14 +20,15 @@ namespace fs = std::filesystem;
 constexpr const char* kMakefile = "hello: main.c util.c\n"
                                   "\tgcc -o hello main.c util.c\n";
 // Line 5 lacks its semicolon; gcc reports it at the start of line 6.
-constexpr const char* kBrokenMain = "#include <stdio.h>\n"
-                                    "int twice(int);\n"
-                                    "int main(int argc, char** argv) {\n"
-                                    "    FILE* out = fopen(\"ran.txt\", \"w\");\n"
-                                    "    int n = twice(argc)\n"
-                                    "    fprintf(out, \"%d %s\\n\", n, argc > 1 ? argv[1] : \"\");\n"
-                                    "    return fclose(out);\n"
-                                    "}\n";
+constexpr const char* kBrokenMain =
+    "#include <stdio.h>\n"
+    "int twice(int);\n"
+    "int main(int argc, char** argv) {\n"
+    "    FILE* out = fopen(\"ran.txt\", \"w\");\n"
+    "    int n = twice(argc)\n"
+    "    fprintf(out, \"%d %s\\n\", n, argc > 1 ? argv[1] : \"\");\n"
+    "    return fclose(out);\n"
+    "}\n";
 constexpr const char* kUtil = "int twice(int x) { return 2 * x; }\n";
 
 class ProjectScenario : public ProjectTest {};
@@ -95,8 +96,9 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
 
     // Test starts the built program with its arguments.
     Command(kCmdTest);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(project + "/ran.txt") &&
-                                       !ReadFileBytes(project + "/ran.txt").empty(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return fs::exists(project + "/ran.txt") && !ReadFileBytes(project + "/ran.txt").empty();
+    }));
     EXPECT_EQ(ReadFileBytes(project + "/ran.txt"), "4 from-test\n");
 
     // Exit Project writes the project's own settings and returns to the global ones.

@@ -1,7 +1,11 @@
 // Loading and saving the settings: keys and ranges, the file bytes after saving, projects.
 #include "core/settings/app_settings.h"
 
+#include "core/resources/string_ids.h"
 #include "settings_fixture.h"
+#include "support/unprivileged.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -402,6 +406,43 @@ TEST_F(AppSettingsTest, StartOptions) {
     settings.ApplyStartOptions(true, 0);
     EXPECT_EQ(settings.flags, 0x608u);
     EXPECT_EQ(settings.arrange, 0);
+}
+
+TEST_F(AppSettingsTest, AProjectFileThatCannotBeReadOrWrittenIsToldAndKept) {
+    // Readable but not writable for the user: the save says so and the file stays.
+    std::string project = Path("proj");
+    fs::create_directory(project);
+    std::string projectFile = Write("proj/tarnel.ini", "[Project]\nTarget=old\n");
+    std::string mainFile = Write("main.ini", "");
+    ASSERT_EQ(chmod(projectFile.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(project.c_str(), 0555), 0);
+    test::OpenToEveryone(dir_.path().string());
+    ASSERT_EQ(chmod(mainFile.c_str(), 0666), 0);
+    std::string result = test::RunUnprivileged([&] {
+        CAppSettings settings;
+        settings.iniPath = mainFile;
+        settings.projectDir = project;
+        settings.LoadSettings(true);
+        std::string out = settings.projectLoadFailure.empty() ? "read" : "unread";
+        settings.SetProjectValue(str::kKeyTarget, "new");
+        settings.SaveSettings(frame_);
+        return out + "|" + settings.projectSaveFailure;
+    });
+    chmod(project.c_str(), 0755);
+    EXPECT_EQ(result, "read|Access denied to this file");
+    EXPECT_EQ(ReadFileBytes(projectFile), "[Project]\nTarget=old\n");
+
+    // A file that cannot be read is never written over.
+    fs::remove(projectFile);
+    fs::create_directory(projectFile);
+    CAppSettings settings;
+    settings.iniPath = mainFile;
+    settings.projectDir = project;
+    settings.LoadSettings(true);
+    EXPECT_FALSE(settings.projectLoadFailure.empty());
+    settings.SaveSettings(frame_);
+    EXPECT_FALSE(settings.projectSaveFailure.empty());
+    EXPECT_TRUE(fs::is_directory(projectFile));
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(HelpViewerTest, PartialKeysShowOneTopicOrTheSearchBox) {
 
 TEST_F(HelpViewerTest, ManualPagesShowAsTextOrSayThereIsNone) {
     ASSERT_TRUE(viewer.HelpManualPage({"2", "3"}, "printf"));
-    EXPECT_TRUE(viewer.TopicText().contains("formatted output conversion")) << viewer.TopicText().toStdString();
+    EXPECT_TRUE(viewer.TopicText().contains("formatted output conversion"))
+        << viewer.TopicText().toStdString();
     EXPECT_EQ(viewer.windowTitle(), "printf - manual page");
     EXPECT_FALSE(viewer.TopicText().contains('\b'));
     // Section 1 is not asked for: "ls" has no page in 2 and 3.

@@ -186,5 +186,32 @@ TEST_F(ProjectCommands, AProjectSettingsFileThatCannotBeReadIsNeverWrittenOver) 
     EXPECT_EQ(ProjectDir(), "");
 }
 
+TEST_F(ProjectCommands, ALongCompileLineGoesThroughAResponseFileThatIsRemovedAfterwards) {
+    SetOption(str::kOptCompileArgs, "-c -Wall -DPADDING=" + std::string(1100, 'p'));
+    Frame().OpenFile(dir.Write("proj/long.c", "int padding(void) { return 0; }\n"), std::nullopt);
+    Pump();
+    Command(kCmdCompile);
+    const std::string response = Frame().Runner().responseFile;
+    ASSERT_FALSE(response.empty());
+    EXPECT_EQ(ReadFileBytes(response).substr(0, 9), "-c -Wall ");
+    ASSERT_TRUE(PumpUntil([this] { return !Frame().Runner().running; }));
+    EXPECT_EQ(StatusMessage(), "Task completed successfully");
+    EXPECT_TRUE(fs::exists(project + "/long.o"));
+    EXPECT_TRUE(Frame().Runner().responseFile.empty());
+    EXPECT_FALSE(fs::exists(response));
+}
+
+TEST_F(ProjectCommands, AJobHostThatCannotStartIsReportedAndFails) {
+    fs::remove(dir / "bin/nt/jobhost");
+    dir.Write("proj/Makefile", "all:\n\t@true\n");
+    ASSERT_TRUE(RunCommand(kCmdBuild));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text.rfind(
+                  "CreateProcess error 2 on command:\n" + dir / "bin/nt/jobhost ", 0),
+              0u)
+        << messages.shown[0].text;
+    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+}
+
 } // namespace
 } // namespace tn::test

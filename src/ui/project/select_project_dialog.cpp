@@ -2,7 +2,6 @@
 #include "ui/project/select_project_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,16 +32,20 @@ CSelectProjectDialog::CSelectProjectDialog(const std::string& projectDir,
     }
     path_->model()->sort(0);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    changeTo_ = buttons->addButton("Change To", QDialogButtonBox::AcceptRole);
+    // The buttons in their own order: Change To, Exit Project, Cancel, Help.
+    auto* buttons = new QVBoxLayout;
+    changeTo_ = new QPushButton("Change To", this);
     changeTo_->setObjectName(QString::number(kChangeTo));
     changeTo_->setDefault(true);
-    exitProject_ = buttons->addButton("&Exit Project", QDialogButtonBox::ActionRole);
+    exitProject_ = new QPushButton("&Exit Project", this);
     exitProject_->setObjectName(QString::number(kExitProject));
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName(QString::number(kCancel));
-    QPushButton* helpButton = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+    auto* helpButton = new QPushButton("&Help", this);
     helpButton->setObjectName(QString::number(kHelp));
+    for (QPushButton* button : {changeTo_, exitProject_, cancel, helpButton})
+        buttons->addWidget(button);
+    buttons->addStretch();
     connect(changeTo_, &QPushButton::clicked, this, &CSelectProjectDialog::ChangeTo);
     connect(exitProject_, &QPushButton::clicked, this, &CSelectProjectDialog::ExitProject);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,7 +62,7 @@ CSelectProjectDialog::CSelectProjectDialog(const std::string& projectDir,
     fields->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     // The current project is the first entry that begins with it.
     const QString current = QString::fromUtf8(projectDir_);

@@ -31,6 +31,7 @@ CRunDialog::CRunDialog(const std::string& command, int showCmd, const UserInterf
     where->setObjectName(QString::number(kDirectory));
     field_->setObjectName(QString::number(kCommand));
     field_->setMaxLength(kMaxCommand);
+    field_->setMinimumWidth(field_->fontMetrics().averageCharWidth() * 48);
     field_->setText(QString::fromUtf8(command));
     minimized_->setObjectName(QString::number(kMinimized));
     minimized_->setChecked(showCmd == kShowMinNoActive);

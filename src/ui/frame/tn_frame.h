@@ -7,6 +7,7 @@
 #include "core/project/command_worker.h"
 #include "core/project/project_commands.h"
 #include "core/project/project_runner.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
 #include "ui/editor/file_edit_factory.h"
@@ -27,6 +28,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CWinSelector;
 struct GlobalSettingsChoice;
 
 // A position in a file that a log window asks the frame to open (UM_OPENATLINE).
@@ -67,6 +69,10 @@ public:
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -125,6 +131,7 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -164,6 +171,9 @@ private:
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void ManageFiles();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -203,7 +213,7 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     CCommandWorker worker_; // goes after the runner, ending a command still running

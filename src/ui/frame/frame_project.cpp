@@ -310,6 +310,8 @@ void CTnFrame::ShowCommandOutput() {
     if (!log)
         return; // the output stays for another try
     log->SetTitle(LoadString(str::kProjectErrorLog));
+    // Jumps from the log take relative names from where the tools ran.
+    log->directory = runner_.workDir;
     runner_.OutputShown();
 }
 

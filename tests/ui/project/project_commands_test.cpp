@@ -213,5 +213,26 @@ TEST_F(ProjectCommands, AJobHostThatCannotStartIsReportedAndFails) {
     EXPECT_EQ(StatusMessage(), "Task completed with errors");
 }
 
+TEST_F(ProjectCommands, DebugAndTestStartInTheTerminalThroughTheHostsConsoleMode) {
+    App().settings.SetProjectValue(str::kKeyTarget, "my prog");
+    App().settings.SetProjectValue(str::kKeyTestArgs, "--flag 'two words'");
+    const std::string program = dir.Write("proj/my prog", "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    Command(kCmdDebug);
+    const std::string log = dir / "bin/fake-terminal.log";
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(log); }));
+    // One argument a line: the terminal's -e, the host, then the debugger and the program.
+    const std::string expected = "-e\n" + dir / "bin/nt/jobhost" + "\n--console\n";
+    std::string logged = ReadFileBytes(log);
+    EXPECT_EQ(logged.rfind(expected, 0), 0u) << logged;
+    EXPECT_NE(logged.find("\n--args\nmy prog\n--flag\ntwo words\n"), std::string::npos) << logged;
+
+    // A target that is not there offers the Run dialog to correct the line.
+    App().settings.SetProjectValue(str::kKeyTarget, "missing");
+    Command(kCmdTest);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back(), "350");
+}
+
 } // namespace
 } // namespace tn::test

@@ -17,9 +17,9 @@ ProjectTest::ProjectTest() {
     fs::create_directories(dir / "bin/nt");
     fs::copy_file(TARNEL_JOBHOST, dir / "bin/nt/jobhost");
     // The terminal a user would see; here it runs the program with nothing to wait for.
-    std::string terminal =
-        dir.Write("bin/fake-terminal",
-                  "#!/bin/sh\n[ \"$1\" = -e ] && shift\nexec \"$@\" </dev/null >/dev/null\n");
+    std::string terminal = dir.Write(
+        "bin/fake-terminal", "#!/bin/sh\nprintf '%s\\n' \"$@\" >>\"$0.log\"\n"
+                             "[ \"$1\" = -e ] && shift\nexec \"$@\" </dev/null >/dev/null\n");
     fs::permissions(terminal, fs::perms::owner_all);
     setenv("TERMINAL", terminal.c_str(), 1);
     project = dir / "proj";

@@ -234,5 +234,18 @@ TEST_F(ProjectCommands, DebugAndTestStartInTheTerminalThroughTheHostsConsoleMode
     EXPECT_EQ(dialogs.shown.back(), "350");
 }
 
+TEST_F(ProjectCommands, HelpOnAWordGoesToTheManualOrToTheLanguageHelpBesideTheProgram) {
+    Frame().OpenFile(dir.Write("proj/help.c", "while (x) printf(y);\n"), std::nullopt);
+    Pump();
+    const std::string text = ActiveText();
+    Active()->Edit().Extensions().SetSelection(text.find("printf"), text.find("printf"));
+    Key(Qt::Key_F1); // not one of the language's words: the platform help
+    Active()->Edit().Extensions().SetSelection(2, 2);
+    Key(Qt::Key_F1); // "while": the language help
+    EXPECT_EQ(help.calls, (std::vector<std::string>{"man 2,3 printf",
+                                                    "partialkey " + App().settings.programDir +
+                                                        "keywords.hlp while"}));
+}
+
 } // namespace
 } // namespace tn::test

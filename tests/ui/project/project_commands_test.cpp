@@ -247,5 +247,20 @@ TEST_F(ProjectCommands, HelpOnAWordGoesToTheManualOrToTheLanguageHelpBesideThePr
                                                         "keywords.hlp while"}));
 }
 
+TEST_F(ProjectCommands, EachProjectKeepsItsOwnWindowsAndBars) {
+    const std::string source = dir.Write("proj/kept.c", "int kept;\n");
+    Frame().OpenFile(source, std::nullopt);
+    Pump();
+    App().settings.flags |= 0x001; // the status bar hidden in this project
+    ExitProject();
+    EXPECT_TRUE(Frame().Children().empty());
+    EXPECT_TRUE(App().statusBar.Exists()); // the global settings show it
+    EXPECT_FALSE(MenuItem(Frame(), kCmdBuild)->isEnabled());
+    SelectProject(project);
+    EXPECT_EQ(Titles(), std::vector<std::string>{source});
+    EXPECT_FALSE(App().statusBar.Exists());
+    EXPECT_TRUE(MenuItem(Frame(), kCmdBuild)->isEnabled());
+}
+
 } // namespace
 } // namespace tn::test

@@ -312,6 +312,7 @@ void CTnFrame::ShowCommandOutput() {
     log->SetTitle(LoadString(str::kProjectErrorLog));
     // Jumps from the log take relative names from where the tools ran.
     log->directory = runner_.workDir;
+    log->SyncDirectory();
     runner_.OutputShown();
 }
 

@@ -33,6 +33,13 @@ inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
 inline constexpr unsigned kOperationCancelled = 503;
+inline constexpr unsigned kSettingsNotSaved = 9700;
+inline constexpr unsigned kSettingsFileUnreadable = 9701;
+inline constexpr unsigned kLostSettings = 9702;
+inline constexpr unsigned kLostProjectSettings = 9703;
+inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;
@@ -133,7 +140,6 @@ inline constexpr unsigned kNoManualEntry = 9300;
 inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
-inline constexpr unsigned kProjectIniNotSaved = 9304;
 inline constexpr unsigned kCommandRunning = 9305;
 
 // Files: date names and file management.
@@ -161,5 +167,20 @@ inline constexpr unsigned kCannotAccessPrinter = 665;
 inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
+
+// Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
+inline constexpr unsigned kYieldCancel = 9000;
+inline constexpr unsigned kCompareDialogTitle = 9001;
+inline constexpr unsigned kWorkingDirectoryLabel = 9002;
+inline constexpr unsigned kFirstFileLabel = 9003;
+inline constexpr unsigned kSecondFileLabel = 9004;
+inline constexpr unsigned kCompareBrowse = 9005;
+inline constexpr unsigned kExtractDialogTitle = 9006;
+inline constexpr unsigned kBinaryFilesLabel = 9007;
+inline constexpr unsigned kFilterPatternLabel = 9008;
+inline constexpr unsigned kExtractBrowse = 9009;
+inline constexpr unsigned kExtractHelp = 9010;
+inline constexpr unsigned kBinaryFilesFilter = 9011;
+inline constexpr unsigned kDialogOk = 9012;
 
 } // namespace tn::str

@@ -11,9 +11,6 @@ const StringEntry kProjectPlatformStrings[] = {
            "Set it in Project Configure."},
     {9303, "The project settings file\n'%s'\ncannot be read (%s).\nThe project keeps the "
            "global settings, and its own file will not be written over."},
-    {9304, "The project settings could not be saved into\n'%s'\n(%s).\nThe changes made in "
-           "this project since it was selected are lost; the global settings were not written "
-           "in its place."},
     {9305, "Running: %s"},
 };
 

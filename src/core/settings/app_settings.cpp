@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <new>
 #include <unistd.h>
+#include <utility>
 
 namespace tn {
 namespace {
@@ -32,13 +33,9 @@ void MakeDirectoryFor(const std::string& path) {
     std::filesystem::create_directories(directory, ignored);
 }
 
-// The text of the cause that keeps `path` from being read or written (`mode` R_OK or W_OK); a
-// file that is missing is written in its directory.
-std::string AccessCause(const std::string& path, int mode) {
-    std::string target = path;
-    if (mode == W_OK && access(path.c_str(), F_OK) != 0 && !GetDirectoryOf(path, target))
-        target = ".";
-    if (access(target.c_str(), mode) == 0)
+// The text of the cause that keeps the file at `path` from being read.
+std::string ReadCause(const std::string& path) {
+    if (access(path.c_str(), R_OK) == 0)
         return FileErrorText(CFileException::generic);
     return FileErrorText(FileErrorCause(errno));
 }
@@ -93,9 +90,9 @@ void CAppSettings::EnterProject() {
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
     if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
-        projectLoadFailure = AccessCause(projectIni, R_OK);
+        projectLoadFailure = ReadCause(projectIni);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
-        file.Save(projectIni);
+        SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -152,7 +149,6 @@ void CAppSettings::ApplyStartOptions(bool noProjects, std::optional<int> arrange
 }
 
 void CAppSettings::SaveSettings(const FrameState& frame) {
-    projectSaveFailure.clear();
     if (!store)
         return;
     try {
@@ -207,17 +203,13 @@ void CAppSettings::WriteProjectFile() {
     if (preset >= 0 && preset < kPresetCount)
         store->SetString(kSectionProject, SettingKey(str::kKeyEnvironment).name(),
                          compilerNames[preset]);
-    // A file that could not be read is never written over: what it held would be lost.
     CIniFile file;
-    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable) {
-        projectSaveFailure = AccessCause(projectIni, R_OK);
-    } else {
+    if (file.Load(projectIni) != CIniFile::LoadResult::unreadable) {
         file.EraseKey(store->sections()[kSectionProject], projectKey);
         file.EraseSection(store->sections()[kSectionSession]);
-        store->SaveInto(file);
-        if (!file.Save(projectIni))
-            projectSaveFailure = AccessCause(projectIni, W_OK);
     }
+    store->SaveInto(file);
+    SaveFile(file, projectIni, str::kLostProjectSettings);
     store->Clear();
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -235,18 +227,27 @@ void CAppSettings::WriteRecentProjects() {
 // file keeps its old Session.
 void CAppSettings::WriteMainFile() {
     CIniFile file;
-    if (file.Load(iniPath) == CIniFile::LoadResult::unreadable)
-        return;
-    if (projectDir.empty()) {
+    const bool readable = file.Load(iniPath) != CIniFile::LoadResult::unreadable;
+    if (projectDir.empty() && readable) {
         file.EraseKey(store->sections()[kSectionProject], SettingKey(str::kKeyProject).name());
         file.EraseSection(store->sections()[kSectionSession]);
     } else {
         store->RemoveSection(kSectionSession);
     }
     store->SaveInto(file);
-    if (file.IsModified())
+    if (file.IsModified() && readable)
         MakeDirectoryFor(iniPath);
-    file.Save(iniPath);
+    SaveFile(file, iniPath, str::kLostSettings);
+}
+
+void CAppSettings::SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId) {
+    int cause = 0;
+    if (!file.Save(path, &cause))
+        saveFailures_.push_back({path, cause, lostTextId});
+}
+
+std::vector<SettingsSaveFailure> CAppSettings::TakeSaveFailures() {
+    return std::exchange(saveFailures_, {});
 }
 
 } // namespace tn

@@ -4,6 +4,7 @@
 
 #include "core/platform/user_interface.h"
 
+#include <cstdarg>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -27,6 +28,8 @@ public:
     // Serves the user interface; true to go on, false once cancelled. A hook made to throw
     // on cancel throws CYieldException instead of returning false.
     virtual bool Yield() = 0;
+    // The operation starts reading the file `name`; a cancel box shows it.
+    virtual void Reading(const std::string& name) { static_cast<void>(name); }
 };
 
 // The hook of a run without a cancel box: never cancelled.
@@ -61,6 +64,7 @@ inline constexpr std::size_t kYieldMessageLength = 256;
 // The box's message: string `stringId` (cut to kYieldMessageLength characters) formatted
 // printf-style with the arguments, cut to kYieldMessageLength characters.
 std::string FormatYieldMessage(unsigned stringId, ...);
+std::string FormatYieldMessageV(unsigned stringId, std::va_list args);
 
 // The beep of `beepType`, then "Operation cancelled!" in the status bar for 5 seconds: how a
 // cancel that ended an operation is reported.

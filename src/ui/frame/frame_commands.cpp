@@ -26,7 +26,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
     return id == kCmdPrintSetup || (id >= kCmdFind && id <= kCmdReplaceNext) ||
-           id == kCmdGlobalSearch || id == kCmdCompare || id == kCmdExtractStrings;
+           id == kCmdGlobalSearch;
 }
 
 } // namespace
@@ -48,8 +48,8 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || OnProjectCommand(id) ||
-        OnToolCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
+        OnProjectCommand(id) || ExternalToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();

@@ -12,6 +12,7 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/editor/tn_log.h"
 #include "ui/frame/tn_child.h"
 #include "ui/project/build_dialog.h"
 #include "ui/project/configure_project_dialog.h"
@@ -130,9 +131,7 @@ bool CTnFrame::MakeProjectDirectory(const std::string& chosen, std::string& dire
 void CTnFrame::SaveSettingsNow() {
     CAppSettings& settings = app_.settings;
     settings.SaveSettings(CurrentFrameState());
-    if (!settings.projectSaveFailure.empty())
-        MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kProjectIniNotSaved,
-                         settings.projectIni.c_str(), settings.projectSaveFailure.c_str());
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
 }
 
 // UM_PROJECTCHANGED: the settings of the new project (or the global ones) take over.
@@ -310,16 +309,11 @@ void CTnFrame::ShowCommandOutput() {
     if (!log)
         return; // the output stays for another try
     log->SetTitle(LoadString(str::kProjectErrorLog));
-    // Jumps from the log take relative names from where the tools ran.
-    log->directory = runner_.workDir;
-    log->SyncDirectory();
     runner_.OutputShown();
 }
 
 CTnChild* CTnFrame::OpenOutputLog(const std::string& file, unsigned options) {
-    if (!factory_->OpenFile(*this, file, options))
-        return nullptr;
-    return activeChild_;
+    return CTnLog::CreateOnFile(*this, file, options);
 }
 
 void CTnFrame::LaunchProjectProgram(bool debug) {

@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/project/app_launcher.h"
 #include "core/project/command_worker.h"
 #include "core/project/project_commands.h"
@@ -30,14 +31,6 @@ class CTnChild;
 class CaptionFlasher;
 class CWinSelector;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -142,9 +135,10 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
 
-    // The Project and Tools menus (frame_project.cpp, frame_tools.cpp).
+    // The Project menu and the Tools menu's programs (frame_project.cpp,
+    // frame_external_tools.cpp).
     bool OnProjectCommand(unsigned id);
-    bool OnToolCommand(unsigned id);
+    bool ExternalToolCommand(unsigned id);
     void SelectProject();
     void OpenProject(); // UM_PROJECTCHANGED
     void ConfigureProject();
@@ -168,6 +162,11 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();

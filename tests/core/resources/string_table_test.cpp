@@ -224,11 +224,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
+        {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
         {str::kNoManualEntry, "s,s"},
         {str::kManualPageTitle, "s"},
         {str::kEmptyToolOption, "s,s"},
         {str::kProjectIniUnreadable, "s,s"},
-        {str::kProjectIniNotSaved, "s,s"},
         {str::kCommandRunning, "s"},
     };
     for (auto part : AllStringParts())

@@ -178,10 +178,10 @@ TEST_F(ProjectCommands, AProjectSettingsFileThatCannotBeReadIsNeverWrittenOver) 
     messages.shown.clear();
     ExitProject();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text.rfind(
-                  "The project settings could not be saved into\n'" + other + "/tarnel.ini'", 0),
-              0u)
-        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text,
+              "Error saving the settings to '" + other +
+                  "/tarnel.ini'\nThe file could not be read, so it was not written over\nThe "
+                  "project's settings and its session were not saved.");
     EXPECT_TRUE(fs::is_directory(other + "/tarnel.ini"));
     EXPECT_EQ(ProjectDir(), "");
 }

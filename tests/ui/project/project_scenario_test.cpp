@@ -75,7 +75,7 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle().toStdString(), "Project Command Error Log");
     EXPECT_FALSE(Frame().Runner().HasOutput()); // shown, and so gone
-    EXPECT_EQ(fs::current_path(), project); // where the compiler ran
+    EXPECT_EQ(fs::current_path(), project);     // where the compiler ran
     std::string shown(Active()->Edit().GetText());
     EXPECT_NE(shown.find(project + "/main.c:6:5: error:"), std::string::npos) << shown;
 

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tn::test {
@@ -260,6 +261,30 @@ TEST_F(ProjectCommands, EachProjectKeepsItsOwnWindowsAndBars) {
     EXPECT_EQ(Titles(), std::vector<std::string>{source});
     EXPECT_FALSE(App().statusBar.Exists());
     EXPECT_TRUE(MenuItem(Frame(), kCmdBuild)->isEnabled());
+}
+
+TEST_F(ProjectCommands, RelativeNamesInTheErrorLogAreFoundWhereTheCommandRan) {
+    dir.Write("proj/Makefile", "broken.o: broken.c\n\tgcc -c broken.c\n");
+    dir.Write("proj/broken.c", "int f(void) {\n    return 1\n}\n");
+    ASSERT_TRUE(RunCommand(kCmdBuild));
+    ui::CTnFileEdit* log = Active();
+    ASSERT_NE(log, nullptr);
+    const std::string text = ActiveText();
+    const std::size_t at = text.find("broken.c:2:13: error:");
+    ASSERT_NE(at, std::string::npos) << text;
+    // Another window elsewhere makes its own directory current meanwhile.
+    fs::create_directory(dir / "elsewhere");
+    Frame().OpenFile(dir.Write("elsewhere/other.c", "int other;\n"), std::nullopt);
+    Pump();
+    ASSERT_EQ(fs::current_path(), dir.path() / "elsewhere");
+    // Back in the log, its own directory is current again.
+    Frame().MdiArea()->setActiveSubWindow(log);
+    Pump();
+    EXPECT_EQ(fs::current_path(), project);
+    RightClickLine(*log,
+                   static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n')));
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->GetDocumentName(), project + "/broken.c");
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tn::test {
@@ -78,6 +80,17 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     EXPECT_EQ(fs::current_path(), project);     // where the compiler ran
     std::string shown(Active()->Edit().GetText());
     EXPECT_NE(shown.find(project + "/main.c:6:5: error:"), std::string::npos) << shown;
+
+    // A right click on the error line opens the file at that line and column.
+    const std::size_t errorLine = static_cast<std::size_t>(
+        std::count(shown.begin(), shown.begin() + shown.find(":6:5: error:"), '\n'));
+    RightClickLine(*Active(), errorLine);
+    ASSERT_EQ(Active()->GetDocumentName(), project + "/main.c");
+    TextPos start = 0, selectionEnd = 0;
+    Active()->Edit().GetSel(start, selectionEnd);
+    const std::string source(Active()->Edit().GetText());
+    EXPECT_EQ(source.substr(start, 7), "fprintf"); // line 6, column 5
+    EXPECT_EQ(Active()->Edit().LineFromChar(start), 5u);
 
     // The fix, typed into the file's window; Build asks to save it, then runs make.
     log->DestroyWindow();

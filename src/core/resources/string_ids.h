@@ -140,6 +140,13 @@ inline constexpr unsigned kTaskSucceeded = 621;
 inline constexpr unsigned kTaskFailed = 622;
 inline constexpr unsigned kProjectConsoleTitle = 623;
 
+// Project commands, launcher and manual pages on this platform.
+inline constexpr unsigned kNoManualEntry = 9300;
+inline constexpr unsigned kManualPageTitle = 9301;
+inline constexpr unsigned kEmptyToolOption = 9302;
+inline constexpr unsigned kProjectIniUnreadable = 9303;
+inline constexpr unsigned kCommandRunning = 9305;
+
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
 inline constexpr unsigned kMonthNames = 211;

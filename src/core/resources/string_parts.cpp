@@ -6,7 +6,7 @@ namespace tn {
 std::vector<std::span<const StringEntry>> AllStringParts() {
     return {AppStrings(),   EditorStrings(), ProjectStrings(), ProjectMessages(), SearchStrings(),
             PrintStrings(), FilesStrings(),  ToolsStrings(),   CommandStrings(),
-            ToolWindowStrings()};
+            ToolWindowStrings(),    ProjectPlatformStrings()};
 }
 
 } // namespace tn

@@ -213,12 +213,15 @@ void CTnEdit::ReplaceSel(std::string_view text) {
         }
     }
     Modify([&] {
+        // Its own step, never joined to the typing before or after it.
+        SendScintilla(SCI_BEGINUNDOACTION);
         SendScintilla(SCI_TARGETFROMSELECTION);
         const bool changes =
             !text.empty() || SendScintilla(SCI_GETTARGETEND) != SendScintilla(SCI_GETTARGETSTART);
         // One undo step for the removal and the insertion.
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
         SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+        SendScintilla(SCI_ENDUNDOACTION);
         return changes;
     });
 }
@@ -282,6 +285,28 @@ bool CTnEdit::Undo() {
         return true;
     });
     return true;
+}
+
+bool CTnEdit::CanRedo() const {
+    return SendScintilla(SCI_CANREDO) != 0;
+}
+
+bool CTnEdit::Redo() {
+    if (!CanRedo() || IsReadOnly())
+        return false;
+    Modify([this] {
+        SendScintilla(SCI_REDO);
+        return true;
+    });
+    return true;
+}
+
+void CTnEdit::BeginUndoStep() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void CTnEdit::EndUndoStep() {
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void CTnEdit::EmptyUndoBuffer() {

@@ -63,6 +63,10 @@ public:
     void SetTabWidth(int width) override;
     bool CanUndo() const override;
     bool Undo() override;
+    bool CanRedo() const override;
+    bool Redo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     void EmptyUndoBuffer() override;
     std::size_t GetFirstVisibleLine() const override;
     std::size_t GetVisibleLineCount() const override;
@@ -107,6 +111,7 @@ private:
     // Text input and the control-character keys the control itself handles.
     void TypeText(QKeyEvent* event);
     std::string TypedBytes(const QString& text) const;
+    void BreakTypingStep(const std::string& typed);
 
     IEditWindow& owner_;
     tn::CTnEdit extensions_;

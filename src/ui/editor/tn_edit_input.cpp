@@ -88,8 +88,10 @@ void CTnEdit::TypeText(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (extensions_.OnChar(TypedBytes(typed), owner_.GetEditSettings()) == EditInput::handled)
+    const std::string bytes = TypedBytes(typed);
+    if (extensions_.OnChar(bytes, owner_.GetEditSettings()) == EditInput::handled)
         return;
+    BreakTypingStep(bytes);
     // The plain control puts a TAB in place of the selection; the other characters, Enter
     // and Backspace are the control's own.
     if (typed == QStringLiteral("\t")) {
@@ -98,6 +100,19 @@ void CTnEdit::TypeText(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+// The control joins consecutive typing into one undo step; a word or a line begins a new one.
+void CTnEdit::BreakTypingStep(const std::string& typed) {
+    TextPos start, end;
+    GetSel(start, end);
+    const char before =
+        start > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)))
+                  : '\0';
+    if (tn::CTnEdit::StartsUndoStep(before, typed)) {
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_ENDUNDOACTION);
+    }
 }
 
 void CTnEdit::mousePressEvent(QMouseEvent* event) {

@@ -197,9 +197,12 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 // --- notifications of the control
 
 void CTnFileEdit::OnTextChanged() {
-    if (!(flags & kWindowModified) && App().statusBar.Exists())
-        App().statusBar.SetOn(App().modifiedPane, true);
-    flags |= kWindowModified;
+    // Undo and redo can bring the text back to where it was saved: the flag follows the
+    // control's.
+    const bool modified = edit_->GetModify();
+    if (modified != ((flags & kWindowModified) != 0))
+        SetPane(&CTnApp::modifiedPane, modified);
+    flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
 }
 
 void CTnFileEdit::PostCaretMoved() {

@@ -109,6 +109,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
 
 void CTnChild::InitEditMenu(QMenu* menu, bool) {
     EnableMenuItem(menu, kCmdUndo, false);
+    EnableMenuItem(menu, kCmdRedo, false);
     EnableMenuItem(menu, kCmdPasteFile, false);
     EnableMenuItem(menu, kCmdCopy, true);
     for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})

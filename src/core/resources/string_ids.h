@@ -153,4 +153,9 @@ inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
 
+// The workspace: view switches, recovery of unsaved documents, files changed on disk, the
+// command line's help (9600 to 9699).
+inline constexpr unsigned kSyntaxColouringBox = 9600;
+inline constexpr unsigned kLineNumbersBox = 9601;
+
 } // namespace tn::str

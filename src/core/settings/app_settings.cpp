@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <new>
+#include <utility>
 
 namespace tn {
 namespace {
@@ -99,6 +100,10 @@ void CAppSettings::ReadSettingsKeys() {
         tabSize = value;
     if (store->GetInt(kSectionSettings, kKeyShiftWidth, value, 10) && value >= 1 && value <= 8)
         shiftWidth = value;
+    if (store->GetInt(kSectionSettings, kKeySyntaxColouring, value, 2) && (value == 0 || value == 1))
+        syntaxColouring = value;
+    if (store->GetInt(kSectionSettings, kKeyLineNumbers, value, 2) && (value == 0 || value == 1))
+        lineNumbers = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -170,6 +175,13 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     store->SetInt(kSectionSettings, kKeyArrange, static_cast<std::uint32_t>(arrange), 10);
     store->SetInt(kSectionSettings, kKeyTabSize, static_cast<std::uint32_t>(tabSize), 10);
     store->SetInt(kSectionSettings, kKeyShiftWidth, static_cast<std::uint32_t>(shiftWidth), 10);
+    // The view switches go into the file once they differ from their default, so that a
+    // file never written by this version stays as it was.
+    std::string stored;
+    for (auto [key, value] : {std::pair{kKeySyntaxColouring, syntaxColouring},
+                              std::pair{kKeyLineNumbers, lineNumbers}})
+        if (!value || store->GetString(kSectionSettings, key, stored))
+            store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }
 
 void CAppSettings::WriteRecentFiles() {

@@ -108,6 +108,9 @@ public:
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;
+    // C and C++ colouring and the line-number margin of file edit windows.
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
 
 private:
     void CreateStore();

@@ -192,6 +192,8 @@ template <typename Change> void CTnEdit::Modify(Change change) {
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 1UL);
     CheckOutOfSpace();
+    if (changed)
+        UpdateNumberMargin();
     if (changed && listener_)
         listener_->OnTextChanged();
 }
@@ -248,6 +250,7 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
     CheckOutOfSpace();
+    UpdateNumberMargin();
 }
 
 // --- state
@@ -358,7 +361,10 @@ void CTnEdit::SetListener(ITextBufferListener* listener) {
 // --- notifications
 
 void CTnEdit::OnModified(int type) {
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && listener_)
+    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    UpdateNumberMargin();
+    if (listener_)
         listener_->OnTextChanged();
 }
 
@@ -396,10 +402,18 @@ void CTnEdit::SetEditFont(const QFont& font) {
     SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(STYLE_DEFAULT),
                   font.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLECLEARALL);
+    ApplyStyles();
+}
+
+int CTnEdit::MarginsWidth() const {
+    long width = 0;
+    for (unsigned long margin = 0; margin < 2; ++margin)
+        width += SendScintilla(SCI_GETMARGINWIDTHN, margin);
+    return static_cast<int>(width);
 }
 
 int CTnEdit::TextLeft() const {
-    return kMarginWidth + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
 int CTnEdit::LineHeight() const {

@@ -2,6 +2,7 @@
 // bytes with CR LF line breaks and byte offsets.
 #pragma once
 
+#include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 
@@ -84,6 +85,9 @@ public:
     // Display font; the line height follows it.
     void SetEditFont(const QFont& font);
     int LineHeight() const;
+    // C and C++ colouring and the line-number margin (tn_edit_display.cpp).
+    void SetDisplayOptions(const DisplayOptions& options);
+    const DisplayOptions& GetDisplayOptions() const { return display_; }
     // True when the text is shown as UTF-8 (it was valid UTF-8 when set), false when byte by
     // byte as Latin-1.
     bool ShowsUtf8() const;
@@ -104,8 +108,14 @@ private:
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
-    // The x of the left edge of the text in the viewport.
+    // The x of the left edge of the text in the viewport, and the width of the margins
+    // before it (the selection strip and the line numbers).
     int TextLeft() const;
+    int MarginsWidth() const;
+    // The styles of the colouring, after the font reset them.
+    void ApplyStyles();
+    // The line-number margin as wide as the largest number needs.
+    void UpdateNumberMargin();
     void ClearCommandKeys();
 
     // Text input and the control-character keys the control itself handles.
@@ -118,6 +128,8 @@ private:
     ITextBufferListener* listener_ = nullptr;
     bool redraw_ = true;
     long xOffset_ = 0; // the view's sideways scroll, in pixels
+    DisplayOptions display_;
+    int numberDigits_ = 0; // the digits the number margin is wide enough for
 };
 
 } // namespace tn::ui

@@ -121,7 +121,7 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (event->button() == Qt::LeftButton && event->position().x() < kMarginWidth) {
+    if (event->button() == Qt::LeftButton && event->position().x() < MarginsWidth()) {
         // The line-selection strip: Ctrl selects everything; otherwise the press lands at the
         // left edge of the text, so a drag selects from the start of that line.
         if (event->modifiers() & Qt::ControlModifier) {
@@ -148,7 +148,7 @@ void CTnEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    if (event->position().x() < kMarginWidth) {
+    if (event->position().x() < MarginsWidth()) {
         // The caret's line together with its line break.
         const auto caret = static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS));
         const std::size_t line = LineFromChar(caret);

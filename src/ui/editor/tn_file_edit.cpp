@@ -50,6 +50,7 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
     edit_->ShowScrollBar(ScrollBar::vertical, flags & kWindowVScroll);
     ApplyFont(false);
+    ApplyDisplayOptions();
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
     setWindowIcon(QApplication::windowIcon());
@@ -152,6 +153,8 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     if (saveAs) {
         App().settings.AddRecentFile(GetDocumentName(), App().Ui());
         flags &= ~kWindowUntitled;
+        // The new name may make it a C source, or no longer one.
+        ApplyDisplayOptions();
     }
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
@@ -272,6 +275,18 @@ void CTnFileEdit::ApplyFont(bool takeGlobalFont) {
 void CTnFileEdit::ApplyTabs() {
     edit_->SetTabWidth(App().settings.tabSize);
     edit_->viewport()->update();
+}
+
+void CTnFileEdit::ApplyDisplayOptions() {
+    const CAppSettings& settings = App().settings;
+    edit_->SetDisplayOptions(ChooseDisplayOptions(settings.syntaxColouring != 0,
+                                                  settings.lineNumbers != 0, colouringAllowed_,
+                                                  GetDocumentName()));
+}
+
+void CTnFileEdit::AllowSyntaxColouring(bool allowed) {
+    colouringAllowed_ = allowed;
+    ApplyDisplayOptions();
 }
 
 void CTnFileEdit::UpdateScrollBars() {

@@ -56,6 +56,9 @@ public:
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;
+    void ApplyDisplayOptions() override;
+    // Whether a C or C++ document may be coloured; log windows turn it off.
+    void AllowSyntaxColouring(bool allowed);
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -96,6 +99,7 @@ private:
     CTnEdit* edit_ = nullptr;
     FileFormat format_ = kFormatDos;
     bool outOfMemory_ = false;
+    bool colouringAllowed_ = true;
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};

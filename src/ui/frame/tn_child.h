@@ -57,6 +57,8 @@ public:
     virtual bool QueryClose();
     // UM_APPLYFONT: take the global screen font first when asked, then apply the font and tabs.
     virtual void ApplyFont(bool takeGlobalFont);
+    // Takes the global colouring and line-number switches; nothing by default.
+    virtual void ApplyDisplayOptions() {}
     // UM_APPLYTABS: apply the global tab width.
     virtual void ApplyTabs();
     // A key before the frame's accelerators; true when the window used it.

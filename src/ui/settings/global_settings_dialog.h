@@ -28,6 +28,8 @@ struct GlobalSettingsChoice {
     int tabSize = 8;
     int shiftWidth = 4;
     std::optional<QFont> screenFont; // set when a screen font was chosen
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
 };
 
 class CGlobalSettingsDialog final : public QDialog {
@@ -48,6 +50,8 @@ public:
         kRememberEdits = 262,
         kMaintainIndent = 273,
         kBlockIndent = 274,
+        kSyntaxColouring = 275,
+        kLineNumbers = 276,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

@@ -229,17 +229,34 @@ void CTnEdit::ReplaceSel(std::string_view text) {
 }
 
 void CTnEdit::SetText(std::string text) {
-    const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
+    BeginLoad(text.size());
+    AppendLoaded(text);
+    std::string().swap(text);
+    EndLoad();
+}
+
+void CTnEdit::BeginLoad(std::uint64_t length) {
+    loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
     // Loading is no change of the document: the owner hears nothing of it, and nothing
     // copies the text on the way.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-    std::string().swap(text);
+    // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(length + 1));
+    utf8_ = CUtf8Check();
+}
+
+void CTnEdit::AppendLoaded(std::string_view piece) {
+    utf8_.Feed(piece);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void CTnEdit::EndLoad() {
+    if (!utf8_.Valid())
+        SendScintilla(SCI_SETCODEPAGE, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
@@ -248,7 +265,7 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETXOFFSET, 0UL);
     xOffset_ = 0;
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
-    SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+    SendScintilla(SCI_SETREADONLY, loadReadOnly_ ? 1UL : 0UL);
     CheckOutOfSpace();
     UpdateNumberMargin();
 }

@@ -5,6 +5,7 @@
 #include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
+#include "core/files/utf8_text.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -12,6 +13,7 @@
 #include <QPoint>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -78,6 +80,12 @@ public:
     void SetRedraw(bool redraw) override;
     void SetListener(ITextBufferListener* listener) override;
 
+    // Loading a text a piece at a time (SetText in parts), so that a large file is never held
+    // twice: BeginLoad with the length it will have, the pieces, then EndLoad.
+    void BeginLoad(std::uint64_t length);
+    void AppendLoaded(std::string_view piece);
+    void EndLoad();
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -129,6 +137,8 @@ private:
     bool redraw_ = true;
     long xOffset_ = 0; // the view's sideways scroll, in pixels
     DisplayOptions display_;
+    bool loadReadOnly_ = false;
+    CUtf8Check utf8_; // of the text being loaded
     int numberDigits_ = 0; // the digits the number margin is wide enough for
 };
 

@@ -32,6 +32,30 @@ private:
     CTnApp& app_;
 };
 
+// A load straight into the control.
+class EditLoad final : public ITextSink {
+public:
+    explicit EditLoad(CTnEdit& edit) : edit_(edit) {}
+    void Begin(std::uint64_t length) override {
+        edit_.BeginLoad(length);
+        begun_ = true;
+    }
+    void Append(std::string_view piece) override {
+        edit_.AppendLoaded(piece);
+        length_ += piece.size();
+    }
+    void End() {
+        if (begun_)
+            edit_.EndLoad();
+    }
+    std::size_t Length() const { return length_; }
+
+private:
+    CTnEdit& edit_;
+    bool begun_ = false;
+    std::size_t length_ = 0;
+};
+
 } // namespace
 
 CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
@@ -70,14 +94,14 @@ CTnApp& CTnFileEdit::App() const {
 bool CTnFileEdit::Create() {
     const std::string name = GetDocumentName();
     if (!(flags & kWindowUntitled)) {
-        std::string text;
-        if (!LoadTextFile(App().Ui(), name, kNoLoadLimit, text, format_)) {
+        EditLoad load(*edit_);
+        const bool loaded = LoadTextFile(App().Ui(), name, kNoLoadLimit, load, format_);
+        load.End();
+        if (!loaded) {
             deleteLater();
             return false;
         }
-        const std::size_t length = text.size();
-        edit_->SetText(std::move(text));
-        if (edit_->GetTextLength() != length) {
+        if (edit_->GetTextLength() != load.Length()) {
             // The control ran out of memory part way: a window holding part of the file
             // must not exist, or saving it would cut the file short.
             MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,

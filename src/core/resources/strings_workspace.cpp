@@ -7,6 +7,21 @@ namespace {
 const StringEntry kWorkspaceStrings[] = {
     {9600, "Syntax C&olouring"},
     {9601, "Show &Line Numbers"},
+    {9630, "Usage: tarnel [OPTION]... [FILE]...\n"
+           "Edits, builds and searches C and C++ programs; opens each FILE in a window, or\n"
+           "without files the windows of the last session.\n"
+           "\n"
+           "  -a c|h|m|v    arrange the windows: cascade, tile down, maximised, tile across\n"
+           "  -d DIRECTORY  open the project of DIRECTORY\n"
+           "  -e            start with the project features off\n"
+           "  -i FILE       use the settings file FILE (a directory: its tarnel.ini)\n"
+           "  -p            print each FILE and end\n"
+           "  --help        show this text and end\n"
+           "  --version     show the version and end\n"
+           "\n"
+           "Options come before the files; a FILE may hold the wildcards * and ?.\n"
+           "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini).\n"},
+    {9631, "%s %s\n"},
 };
 
 } // namespace

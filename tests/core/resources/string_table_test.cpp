@@ -222,6 +222,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
+        {str::kVersionText, "s,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

@@ -157,6 +157,9 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kChangedOnDisk = 9620;
+inline constexpr unsigned kDeletedOnDisk = 9621;
+inline constexpr unsigned kReloadedFromDisk = 9622;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 

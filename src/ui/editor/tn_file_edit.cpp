@@ -113,6 +113,7 @@ bool CTnFileEdit::Create() {
     edit_->SetListener(this);
     CreateWindow(edit_);
     if (!(flags & kWindowUntitled)) {
+        TakeDiskStamp();
         App().settings.AddRecentFile(name, App().Ui());
         ShowFileStatistics();
     }
@@ -180,6 +181,8 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
         // The new name may make it a C source, or no longer one.
         ApplyDisplayOptions();
     }
+    TakeDiskStamp();
+    fileMissing_ = false;
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
@@ -226,7 +229,7 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 void CTnFileEdit::OnTextChanged() {
     // Undo and redo can bring the text back to where it was saved: the flag follows the
     // control's.
-    const bool modified = edit_->GetModify();
+    const bool modified = edit_->GetModify() || fileMissing_;
     if (modified != ((flags & kWindowModified) != 0))
         SetPane(&CTnApp::modifiedPane, modified);
     flags = modified ? flags | kWindowModified : flags & ~kWindowModified;

@@ -1,6 +1,7 @@
 // CTnFileEdit: the document window that edits one text file, or an untitled text.
 #pragma once
 
+#include "core/editor/disk_state.h"
 #include "core/editor/edit_commands.h"
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
@@ -57,6 +58,9 @@ public:
     void ApplyTabs() override;
     void UpdateScrollBars() override;
     void ApplyDisplayOptions() override;
+    void CheckFileOnDisk() override;
+    // True while the file was deleted by another program and not yet written again.
+    bool FileMissing() const { return fileMissing_; }
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
 
@@ -84,6 +88,10 @@ protected:
 
 private:
     void OnTextChanged() override;
+    // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
+    // its new text in place of the window's.
+    void TakeDiskStamp();
+    bool ReloadFromDisk();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
     bool DocumentCommand(unsigned id);
@@ -100,6 +108,9 @@ private:
     FileFormat format_ = kFormatDos;
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
+    FileStamp diskStamp_;
+    bool fileMissing_ = false;
+    bool checkingDisk_ = false;
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};

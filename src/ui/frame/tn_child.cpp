@@ -237,6 +237,14 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
     if (active) {
         frame_.SetActiveChild(activated);
         frame_.WindowListChanged(kWindowActivated, this);
+        // After the activation is through, so that a question it asks does not stand in it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!destroyed_ && frame_.ActiveChild() == this)
+                    CheckFileOnDisk();
+            },
+            Qt::QueuedConnection);
     } else if (frame_.ActiveChild() == deactivated) {
         frame_.SetActiveChild(nullptr);
     }

@@ -59,6 +59,9 @@ public:
     virtual void ApplyFont(bool takeGlobalFont);
     // Takes the global colouring and line-number switches; nothing by default.
     virtual void ApplyDisplayOptions() {}
+    // On activation: deals with the window's file having been changed or deleted by another
+    // program; nothing by default.
+    virtual void CheckFileOnDisk() {}
     // UM_APPLYTABS: apply the global tab width.
     virtual void ApplyTabs();
     // A key before the frame's accelerators; true when the window used it.

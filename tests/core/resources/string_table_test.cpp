@@ -223,6 +223,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
         {str::kVersionText, "s,s"},
+        {str::kChangedOnDisk, "s"},
+        {str::kDeletedOnDisk, "s"},
+        {str::kReloadedFromDisk, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

@@ -1,6 +1,10 @@
 // The copy of an unsaved document kept for recovery, and its file form.
 #include "core/recovery/recovery_record.h"
 
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -120,6 +124,13 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
 std::size_t CaretLine(const RecoveryRecord& record) {
     const std::string_view before = std::string_view(record.text).substr(0, record.caret);
     return 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+}
+
+std::string DescribeRecord(const RecoveryRecord& record) {
+    return FormatBounded(kMessageBufferSize,
+                         LoadString(record.untitled ? str::kRecoveryUntitledItem : str::kRecoveryItem)
+                             .c_str(),
+                         record.name.c_str(), static_cast<unsigned long>(CaretLine(record)));
 }
 
 } // namespace tn

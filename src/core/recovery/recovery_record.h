@@ -28,5 +28,7 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);
 
 // The 1-based line of the record's caret, as the list of recoverable documents shows it.
 std::size_t CaretLine(const RecoveryRecord& record);
+// The record as that list shows it: its name (marked when untitled) and the caret's line.
+std::string DescribeRecord(const RecoveryRecord& record);
 
 } // namespace tn

@@ -157,6 +157,14 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kRecoveryTitle = 9610;
+inline constexpr unsigned kRecoveryText = 9611;
+inline constexpr unsigned kRecoveryItem = 9612;
+inline constexpr unsigned kRecoveryUntitledItem = 9613;
+inline constexpr unsigned kRecoverChecked = 9614;
+inline constexpr unsigned kDiscardAll = 9615;
+inline constexpr unsigned kDecideLater = 9616;
+inline constexpr unsigned kRecoveredCount = 9617;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;

@@ -7,6 +7,15 @@ namespace {
 const StringEntry kWorkspaceStrings[] = {
     {9600, "Syntax C&olouring"},
     {9601, "Show &Line Numbers"},
+    {9610, "Recover Unsaved Documents"},
+    {9611, "Tarnel ended without saving these documents. The checked ones open again as "
+           "modified documents; the others are discarded."},
+    {9612, "%s, line %lu"},
+    {9613, "%s (untitled), line %lu"},
+    {9614, "&Recover Checked"},
+    {9615, "&Discard All"},
+    {9616, "Decide &Later"},
+    {9617, "%d unsaved documents recovered"},
     {9620, "'%s'\nhas been changed by another program.\nReload it and lose the changes made here?"},
     {9621, "'%s'\nhas been deleted by another program.\nSave writes it again."},
     {9622, "Reloaded '%s', changed by another program"},

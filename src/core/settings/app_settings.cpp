@@ -240,4 +240,32 @@ void CAppSettings::WriteMainFile() {
     file.Save(iniPath);
 }
 
+void CAppSettings::WriteSessionNow(const IDocumentWindows& windows, const UserInterface& ui) {
+    if (!saveWindows || !store)
+        return;
+    try {
+        const CProfileStore held = *store;
+        SaveSession(windows, ui);
+        for (int n = 1; n <= kRecentCount && !mruFiles[n - 1].empty(); ++n)
+            store->SetString(kSectionSession, NumberedKey("File", n), mruFiles[n - 1]);
+        // With a project the session lives in the project's own file.
+        const std::string& path = projectDir.empty() ? iniPath : projectIni;
+        const std::string& section = store->sections()[kSectionSession];
+        CIniFile file;
+        if (file.Load(path) != CIniFile::LoadResult::unreadable) {
+            file.EraseSection(section);
+            std::string key, value;
+            store->BeginEnum(kSectionSession);
+            while (store->EnumNext(key, value))
+                file.SetValue(section, key, value);
+            if (file.IsModified())
+                MakeDirectoryFor(path);
+            file.Save(path);
+        }
+        *store = held;
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+    }
+}
+
 } // namespace tn

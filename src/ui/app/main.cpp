@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                                  QCoreApplication::applicationFilePath().toStdString(),
                                  tn::UserSettingsFileFromEnvironment()};
     tn::ui::CTnApp app(services);
+    app.SetRecoveryRoot(tn::RecoveryRootFromEnvironment());
     // Qt has taken its own options out of argv.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!app.InitInstance(arguments))

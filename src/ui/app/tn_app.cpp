@@ -80,6 +80,8 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
     helpPath = settings.programDir + "tarnel.hlp";
     OpenCommandLineFiles(commandLine);
     printMode_ = commandLine.printMode;
+    if (!printMode_)
+        frame_->StartRecovery();
     return !printMode_;
 }
 
@@ -105,6 +107,8 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
 int CTnApp::ExitInstance() {
     frame_.reset();
     helpViewer_.reset();
+    // A clean end: nothing is left to recover.
+    recovery.Close();
     return 0;
 }
 

@@ -81,6 +81,8 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
 }
 
 CTnFileEdit::~CTnFileEdit() {
+    // Closed, whether saved or given up: nothing of it is left to recover.
+    RemoveRecoveryCopy();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
     edit_->SetListener(nullptr);
@@ -129,6 +131,7 @@ bool CTnFileEdit::IsModified() const {
 void CTnFileEdit::ClearModified() {
     flags &= ~kWindowModified;
     edit_->ClearModify();
+    RemoveRecoveryCopy();
 }
 
 bool CTnFileEdit::QuerySave(unsigned promptId) {
@@ -233,6 +236,7 @@ void CTnFileEdit::OnTextChanged() {
     if (modified != ((flags & kWindowModified) != 0))
         SetPane(&CTnApp::modifiedPane, modified);
     flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
+    NoteChangeForRecovery();
 }
 
 void CTnFileEdit::PostCaretMoved() {

@@ -9,6 +9,8 @@
 #include "ui/editor/tn_edit.h"
 #include "ui/frame/tn_child.h"
 
+#include <QTimer>
+
 #include <optional>
 #include <string>
 
@@ -61,6 +63,11 @@ public:
     void CheckFileOnDisk() override;
     // True while the file was deleted by another program and not yet written again.
     bool FileMissing() const { return fileMissing_; }
+    // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
+    // folder a few seconds after its last change; this writes a pending copy at once.
+    bool FlushRecoveryCopy();
+    bool HasRecoveryCopy() const { return !recoveryKey_.empty(); }
+    bool TakeRecoveredText(const RecoveryRecord& record) override;
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
 
@@ -92,6 +99,9 @@ private:
     // its new text in place of the window's.
     void TakeDiskStamp();
     bool ReloadFromDisk();
+    void NoteChangeForRecovery();
+    void WriteRecoveryCopy();
+    void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
     bool DocumentCommand(unsigned id);
@@ -111,6 +121,8 @@ private:
     FileStamp diskStamp_;
     bool fileMissing_ = false;
     bool checkingDisk_ = false;
+    QTimer* recoveryTimer_ = nullptr;
+    std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};

@@ -67,6 +67,7 @@ bool CTnFileEdit::ReloadFromDisk() {
     fileMissing_ = false;
     flags &= ~kWindowModified;
     SetPane(&CTnApp::modifiedPane, false);
+    RemoveRecoveryCopy();
     // The caret stays on its line (the last line when the text is now shorter).
     const std::size_t lastLine = edit_->GetLineCount() - 1;
     const std::size_t target = std::min(line, lastLine);

@@ -261,6 +261,10 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
     }
 }
 
+bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
+    return false;
+}
+
 void CTnChild::OnSetFocus() {
     SyncDirectory();
     CTnApp& app = frame_.App();

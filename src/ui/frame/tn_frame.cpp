@@ -245,6 +245,7 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
 void CTnFrame::RegisterChild(CTnChild* child) {
     children_.push_back(child);
     WindowListChanged(kWindowCreated, child);
+    ScheduleSessionWrite();
 }
 
 void CTnFrame::ChildDestroyed(CTnChild* child) {
@@ -253,6 +254,7 @@ void CTnFrame::ChildDestroyed(CTnChild* child) {
         return;
     children_.erase(it);
     WindowListChanged(kWindowDestroyed, child);
+    ScheduleSessionWrite();
     if (activeChild_ != child)
         return;
     // The area activates the next window in its order; the frame does so at once, so that
@@ -332,6 +334,7 @@ void CTnFrame::EndBatch() {
         return;
     --batchDepth_;
     QApplication::restoreOverrideCursor();
+    ScheduleSessionWrite();
     if (mdiArea_) {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace tn {
+struct RecoveryRecord;
+}
+
 namespace tn::ui {
 
 class CTnApp;
@@ -131,6 +135,10 @@ public:
 
     CTnApp& App() const { return app_; }
 
+    // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
+    // recovery session and offers what a program that died left.
+    void StartRecovery();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -160,6 +168,10 @@ private:
     void TileWindows(bool across);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    void OfferRecovery();
+    void OpenRecovered(const RecoveryRecord& record);
+    void ScheduleSessionWrite();
+    void WriteSessionNow();
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -182,6 +194,7 @@ private:
     bool projectCommandRunning_ = false; // the project command runner's state
     std::string findText_;               // the find state's pattern
     int batchDepth_ = 0;
+    bool sessionWritePending_ = false;
 };
 
 } // namespace tn::ui

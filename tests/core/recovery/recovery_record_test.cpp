@@ -62,6 +62,8 @@ TEST(RecoveryRecord, CaretLineCountsTheBreaksBeforeIt) {
         record.caret = caret;
         EXPECT_EQ(CaretLine(record), line) << caret;
     }
+    EXPECT_EQ(DescribeRecord(record), "a, line 3");
+    EXPECT_EQ(DescribeRecord({"File2", true, kFormatDos, 0, "x"}), "File2 (untitled), line 1");
 }
 
 } // namespace

@@ -224,6 +224,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kExtractingStrings, "s"},
         {str::kVersionText, "s,s"},
         {str::kChangedOnDisk, "s"},
+        {str::kRecoveryItem, "s,lu"},
+        {str::kRecoveryUntitledItem, "s,lu"},
+        {str::kRecoveredCount, "d"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
     };

@@ -135,6 +135,7 @@ inline constexpr unsigned kCannotCopyMultiple = 640;
 inline constexpr unsigned kInvalidOperationForPath = 641;
 inline constexpr unsigned kCopyToItself = 642;
 inline constexpr unsigned kReplaceExisting = 643;
+inline constexpr unsigned kReplaceOpenDocument = 9400;
 
 // Printing.
 inline constexpr unsigned kPrintTitlePrefix = 112;

@@ -218,6 +218,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kInvalidOperationForPath, "s"},
         {str::kCopyToItself, "s"},
         {str::kReplaceExisting, "s"},
+        {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kExtractTitle, "s"},

@@ -126,6 +126,18 @@ std::size_t CaretLine(const RecoveryRecord& record) {
     return 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
 }
 
+TextChange DifferingPart(std::string_view before, std::string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return {prefix, before.size() - suffix, after.substr(prefix, after.size() - prefix - suffix)};
+}
+
 std::string DescribeRecord(const RecoveryRecord& record) {
     return FormatBounded(kMessageBufferSize,
                          LoadString(record.untitled ? str::kRecoveryUntitledItem : str::kRecoveryItem)

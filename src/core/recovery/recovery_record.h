@@ -28,6 +28,16 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);
 
 // The 1-based line of the record's caret, as the list of recoverable documents shows it.
 std::size_t CaretLine(const RecoveryRecord& record);
+// The part of `before` that differs from `after`, as [start, end) of `before` and the text of
+// `after` to put there: what a recovered copy changes in the file it came from, so that the
+// change is small and Undo goes back to the file's text.
+struct TextChange {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string_view replacement;
+};
+TextChange DifferingPart(std::string_view before, std::string_view after);
+
 // The record as that list shows it: its name (marked when untitled) and the caret's line.
 std::string DescribeRecord(const RecoveryRecord& record);
 

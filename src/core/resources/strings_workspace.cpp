@@ -15,7 +15,7 @@ const StringEntry kWorkspaceStrings[] = {
     {9614, "&Recover Checked"},
     {9615, "&Discard All"},
     {9616, "Decide &Later"},
-    {9617, "%d unsaved documents recovered"},
+    {9617, "Unsaved documents recovered: %d"},
     {9620, "'%s'\nhas been changed by another program.\nReload it and lose the changes made here?"},
     {9621, "'%s'\nhas been deleted by another program.\nSave writes it again."},
     {9622, "Reloaded '%s', changed by another program"},

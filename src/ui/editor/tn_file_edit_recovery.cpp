@@ -62,9 +62,12 @@ void CTnFileEdit::RemoveRecoveryCopy() {
 }
 
 bool CTnFileEdit::TakeRecoveredText(const RecoveryRecord& record) {
-    // One change from the text read, so that Undo can go back to it.
-    edit_->SetSel(0, kNoPos);
-    edit_->ReplaceSel(record.text);
+    // One change from the text read, so that Undo can go back to it; only the part that
+    // differs, so that the view stays where the change is. A copy that equals the file
+    // leaves the document clean.
+    const TextChange change = DifferingPart(edit_->GetText(), record.text);
+    edit_->SetSel(change.start, change.end);
+    edit_->ReplaceSel(change.replacement);
     format_ = record.format;
     const TextPos caret = std::min<TextPos>(record.caret, edit_->GetTextLength());
     edit_->Extensions().SetSelection(caret, caret);

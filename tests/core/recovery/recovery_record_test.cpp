@@ -66,5 +66,27 @@ TEST(RecoveryRecord, CaretLineCountsTheBreaksBeforeIt) {
     EXPECT_EQ(DescribeRecord({"File2", true, kFormatDos, 0, "x"}), "File2 (untitled), line 1");
 }
 
+TEST(RecoveryRecord, TheDifferingPartIsWhatLiesBetweenTheCommonEnds) {
+    const struct {
+        const char* before;
+        const char* after;
+        std::size_t start, end;
+        const char* replacement;
+    } cases[] = {
+        {"abcdef", "abXYef", 2, 4, "XY"}, {"abc", "abc", 3, 3, ""},   {"", "new", 0, 0, "new"},
+        {"old", "", 0, 3, ""},            {"aaa", "aaaa", 3, 3, "a"}, {"abc", "xbc", 0, 1, "x"},
+        {"abc", "abx", 2, 3, "x"},        {"ab", "aXb", 1, 1, "X"},   {"aXb", "ab", 1, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const TextChange change = DifferingPart(c.before, c.after);
+        EXPECT_EQ(change.start, c.start) << c.before << " -> " << c.after;
+        EXPECT_EQ(change.end, c.end) << c.before << " -> " << c.after;
+        EXPECT_EQ(change.replacement, c.replacement) << c.before << " -> " << c.after;
+        std::string applied(c.before);
+        applied.replace(change.start, change.end - change.start, change.replacement);
+        EXPECT_EQ(applied, c.after);
+    }
+}
+
 } // namespace
 } // namespace tn

@@ -18,7 +18,8 @@ InfoOption FindInfoOption(const std::vector<std::string>& arguments) {
             return InfoOption::none; // the file part
         const char letter = argument[1];
         // "-d DIR" and "-i FILE" take the next argument when the value is not joined on.
-        if (argument.size() == 2 && (letter == 'd' || letter == 'D' || letter == 'i' || letter == 'I'))
+        if (argument.size() == 2 &&
+            (letter == 'd' || letter == 'D' || letter == 'i' || letter == 'I'))
             ++n;
     }
     return InfoOption::none;

@@ -42,11 +42,11 @@ std::string_view CppSecondaryWords() {
            "uint16_t uint32_t uint64_t FILE NULL std string string_view vector override final";
 }
 
-DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn, bool windowAllowsColouring,
-                                    std::string_view documentName) {
+DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
+                                    bool windowAllowsColouring, std::string_view documentName) {
     DisplayOptions options;
-    options.colouring = colouringOn && windowAllowsColouring &&
-                        LanguageOfName(documentName) == SyntaxLanguage::cpp;
+    options.colouring =
+        colouringOn && windowAllowsColouring && LanguageOfName(documentName) == SyntaxLanguage::cpp;
     options.lineNumbers = lineNumbersOn;
     return options;
 }

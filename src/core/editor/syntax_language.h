@@ -23,7 +23,7 @@ struct DisplayOptions {
     bool lineNumbers = false;
     bool operator==(const DisplayOptions&) const = default;
 };
-DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn, bool windowAllowsColouring,
-                                    std::string_view documentName);
+DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
+                                    bool windowAllowsColouring, std::string_view documentName);
 
 } // namespace tn

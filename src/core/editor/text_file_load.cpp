@@ -165,8 +165,7 @@ struct Scan {
 };
 
 // The first pass: the control character check and the convention.
-bool ScanFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
-              Scan& scan) {
+bool ScanFile(const UserInterface& ui, const std::string& name, std::uint64_t limit, Scan& scan) {
     CPieceReader reader(ui, name);
     if (!reader.Open())
         return false;
@@ -217,7 +216,8 @@ bool CopyFile(const UserInterface& ui, const std::string& name, FileFormat forma
                 const void* hit = std::memchr(piece.data(), terminator, piece.size());
                 if (!hit)
                     break;
-                const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - piece.data());
+                const auto at =
+                    static_cast<std::size_t>(static_cast<const char*>(hit) - piece.data());
                 converted.append(piece.substr(0, at));
                 converted.append("\r\n");
                 piece.remove_prefix(at + 1);
@@ -283,8 +283,8 @@ bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_
                                          static_cast<unsigned>(scan.control), name.c_str())))
         return false;
     if ((scan.format == kFormatNone || scan.format == kFormatInvalid) &&
-        !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kInvalidTerminatorsText,
-                                         name.c_str())))
+        !AskOpenAnyway(ui,
+                       FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str())))
         return false;
     format = scan.format == kFormatUnix || scan.format == kFormatMac ? scan.format : kFormatDos;
     std::uint64_t length = scan.size;

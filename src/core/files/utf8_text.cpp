@@ -74,8 +74,10 @@ namespace {
 
 // The length a sequence with this lead byte claims; 1 for any other byte.
 std::size_t ClaimedLength(unsigned char lead) {
-    return lead >= 0xF0 && lead <= 0xF7 ? 4 : lead >= 0xE0 ? (lead <= 0xEF ? 3 : 1)
-                                        : lead >= 0xC0 ? 2 : 1;
+    return lead >= 0xF0 && lead <= 0xF7 ? 4
+           : lead >= 0xE0               ? (lead <= 0xEF ? 3 : 1)
+           : lead >= 0xC0               ? 2
+                                        : 1;
 }
 
 } // namespace

@@ -26,8 +26,8 @@ constexpr const char* kRecordExtension = ".tnr";
 // opened. The lock goes with the process, however it ends, and is not handed to programs it
 // starts.
 int LockFolder(const fs::path& folder, bool create) {
-    const int fd = ::open((folder / kLockName).c_str(),
-                          O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+    const int fd =
+        ::open((folder / kLockName).c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -139,10 +139,10 @@ TextChange DifferingPart(std::string_view before, std::string_view after) {
 }
 
 std::string DescribeRecord(const RecoveryRecord& record) {
-    return FormatBounded(kMessageBufferSize,
-                         LoadString(record.untitled ? str::kRecoveryUntitledItem : str::kRecoveryItem)
-                             .c_str(),
-                         record.name.c_str(), static_cast<unsigned long>(CaretLine(record)));
+    return FormatBounded(
+        kMessageBufferSize,
+        LoadString(record.untitled ? str::kRecoveryUntitledItem : str::kRecoveryItem).c_str(),
+        record.name.c_str(), static_cast<unsigned long>(CaretLine(record)));
 }
 
 } // namespace tn

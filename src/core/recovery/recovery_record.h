@@ -11,7 +11,7 @@
 namespace tn {
 
 struct RecoveryRecord {
-    std::string name;      // the full path, or the untitled name
+    std::string name; // the full path, or the untitled name
     bool untitled = false;
     FileFormat format = kFormatDos;
     std::uint64_t caret = 0; // a byte offset into the text

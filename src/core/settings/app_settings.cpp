@@ -100,7 +100,8 @@ void CAppSettings::ReadSettingsKeys() {
         tabSize = value;
     if (store->GetInt(kSectionSettings, kKeyShiftWidth, value, 10) && value >= 1 && value <= 8)
         shiftWidth = value;
-    if (store->GetInt(kSectionSettings, kKeySyntaxColouring, value, 2) && (value == 0 || value == 1))
+    if (store->GetInt(kSectionSettings, kKeySyntaxColouring, value, 2) &&
+        (value == 0 || value == 1))
         syntaxColouring = value;
     if (store->GetInt(kSectionSettings, kKeyLineNumbers, value, 2) && (value == 0 || value == 1))
         lineNumbers = value;
@@ -178,8 +179,8 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     // The view switches go into the file once they differ from their default, so that a
     // file never written by this version stays as it was.
     std::string stored;
-    for (auto [key, value] : {std::pair{kKeySyntaxColouring, syntaxColouring},
-                              std::pair{kKeyLineNumbers, lineNumbers}})
+    for (auto [key, value] :
+         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers}})
         if (!value || store->GetString(kSectionSettings, key, stored))
             store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }

@@ -138,7 +138,7 @@ private:
     long xOffset_ = 0; // the view's sideways scroll, in pixels
     DisplayOptions display_;
     bool loadReadOnly_ = false;
-    CUtf8Check utf8_; // of the text being loaded
+    CUtf8Check utf8_;      // of the text being loaded
     int numberDigits_ = 0; // the digits the number margin is wide enough for
 };
 

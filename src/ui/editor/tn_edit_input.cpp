@@ -107,8 +107,9 @@ void CTnEdit::BreakTypingStep(const std::string& typed) {
     TextPos start, end;
     GetSel(start, end);
     const char before =
-        start > 0 ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)))
-                  : '\0';
+        start > 0
+            ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)))
+            : '\0';
     if (tn::CTnEdit::StartsUndoStep(before, typed)) {
         SendScintilla(SCI_BEGINUNDOACTION);
         SendScintilla(SCI_ENDUNDOACTION);

@@ -41,8 +41,7 @@ void CTnFileEdit::CheckFileOnDisk() {
         // The text is all that is left of the file: it is unsaved work from now on.
         fileMissing_ = true;
         OnTextChanged();
-        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kDeletedOnDisk,
-                         name.c_str());
+        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kDeletedOnDisk, name.c_str());
         break;
     }
     checkingDisk_ = false;

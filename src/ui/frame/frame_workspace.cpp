@@ -17,7 +17,8 @@ void CTnFrame::StartRecovery() {
     if (app_.RecoveryRoot().empty() || !app_.recovery.Open(app_.RecoveryRoot()))
         return;
     // Once the start is through, with the frame shown and the session's windows open.
-    QMetaObject::invokeMethod(this, [this] { OfferRecovery(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OfferRecovery(); }, Qt::QueuedConnection);
 }
 
 void CTnFrame::OfferRecovery() {

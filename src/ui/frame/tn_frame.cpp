@@ -72,10 +72,11 @@ bool CTnFrame::Create(const QString& caption) {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CTnFrame::SubWindowActivated);
     connect(qApp, &QApplication::focusChanged, this, &CTnFrame::FocusChanged);
     // Coming back from another program, the active window looks at its file again.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && activeChild_)
-            activeChild_->CheckFileOnDisk();
-    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && activeChild_)
+                    activeChild_->CheckFileOnDisk();
+            });
 #ifndef QT_NO_SESSIONMANAGER
     // The end of the desktop session asks every window; nothing is saved then.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

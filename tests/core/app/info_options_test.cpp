@@ -16,11 +16,11 @@ TEST(InfoOptions, FoundAmongTheOptionsBeforeTheFiles) {
         {{"--help"}, InfoOption::help},
         {{"--version"}, InfoOption::version},
         {{"-e", "-ac", "--version", "--help"}, InfoOption::version},
-        {{"-d", "--help"}, InfoOption::none},      // the project directory "--help"
-        {{"-I", "--help"}, InfoOption::none},      // the settings file "--help"
-        {{"-dproj", "--help"}, InfoOption::help},  // a joined value
-        {{"main.c", "--help"}, InfoOption::none},  // the file part
-        {{"-", "--help"}, InfoOption::none},       // "-" alone is a file specification
+        {{"-d", "--help"}, InfoOption::none},     // the project directory "--help"
+        {{"-I", "--help"}, InfoOption::none},     // the settings file "--help"
+        {{"-dproj", "--help"}, InfoOption::help}, // a joined value
+        {{"main.c", "--help"}, InfoOption::none}, // the file part
+        {{"-", "--help"}, InfoOption::none},      // "-" alone is a file specification
         {{"--helpful"}, InfoOption::none},
     };
     for (const auto& c : cases) {
@@ -35,8 +35,8 @@ TEST(InfoOptions, TextsNameTheProgramTheOptionsAndTheVersion) {
     EXPECT_EQ(VersionText("1.2.3"), "Tarnel 1.2.3\n");
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: tarnel ", 0), 0u);
-    for (const char* option : {"-a c|h|m|v", "-d DIRECTORY", "-e ", "-i FILE", "-p ", "--help",
-                               "--version"})
+    for (const char* option :
+         {"-a c|h|m|v", "-d DIRECTORY", "-e ", "-i FILE", "-p ", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

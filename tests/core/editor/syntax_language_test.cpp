@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tn {
 namespace {
 
@@ -12,13 +11,20 @@ TEST(SyntaxLanguage, CAndCppByTheExtensionOfTheLastComponent) {
         const char* name;
         SyntaxLanguage language;
     } cases[] = {
-        {"/src/main.c", SyntaxLanguage::cpp},   {"/src/MAIN.C", SyntaxLanguage::cpp},
-        {"/src/x.hpp", SyntaxLanguage::cpp},    {"a.cc", SyntaxLanguage::cpp},
-        {"/a/b.cxx", SyntaxLanguage::cpp},      {"/a/b.h", SyntaxLanguage::cpp},
-        {"/a/notes.txt", SyntaxLanguage::none}, {"/a/Makefile", SyntaxLanguage::none},
-        {"/a.c/readme", SyntaxLanguage::none},  {"/a/.c", SyntaxLanguage::none},
-        {"/a/b.c.orig", SyntaxLanguage::none},  {"File1", SyntaxLanguage::none},
-        {"", SyntaxLanguage::none},             {"/a/b.", SyntaxLanguage::none},
+        {"/src/main.c", SyntaxLanguage::cpp},
+        {"/src/MAIN.C", SyntaxLanguage::cpp},
+        {"/src/x.hpp", SyntaxLanguage::cpp},
+        {"a.cc", SyntaxLanguage::cpp},
+        {"/a/b.cxx", SyntaxLanguage::cpp},
+        {"/a/b.h", SyntaxLanguage::cpp},
+        {"/a/notes.txt", SyntaxLanguage::none},
+        {"/a/Makefile", SyntaxLanguage::none},
+        {"/a.c/readme", SyntaxLanguage::none},
+        {"/a/.c", SyntaxLanguage::none},
+        {"/a/b.c.orig", SyntaxLanguage::none},
+        {"File1", SyntaxLanguage::none},
+        {"", SyntaxLanguage::none},
+        {"/a/b.", SyntaxLanguage::none},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageOfName(c.name), c.language) << c.name;

@@ -90,10 +90,10 @@ TEST(TnEdit, TypingStartsAnUndoStepAtEachWordAndLine) {
         const char* typed;
         bool starts;
     } cases[] = {
-        {'\0', "a", true},  {' ', "a", true},   {'(', "x", true},   {'\n', "x", true},
-        {'a', "b", false},  {'a', "_", false},  {'a', "\xC3", false}, {'a', " ", false},
-        {' ', " ", false},  {' ', "(", false},  {'a', "\r", true},  {' ', "\r", true},
-        {'\0', "", false}, {'9', "1", false},  {'-', "\xE2", true},
+        {'\0', "a", true}, {' ', "a", true},  {'(', "x", true},     {'\n', "x", true},
+        {'a', "b", false}, {'a', "_", false}, {'a', "\xC3", false}, {'a', " ", false},
+        {' ', " ", false}, {' ', "(", false}, {'a', "\r", true},    {' ', "\r", true},
+        {'\0', "", false}, {'9', "1", false}, {'-', "\xE2", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTnEdit::StartsUndoStep(c.before, c.typed), c.starts)

@@ -53,7 +53,7 @@ TEST(Utf8Text, WellFormedTexts) {
         {"caf\xe9", false},                 // Latin-1
         {ascii + "\xe9" + ascii, false},    // a stray byte after a long ASCII run
         {ascii + "\xe2\x82", false},        // cut at the end
-        {"\xe2\x82z\xe2\x82\xac", false},    // cut before ASCII
+        {"\xe2\x82z\xe2\x82\xac", false},   // cut before ASCII
         {"\xf8\x80\x80", false},            // no lead byte of any length
         {"\xc0\xaf", false},                // overlong
         {"\xed\xa0\x80", false},            // surrogate

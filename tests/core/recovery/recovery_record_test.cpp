@@ -34,16 +34,13 @@ TEST(RecoveryRecord, APartOrAnotherFormIsNoRecord) {
         {"cut in the header", whole.substr(0, 30)},
         {"another form", "Tarnel recovery 2" + whole.substr(17)},
         {"no name", "Tarnel recovery 1\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
-        {"empty name",
-         "Tarnel recovery 1\nname=\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
-        {"bad escape",
-         "Tarnel recovery 1\nname=%4\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"empty name", "Tarnel recovery 1\nname=\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"bad escape", "Tarnel recovery 1\nname=%4\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
         {"format past Mac",
          "Tarnel recovery 1\nname=a\nuntitled=0\nformat=3\ncaret=0\nlength=0\n\n"},
         {"signed number",
          "Tarnel recovery 1\nname=a\nuntitled=0\nformat=0\ncaret=-1\nlength=0\n\n"},
-        {"line without =",
-         "Tarnel recovery 1\nname=a\nuntitled\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"line without =", "Tarnel recovery 1\nname=a\nuntitled\nformat=0\ncaret=0\nlength=0\n\n"},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DecodeRecoveryRecord(c.bytes)) << c.title;
@@ -57,7 +54,8 @@ TEST(RecoveryRecord, APartOrAnotherFormIsNoRecord) {
 
 TEST(RecoveryRecord, CaretLineCountsTheBreaksBeforeIt) {
     RecoveryRecord record{"a", false, kFormatDos, 0, "one\r\ntwo\r\nthree"};
-    const std::pair<std::uint64_t, std::size_t> cases[] = {{0, 1}, {4, 1}, {5, 2}, {10, 3}, {15, 3}};
+    const std::pair<std::uint64_t, std::size_t> cases[] = {
+        {0, 1}, {4, 1}, {5, 2}, {10, 3}, {15, 3}};
     for (auto [caret, line] : cases) {
         record.caret = caret;
         EXPECT_EQ(CaretLine(record), line) << caret;
@@ -73,9 +71,11 @@ TEST(RecoveryRecord, TheDifferingPartIsWhatLiesBetweenTheCommonEnds) {
         std::size_t start, end;
         const char* replacement;
     } cases[] = {
-        {"abcdef", "abXYef", 2, 4, "XY"}, {"abc", "abc", 3, 3, ""},   {"", "new", 0, 0, "new"},
-        {"old", "", 0, 3, ""},            {"aaa", "aaaa", 3, 3, "a"}, {"abc", "xbc", 0, 1, "x"},
-        {"abc", "abx", 2, 3, "x"},        {"ab", "aXb", 1, 1, "X"},   {"aXb", "ab", 1, 2, ""},
+        {"abcdef", "abXYef", 2, 4, "XY"}, {"abc", "abc", 3, 3, ""},
+        {"", "new", 0, 0, "new"},         {"old", "", 0, 3, ""},
+        {"aaa", "aaaa", 3, 3, "a"},       {"abc", "xbc", 0, 1, "x"},
+        {"abc", "abx", 2, 3, "x"},        {"ab", "aXb", 1, 1, "X"},
+        {"aXb", "ab", 1, 2, ""},
     };
     for (const auto& c : cases) {
         const TextChange change = DifferingPart(c.before, c.after);

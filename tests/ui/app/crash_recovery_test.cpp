@@ -71,8 +71,16 @@ void Pump() {
 // The program as its entry point makes it, with questions and dialogs answered by the run.
 struct Program {
     Program()
-        : services{messages,  beeper,    clock, locks, regional, dialogs, &help, &documents,
-                   "/usr/bin/tarnel", UserSettingsFileFromEnvironment()},
+        : services{messages,
+                   beeper,
+                   clock,
+                   locks,
+                   regional,
+                   dialogs,
+                   &help,
+                   &documents,
+                   "/usr/bin/tarnel",
+                   UserSettingsFileFromEnvironment()},
           app(services) {
         app.SetRecoveryRoot(RecoveryRootFromEnvironment());
     }
@@ -127,7 +135,8 @@ TEST(CrashRecovery, KilledInTheMiddleOfEditsTheNextStartRecoversAndACleanEndLeav
     }
     ::kill(real, SIGKILL);
     EXPECT_EQ(ExitStatus(real), 128 + SIGKILL);
-    ASSERT_TRUE(written) << "the session was written when the window opened:\n" << ReadFileBytes(ini);
+    ASSERT_TRUE(written) << "the session was written when the window opened:\n"
+                         << ReadFileBytes(ini);
     EXPECT_TRUE(FindRecoverable(root, "").empty()) << "nothing was changed, nothing to recover";
 
     // 2. A run restores that session, types into the file and a new document, and is killed

@@ -20,8 +20,8 @@ protected:
         edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
         std::vector<int> styles;
         for (std::size_t at = 0; at < count; ++at)
-            styles.push_back(static_cast<int>(
-                edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+            styles.push_back(static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
+                                                                 static_cast<unsigned long>(at))));
         return styles;
     }
     static long NumberMargin(ui::CTnFileEdit& window) {
@@ -53,10 +53,9 @@ TEST_F(FileEditDisplay, CSourcesAreColouredAndEveryWindowNumbersItsLines) {
         (window->GetDocumentName() == source ? c : text) = window;
     ASSERT_TRUE(c && text);
     EXPECT_TRUE(c->Edit().GetDisplayOptions().colouring);
-    EXPECT_EQ(Styles(*c, 14),
-              (std::vector<int>{kKeyword, kKeyword, kKeyword, kDefault, kIdentifier, kDefault,
-                                kOperator, kDefault, kNumber, kNumber, kOperator, kDefault,
-                                kCommentLine, kCommentLine}));
+    EXPECT_EQ(Styles(*c, 14), (std::vector<int>{kKeyword, kKeyword, kKeyword, kDefault, kIdentifier,
+                                                kDefault, kOperator, kDefault, kNumber, kNumber,
+                                                kOperator, kDefault, kCommentLine, kCommentLine}));
     EXPECT_EQ(Styles(*c, 22).back(), kPreprocessor);
     EXPECT_FALSE(text->Edit().GetDisplayOptions().colouring);
     EXPECT_EQ(Styles(*text, 14), std::vector<int>(14, kDefault));
@@ -69,8 +68,8 @@ TEST_F(FileEditDisplay, GlobalSettingsSwitchesTheOpenWindowsAndTheFileKeepsThem)
     Start({source});
     ui::CTnFileEdit* window = Active();
     ASSERT_NE(window, nullptr);
-    const int textLeft = static_cast<int>(window->Edit().SendScintilla(
-        QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L));
+    const int textLeft = static_cast<int>(
+        window->Edit().SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L));
     SetSwitches(false, false);
     EXPECT_EQ(Styles(*window, 3), std::vector<int>(3, kDefault));
     EXPECT_EQ(NumberMargin(*window), 0);

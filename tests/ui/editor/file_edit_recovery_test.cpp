@@ -91,7 +91,8 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
         // A session whose program died: its lock went with it, its copies stayed.
         CRecoverySession dead;
         ASSERT_TRUE(dead.Open(recoveryRoot));
-        ASSERT_TRUE(dead.Write(dead.NewKey(), {kept, false, kFormatUnix, 5, "new text\r\nmore\r\n"}));
+        ASSERT_TRUE(
+            dead.Write(dead.NewKey(), {kept, false, kFormatUnix, 5, "new text\r\nmore\r\n"}));
         ASSERT_TRUE(dead.Write(dead.NewKey(), {"File2", true, kFormatDos, 0, "scratch"}));
         ASSERT_TRUE(dead.Write(dead.NewKey(), {gone, false, kFormatDos, 0, "orphan"}));
     }

@@ -203,8 +203,12 @@ TEST_F(EditControl, TypingIsUndoneAWordOrALineAtATime) {
     edit->ReplaceSel("!");
     QTest::keyClicks(edit.get(), "cd");
     ASSERT_EQ(edit->GetText(), "x int main(\r\nab!cd");
-    const char* steps[] = {"x int main(\r\nab!", "x int main(\r\nab", "x int main(\r\n",
-                           "x int main(", "x int ", "x "};
+    const char* steps[] = {"x int main(\r\nab!",
+                           "x int main(\r\nab",
+                           "x int main(\r\n",
+                           "x int main(",
+                           "x int ",
+                           "x "};
     for (const char* text : steps) {
         ASSERT_TRUE(edit->Undo());
         EXPECT_EQ(edit->GetText(), text);

@@ -16,7 +16,9 @@ void CTnFileEdit::TakeDiskStamp() {
 }
 
 void CTnFileEdit::CheckFileOnDisk() {
-    if ((flags & kWindowUntitled) || checkingDisk_ || IsDestroyed())
+    // Only a window of a file of its own: not an untitled text, not a log.
+    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled) || checkingDisk_ ||
+        IsDestroyed())
         return;
     const FileStamp now = StampOf(GetDocumentName());
     const DiskChange change = CompareStamps(diskStamp_, now);

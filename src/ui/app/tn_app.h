@@ -23,6 +23,7 @@ namespace tn::ui {
 
 class CTnFrame;
 class CHelpViewer;
+class CPrintSettings;
 
 class CTnApp final : private IStatusMessages {
 public:
@@ -42,6 +43,8 @@ public:
     CTnFrame* Frame() const { return frame_.get(); }
     // Whether the start ended because the program was run to print its files.
     bool EndedInPrintMode() const { return printMode_; }
+    // The exit status of print mode: 0 when every file opened and printed, else 1.
+    int PrintModeStatus() const { return printFailed_ ? 1 : 0; }
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
@@ -58,6 +61,7 @@ public:
     StatusBarGroup statusBars;
     CStatusBar statusBar{statusBars};
     CToolBar toolBar;
+    std::unique_ptr<CPrintSettings> printSettings; // the printer of the run, from the start
     int positionPane = -1;
     int insertPane = -1;
     int indentPane = -1;
@@ -68,6 +72,7 @@ public:
 private:
     void ShowStatusMessage(const std::string& text, int seconds) override;
     void OpenCommandLineFiles(CTnCommandLine& commandLine);
+    void PrintFile(const std::string& name);
 
     AppServices services_;
     UserInterface ui_;
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
     std::string recoveryRoot_;
+    bool printFailed_ = false;
 };
 
 } // namespace tn::ui

@@ -40,6 +40,8 @@ class CTnEdit : public QsciScintilla, public ITextBuffer {
 public:
     // The control id of the edit control of every document window.
     static constexpr int kControlId = 3244;
+    // A text longer than this goes into a document without styles.
+    static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
 
@@ -116,6 +118,11 @@ private:
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
+    void ConfigureDocument(int tabWidth = 8);
+    void UsePlainDocument(bool plain);
+    // The document's lexer: C and C++ when coloured, none otherwise (a document without
+    // styles has one that visits nothing).
+    void ApplyLexer();
     // The x of the left edge of the text in the viewport, and the width of the margins
     // before it (the selection strip and the line numbers).
     int TextLeft() const;
@@ -135,11 +142,14 @@ private:
     tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
     bool redraw_ = true;
-    long xOffset_ = 0; // the view's sideways scroll, in pixels
-    DisplayOptions display_;
+    bool plainDocument_ = false; // a document without styles, for a large text
+    long xOffset_ = 0;           // the view's sideways scroll, in pixels
+    DisplayOptions wantedDisplay_; // as the window asks
+    DisplayOptions display_;       // as the document can show it
     bool loadReadOnly_ = false;
-    CUtf8Check utf8_;      // of the text being loaded
-    int numberDigits_ = 0; // the digits the number margin is wide enough for
+    bool changeAhead_ = false; // while a change reported before it is made is told
+    CUtf8Check utf8_;          // of the text being loaded
+    int numberDigits_ = 0;     // the digits the number margin is wide enough for
 };
 
 } // namespace tn::ui

@@ -42,24 +42,38 @@ constexpr StyleColour kCppColours[] = {
 } // namespace
 
 void CTnEdit::SetDisplayOptions(const DisplayOptions& options) {
-    const bool colouringChanged = options.colouring != display_.colouring;
+    wantedDisplay_ = options;
+    // A large text loaded without colouring has no styles to colour with; it is coloured
+    // from its next opening.
+    const bool colouring = options.colouring && !plainDocument_;
+    const bool colouringChanged = colouring != display_.colouring;
     display_ = options;
+    display_.colouring = colouring;
     if (colouringChanged) {
-        if (options.colouring) {
-            SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CPP));
-            // Inactive branches are not worked out: that would read the whole text.
-            SendScintilla(SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
-            SendScintilla(SCI_SETPROPERTY, "lexer.cpp.update.preprocessor", "0");
-            SendScintilla(SCI_SETKEYWORDS, 0UL, std::string(CppKeywords()).c_str());
-            SendScintilla(SCI_SETKEYWORDS, 1UL, std::string(CppSecondaryWords()).c_str());
-        } else {
-            SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
+        ApplyLexer();
+        if (!display_.colouring && !plainDocument_)
             SendScintilla(SCI_CLEARDOCUMENTSTYLE);
-        }
         ApplyStyles();
     }
     numberDigits_ = 0;
     UpdateNumberMargin();
+}
+
+void CTnEdit::ApplyLexer() {
+    if (plainDocument_) {
+        SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CONTAINER));
+        return;
+    }
+    if (!display_.colouring) {
+        SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
+        return;
+    }
+    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CPP));
+    // Inactive branches are not worked out: that would read the whole text.
+    SendScintilla(SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
+    SendScintilla(SCI_SETPROPERTY, "lexer.cpp.update.preprocessor", "0");
+    SendScintilla(SCI_SETKEYWORDS, 0UL, std::string(CppKeywords()).c_str());
+    SendScintilla(SCI_SETKEYWORDS, 1UL, std::string(CppSecondaryWords()).c_str());
 }
 
 void CTnEdit::ApplyStyles() {

@@ -70,6 +70,7 @@ public:
     bool TakeRecoveredText(const RecoveryRecord& record) override;
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
+    void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -91,9 +92,20 @@ public:
     void ClearModified() override;
 
 protected:
+    // The base of a log window: no name of its own and not a file document.
+    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    // Loads the file `name` as the text; false when that failed (reported), after which the
+    // object goes.
+    bool LoadFile(const std::string& name);
+    // Shows the window with the control, once its text is in place.
+    void CreateEditWindow();
+    CFileEditFactory& Factory() const { return factory_; }
+    CTnApp& App() const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControl();
     void OnTextChanged() override;
     // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
     // its new text in place of the window's.
@@ -111,7 +123,6 @@ private:
     void PasteFile();
     void GotoLine();
     EditContext MakeContext();
-    CTnApp& App() const;
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;

@@ -2,6 +2,7 @@
 // deleted it, and reloading.
 #include "ui/editor/tn_file_edit.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -55,7 +56,7 @@ bool CTnFileEdit::ReloadFromDisk() {
     std::string text;
     FileFormat format = format_;
     const FileStamp stamp = StampOf(name);
-    if (!LoadTextFile(App().Ui(), name, kNoLoadLimit, text, format))
+    if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format))
         return false;
     TextPos start, end;
     edit_->GetSel(start, end);

@@ -25,10 +25,8 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdPrintSetup ||
-           (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
+    return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           id == kCmdCompare || id == kCmdExtractStrings ||
            (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
@@ -51,10 +49,14 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
         return true;
     }
     if (id == kCmdSysMetrics) {
@@ -298,6 +300,7 @@ bool CTnFrame::CloseDown() {
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
     settings.SaveSettings(state);
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -212,6 +212,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRestartFromEnd, "s"},
         {str::kCannotFind, "s"},
         {str::kGrepTitle, "s"},
+        {str::kSearchGaveUp, "s"},
+        {str::kSearchGaveUpAtLine, "s,lld"},
+        {str::kExtractGaveUpAtOffset, "s,llx"},
         {str::kCompareTitle, "s,s"},
         {str::kNotAllowedHere, "s"},
         {str::kCannotCopyMultiple, "s"},
@@ -221,6 +224,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
         {str::kCannotAccessPrinter, "s,s,s"},
+        {str::kCannotWritePdf, "s,s"},
+        {str::kPageTemplateTooLong, "d"},
+        {str::kPrintingOn, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
         {str::kVersionText, "s,s"},
@@ -230,6 +236,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoveredCount, "d"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
+        {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

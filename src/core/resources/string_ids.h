@@ -178,6 +178,24 @@ inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
 
+// The workspace: view switches, recovery of unsaved documents, files changed on disk, the
+// command line's help (9600 to 9699).
+inline constexpr unsigned kSyntaxColouringBox = 9600;
+inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kRecoveryTitle = 9610;
+inline constexpr unsigned kRecoveryText = 9611;
+inline constexpr unsigned kRecoveryItem = 9612;
+inline constexpr unsigned kRecoveryUntitledItem = 9613;
+inline constexpr unsigned kRecoverChecked = 9614;
+inline constexpr unsigned kDiscardAll = 9615;
+inline constexpr unsigned kDecideLater = 9616;
+inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kChangedOnDisk = 9620;
+inline constexpr unsigned kDeletedOnDisk = 9621;
+inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kUsageText = 9630;
+inline constexpr unsigned kVersionText = 9631;
+
 // Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
 inline constexpr unsigned kYieldCancel = 9000;
 inline constexpr unsigned kCompareDialogTitle = 9001;

@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace tn {
+struct RecoveryRecord;
+}
+
 namespace tn::ui {
 
 class CTnApp;
@@ -158,6 +162,10 @@ public:
 
     CTnApp& App() const { return app_; }
 
+    // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
+    // recovery session and offers what a program that died left.
+    void StartRecovery();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -212,6 +220,10 @@ private:
     bool StartProjectCommand(const std::string& toolCommand);
     CTnChild* OpenOutputLog(const std::string& file, unsigned options);
     void LaunchTool(const char* key, const char* defaultProgram);
+    void OfferRecovery();
+    void OpenRecovered(const RecoveryRecord& record);
+    void ScheduleSessionWrite();
+    void WriteSessionNow();
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -238,6 +250,7 @@ private:
     CAppLauncher runLauncher_; // Run's last command line and show state
     CProgramStarter programs_;
     int batchDepth_ = 0;
+    bool sessionWritePending_ = false;
 };
 
 } // namespace tn::ui

@@ -72,6 +72,12 @@ TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
         {"[Project]\nEnvironment=Borland C\n", &CAppSettings::compilerSection, 4},
         {"[Project]\nDebugBuild=1\n", &CAppSettings::debugBuild, 1},
         {"[Project]\nDebugBuild=yes\n", &CAppSettings::debugBuild, 0},
+        {"[Settings]\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\nSyntaxColouring=0\n", &CAppSettings::syntaxColouring, 0},
+        {"[Settings]\nSyntaxColouring=10\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\n", &CAppSettings::lineNumbers, 1},
+        {"[Settings]\nLineNumbers=0\n", &CAppSettings::lineNumbers, 0},
+        {"[Settings]\nLineNumbers=11\n", &CAppSettings::lineNumbers, 1},
     };
     for (const Case& c : cases) {
         CAppSettings settings = Load(c.file);
@@ -196,6 +202,25 @@ TEST_F(AppSettingsTest, SavingReplacesInPlaceAndReplacesTheSession) {
                                                "File2=/old/one.c\r\n");
     EXPECT_FALSE(settings.store) << "saving deletes the store";
     EXPECT_EQ(settings.mruFiles[0], "") << "the recent files went into the file";
+}
+
+TEST_F(AppSettingsTest, ViewSwitchesAreWrittenOnceTheyWereEverOff) {
+    // Left on, they stay out of the file; turned off they are written, and so is turning
+    // them back on over a stored 0.
+    CAppSettings settings = Load("[Settings]\nLineNumbers=0\n");
+    EXPECT_EQ(settings.lineNumbers, 0);
+    settings.lineNumbers = 1;
+    settings.syntaxColouring = 0;
+    settings.SaveSettings(frame_);
+    const std::string saved = ReadFileBytes(Path("main.ini"));
+    EXPECT_NE(saved.find("LineNumbers=1\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("SyntaxColouring=0\n"), std::string::npos) << saved;
+    CAppSettings again = Load(saved);
+    EXPECT_EQ(again.lineNumbers, 1);
+    EXPECT_EQ(again.syntaxColouring, 0);
+    CAppSettings untouched = Load("[Settings]\nTabSize=4\n");
+    untouched.SaveSettings(frame_);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")).find("SyntaxColouring"), std::string::npos);
 }
 
 TEST_F(AppSettingsTest, SaveSettingsOffStillWritesFontsAndKeyBindings) {

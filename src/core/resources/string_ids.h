@@ -33,6 +33,13 @@ inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
 inline constexpr unsigned kOperationCancelled = 503;
+inline constexpr unsigned kSettingsNotSaved = 9700;
+inline constexpr unsigned kSettingsFileUnreadable = 9701;
+inline constexpr unsigned kLostSettings = 9702;
+inline constexpr unsigned kLostProjectSettings = 9703;
+inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;
@@ -135,6 +142,7 @@ inline constexpr unsigned kCannotCopyMultiple = 640;
 inline constexpr unsigned kInvalidOperationForPath = 641;
 inline constexpr unsigned kCopyToItself = 642;
 inline constexpr unsigned kReplaceExisting = 643;
+inline constexpr unsigned kReplaceOpenDocument = 9400;
 
 // Printing.
 inline constexpr unsigned kPrintTitlePrefix = 112;

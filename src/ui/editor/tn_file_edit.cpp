@@ -2,6 +2,7 @@
 // notifications.
 #include "ui/editor/tn_file_edit.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/editor/save_as_names.h"
 #include "core/files/file_utils.h"
 #include "core/resources/format.h"
@@ -92,7 +93,7 @@ bool CTnFileEdit::Create() {
 
 bool CTnFileEdit::LoadFile(const std::string& name) {
     std::string text;
-    if (!LoadTextFile(App().Ui(), name, kNoLoadLimit, text, format_)) {
+    if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format_)) {
         deleteLater();
         return false;
     }

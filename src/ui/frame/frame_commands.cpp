@@ -10,6 +10,7 @@
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
 #include "ui/frame/tn_child.h"
+#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,10 +25,10 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdManageFiles || id == kCmdPrintSetup ||
+    return id == kCmdPrintSetup ||
            (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdSysMetrics && id <= kCmdMacro) || id == kCmdSelector;
+           (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
 } // namespace
@@ -55,6 +56,10 @@ bool CTnFrame::FrameCommand(unsigned id) {
         GlobalSettings();
         return true;
     }
+    if (id == kCmdSysMetrics) {
+        SystemMetrics();
+        return true;
+    }
     if (AwaitsItsHandler(id)) {
         Alert(MB_ICONEXCLAMATION);
         return true;
@@ -69,6 +74,9 @@ bool CTnFrame::FileCommand(unsigned id) {
         return true;
     case kCmdOpen:
         FileOpenCommand(*this);
+        return true;
+    case kCmdManageFiles:
+        ManageFiles();
         return true;
     case kCmdSaveAll:
         SaveAll(0);
@@ -134,6 +142,9 @@ bool CTnFrame::WindowCommand(unsigned id) {
     case kCmdCloseAll:
         if (QueryCloseAll())
             CloseAll();
+        return true;
+    case kCmdSelector:
+        UseSelector();
         return true;
     default:
         return false;
@@ -211,7 +222,7 @@ bool CTnFrame::HelpCommand(unsigned id) {
         return true;
     case kCmdHelpContext:
         if (windowSelector_ && QApplication::focusWidget() &&
-            QApplication::focusWidget()->parentWidget() == windowSelector_) {
+            QApplication::focusWidget()->parentWidget() == windowSelector_.data()) {
             help.HelpContext(app_.helpPath, kHelpWindowSelectorTopic);
         } else if (!activeChild_) {
             help.HelpIndex(app_.helpPath);
@@ -286,6 +297,7 @@ bool CTnFrame::CloseDown() {
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
     settings.SaveSettings(state);
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

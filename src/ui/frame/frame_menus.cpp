@@ -5,6 +5,7 @@
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/command_table.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/tn_app.h"
@@ -230,7 +231,8 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
         SelectMenuBar(kNoDocumentMenuId);
     }
     accelerators_ = CAcceleratorTable::Shipped();
-    CAcceleratorTable copy = accelerators_;
+    CKeyBindings copy;
+    copy.LoadFromTable(accelerators_.Entries());
     int applied = 0;
     CAppSettings& settings = app_.settings;
     settings.BeginSettingEnum(kSectionKeyBindings);
@@ -248,7 +250,7 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
         ++applied;
     }
     if (applied > 0)
-        accelerators_ = std::move(copy);
+        accelerators_ = CAcceleratorTable(copy.BuildTable());
     settings.RemoveSettingSection(kSectionKeyBindings);
 }
 

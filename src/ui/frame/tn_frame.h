@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -22,6 +23,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CWinSelector;
 struct GlobalSettingsChoice;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
@@ -54,6 +56,10 @@ public:
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -112,6 +118,7 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -145,6 +152,9 @@ private:
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void ManageFiles();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -174,7 +184,7 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/platform/user_interface.h"
+#include "core/resources/key_bindings.h"
 #include "ui/app/app_services.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -27,7 +29,8 @@ struct GlobalSettingsChoice {
     std::uint32_t flags = 0;
     int tabSize = 8;
     int shiftWidth = 4;
-    std::optional<QFont> screenFont; // set when a screen font was chosen
+    std::optional<QFont> screenFont;         // set when a screen font was chosen
+    std::optional<CKeyBindings> keyBindings; // set when key bindings were chosen
 };
 
 class CGlobalSettingsDialog final : public QDialog {
@@ -54,6 +57,10 @@ public:
                           const UserInterface& ui, IDialogRunner& dialogs,
                           std::function<void()> help, QWidget* parent = nullptr);
 
+    // What the Key Bindings button works from: the accelerator table in force, and the
+    // dialog's help. Without it the button stays greyed.
+    void SetKeyBindings(std::vector<AccelEntry> inForce, std::function<void()> help);
+
     // The settings as stored by Apply.
     const GlobalSettingsChoice& Choice() const { return choice_; }
     QCheckBox* Box(int id) const;
@@ -69,6 +76,7 @@ private:
     QWidget* MakeButtons();
     QCheckBox* AddBox(int id, const char* text, QWidget* parent);
     void ChooseScreenFont();
+    void ChooseKeyBindings();
 
     const UserInterface& ui_;
     IDialogRunner& dialogs_;
@@ -76,6 +84,11 @@ private:
     GlobalSettingsChoice choice_;
     QFont screenFont_;
     bool fontChosen_ = false;
+    QPushButton* keysButton_ = nullptr;
+    std::vector<AccelEntry> acceleratorsInForce_;
+    std::function<void()> keysHelp_;
+    CKeyBindings keyBindings_;
+    bool bindingsChosen_ = false;
     std::map<int, QCheckBox*> boxes_;
     CNumEdit* tab_ = nullptr;
     CNumEdit* indent_ = nullptr;

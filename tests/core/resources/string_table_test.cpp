@@ -218,10 +218,14 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kInvalidOperationForPath, "s"},
         {str::kCopyToItself, "s"},
         {str::kReplaceExisting, "s"},
+        {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
+        {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

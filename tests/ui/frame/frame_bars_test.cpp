@@ -84,7 +84,8 @@ TEST_F(BarsTest, DocumentButtonsFollowTheMenuBar) {
 TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
     ASSERT_TRUE(Start());
     int helpLeft = App().toolBar.FindCommand(kCmdHelpContext)->Outer().left();
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt};
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 21);
     EXPECT_EQ(App().toolBar.FindCommand(kCmdBuild), nullptr);
@@ -102,7 +103,7 @@ TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
 TEST_F(BarsTest, BarsComeAndGoWithTheirFlagsAndTheProjectButtonsStayConsistent) {
     ASSERT_TRUE(Start());
     std::uint32_t flags = App().settings.flags;
-    ui::GlobalSettingsChoice choice{1, 1, flags | 0x004 | 0x001, 8, 4, std::nullopt};
+    ui::GlobalSettingsChoice choice{1, 1, flags | 0x004 | 0x001, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_FALSE(App().toolBar.Exists());
     EXPECT_FALSE(App().statusBar.Exists());
@@ -125,7 +126,8 @@ TEST_F(BarsTest, TheAutoSavePaneShowsAtOnce) {
     ASSERT_TRUE(Start());
     NewWindow();
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), "Auto-save");
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt};
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), " ");
 }

@@ -56,7 +56,7 @@ TEST_F(GlobalSettingsTest, ShowsTheSwitchesFlagsAndSpacing) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(tab, "6");
     EXPECT_EQ(indent, "3");
-    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true}));
 }
 
 TEST_F(GlobalSettingsTest, MaintainIndentationAndBlockIndentAreCoupled) {

@@ -208,7 +208,7 @@ TEST_F(ExtractStringsTest, ACancelPartWayStopsTheScanAndKeepsWhatWasWritten) {
     const std::string path = GetFullPath(dir.Write("many.bin", bytes));
     bool pressed = false;
     std::string fileShown;
-    PressCancelOnceLogged(Frame(), 1, pressed, &fileShown);
+    PressCancelOnceLogged(Frame(), 1, pressed, &fileShown, true); // Escape
     Answer("many.bin");
     ChooseExtract();
     EXPECT_TRUE(pressed);

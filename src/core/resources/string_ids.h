@@ -72,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;

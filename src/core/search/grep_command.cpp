@@ -28,7 +28,8 @@ const char kUsage[] =
     "group; \\< \\> start and end of a word; \\t TAB; a backslash makes any other byte\n"
     "literal. There is no alternation and no repetition count.\n"
     "\n"
-    "Exit status: 0 when something matched, 1 when nothing did, 2 on an error.\n";
+    "Exit status: 0 when something matched, 1 when nothing did, 2 on an error (among them a\n"
+    "pattern that ran out of backtracking space on a line, which ends the search of that file).\n";
 
 // An existing file that is not a directory; anything else may be meant as the directory.
 bool IsExistingFile(const std::string& name) {

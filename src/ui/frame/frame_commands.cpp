@@ -25,7 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
+    return id == kCmdGlobalSearch ||
            (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
@@ -49,7 +49,8 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
+        SearchCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
@@ -278,8 +279,6 @@ void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
 }
 
-void CTnFrame::CloseFindDialog() {}
-
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
         return false;
@@ -288,6 +287,8 @@ bool CTnFrame::CloseDown() {
         windowSelector_.clear();
     }
     CloseFindDialog();
+    findState_.findText.clear();
+    findState_.replaceText.clear();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();

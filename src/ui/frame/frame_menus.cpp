@@ -155,7 +155,7 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
 }
 
 void CTnFrame::InitSearchPopup(QMenu* popup) {
-    bool haveText = !findText_.empty();
+    bool haveText = !findState_.findText.empty();
     EnableMenuItem(popup, kCmdFind, true);
     EnableMenuItem(popup, kCmdReplace, true);
     EnableMenuItem(popup, kCmdReplaceNext, haveText);

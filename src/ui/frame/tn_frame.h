@@ -5,6 +5,7 @@
 
 #include "core/editor/jump_line.h"
 #include "core/resources/key_bindings.h"
+#include "core/search/find_replace.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -23,6 +24,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CTnFindReplaceDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
@@ -70,6 +72,9 @@ public:
     bool SaveAll(unsigned promptId);
     void SaveSession();
     void CloseFindDialog();
+    // The one find state of the program, and the Find/Replace dialog while it is open.
+    FindState& Find() { return findState_; }
+    CTnFindReplaceDialog* FindDialog() const;
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -153,6 +158,12 @@ private:
     void ExtractStringsCommand();
     std::string BrowseForFile();
     std::string BrowseForBinaries();
+    bool SearchCommand(unsigned id);
+    void FindOrReplace(bool findOnly);
+    QPoint FindDialogAnchor() const;
+    void OpenFindDialog(bool findOnly);
+    void FindDialogButton(FindButton button);
+    void FindDialogClosing(CTnFindReplaceDialog& dialog);
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -193,7 +204,8 @@ private:
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state
-    std::string findText_;               // the find state's pattern
+    FindState findState_;
+    QPointer<CTnFindReplaceDialog> findDialog_;
     int batchDepth_ = 0;
 };
 

@@ -72,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;
@@ -82,6 +84,9 @@ inline constexpr unsigned kRestartFromStart = 584;
 inline constexpr unsigned kRestartFromEnd = 585;
 inline constexpr unsigned kCannotFind = 586;
 inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kSearchGaveUp = 588;
+inline constexpr unsigned kSearchGaveUpAtLine = 589;
+inline constexpr unsigned kExtractGaveUpAtOffset = 590;
 inline constexpr unsigned kCompareTitle = 600;
 inline constexpr unsigned kComparingFiles = 601;
 inline constexpr unsigned kCompareWithItself = 602;
@@ -162,6 +167,11 @@ inline constexpr unsigned kMarginsInches = 662;
 inline constexpr unsigned kCannotCreatePrinterFont = 663;
 inline constexpr unsigned kCannotPrint = 664;
 inline constexpr unsigned kCannotAccessPrinter = 665;
+// Printing to a PDF file and the page setup's room (9500 on).
+inline constexpr unsigned kCannotWritePdf = 9500;
+inline constexpr unsigned kPageTemplateTooLong = 9501;
+// The cancel box of a print job: document, printer and port.
+inline constexpr unsigned kPrintingOn = 9502;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;

@@ -25,8 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdPrintSetup || (id >= kCmdFind && id <= kCmdReplaceNext) ||
-           id == kCmdGlobalSearch;
+    return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch;
 }
 
 } // namespace
@@ -53,6 +52,10 @@ bool CTnFrame::FrameCommand(unsigned id) {
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
         return true;
     }
     if (id == kCmdSysMetrics) {
@@ -160,7 +163,7 @@ void CTnFrame::Arrange(int arrange) {
         return;
     arranging_ = true;
     if (arrange == 1)
-        mdiArea_->cascadeSubWindows();
+        CascadeWindows();
     else
         TileWindows(arrange == 0);
     arranging_ = false;

@@ -31,6 +31,7 @@ class CTnChild;
 class CaptionFlasher;
 class CWinSelector;
 struct GlobalSettingsChoice;
+struct PrintChoosers;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -124,6 +125,9 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
     void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
@@ -184,6 +188,7 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;

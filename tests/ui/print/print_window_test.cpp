@@ -5,6 +5,7 @@
 
 #include "core/resources/command_ids.h"
 
+#include "ui/editor/tn_log.h"
 #include "ui/tools/yield_dialog.h"
 
 #include <QLabel>
@@ -209,6 +210,20 @@ TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbo
     EXPECT_EQ(Print(), PrintOutcome::printed);
     EXPECT_TRUE(Frame().isEnabled());
     EXPECT_EQ(PdfPages(dir / "box.pdf").size(), 5u);
+}
+
+TEST_F(PrintWindowTest, ALogWindowPrintsUnderItsTitleIntoTheCurrentFolder) {
+    Start();
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0, false);
+    ASSERT_NE(log, nullptr);
+    log->SetTitle("Search Results");
+    log->AppendLine("main.c(3): int main;");
+    log->MarkClean();
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<std::string> lines = NonEmptyLines(PdfPages(dir / "Search Results.pdf").at(0));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Trim(lines[0]), "Search Results");
+    EXPECT_EQ(Trim(lines[1]), "main.c(3): int main;");
 }
 
 TEST_F(PrintWindowTest, TheTextPrintsAsTheWindowShowsIt) {

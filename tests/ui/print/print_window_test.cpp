@@ -205,6 +205,7 @@ TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbo
     EXPECT_TRUE(Frame().isEnabled());
     EXPECT_FALSE(std::filesystem::exists(dir / "box.pdf"));
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{0});
 
     // Without a cancel the box goes when the job ends.
     EXPECT_EQ(Print(), PrintOutcome::printed);

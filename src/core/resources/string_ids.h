@@ -72,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;
@@ -82,6 +84,9 @@ inline constexpr unsigned kRestartFromStart = 584;
 inline constexpr unsigned kRestartFromEnd = 585;
 inline constexpr unsigned kCannotFind = 586;
 inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kSearchGaveUp = 588;
+inline constexpr unsigned kSearchGaveUpAtLine = 589;
+inline constexpr unsigned kExtractGaveUpAtOffset = 590;
 inline constexpr unsigned kCompareTitle = 600;
 inline constexpr unsigned kComparingFiles = 601;
 inline constexpr unsigned kCompareWithItself = 602;

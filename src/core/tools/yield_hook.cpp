@@ -30,9 +30,4 @@ std::string FormatYieldMessageV(unsigned stringId, std::va_list args) {
     return FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
 }
 
-void ReportCancelled(const UserInterface& ui, unsigned beepType) {
-    ui.beeper.Beep(beepType);
-    ui.status.ShowStatusMessage(LoadStatusString(str::kOperationCancelled), 5);
-}
-
 } // namespace tn

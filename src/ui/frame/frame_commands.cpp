@@ -164,7 +164,7 @@ void CTnFrame::Arrange(int arrange) {
         return;
     arranging_ = true;
     if (arrange == 1)
-        mdiArea_->cascadeSubWindows();
+        CascadeWindows();
     else
         TileWindows(arrange == 0);
     arranging_ = false;

@@ -170,6 +170,7 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
 

@@ -18,7 +18,8 @@ class Searcher {
 public:
     Searcher(CompiledRegex& re, const char* text, std::int64_t size, MatchSpans* spans)
         : re_(re), hints_(re.hints), text_(reinterpret_cast<const std::uint8_t*>(text)),
-          size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {}
+          size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()),
+          session_(re.scratch.BeginSearch()) {}
 
     std::int64_t Forward(std::int64_t start, std::int64_t range);
     std::int64_t ForwardAtLineEnds(std::int64_t start, std::int64_t range);
@@ -40,7 +41,7 @@ private:
     std::int64_t size_;
     MatchSpans* spans_;
     const std::uint8_t* fold_;
-    MatchSession session_;
+    MatchSession& session_;
     std::int64_t required_ = -1; // the first required byte at or after the last position asked
 };
 

@@ -375,6 +375,16 @@ std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t 
     return length;
 }
 
+[[gnu::flatten]] std::int64_t regex::AttemptWithoutBranches(CompiledRegex& re, const char* text,
+                                                            std::int64_t size,
+                                                            std::int64_t position,
+                                                            MatchSpans* spans,
+                                                            MatchSession& session) {
+    std::int64_t backtracks = 0;
+    AttemptMode mode{re.maxBacktracks, nullptr, false, session};
+    return Matcher(re, text, size, position, mode).Run(spans, backtracks);
+}
+
 std::int64_t regex::MatchAfterPlain(CompiledRegex& re, const char* text, std::int64_t size,
                                     std::int64_t position, MatchSpans* spans,
                                     MatchSession& session) {

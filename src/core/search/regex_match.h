@@ -34,6 +34,11 @@ struct MatchSession {
 // What a plain attempt returns when it has used up its share of backtracks before the memo.
 inline constexpr std::int64_t kOverBudget = -3;
 
+// A plain attempt of a pattern without alternatives, which never backtracks.
+std::int64_t AttemptWithoutBranches(CompiledRegex& re, const char* text, std::int64_t size,
+                                    std::int64_t position, MatchSpans* spans,
+                                    MatchSession& session);
+
 // A plain attempt within the search's share of backtracks: the match length, -1, -2 (out of
 // stack), or kOverBudget.
 std::int64_t PlainFirstAttempt(CompiledRegex& re, const char* text, std::int64_t size,

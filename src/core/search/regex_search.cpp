@@ -27,8 +27,10 @@ public:
 
 private:
     std::int64_t Try(std::int64_t pos) {
-        return MatchInSession(re_, reinterpret_cast<const char*>(text_), size_, pos, spans_,
-                              session_);
+        const char* text = reinterpret_cast<const char*>(text_);
+        if (!hints_.branches && re_.firstByteMapValid)
+            return AttemptWithoutBranches(re_, text, size_, pos, spans_, session_);
+        return MatchInSession(re_, text, size_, pos, spans_, session_);
     }
     bool RequiredFollows(std::int64_t pos);
     bool IsLineStart(std::int64_t pos) const { return pos == 0 || text_[pos - 1] == kLF; }

@@ -1,4 +1,5 @@
-// MatchRegexAt: the backtracking interpreter of the byte code.
+// MatchRegexAt: the backtracking interpreter of the byte code, plain or with the memo of failed
+// states that a search keeps (regex_memo.h).
 #include "core/search/compiled_regex.h"
 #include "core/search/regex_code.h"
 

@@ -33,6 +33,13 @@ inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
 inline constexpr unsigned kOperationCancelled = 503;
+inline constexpr unsigned kSettingsNotSaved = 9700;
+inline constexpr unsigned kSettingsFileUnreadable = 9701;
+inline constexpr unsigned kLostSettings = 9702;
+inline constexpr unsigned kLostProjectSettings = 9703;
+inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;
@@ -65,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;
@@ -131,6 +140,13 @@ inline constexpr unsigned kTaskSucceeded = 621;
 inline constexpr unsigned kTaskFailed = 622;
 inline constexpr unsigned kProjectConsoleTitle = 623;
 
+// Project commands, launcher and manual pages on this platform.
+inline constexpr unsigned kNoManualEntry = 9300;
+inline constexpr unsigned kManualPageTitle = 9301;
+inline constexpr unsigned kEmptyToolOption = 9302;
+inline constexpr unsigned kProjectIniUnreadable = 9303;
+inline constexpr unsigned kCommandRunning = 9305;
+
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
 inline constexpr unsigned kMonthNames = 211;
@@ -138,6 +154,7 @@ inline constexpr unsigned kCannotCopyMultiple = 640;
 inline constexpr unsigned kInvalidOperationForPath = 641;
 inline constexpr unsigned kCopyToItself = 642;
 inline constexpr unsigned kReplaceExisting = 643;
+inline constexpr unsigned kReplaceOpenDocument = 9400;
 
 // Printing.
 inline constexpr unsigned kPrintTitlePrefix = 112;
@@ -150,10 +167,32 @@ inline constexpr unsigned kMarginsInches = 662;
 inline constexpr unsigned kCannotCreatePrinterFont = 663;
 inline constexpr unsigned kCannotPrint = 664;
 inline constexpr unsigned kCannotAccessPrinter = 665;
+// Printing to a PDF file and the page setup's room (9500 on).
+inline constexpr unsigned kCannotWritePdf = 9500;
+inline constexpr unsigned kPageTemplateTooLong = 9501;
+// The cancel box of a print job: document, printer and port.
+inline constexpr unsigned kPrintingOn = 9502;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
+
+// Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
+inline constexpr unsigned kYieldCancel = 9000;
+inline constexpr unsigned kCompareDialogTitle = 9001;
+inline constexpr unsigned kWorkingDirectoryLabel = 9002;
+inline constexpr unsigned kFirstFileLabel = 9003;
+inline constexpr unsigned kSecondFileLabel = 9004;
+inline constexpr unsigned kCompareBrowse = 9005;
+inline constexpr unsigned kExtractDialogTitle = 9006;
+inline constexpr unsigned kBinaryFilesLabel = 9007;
+inline constexpr unsigned kFilterPatternLabel = 9008;
+inline constexpr unsigned kExtractBrowse = 9009;
+inline constexpr unsigned kExtractHelp = 9010;
+inline constexpr unsigned kBinaryFilesFilter = 9011;
+inline constexpr unsigned kDialogOk = 9012;
+// The Find/Replace and Global Search windows (9100 to 9199).
+inline constexpr unsigned kGrepSearching = 9100;
 
 } // namespace tn::str

@@ -49,6 +49,9 @@ bool TakeOptions(const std::string& arg, GrepCommandLine& line) {
         case 'c':
             line.request.listLines = false;
             break;
+        case 'r':
+            line.request.includeSubfolders = true;
+            break;
         default:
             line.error = "unknown option '" + arg + "'";
             return false;
@@ -61,7 +64,8 @@ class CommandLog final : public IGrepLogHost {
 public:
     explicit CommandLog(ILogSink& out) : out_(out) {}
     ILogSink& OpenLog(const std::string&, std::string& directory) override {
-        directory = GetCurrentDir();
+        if (directory.empty())
+            directory = GetCurrentDir();
         return out_;
     }
     void CloseLog(bool) override {}
@@ -99,11 +103,8 @@ GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args) {
         line.request.searchDirectory = operands[1];
         first = 2;
     }
-    for (std::size_t i = first; i < operands.size(); ++i) {
-        if (i > first)
-            line.request.fileList += ' ';
-        line.request.fileList += operands[i];
-    }
+    line.request.fileNames.assign(operands.begin() + static_cast<std::ptrdiff_t>(first),
+                                  operands.end());
     return line;
 }
 

@@ -207,6 +207,7 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
         CFileDir files(ui);
         files.Expand(binaryFiles);
         while (std::optional<std::string> name = files.GetNext()) {
+            yield.Reading(*name);
             CInputFile file;
             int cause = CFileException::none;
             if (!file.Open(*name, &cause)) {

@@ -4,6 +4,7 @@
 #include "core/editor/edit_commands.h"
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
+#include "core/search/find_replace.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 #include "ui/frame/tn_child.h"
@@ -49,6 +50,11 @@ public:
     bool QuerySave(unsigned promptId) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
+    bool TakeSelectionAsPattern(FindState& state) override;
+    bool FindPattern(FindState& state, bool interactive, long long start, long long range) override;
+    void ReplaceSelection(FindState& state) override;
+    int ReplaceAll(FindState& state) override;
+    std::optional<std::string> BuildReplacement(FindState& state) override;
     int GetSelectionKind() const override;
     bool OnCommand(unsigned id) override;
     bool QueryEndSession() override;
@@ -56,6 +62,7 @@ public:
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;
+    void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -77,9 +84,20 @@ public:
     void ClearModified() override;
 
 protected:
+    // The base of a log window: no name of its own and not a file document.
+    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    // Loads the file `name` as the text; false when that failed (reported), after which the
+    // object goes.
+    bool LoadFile(const std::string& name);
+    // Shows the window with the control, once its text is in place.
+    void CreateEditWindow();
+    CFileEditFactory& Factory() const { return factory_; }
+    CTnApp& App() const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControl();
     void OnTextChanged() override;
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
@@ -90,7 +108,7 @@ private:
     void PasteFile();
     void GotoLine();
     EditContext MakeContext();
-    CTnApp& App() const;
+    FindContext MakeFindContext();
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;

@@ -3,7 +3,16 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
+#include "core/project/app_launcher.h"
+#include "core/project/command_worker.h"
+#include "core/project/project_commands.h"
+#include "core/project/project_runner.h"
+#include "core/resources/key_bindings.h"
+#include "core/search/find_replace.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -21,15 +30,10 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CTnFindReplaceDialog;
+class CWinSelector;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
+struct PrintChoosers;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -61,6 +65,10 @@ public:
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -70,6 +78,9 @@ public:
     bool SaveAll(unsigned promptId);
     void SaveSession();
     void CloseFindDialog();
+    // The one find state of the program, and the Find/Replace dialog while it is open.
+    FindState& Find() { return findState_; }
+    CTnFindReplaceDialog* FindDialog() const;
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -119,6 +130,10 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
+    void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -128,6 +143,18 @@ public:
     void EnableProjectButtons();
     void EnableDocumentButtons(bool enable);
     void LayOut();
+
+    // The Project menu and the Tools menu's programs (frame_project.cpp,
+    // frame_external_tools.cpp).
+    bool OnProjectCommand(unsigned id);
+    bool ExternalToolCommand(unsigned id);
+    void SelectProject();
+    void OpenProject(); // UM_PROJECTCHANGED
+    void ConfigureProject();
+    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
+    void ShowCommandOutput();
+    CProjectRunner& Runner() { return runner_; }
+    CAppLauncher& RunLauncher() { return runLauncher_; }
 
     CTnApp& App() const { return app_; }
 
@@ -144,9 +171,23 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
+    bool SearchCommand(unsigned id);
+    void FindOrReplace(bool findOnly);
+    QPoint FindDialogAnchor() const;
+    void OpenFindDialog(bool findOnly);
+    void FindDialogButton(FindButton button);
+    void FindDialogClosing(CTnFindReplaceDialog& dialog);
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void ManageFiles();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -158,8 +199,19 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    FrameState CurrentFrameState() const;
+    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
+    void SaveSettingsNow();
+    void Compile();
+    void RunProjectTool(unsigned id);
+    void LaunchProjectProgram(bool debug);
+    bool RefuseEmptyTool(const ProjectCommand& command);
+    bool StartProjectCommand(const std::string& toolCommand);
+    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
+    void LaunchTool(const char* key, const char* defaultProgram);
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -176,11 +228,15 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    bool projectCommandRunning_ = false; // the project command runner's state
-    std::string findText_;               // the find state's pattern
+    FindState findState_;
+    QPointer<CTnFindReplaceDialog> findDialog_;
+    CCommandWorker worker_; // goes after the runner, ending a command still running
+    CProjectRunner runner_{worker_};
+    CAppLauncher runLauncher_; // Run's last command line and show state
+    CProgramStarter programs_;
     int batchDepth_ = 0;
 };
 

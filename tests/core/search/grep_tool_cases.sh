@@ -26,7 +26,7 @@ printf "Unmatched '\\\\('\n" >expect.paren
 check "bad pattern" 2 empty expect.paren -- grep 'ma\(in' src '*.c'
 printf 'All or part of the path is invalid\n' >expect.path
 check "bad directory" 2 empty expect.path -- grep main nowhere '*.c'
-printf "Error accessing 'src/zz.c'\nAccess denied to this file\n" >expect.missing
+printf "Error accessing 'src/zz.c'\nThe file could not be located\n" >expect.missing
 printf 'src/a.c(1): int main(void)\n' >expect.somematch
 check "a missing file is an error" 2 expect.somematch expect.missing -- grep 'main(' src zz.c a.c
 check "a pattern after --" 0 expect.plain empty -- grep -- main src '*.c'

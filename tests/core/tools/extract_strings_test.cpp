@@ -152,6 +152,8 @@ TEST(ExtractStrings, OverAListOfFiles) {
     EXPECT_EQ(log.lines, (Result{"a.bin(0x0002): word", "b.bin(0x0001): text"}));
     EXPECT_EQ(summary.filesScanned, 2);
     EXPECT_EQ(summary.failures, 1);
+    // Each file is reported to the cancel box as its reading starts.
+    EXPECT_EQ(yield.reading, (Result{dir / "a.bin", dir / "b.bin", dir / "missing.bin"}));
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text,
               "Error accessing '" + dir / "missing.bin" + "'\nThe file could not be located");

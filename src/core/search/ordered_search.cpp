@@ -130,7 +130,7 @@ private:
     std::atomic<bool> listingDone_{false};
     std::exception_ptr listingError_; // set before listingDone_
     std::atomic<bool> stop_{false};
-    Clock::time_point lastYield_ = Clock::now();
+    Clock::time_point lastYield_{}; // the first file is always named
 };
 
 void OrderedSearch::Produce() {

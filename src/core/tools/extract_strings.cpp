@@ -8,6 +8,7 @@
 #include "core/tools/input_file.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -156,13 +157,16 @@ bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRe
     return true;
 }
 
-ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
-                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
-                              const UserInterface& ui) {
+namespace {
+
+// Scans the files of the list that `expand` makes.
+ExtractSummary ScanFiles(const std::function<void(CFileDir&)>& expand, const std::string& directory,
+                         CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                         const UserInterface& ui) {
     ExtractSummary summary;
     try {
         CFileDir files(ui);
-        files.Expand(binaryFiles);
+        expand(files);
         while (std::optional<std::string> name = files.GetNext()) {
             CInputFile file;
             int cause = CFileException::none;
@@ -192,6 +196,22 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
         summary.outOfMemory = true;
     }
     return summary;
+}
+
+} // namespace
+
+ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    return ScanFiles([&](CFileDir& files) { files.Expand(binaryFiles); }, directory, pattern, log,
+                     yield, ui);
+}
+
+ExtractSummary ExtractStrings(const std::vector<std::string>& names, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    return ScanFiles([&](CFileDir& files) { files.ExpandWords(names); }, directory, pattern, log,
+                     yield, ui);
 }
 
 } // namespace tn

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace tn {
@@ -235,6 +237,97 @@ TEST_F(GlobalSearch, ParallelRunsWriteWhatASequentialRunWrites) {
             EXPECT_FALSE(sequential.empty());
         }
     }
+}
+
+// Cancels on a given call (1-based) by throwing or returning false, and records what it is told.
+class CancellingYield final : public IYieldHook {
+public:
+    CancellingYield(int cancelAt, bool throws) : cancelAt_(cancelAt), throws_(throws) {}
+    bool Yield() override {
+        if (++calls < cancelAt_)
+            return true;
+        if (throws_)
+            throw CYieldException();
+        return false;
+    }
+    void ShowProgress(const std::string& item) override { items.push_back(item); }
+    int calls = 0;
+    std::vector<std::string> items;
+
+private:
+    int cancelAt_;
+    bool throws_;
+};
+
+TEST_F(GlobalSearch, ACancelEndsTheSearchAndKeepsWhatWasFound) {
+    for (int i = 0; i < 40; ++i)
+        dir_.Write("f" + std::to_string(100 + i) + ".txt", "line\nmain " + std::to_string(i));
+    GrepRequest request = Request("main", "*.txt");
+    Run(request, root_);
+    const std::vector<std::string> all = Lines();
+    ASSERT_EQ(all.size(), 40u);
+    for (bool throws : {true, false}) {
+        // Alone, the search asks the hook before each file, naming it first.
+        CancellingYield yield(4, throws);
+        fake_.status.messages.clear();
+        GrepResult result = Run(request, root_, 1, &yield);
+        EXPECT_EQ(result.outcome, GrepOutcome::cancelled);
+        EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + 3));
+        EXPECT_EQ(yield.items,
+                  (std::vector<std::string>{"f100.txt", "f101.txt", "f102.txt", "f103.txt"}));
+        EXPECT_TRUE(host_->kept);
+        ASSERT_EQ(fake_.status.messages.size(), 1u);
+        EXPECT_EQ(fake_.status.messages[0].text, "Operation cancelled!");
+        EXPECT_TRUE(fake_.messages.shown.empty()) << "no \"Cannot find\" after a cancel";
+        // With workers what was delivered before the cancel is the start of the whole log.
+        CancellingYield early(1, throws);
+        EXPECT_EQ(Run(request, root_, 4, &early).outcome, GrepOutcome::cancelled);
+        EXPECT_LT(Lines().size(), all.size());
+        EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + Lines().size()));
+    }
+}
+
+TEST_F(GlobalSearch, ACancelWithinALongFileKeepsItsLinesFound) {
+    std::string content;
+    const std::string filler(99, 'f');
+    while (content.size() < 3 * CSearchFile::kYieldBytes)
+        content += (content.size() % 100000 < 100 ? "main" + filler.substr(4) : filler) + "\n";
+    dir_.Write("long.txt", content);
+    GrepRequest request = Request("main", "long.txt");
+    Run(request, root_);
+    const std::vector<std::string> all = Lines();
+    // The second call is the first one within the file, after kYieldBytes.
+    CancellingYield yield(2, true);
+    EXPECT_EQ(Run(request, root_, 1, &yield).outcome, GrepOutcome::cancelled);
+    EXPECT_GT(Lines().size(), 0u);
+    EXPECT_LT(Lines().size(), all.size());
+    EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + Lines().size()));
+    // Without listing lines the count of a file cut short is not given.
+    request.listLines = false;
+    CancellingYield again(2, false);
+    EXPECT_EQ(Run(request, root_, 1, &again).outcome, GrepOutcome::cancelled);
+    EXPECT_TRUE(Lines().empty());
+}
+
+// A file of 4 GiB without a line break, sparse so that it costs no disk: read in pieces of 255
+// bytes with memory that does not grow with the file, the line after it numbered past 2^24.
+TEST_F(GlobalSearch, AFileOfFourGigabytesWithoutALineBreak) {
+    const std::string name = dir_ / "big";
+    {
+        std::FILE* file = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(fseeko(file, off_t{1} << 32, SEEK_SET), 0);
+        std::fputs("needle\n", file);
+        std::fclose(file);
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Run(Request("needle", "big"), root_);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    // 2^32 = 255 * 16843009 + 1: the last zero byte starts the needle's piece.
+    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string("big(16843010): \0needle", 22)}));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 
 // Log lines and messages in one record, to see their order.

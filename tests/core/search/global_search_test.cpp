@@ -5,6 +5,7 @@
 #include "support/fake_ui.h"
 #include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tn {
@@ -124,6 +126,44 @@ TEST_F(GlobalSearch, SubfoldersInSearchOrder) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m/deep/e.c(1): main", "z/c.c(1): main",
                                                  "z/q.h(1): main"}));
     EXPECT_TRUE(fake_.messages.shown.empty());
+}
+
+// What cannot be searched in a tree is reported in its place, with its cause, and the search
+// goes on; the messages come in the same order with workers.
+TEST_F(GlobalSearch, SubfolderFailuresAreReportedInTheirPlace) {
+    namespace fs = std::filesystem;
+    test::OpenToEveryone(root_);
+    for (const char* folder : {"closed", "odd"})
+        fs::create_directory(dir_.path() / folder);
+    dir_.Write("closed/in.c", "main\n");
+    dir_.Write("odd/z.c", "main\n");
+    chmod((dir_.path() / "closed").c_str(), 0);
+    ASSERT_EQ(mkfifo((dir_.path() / "odd/fifo.c").c_str(), 0666), 0);
+    fs::create_symlink("loop2.c", dir_.path() / "odd/loop1.c");
+    fs::create_symlink("loop1.c", dir_.path() / "odd/loop2.c");
+    fs::create_symlink("gone.c", dir_.path() / "odd/dangling.c"); // a link to nothing: nothing
+    for (int threads : {1, 4}) {
+        std::string events = test::RunUnprivileged([&] {
+            GrepRequest request = Request("main", "*.c nowhere/*.c");
+            request.includeSubfolders = true;
+            GrepResult result = Run(request, "", threads);
+            std::string out = std::to_string(result.errors);
+            for (const std::string& line : Lines())
+                out += "|" + line;
+            for (const auto& shown : fake_.messages.shown)
+                out += "|" + shown.text;
+            return out;
+        });
+        const std::string error = "|Error accessing '" + root_;
+        EXPECT_EQ(events, "5|a.c(1): int main()|b.c(1): /* main */|b.c(4): last main|"
+                          "odd/z.c(1): main|sub/c.c(1): main(" +
+                              error + "/closed'\nAccess denied to this file" + error +
+                              "/odd/fifo.c'\nThis is not a regular file" + error +
+                              "/odd/loop1.c'\nThe name leads to a loop of symbolic links" + error +
+                              "/odd/loop2.c'\nThe name leads to a loop of symbolic links" + error +
+                              "/nowhere'\nThe file could not be located")
+            << threads;
+    }
 }
 
 TEST_F(GlobalSearch, NamesOutsideTheLogDirectoryStayFull) {

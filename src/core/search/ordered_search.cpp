@@ -260,8 +260,12 @@ bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield
                 partial.lines = std::move(part);
                 deliver(slot.item, partial, false);
             }
-            std::lock_guard lock(mutex_);
-            partsWake_.notify_all();
+            {
+                std::lock_guard lock(mutex_);
+                partsWake_.notify_all();
+            }
+            if (!YieldNow(yield, slot)) // a file with a great many matches takes a while
+                return false;
             continue;
         }
         if (slot.ready)

@@ -370,6 +370,23 @@ TEST_F(GlobalSearch, AFileOfFourGigabytesWithoutALineBreak) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 
+// A file whose match lines pass kFlushBytes is handed over in parts, between the files before
+// and after it, exactly as a sequential run writes it.
+TEST_F(GlobalSearch, AFileWithAGreatManyMatchesComesInParts) {
+    std::string many;
+    for (int i = 0; many.size() < 3 * kFlushBytes; ++i)
+        many += "main " + std::to_string(i) + std::string(50, '.') + "\n";
+    dir_.Write("m1.txt", "main first\n");
+    dir_.Write("m2.txt", many);
+    dir_.Write("m3.txt", "main last\n");
+    Run(Request("main", "m*.txt"), root_, 1);
+    const std::vector<std::string> sequential = Lines();
+    ASSERT_GT(sequential.size(), 3 * kFlushBytes / 70);
+    Run(Request("main", "m*.txt"), root_, 4);
+    EXPECT_TRUE(Lines() == sequential);
+    EXPECT_EQ(Lines().back(), "m3.txt(1): main last");
+}
+
 // Log lines and messages in one record, to see their order.
 class EventLog final : public ILogSink, public IMessageBox {
 public:

@@ -8,3 +8,10 @@ if(TARNEL_UI)
   target_link_libraries(editwindow_probe PRIVATE tarnel_options tarnel_ui)
   target_include_directories(editwindow_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endif()
+
+# large_file_probe FILE: the first commands a user gives in a window on a large file, timed.
+if(TARNEL_UI)
+  add_executable(large_file_probe editwindow/large_file_probe.cpp)
+  target_link_libraries(large_file_probe PRIVATE tarnel_options tarnel_ui)
+  target_include_directories(large_file_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+endif()

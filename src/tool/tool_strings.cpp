@@ -32,7 +32,8 @@ const char kStringsUsage[] =
     "in sorted order; names under the current directory are shown relative to it.\n"
     "\n"
     "Exit status: 0 on success, 2 when an error was reported (a file or directory that could\n"
-    "not be read, an invalid pattern), whatever was listed besides.\n";
+    "not be read, an invalid pattern, a pattern that ran out of backtracking space in a file,\n"
+    "which ends that file's scan), whatever was listed besides.\n";
 
 } // namespace
 
@@ -73,7 +74,8 @@ int RunStrings(int argc, char** argv) {
         ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
     if (!FinishOutput(out, "strings"))
         return 2;
-    return ExitStatus(console, summary.failures > 0 || summary.outOfMemory ? 2 : 0);
+    return ExitStatus(console,
+                      summary.failures > 0 || summary.gaveUp > 0 || summary.outOfMemory ? 2 : 0);
 }
 
 } // namespace tn::tool

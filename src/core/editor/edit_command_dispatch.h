@@ -1,8 +1,8 @@
 // One entry for the editing commands of a file edit window, by command id.
 #pragma once
 
-#include "core/editor/edit_command_ids.h"
 #include "core/editor/help_commands.h"
+#include "core/resources/command_ids.h"
 
 namespace tn {
 

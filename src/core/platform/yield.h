@@ -26,9 +26,8 @@ public:
     // on cancel throws CYieldException instead of returning false.
     virtual bool Yield() = 0;
 
-    // Names what the operation works on now (the file being read), for a cancel box to show
-    // under its message until the next call. A hook without a box ignores it.
-    virtual void ShowProgress(const std::string& item) { static_cast<void>(item); }
+    // The operation starts reading the file `name`; a cancel box shows it.
+    virtual void Reading(const std::string& name) { static_cast<void>(name); }
 };
 
 // The hook of a run without a cancel box: never cancelled.

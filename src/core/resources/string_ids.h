@@ -33,6 +33,13 @@ inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
 inline constexpr unsigned kOperationCancelled = 503;
+inline constexpr unsigned kSettingsNotSaved = 9700;
+inline constexpr unsigned kSettingsFileUnreadable = 9701;
+inline constexpr unsigned kLostSettings = 9702;
+inline constexpr unsigned kLostProjectSettings = 9703;
+inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;
@@ -77,6 +84,9 @@ inline constexpr unsigned kRestartFromStart = 584;
 inline constexpr unsigned kRestartFromEnd = 585;
 inline constexpr unsigned kCannotFind = 586;
 inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kSearchGaveUp = 588;
+inline constexpr unsigned kSearchGaveUpAtLine = 589;
+inline constexpr unsigned kExtractGaveUpAtOffset = 590;
 inline constexpr unsigned kCompareTitle = 600;
 inline constexpr unsigned kComparingFiles = 601;
 inline constexpr unsigned kCompareWithItself = 602;
@@ -137,6 +147,7 @@ inline constexpr unsigned kCannotCopyMultiple = 640;
 inline constexpr unsigned kInvalidOperationForPath = 641;
 inline constexpr unsigned kCopyToItself = 642;
 inline constexpr unsigned kReplaceExisting = 643;
+inline constexpr unsigned kReplaceOpenDocument = 9400;
 
 // Printing.
 inline constexpr unsigned kPrintTitlePrefix = 112;
@@ -149,10 +160,30 @@ inline constexpr unsigned kMarginsInches = 662;
 inline constexpr unsigned kCannotCreatePrinterFont = 663;
 inline constexpr unsigned kCannotPrint = 664;
 inline constexpr unsigned kCannotAccessPrinter = 665;
+// Printing to a PDF file and the page setup's room (9500 on).
+inline constexpr unsigned kCannotWritePdf = 9500;
+inline constexpr unsigned kPageTemplateTooLong = 9501;
+// The cancel box of a print job: document, printer and port.
+inline constexpr unsigned kPrintingOn = 9502;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
+
+// Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
+inline constexpr unsigned kYieldCancel = 9000;
+inline constexpr unsigned kCompareDialogTitle = 9001;
+inline constexpr unsigned kWorkingDirectoryLabel = 9002;
+inline constexpr unsigned kFirstFileLabel = 9003;
+inline constexpr unsigned kSecondFileLabel = 9004;
+inline constexpr unsigned kCompareBrowse = 9005;
+inline constexpr unsigned kExtractDialogTitle = 9006;
+inline constexpr unsigned kBinaryFilesLabel = 9007;
+inline constexpr unsigned kFilterPatternLabel = 9008;
+inline constexpr unsigned kExtractBrowse = 9009;
+inline constexpr unsigned kExtractHelp = 9010;
+inline constexpr unsigned kBinaryFilesFilter = 9011;
+inline constexpr unsigned kDialogOk = 9012;
 
 } // namespace tn::str

@@ -14,6 +14,8 @@ const StringEntry kFilesStrings[] = {
     {641, "Invalid operation for path\n'%s'"},
     {642, "Cannot copy/rename to itself\n'%s'"},
     {643, "OK to replace existing\n'%s'"},
+    // 9400 on: file management on this platform.
+    {9400, "Cannot replace a file that is open in a window\n'%s'"},
 };
 
 } // namespace

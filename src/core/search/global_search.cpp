@@ -80,7 +80,14 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
             if (piece.empty())
                 continue;
             auto size = static_cast<std::int64_t>(piece.size());
-            if (SearchRegex(pattern, piece.data(), size, 0, size, nullptr) < 0)
+            std::int64_t found = SearchRegex(pattern, piece.data(), size, 0, size, nullptr);
+            if (found == -2) {
+                // Whether this line matches is not known; one such line ends the file, so
+                // that a pattern this costly costs one give-up per file at most.
+                result.gaveUpLine = line;
+                break;
+            }
+            if (found < 0)
                 continue;
             ++result.matchingLines;
             if (!listLines)
@@ -105,6 +112,9 @@ bool DeliverFileResult(const FileSearchResult& result, const std::string& name, 
     DeliverLines(result.lines, log);
     if (result.failed)
         ReportFileError(ui, name, result.cause, MB_ICONSTOP);
+    if (result.gaveUpLine > 0)
+        MessageBoxFormat(ui, MB_ICONSTOP, str::kSearchGaveUpAtLine, name.c_str(),
+                         static_cast<long long>(result.gaveUpLine));
     // The count of a file cut short by a cancel would be wrong.
     if (!listLines && result.matchingLines > 0 && !result.cancelled)
         log.AppendLine(name + ": " + std::to_string(result.matchingLines));
@@ -129,8 +139,12 @@ GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern,
             [&](const SearchItem& item, FileSearchResult& file, bool complete) {
                 if (!complete)
                     DeliverLines(file.lines, log);
-                else if (DeliverFileResult(file, item.name, request.listLines, log, counted))
-                    ++result.matchedFiles;
+                else {
+                    if (DeliverFileResult(file, item.name, request.listLines, log, counted))
+                        ++result.matchedFiles;
+                    if (file.gaveUpLine > 0)
+                        ++result.gaveUpFiles;
+                }
             });
     } catch (const CYieldException&) {
         completed = false;
@@ -144,7 +158,9 @@ GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern,
         ReportCancelled(ui, kDefaultBeep);
         result.outcome = GrepOutcome::cancelled;
     } else {
-        result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched : GrepOutcome::notFound;
+        result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched
+                         : result.gaveUpFiles > 0  ? GrepOutcome::gaveUp
+                                                   : GrepOutcome::notFound;
     }
     return result;
 }

@@ -59,12 +59,14 @@ enum class GrepOutcome {
     badDirectory, // "All or part of the path is invalid"; the focus belongs in "In Directory"
     outOfMemory,  // OutOfMemoryAlert was given
     cancelled,    // "Operation cancelled!" was shown; the lines found so far stay in the log
+    gaveUp,       // nothing matched, and the search gave up on a file (each was reported)
 };
 
 struct GrepResult {
     GrepOutcome outcome = GrepOutcome::notFound;
     int matchedFiles = 0;
     int errors = 0; // files or directories that could not be read (each already reported)
+    int gaveUpFiles = 0; // files on which the pattern ran out of backtracking space
 };
 
 struct GrepOptions {
@@ -93,6 +95,9 @@ struct FileSearchResult {
     bool failed = false; // a file error ended the file
     int cause = 0;
     bool cancelled = false; // the yield hook cancelled within the file
+    // The line on which the pattern ran out of backtracking space, which ended the file; 0
+    // when it did not.
+    std::int64_t gaveUpLine = 0;
 };
 
 class CPieceFilter;
@@ -120,8 +125,8 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
                             const FileSearchControl& control = {});
 
 // Writes one file's result as the search does: its match lines, then the report of its file
-// error, then without `listLines` the line "%s: %d" with `name` when it had matching lines and
-// was not cancelled.
+// error or of the line where the search gave up, then without `listLines` the line "%s: %d"
+// with `name` when it had matching lines and was not cancelled.
 // Returns true when the file had a matching line.
 bool DeliverFileResult(const FileSearchResult& result, const std::string& name, bool listLines,
                        ILogSink& log, const UserInterface& ui);

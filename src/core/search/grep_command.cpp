@@ -46,7 +46,8 @@ const char kUsage[] =
     "literal. There is no alternation and no repetition count.\n"
     "\n"
     "Exit status: 0 when something matched, 1 when nothing did, 2 when an error was reported,\n"
-    "whatever was printed besides.\n";
+    "whatever was printed besides (among the errors a pattern that ran out of backtracking\n"
+    "space on a line, which ends the search of that file).\n";
 
 // An existing file that is not a directory; anything else may be meant as the directory.
 bool IsExistingFile(const std::string& name) {

@@ -241,7 +241,7 @@ bool OrderedSearch::YieldNow(IYieldHook& yield, const Slot& slot) {
     if (now - lastYield_ < kYieldInterval)
         return true;
     lastYield_ = now;
-    yield.ShowProgress(slot.item.shown);
+    yield.Reading(slot.item.shown);
     return yield.Yield();
 }
 
@@ -326,7 +326,7 @@ bool SearchSequentially(const SearchItemSource& source, bool listLines,
     CSearchFile file;
     bool cancelled = false;
     source([&](SearchItem& item) {
-        yield.ShowProgress(item.shown);
+        yield.Reading(item.shown);
         if (!yield.Yield()) {
             cancelled = true;
             return false;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <new>
+#include <utility>
 
 namespace tn {
 namespace {
@@ -79,7 +80,7 @@ void CAppSettings::EnterProject() {
     CIniFile file;
     file.Load(projectIni);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
-        file.Save(projectIni);
+        SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -194,9 +195,9 @@ void CAppSettings::WriteProjectFile() {
     if (file.Load(projectIni) != CIniFile::LoadResult::unreadable) {
         file.EraseKey(store->sections()[kSectionProject], projectKey);
         file.EraseSection(store->sections()[kSectionSession]);
-        store->SaveInto(file);
-        file.Save(projectIni);
     }
+    store->SaveInto(file);
+    SaveFile(file, projectIni, str::kLostProjectSettings);
     store->Clear();
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -214,18 +215,27 @@ void CAppSettings::WriteRecentProjects() {
 // file keeps its old Session.
 void CAppSettings::WriteMainFile() {
     CIniFile file;
-    if (file.Load(iniPath) == CIniFile::LoadResult::unreadable)
-        return;
-    if (projectDir.empty()) {
+    const bool readable = file.Load(iniPath) != CIniFile::LoadResult::unreadable;
+    if (projectDir.empty() && readable) {
         file.EraseKey(store->sections()[kSectionProject], SettingKey(str::kKeyProject).name());
         file.EraseSection(store->sections()[kSectionSession]);
     } else {
         store->RemoveSection(kSectionSession);
     }
     store->SaveInto(file);
-    if (file.IsModified())
+    if (file.IsModified() && readable)
         MakeDirectoryFor(iniPath);
-    file.Save(iniPath);
+    SaveFile(file, iniPath, str::kLostSettings);
+}
+
+void CAppSettings::SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId) {
+    int cause = 0;
+    if (!file.Save(path, &cause))
+        saveFailures_.push_back({path, cause, lostTextId});
+}
+
+std::vector<SettingsSaveFailure> CAppSettings::TakeSaveFailures() {
+    return std::exchange(saveFailures_, {});
 }
 
 } // namespace tn

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -47,6 +48,19 @@ struct FrameState {
 
 static_assert(kRecentCount == kRecentNameCount);
 
+// A settings file that could not be written, and what was lost with it.
+struct SettingsSaveFailure {
+    std::string path;
+    int cause = 0;           // a file-error cause, or CIniFile::kUnreadableCause
+    unsigned lostTextId = 0; // the string naming what was not saved
+
+    friend bool operator==(const SettingsSaveFailure&, const SettingsSaveFailure&) = default;
+};
+
+// Tells the user of each failure: the file, the cause and what was not saved.
+void ReportSettingsSaveFailures(const UserInterface& ui,
+                                const std::vector<SettingsSaveFailure>& failures);
+
 class CAppSettings {
 public:
     // Every field starts at its default.
@@ -56,7 +70,10 @@ public:
     // set (or, at start, stored as the last project), from the project's own settings file.
     void LoadSettings(bool atStartup);
     // Writes the settings files and deletes the store; nothing happens without a store.
+    // Files that could not be written are collected for TakeSaveFailures.
     void SaveSettings(const FrameState& frame);
+    // The failures of the writes since the last call, oldest first.
+    std::vector<SettingsSaveFailure> TakeSaveFailures();
     // Applies -e (project features off) and -a (arrangement) after loading at start.
     void ApplyStartOptions(bool noProjects, std::optional<int> arrangeOverride);
 
@@ -121,6 +138,9 @@ private:
     void WriteRecentProjects();
     void WriteMainFile();
     void OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
+    void SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId);
+
+    std::vector<SettingsSaveFailure> saveFailures_;
 };
 
 } // namespace tn

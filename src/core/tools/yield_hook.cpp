@@ -1,4 +1,4 @@
-// The cancel box's state machine, its message and its progress item.
+// The cancel box's state machine and the cancel report.
 #include "core/tools/yield_hook.h"
 
 #include "core/resources/format.h"
@@ -18,28 +18,16 @@ bool CYieldBox::Yield() {
 }
 
 std::string FormatYieldMessage(unsigned stringId, ...) {
-    std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
     std::va_list args;
     va_start(args, stringId);
-    std::string text = FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
+    std::string text = FormatYieldMessageV(stringId, args);
     va_end(args);
     return text;
 }
 
-void CYieldBox::ShowProgress(const std::string& item) {
-    std::string cut = item.substr(0, kYieldMessageLength);
-    if (cut != progress_) {
-        progress_ = std::move(cut);
-        progressChanged_ = true;
-    }
-}
-
-bool CYieldBox::TakeProgress(std::string& item) {
-    if (!progressChanged_)
-        return false;
-    progressChanged_ = false;
-    item = progress_;
-    return true;
+std::string FormatYieldMessageV(unsigned stringId, std::va_list args) {
+    std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
+    return FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
 }
 
 } // namespace tn

@@ -1,17 +1,15 @@
-// The cancel box of long operations without its window: its state, its message and what it is
-// told of the progress.
+// The cancellation hook of long operations: Yield lets the user interface work and reports a
+// cancel, by returning false or by throwing CYieldException.
 #pragma once
 
 #include "core/platform/user_interface.h"
 #include "core/platform/yield.h"
 
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 
 namespace tn {
-
-// Room of the box's message, in characters; a longer text is cut.
-inline constexpr std::size_t kYieldMessageLength = 256;
 
 // The state of a cancel box without its window: `cancelled` goes from false to true once and
 // stays; the user interface supplies the message pump.
@@ -23,25 +21,22 @@ public:
     // The Cancel button, the Escape key or a quit message taken while pumping.
     void Cancel() { cancelled_ = true; }
     bool IsCancelled() const { return cancelled_; }
-    // Keeps the item, cut to kYieldMessageLength characters, for the next pump to show.
-    void ShowProgress(const std::string& item) final;
 
 protected:
-    // Takes the waiting messages without blocking; stops early once Cancel was called. The box
-    // window shows the item of TakeProgress here, so that it repaints in the same pump.
+    // Takes the waiting messages without blocking; stops early once Cancel was called.
     virtual void PumpMessages() = 0;
-    // The item told since the last call, once: false when it has not changed.
-    bool TakeProgress(std::string& item);
 
 private:
     bool cancelled_ = false;
     bool throwOnCancel_;
-    bool progressChanged_ = false;
-    std::string progress_;
 };
+
+// Room of the box's message, in characters; a longer text is cut.
+inline constexpr std::size_t kYieldMessageLength = 256;
 
 // The box's message: string `stringId` (cut to kYieldMessageLength characters) formatted
 // printf-style with the arguments, cut to kYieldMessageLength characters.
 std::string FormatYieldMessage(unsigned stringId, ...);
+std::string FormatYieldMessageV(unsigned stringId, std::va_list args);
 
 } // namespace tn

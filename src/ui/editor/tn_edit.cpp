@@ -2,6 +2,7 @@
 #include "ui/editor/tn_edit.h"
 
 #include "core/files/utf8_text.h"
+#include "ui/editor/edit_accessibility.h"
 
 #include <QScrollBar>
 
@@ -12,9 +13,12 @@ namespace tn::ui {
 
 namespace {
 
-// The changes the control reports: those of the user's own typing, cutting and pasting.
+// The changes the control reports: those of the user's own typing, cutting and pasting, as
+// they are about to happen. Reports of changes done would also reach the edit component's
+// accessibility code, which counts every character before the change at each one (seconds
+// per keystroke at the end of a large text); only the modified flag depends on them.
 constexpr unsigned long kModificationEvents =
-    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
 } // namespace
 
@@ -31,9 +35,7 @@ CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
 CTnEdit::~CTnEdit() = default;
 
 void CTnEdit::Configure() {
-    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
-    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    ConfigureDocument();
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     // No line numbers, symbols or folds: one blank strip for selecting lines.
     for (unsigned long margin = 0; margin < 5; ++margin)
@@ -49,18 +51,27 @@ void CTnEdit::Configure() {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+    ClearCommandKeys();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // One key event is one character, as the editor's typing rules expect.
+    setAttribute(Qt::WA_KeyCompression, false);
+}
+
+// What belongs to the document rather than the view, so that a new document gets it too.
+void CTnEdit::ConfigureDocument(int tabWidth) {
+    // A large text keeps no styles at all: the null lexer would visit every byte of it.
+    SendScintilla(SCI_SETLEXER,
+                  static_cast<unsigned long>(plainDocument_ ? SCLEX_CONTAINER : SCLEX_NULL));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     // The control's own double click and word movement stop only at blanks.
     std::string wordChars;
     for (int c = 0x21; c <= 0xFF; ++c)
         wordChars += static_cast<char>(c);
     SendScintilla(SCI_SETWORDCHARS, 0UL, wordChars.c_str());
     SendScintilla(SCI_SETWHITESPACECHARS, 0UL, " \t\v\f");
-    SendScintilla(SCI_SETTABWIDTH, 8UL);
+    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
     SendScintilla(SCI_SETUSETABS, 1UL);
-    ClearCommandKeys();
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    // One key event is one character, as the editor's typing rules expect.
-    setAttribute(Qt::WA_KeyCompression, false);
 }
 
 // Only the keys the system edit control handles itself stay bound; every other key goes
@@ -231,8 +242,12 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
+    UsePlainDocument(text.size() > kPlainDocumentBytes);
+    SetLargeTextAccessibility(*this, text.size() > kPlainAccessibilityBytes);
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
+    // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
+    const std::size_t room = std::min<std::size_t>(text.size() / 16, std::size_t{16} << 20);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + room + 4096));
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     std::string().swap(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
@@ -245,6 +260,23 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
     CheckOutOfSpace();
+}
+
+// A plain document keeps no styles: half the memory of a styled one, and no styling pass
+// over the text. The switch takes a new, empty document.
+void CTnEdit::UsePlainDocument(bool plain) {
+    if (plain == plainDocument_)
+        return;
+    const int tabWidth = GetTabWidth();
+    void* document = reinterpret_cast<void*>(SendScintilla(
+        SCI_CREATEDOCUMENT, 0UL,
+        static_cast<long>(plain ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT)));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    // The view holds the document now.
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    plainDocument_ = plain;
+    ConfigureDocument(tabWidth);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
 }
 
 // --- state
@@ -333,7 +365,7 @@ void CTnEdit::SetListener(ITextBufferListener* listener) {
 // --- notifications
 
 void CTnEdit::OnModified(int type) {
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && listener_)
+    if ((type & kModificationEvents) && listener_)
         listener_->OnTextChanged();
 }
 

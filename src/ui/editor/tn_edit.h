@@ -37,6 +37,8 @@ class CTnEdit : public QsciScintilla, public ITextBuffer {
 public:
     // The control id of the edit control of every document window.
     static constexpr int kControlId = 3244;
+    // A text longer than this goes into a document without styles.
+    static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
 
@@ -100,6 +102,8 @@ private:
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
+    void ConfigureDocument(int tabWidth = 8);
+    void UsePlainDocument(bool plain);
     // The x of the left edge of the text in the viewport.
     int TextLeft() const;
     void ClearCommandKeys();
@@ -112,7 +116,8 @@ private:
     tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
     bool redraw_ = true;
-    long xOffset_ = 0; // the view's sideways scroll, in pixels
+    bool plainDocument_ = false; // a document without styles, for a large text
+    long xOffset_ = 0;           // the view's sideways scroll, in pixels
 };
 
 } // namespace tn::ui

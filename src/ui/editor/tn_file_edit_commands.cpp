@@ -4,6 +4,7 @@
 
 #include "core/editor/edit_command_dispatch.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
@@ -13,6 +14,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/print/print_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,17 +25,6 @@
 namespace tn::ui {
 
 namespace {
-
-enum WindowCommandId : unsigned {
-    kCmdSave = 1004,
-    kCmdSaveAs = 1005,
-    kCmdInsert = 4000,
-    kCmdAlign = 4001,
-    kCmdIndent = 4002,
-    kCmdReadOnly = 4003,
-    kCmdClean = 4004,
-    kCmdFileStats = 8006,
-};
 
 enum IndentPaneIndex : int { kIndentNone = 0, kIndentAlign = 1, kIndentBlock = 2 };
 
@@ -116,6 +107,12 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
         return true;
     case kCmdFileStats:
         ShowFileStatistics();
+        return true;
+    case kCmdPrint:
+        PrintWindow(App(), this,
+                    {*edit_, GetDocumentName(),
+                     (flags & kWindowFileDocument) && !(flags & kWindowUntitled),
+                     edit_->ShowsUtf8()});
         return true;
     default:
         return false;
@@ -207,8 +204,8 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         break;
     case 2:
         if (readOnly) {
-            EnableMenuItem(menu, 3004, false);
-            EnableMenuItem(menu, 3005, false);
+            EnableMenuItem(menu, kCmdReplace, false);
+            EnableMenuItem(menu, kCmdReplaceNext, false);
         }
         for (unsigned id : {3006u, 3007u, 3008u, 3009u})
             EnableMenuItem(menu, id, true);
@@ -220,8 +217,8 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, kCmdIndent, flags & kWindowBlockIndent);
         CheckMenuItem(menu, kCmdReadOnly, readOnly);
         EnableMenuItem(menu, kCmdClean, modified && !readOnly);
-        CheckMenuItem(menu, 4005, flags & kWindowHScroll);
-        CheckMenuItem(menu, 4006, flags & kWindowVScroll);
+        CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
+        CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
     case 7:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());

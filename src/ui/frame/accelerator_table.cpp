@@ -1,8 +1,6 @@
 // The accelerator table in force.
 #include "ui/frame/accelerator_table.h"
 
-#include <algorithm>
-
 namespace tn::ui {
 
 namespace {
@@ -29,25 +27,6 @@ std::optional<AccelEntry> CAcceleratorTable::FindBinding(unsigned command) const
         if (entry.command == command)
             return entry;
     return std::nullopt;
-}
-
-bool CAcceleratorTable::SetBinding(std::uint8_t flags, std::uint16_t key, unsigned command) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [command](const AccelEntry& e) { return e.command == command; });
-    if (key == 0) {
-        if (it != entries_.end())
-            entries_.erase(it);
-        return true;
-    }
-    AccelEntry entry{flags, key, static_cast<std::uint16_t>(command)};
-    if (it != entries_.end()) {
-        *it = entry;
-        return true;
-    }
-    if (entries_.size() >= kCapacity)
-        return false;
-    entries_.push_back(entry);
-    return true;
 }
 
 } // namespace tn::ui

@@ -11,10 +11,9 @@ namespace tn::ui {
 
 class CAcceleratorTable {
 public:
-    // As many entries as the Key Bindings copy holds.
-    static constexpr std::size_t kCapacity = 78;
-
     CAcceleratorTable() = default;
+    // A table of these entries, as CKeyBindings builds them.
+    explicit CAcceleratorTable(std::vector<AccelEntry> entries) : entries_(std::move(entries)) {}
     // The shipped table (resource 2).
     static CAcceleratorTable Shipped();
 
@@ -22,9 +21,6 @@ public:
     std::optional<unsigned> Find(const AccelKey& key) const;
     // The first entry for a command.
     std::optional<AccelEntry> FindBinding(unsigned command) const;
-    // Key 0 removes the command's entry; otherwise its first entry is replaced, or one is
-    // appended. False when the table is full.
-    bool SetBinding(std::uint8_t flags, std::uint16_t key, unsigned command);
 
     const std::vector<AccelEntry>& Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }

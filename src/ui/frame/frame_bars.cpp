@@ -2,6 +2,7 @@
 // and the document buttons.
 #include "ui/frame/tn_frame.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
@@ -21,20 +22,38 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {-1, 0},    {0, 1001}, {1, 1002},  {2, 1004},  {-1, 0},    {3, 1003}, {4, 1007},
-    {-1, 0},    {5, 2003}, {6, 2004},  {7, 2007},  {-1, 0},    {8, 2011}, {9, 2012},
-    {10, 2001}, {-1, 0},   {11, 3001}, {12, 3004}, {13, 3010}, {-1, 0},   {20, 8003},
+    {-1, 0},
+    {0, kCmdNew},
+    {1, kCmdOpen},
+    {2, kCmdSave},
+    {-1, 0},
+    {3, kCmdManageFiles},
+    {4, kCmdPrint},
+    {-1, 0},
+    {5, kCmdCut},
+    {6, kCmdCopy},
+    {7, kCmdPaste},
+    {-1, 0},
+    {8, kCmdShiftLeft},
+    {9, kCmdShiftRight},
+    {10, kCmdUndo},
+    {-1, 0},
+    {11, kCmdFind},
+    {12, kCmdReplace},
+    {13, kCmdGlobalSearch},
+    {-1, 0},
+    {20, kCmdHelpContext},
 };
 
 constexpr ButtonSpec kProjectButtons[] = {
-    {14, 5005}, {15, 5006}, {16, 5002}, {17, 5004}, {18, 5008}, {19, 5007},
+    {14, kCmdBuild}, {15, kCmdBuildTarget}, {16, kCmdCompile},
+    {17, kCmdLink},  {18, kCmdTest},        {19, kCmdDebug},
 };
 constexpr unsigned kProjectSeparator = 1;
-constexpr unsigned kHelpButton = 8003;
-constexpr unsigned kCompile = 5002;
 
-constexpr unsigned kDocumentButtons[] = {1004, 1007, 2003, 2004, 2007,
-                                         2011, 2012, 2001, 3001, 3004};
+constexpr unsigned kDocumentButtons[] = {kCmdSave,  kCmdPrint,     kCmdCut,        kCmdCopy,
+                                         kCmdPaste, kCmdShiftLeft, kCmdShiftRight, kCmdUndo,
+                                         kCmdFind,  kCmdReplace};
 
 } // namespace
 
@@ -138,12 +157,12 @@ void CTnFrame::SetProjectButtons(bool present) {
     if (bar.FindCommand(kProjectButtons[0].command))
         return;
     ToolCallback callback;
-    if (ToolItem* help = bar.FindCommand(kHelpButton))
+    if (ToolItem* help = bar.FindCommand(kCmdHelpContext))
         callback = help->Callback();
     for (const ButtonSpec& spec : kProjectButtons)
         bar.InsertBeforeCommand(std::make_unique<ToolButton>(spec.picture, spec.command, callback),
-                                kHelpButton);
-    bar.InsertBeforeCommand(std::make_unique<ToolSeparator>(kProjectSeparator), kHelpButton);
+                                kCmdHelpContext);
+    bar.InsertBeforeCommand(std::make_unique<ToolSeparator>(kProjectSeparator), kCmdHelpContext);
     EnableProjectButtons();
 }
 
@@ -152,7 +171,7 @@ void CTnFrame::EnableProjectButtons() {
     bool enable = !app_.settings.projectDir.empty() && !projectCommandRunning_;
     for (const ButtonSpec& spec : kProjectButtons)
         bar.EnableCommand(spec.command, enable);
-    bar.EnableCommand(kCompile, enable && currentMenu_ == kDocumentMenuId);
+    bar.EnableCommand(kCmdCompile, enable && currentMenu_ == kDocumentMenuId);
 }
 
 void CTnFrame::EnableDocumentButtons(bool enable) {
@@ -160,7 +179,7 @@ void CTnFrame::EnableDocumentButtons(bool enable) {
     for (unsigned command : kDocumentButtons)
         bar.EnableCommand(command, enable);
     bool project = !app_.settings.projectDir.empty() && !projectCommandRunning_;
-    bar.EnableCommand(kCompile, enable && project);
+    bar.EnableCommand(kCmdCompile, enable && project);
 }
 
 } // namespace tn::ui

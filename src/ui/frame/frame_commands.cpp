@@ -3,12 +3,14 @@
 #include "ui/frame/tn_frame.h"
 
 #include "core/platform/user_interface.h"
+#include "core/resources/command_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
 #include "ui/frame/tn_child.h"
+#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,8 +25,9 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == 1003 || id == 1008 || (id >= 3001 && id <= 3005) || id == 3010 ||
-           (id >= 5000 && id <= 5009) || (id >= 6000 && id <= 6008) || id == 7005;
+    return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
+           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
+           (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
 } // namespace
@@ -46,10 +49,18 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
         return true;
-    if (id == 4008) {
+    if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
+        return true;
+    }
+    if (id == kCmdSysMetrics) {
+        SystemMetrics();
         return true;
     }
     if (AwaitsItsHandler(id)) {
@@ -61,20 +72,23 @@ bool CTnFrame::FrameCommand(unsigned id) {
 
 bool CTnFrame::FileCommand(unsigned id) {
     switch (id) {
-    case 1001:
+    case kCmdNew:
         NewDocument();
         return true;
-    case 1002:
+    case kCmdOpen:
         FileOpenCommand(*this);
         return true;
-    case 1006:
+    case kCmdManageFiles:
+        ManageFiles();
+        return true;
+    case kCmdSaveAll:
         SaveAll(0);
         return true;
-    case kExitId:
+    case kCmdExit:
         CloseDown();
         return true;
     default:
-        if (id >= kFirstRecentFileId && id <= kLastRecentFileId) {
+        if (id >= kCmdFirstRecentFile && id <= kCmdLastRecentFile) {
             OpenRecentFile(id);
             return true;
         }
@@ -106,7 +120,7 @@ void CTnFrame::OpenAtLine(const JumpRequest& request) {
 }
 
 void CTnFrame::OpenRecentFile(unsigned id) {
-    std::string name = app_.settings.mruFiles[id - kFirstRecentFileId];
+    std::string name = app_.settings.mruFiles[id - kCmdFirstRecentFile];
     if (name.empty())
         return;
     BeginBatch(true);
@@ -116,21 +130,24 @@ void CTnFrame::OpenRecentFile(unsigned id) {
 
 bool CTnFrame::WindowCommand(unsigned id) {
     switch (id) {
-    case 7000:
+    case kCmdTileVert:
         Arrange(0);
         return true;
-    case 7001:
+    case kCmdTileHorz:
         Arrange(3);
         return true;
-    case 7002:
+    case kCmdCascade:
         Arrange(1);
         return true;
-    case 7003:
+    case kCmdArrangeIcons:
         ArrangeIcons();
         return true;
-    case 7004:
+    case kCmdCloseAll:
         if (QueryCloseAll())
             CloseAll();
+        return true;
+    case kCmdSelector:
+        UseSelector();
         return true;
     default:
         return false;
@@ -147,7 +164,7 @@ void CTnFrame::Arrange(int arrange) {
         return;
     arranging_ = true;
     if (arrange == 1)
-        mdiArea_->cascadeSubWindows();
+        CascadeWindows();
     else
         TileWindows(arrange == 0);
     arranging_ = false;
@@ -200,15 +217,15 @@ void CTnFrame::ArrangeIcons() {
 bool CTnFrame::HelpCommand(unsigned id) {
     IHelpService& help = app_.Help();
     switch (id) {
-    case 8001:
+    case kCmdHelpContents:
         help.HelpIndex(app_.helpPath);
         return true;
-    case 8002:
+    case kCmdHelpSearch:
         help.HelpPartialKey(app_.helpPath, "");
         return true;
-    case 8003:
+    case kCmdHelpContext:
         if (windowSelector_ && QApplication::focusWidget() &&
-            QApplication::focusWidget()->parentWidget() == windowSelector_) {
+            QApplication::focusWidget()->parentWidget() == windowSelector_.data()) {
             help.HelpContext(app_.helpPath, kHelpWindowSelectorTopic);
         } else if (!activeChild_) {
             help.HelpIndex(app_.helpPath);
@@ -218,12 +235,12 @@ bool CTnFrame::HelpCommand(unsigned id) {
                 this,
                 [child] {
                     if (child && !child->IsDestroyed())
-                        child->OnCommand(8008);
+                        child->OnCommand(kCmdContextHelp);
                 },
                 Qt::QueuedConnection);
         }
         return true;
-    case 8007:
+    case kCmdAbout:
         About();
         return true;
     default:
@@ -283,6 +300,7 @@ bool CTnFrame::CloseDown() {
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
     settings.SaveSettings(state);
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

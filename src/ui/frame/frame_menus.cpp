@@ -3,7 +3,9 @@
 #include "ui/frame/tn_frame.h"
 
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/command_table.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/tn_app.h"
@@ -128,10 +130,10 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
     if (settings.mruDirty && !settings.mruFiles[0].empty()) {
         for (QAction* action : popup->actions()) {
             unsigned id = action->data().toUInt();
-            if (id >= kRecentSeparatorId && id <= kLastRecentFileId)
+            if (id >= kCmdRecentSeparator && id <= kCmdLastRecentFile)
                 delete action;
         }
-        QAction* exit = FindMenuItem(popup, kExitId);
+        QAction* exit = FindMenuItem(popup, kCmdExit);
         std::string current = GetCurrentDir();
         if (current.empty() || current.back() != '/')
             current += '/';
@@ -141,12 +143,12 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
                 continue;
             auto* item =
                 new QAction(QString::fromStdString(RecentFileLabel(k, name, current)), popup);
-            item->setData(kFirstRecentFileId + static_cast<unsigned>(k));
+            item->setData(kCmdFirstRecentFile + static_cast<unsigned>(k));
             popup->insertAction(exit, item);
         }
         auto* separator = new QAction(popup);
         separator->setSeparator(true);
-        separator->setData(kRecentSeparatorId);
+        separator->setData(kCmdRecentSeparator);
         popup->insertAction(exit, separator);
     }
     settings.mruDirty = 0;
@@ -154,12 +156,12 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
 
 void CTnFrame::InitSearchPopup(QMenu* popup) {
     bool haveText = !findText_.empty();
-    EnableMenuItem(popup, 3001, true);
-    EnableMenuItem(popup, 3004, true);
-    EnableMenuItem(popup, 3005, haveText);
+    EnableMenuItem(popup, kCmdFind, true);
+    EnableMenuItem(popup, kCmdReplace, true);
+    EnableMenuItem(popup, kCmdReplaceNext, haveText);
     bool oneLine = activeChild_ && activeChild_->GetSelectionKind() == 1;
-    EnableMenuItem(popup, 3002, haveText || oneLine);
-    EnableMenuItem(popup, 3003, haveText || oneLine);
+    EnableMenuItem(popup, kCmdFindNext, haveText || oneLine);
+    EnableMenuItem(popup, kCmdFindPrev, haveText || oneLine);
 }
 
 void CTnFrame::InitProjectPopup(QMenu* popup) {
@@ -167,9 +169,9 @@ void CTnFrame::InitProjectPopup(QMenu* popup) {
     bool idle = !projectCommandRunning_;
     for (unsigned id : {5002u, 5004u, 5005u, 5006u, 5008u, 5007u, 5001u})
         EnableMenuItem(popup, id, project && idle);
-    EnableMenuItem(popup, 5000, idle);
+    EnableMenuItem(popup, kCmdSelectProject, idle);
     // Results exist once a project command has left an output file; none has run yet.
-    EnableMenuItem(popup, 5009, false);
+    EnableMenuItem(popup, kCmdViewLog, false);
 }
 
 void CTnFrame::UpdateWindowList(QMenu* popup) {
@@ -229,7 +231,8 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
         SelectMenuBar(kNoDocumentMenuId);
     }
     accelerators_ = CAcceleratorTable::Shipped();
-    CAcceleratorTable copy = accelerators_;
+    CKeyBindings copy;
+    copy.LoadFromTable(accelerators_.Entries());
     int applied = 0;
     CAppSettings& settings = app_.settings;
     settings.BeginSettingEnum(kSectionKeyBindings);
@@ -247,7 +250,7 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
         ++applied;
     }
     if (applied > 0)
-        accelerators_ = std::move(copy);
+        accelerators_ = CAcceleratorTable(copy.BuildTable());
     settings.RemoveSettingSection(kSectionKeyBindings);
 }
 

@@ -1,6 +1,9 @@
 // Global Settings (4008): the dialog and the order in which the frame applies its result.
 #include "ui/frame/tn_frame.h"
 
+#include "core/print/page_setup.h"
+#include "core/resources/command_table.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
@@ -15,15 +18,20 @@ namespace tn::ui {
 
 namespace {
 constexpr int kGlobalSettingsTopic = 10;
-}
+constexpr int kKeyBindingsTopic = 50;
+} // namespace
 
 void CTnFrame::GlobalSettings() {
     CAppSettings& settings = app_.settings;
     GlobalSettingsChoice current{settings.saveSettings, settings.saveWindows, settings.flags,
-                                 settings.tabSize,      settings.shiftWidth,  std::nullopt};
+                                 settings.tabSize,      settings.shiftWidth,  std::nullopt,
+                                 std::nullopt};
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
+    dialog.SetPrintChoosers(MakePrintChoosers());
+    dialog.SetKeyBindings(accelerators_.Entries(),
+                          [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)
         ApplyGlobalSettings(dialog.Choice());
 }
@@ -79,11 +87,16 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     }
     if (app_.statusBar.Exists())
         app_.statusBar.SetOn(app_.autoSavePane, settings.flags & kFlagAutoSave);
+    if (choice.pageSetup)
+        StorePageSetup(settings, *choice.pageSetup);
     if (choice.screenFont) {
         app_.screenFont = *choice.screenFont;
         settings.SetSetting(kSectionSettings, kKeyScreenFont,
                             FormatFontSetting(DescriptionOfFont(app_.screenFont)));
     }
+    if (choice.printerFont)
+        settings.SetSetting(kSectionSettings, kKeyPrinterFont,
+                            FormatFontSetting(*choice.printerFont));
     if (choice.screenFont || settings.tabSize != oldTabSize) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (CTnChild* child : Children()) {
@@ -93,6 +106,23 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
                 child->ApplyTabs();
         }
         QApplication::restoreOverrideCursor();
+    }
+    if (choice.keyBindings)
+        ApplyKeyBindings(*choice.keyBindings);
+}
+
+// The new table goes in force, then each change in the order made shows in the menus and is
+// stored, so that the settings file holds every command whose binding was ever changed.
+void CTnFrame::ApplyKeyBindings(CKeyBindings bindings) {
+    accelerators_ = CAcceleratorTable(bindings.BuildTable());
+    while (std::optional<AccelEntry> change = bindings.NextChange()) {
+        const char* name = CommandName(change->command);
+        std::optional<std::string> text = BindingText(change->key, change->flags);
+        if (!name || !text)
+            continue;
+        SetMenuKeyText(change->command, *text);
+        app_.settings.SetSetting(kSectionKeyBindings, name,
+                                 std::to_string(change->key) + "," + std::to_string(change->flags));
     }
 }
 

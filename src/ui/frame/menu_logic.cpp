@@ -1,6 +1,7 @@
 // The frame's menu rules that need no window.
 #include "ui/frame/menu_logic.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 
 namespace tn::ui {
@@ -40,7 +41,7 @@ unsigned MenuHelpId(MenuItemKind kind, unsigned command) {
     }
     if (command >= kFirstWindowListId)
         return str::kHelpWindowListItem;
-    if (command >= kFirstRecentFileId && command <= kLastRecentFileId)
+    if (command >= kCmdFirstRecentFile && command <= kCmdLastRecentFile)
         return str::kHelpRecentFile;
     return command;
 }

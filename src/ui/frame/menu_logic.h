@@ -2,15 +2,12 @@
 // items, pop-up numbering and the choice of menu help text.
 #pragma once
 
+#include "core/resources/command_ids.h"
 #include <string>
 
 namespace tn::ui {
 
 // Command ids of the menus that the frame treats specially.
-inline constexpr unsigned kRecentSeparatorId = 1020;
-inline constexpr unsigned kFirstRecentFileId = 1021;
-inline constexpr unsigned kLastRecentFileId = 1026;
-inline constexpr unsigned kExitId = 1009;
 inline constexpr unsigned kFirstWindowListId = 0xFF00; // the document windows in the menu
 inline constexpr unsigned kFirstSystemCommand = 0xF000;
 inline constexpr unsigned kLastSystemCommand = 0xF130;

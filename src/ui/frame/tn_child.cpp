@@ -3,6 +3,7 @@
 
 #include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -12,6 +13,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontDialog>
 
 #include <cstdarg>
@@ -46,15 +48,27 @@ void CTnChild::CreateWindow(QWidget* body) {
     frame_.MdiArea()->addSubWindow(this);
     created_ = true;
     frame_.RegisterChild(this);
-    if (frame_.App().settings.arrange == 2)
+    if (frame_.App().settings.arrange == 2) {
         showMaximized();
-    else
+    } else {
+        // The area gives a new window the size its contents hint, which for a view is
+        // nothing but the title bar.
+        resize(size().expandedTo(MinimumUsefulSize()));
         show();
+    }
     frame_.MdiArea()->setActiveSubWindow(this);
     if (body)
         body->setFocus();
     else
         setFocus();
+}
+
+QSize CTnChild::MinimumUsefulSize() const {
+    constexpr int kLines = 4, kColumns = 24;
+    const QFontMetrics metrics(windowFont);
+    const QMargins frame = contentsMargins();
+    return {frame.left() + frame.right() + kColumns * metrics.averageCharWidth(),
+            frame.top() + frame.bottom() + kLines * metrics.lineSpacing()};
 }
 
 void CTnChild::DestroyWindow() {
@@ -74,8 +88,8 @@ bool CTnChild::QuerySave(unsigned) {
 void CTnChild::InitMenuPopup(QMenu* menu, int index) {
     switch (index) {
     case 0:
-        EnableMenuItem(menu, 1004, false);
-        EnableMenuItem(menu, 1005, false);
+        EnableMenuItem(menu, kCmdSave, false);
+        EnableMenuItem(menu, kCmdSaveAs, false);
         break;
     case 1:
         InitEditMenu(menu, false);
@@ -89,17 +103,17 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
             CheckMenuItem(menu, id, false);
             EnableMenuItem(menu, id, false);
         }
-        CheckMenuItem(menu, 4003, true);
-        EnableMenuItem(menu, 4003, false);
-        EnableMenuItem(menu, 4004, false);
-        CheckMenuItem(menu, 4005, flags & kWindowHScroll);
-        CheckMenuItem(menu, 4006, flags & kWindowVScroll);
+        CheckMenuItem(menu, kCmdReadOnly, true);
+        EnableMenuItem(menu, kCmdReadOnly, false);
+        EnableMenuItem(menu, kCmdClean, false);
+        CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
+        CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
     case 4:
-        EnableMenuItem(menu, 5002, false);
+        EnableMenuItem(menu, kCmdCompile, false);
         break;
     case 7:
-        EnableMenuItem(menu, 8006, false);
+        EnableMenuItem(menu, kCmdFileStats, false);
         break;
     default:
         break;
@@ -107,9 +121,9 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
 }
 
 void CTnChild::InitEditMenu(QMenu* menu, bool) {
-    EnableMenuItem(menu, 2001, false);
-    EnableMenuItem(menu, 2008, false);
-    EnableMenuItem(menu, 2004, true);
+    EnableMenuItem(menu, kCmdUndo, false);
+    EnableMenuItem(menu, kCmdPasteFile, false);
+    EnableMenuItem(menu, kCmdCopy, true);
     for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})
         EnableMenuItem(menu, id, false);
 }
@@ -133,15 +147,15 @@ int CTnChild::GetSelectionKind() const {
 
 bool CTnChild::OnCommand(unsigned id) {
     switch (id) {
-    case 4005:
+    case kCmdShowHScroll:
         flags ^= kWindowHScroll;
         UpdateScrollBars();
         return true;
-    case 4006:
+    case kCmdShowVScroll:
         flags ^= kWindowVScroll;
         UpdateScrollBars();
         return true;
-    case 4007:
+    case kCmdFont:
         ChooseFont();
         return true;
     default:

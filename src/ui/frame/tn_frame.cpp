@@ -8,6 +8,7 @@
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
 #include "ui/frame/tn_child.h"
+#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -143,7 +144,9 @@ void CTnFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    CloseDown();
+    // While a long operation holds the frame disabled, nothing may close under it.
+    if (isEnabled())
+        CloseDown();
 }
 
 void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -169,8 +172,12 @@ void CTnFrame::dropEvent(QDropEvent* event) {
 
 bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    // The selector is the frame's own window: the frame's keys work there too. A disabled
+    // frame (a long operation runs) takes no keys, its accelerators included.
+    QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
+    bool inSelector = window && windowSelector_ && window == windowSelector_;
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+        (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::ShortcutOverride) {
             // Keys of the table are the frame's, never a shortcut of some widget.
@@ -181,7 +188,7 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        if (activeChild_ && activeChild_->PreTranslateKey(*key))
+        if (!inSelector && activeChild_ && activeChild_->PreTranslateKey(*key))
             return true;
         if (TranslateAccelerator(*key))
             return true;
@@ -296,14 +303,6 @@ void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
         gained->OnSetFocus();
 }
 
-void CTnFrame::WindowListChanged(int code, CTnChild* window) {
-    // The window selector follows the document windows; without one there is nothing to do.
-    if (!windowSelector_)
-        return;
-    (void)code;
-    (void)window;
-}
-
 void CTnFrame::ManageFilesClosed() {
     manageFilesDialog_.clear();
 }
@@ -320,6 +319,8 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
     // back its painting spares the flicker the same way.
     if (hideDocuments && mdiArea_)
         mdiArea_->setUpdatesEnabled(false);
+    if (hideDocuments && windowSelector_)
+        windowSelector_->SetListRedraw(false);
 }
 
 void CTnFrame::EndBatch() {
@@ -331,6 +332,8 @@ void CTnFrame::EndBatch() {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();
     }
+    if (windowSelector_)
+        windowSelector_->SetListRedraw(true);
 }
 
 void CTnFrame::Alert(unsigned beepType) {

@@ -3,6 +3,8 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
+#include "core/resources/key_bindings.h"
 #include "core/settings/document_windows.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
@@ -21,15 +23,9 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CWinSelector;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
+struct PrintChoosers;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -61,6 +57,10 @@ public:
     void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
     void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
+    void WindowSelectorDestroyed(CWinSelector* selector);
+    CWinSelector* WindowSelector() const;
+    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     void BeginBatch(bool hideDocuments);
@@ -119,6 +119,10 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
+    void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -144,9 +148,17 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
+    void UseSelector();
+    void ManageFiles();
+    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -158,6 +170,7 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
 
@@ -176,7 +189,7 @@ private:
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;
-    QPointer<QWidget> windowSelector_;
+    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     bool projectCommandRunning_ = false; // the project command runner's state

@@ -221,6 +221,16 @@ bool CHelpViewer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Escape closes the window as a dialog's does, from whichever part has the focus (the parts
+// leave the key to their window).
+void CHelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 QString CHelpViewer::TopicText() const {
     return text_->toPlainText();
 }

@@ -3,6 +3,7 @@
 
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
+#include "ui/settings/key_bindings_dialog.h"
 #include "ui/settings/num_edit.h"
 
 #include <QCheckBox>
@@ -124,13 +125,16 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     apply->setDefault(true);
     auto* cancel = MakeButton(kCancel, "Cancel", panel);
     auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
-    // The printer font, page setup and key bindings come with their own dialogs.
+    // Printer Font, Page Setup and Key Bindings are enabled when their dialogs are given.
     auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
     auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
     auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
     printer->setEnabled(false);
     page->setEnabled(false);
     keys->setEnabled(false);
+    connect(printer, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePrinterFont);
+    connect(page, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePageSetup);
+    keysButton_ = keys;
     auto* help = MakeButton(kHelp, "&Help", panel);
     for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
         column->addWidget(button);
@@ -138,6 +142,7 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     connect(apply, &QPushButton::clicked, this, &CGlobalSettingsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CGlobalSettingsDialog::reject);
     connect(font, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChooseScreenFont);
+    connect(keys, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChooseKeyBindings);
     connect(help, &QPushButton::clicked, this, [this] {
         if (help_)
             help_();
@@ -159,6 +164,54 @@ void CGlobalSettingsDialog::ChooseScreenFont() {
     fontChosen_ = true;
 }
 
+void CGlobalSettingsDialog::SetPrintChoosers(PrintChoosers choosers) {
+    print_ = std::move(choosers);
+    if (auto* printer = findChild<QPushButton*>(QString::number(kPrinterFont)))
+        printer->setEnabled(bool(print_.choosePrinterFont));
+    if (auto* page = findChild<QPushButton*>(QString::number(kPageSetup)))
+        page->setEnabled(bool(print_.choosePageSetup));
+}
+
+void CGlobalSettingsDialog::ChoosePageSetup() {
+    if (!print_.choosePageSetup)
+        return;
+    if (std::optional<PageSetup> chosen =
+            print_.choosePageSetup(pageSetup_ ? *pageSetup_ : print_.pageSetup, this))
+        pageSetup_ = chosen;
+}
+
+void CGlobalSettingsDialog::ChoosePrinterFont() {
+    if (!print_.choosePrinterFont)
+        return;
+    if (std::optional<ScreenFontDescription> chosen =
+            print_.choosePrinterFont(printerFont_ ? *printerFont_ : print_.printerFont, this))
+        printerFont_ = chosen;
+}
+
+void CGlobalSettingsDialog::SetKeyBindings(std::vector<AccelEntry> inForce,
+                                           std::function<void()> help) {
+    acceleratorsInForce_ = std::move(inForce);
+    keysHelp_ = std::move(help);
+    keysButton_->setEnabled(true);
+}
+
+// Bindings accepted earlier in this dialog are shown again as the user left them, and a
+// Cancel drops only what was set since the dialog opened.
+void CGlobalSettingsDialog::ChooseKeyBindings() {
+    std::optional<std::span<const AccelEntry>> load;
+    if (!bindingsChosen_)
+        load = std::span<const AccelEntry>(acceleratorsInForce_);
+    CKeyBindings before = keyBindings_;
+    CKeyBindingsDialog dialog(keyBindings_, load, ui_, keysHelp_, this);
+    if (dialogs_.Run(dialog) == QDialog::Accepted) {
+        bindingsChosen_ = true;
+    } else if (bindingsChosen_) {
+        keyBindings_ = std::move(before);
+    } else {
+        keyBindings_.DiscardAll();
+    }
+}
+
 void CGlobalSettingsDialog::accept() {
     int tabSize = tab_->Value();
     int shiftWidth = indent_->Value();
@@ -178,6 +231,10 @@ void CGlobalSettingsDialog::accept() {
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());
     if (fontChosen_)
         choice_.screenFont = screenFont_;
+    choice_.pageSetup = pageSetup_;
+    choice_.printerFont = printerFont_;
+    if (bindingsChosen_)
+        choice_.keyBindings = keyBindings_;
     QDialog::accept();
 }
 

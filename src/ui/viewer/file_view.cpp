@@ -4,6 +4,7 @@
 #include "core/editor/window_flags.h"
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
@@ -18,15 +19,6 @@
 #include <algorithm>
 
 namespace tn::ui {
-
-namespace {
-
-constexpr unsigned kPrintCommand = 1007;
-constexpr unsigned kCopyCommand = 2004;
-constexpr unsigned kGotoLineCommand = 3008;
-constexpr unsigned kFileStatisticsCommand = 8006;
-
-} // namespace
 
 CFileView::CFileView(CTnFrame& frame, unsigned options)
     : CTnChild(frame, options), text_(new CFileViewText(frame.App().Services().clock)) {
@@ -67,10 +59,10 @@ void CFileView::JumpTo(long long lineOrAddress, long column, bool) {
 
 bool CFileView::OnCommand(unsigned id) {
     switch (id) {
-    case kPrintCommand:
+    case kCmdPrint:
         Unimplemented(QStringLiteral("Print"));
         return true;
-    case kCopyCommand:
+    case kCmdCopy:
         // Enabled, but there is no selection to copy.
         return true;
     default:
@@ -98,16 +90,16 @@ bool CFileView::StatusBarShown() const {
 void CFileView::InitMenuPopup(QMenu* menu, int index) {
     CTnChild::InitMenuPopup(menu, index);
     if (index == 2)
-        EnableMenuItem(menu, kGotoLineCommand, true);
+        EnableMenuItem(menu, kCmdGotoLine, true);
     else if (index == 7)
-        EnableMenuItem(menu, kFileStatisticsCommand, StatusBarShown());
+        EnableMenuItem(menu, kCmdFileStats, StatusBarShown());
 }
 
 void CFileView::InitEditMenu(QMenu* menu, bool isPopup) {
     CTnChild::InitEditMenu(menu, isPopup);
     for (QAction* action : menu->actions())
         if (unsigned command = ItemCommand(action))
-            action->setEnabled(command == kCopyCommand);
+            action->setEnabled(command == kCmdCopy);
 }
 
 void CFileView::ApplyFont(bool takeGlobalFont) {

@@ -3,6 +3,7 @@
 
 #include "core/editor/window_flags.h"
 #include "core/files/file_errors.h"
+#include "core/resources/command_ids.h"
 #include "core/viewer/fixed_record_file.h"
 #include "core/viewer/hex_dump.h"
 #include "ui/app/tn_app.h"
@@ -18,8 +19,6 @@ namespace tn::ui {
 
 namespace {
 
-constexpr unsigned kGotoLineCommand = 3008;
-constexpr unsigned kFileStatisticsCommand = 8006;
 constexpr int kStatisticsSeconds = 5;
 
 } // namespace
@@ -73,10 +72,10 @@ void CHexFileView::ShowViewStatistics() {
 
 bool CHexFileView::OnCommand(unsigned id) {
     switch (id) {
-    case kGotoLineCommand:
+    case kCmdGotoLine:
         GotoAddressCommand();
         return true;
-    case kFileStatisticsCommand:
+    case kCmdFileStats:
         ShowViewStatistics();
         return true;
     default:

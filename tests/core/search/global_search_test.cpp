@@ -249,6 +249,27 @@ TEST_F(GlobalSearch, NothingFound) {
     EXPECT_EQ(fake_.messages.shown[0].style & MB_ICONMASK, MB_ICONINFORMATION);
 }
 
+// A run of a's that a nested loop may share out in exponentially many ways: without a
+// back-reference the search remembers what failed and finds the match after it; with one it
+// gives up, which is reported for the file and is no "Cannot find".
+TEST_F(GlobalSearch, ASearchThatGivesUpIsReportedNotTakenForNoMatch) {
+    dir_.Write("heavy.txt", std::string(30, 'a') + "cab\n");
+    GrepResult found = Run(Request("\\(a*\\)*b", "heavy.txt"), root_);
+    EXPECT_EQ(found.outcome, GrepOutcome::matched);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"heavy.txt(1): " + std::string(30, 'a') + "cab"});
+
+    GrepResult gaveUp = Run(Request("\\(a*\\)*b\\1", "heavy.txt"), root_);
+    EXPECT_EQ(gaveUp.outcome, GrepOutcome::gaveUp);
+    EXPECT_EQ(gaveUp.gaveUpFiles, 1);
+    EXPECT_EQ(gaveUp.errors, 1);
+    EXPECT_FALSE(host_->kept);
+    ASSERT_EQ(fake_.messages.shown.size(), 1u);
+    EXPECT_EQ(fake_.messages.shown[0].text,
+              "Search gave up in '" + root_ +
+                  "/heavy.txt' at line 1:\nthe regular expression ran out of backtracking space");
+    EXPECT_EQ(fake_.messages.shown[0].style & MB_ICONMASK, MB_ICONSTOP);
+}
+
 TEST_F(GlobalSearch, ParallelRunsWriteWhatASequentialRunWrites) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> byte(0, 5);
@@ -290,7 +311,7 @@ public:
             throw CYieldException();
         return false;
     }
-    void ShowProgress(const std::string& item) override { items.push_back(item); }
+    void Reading(const std::string& name) override { items.push_back(name); }
     int calls = 0;
     std::vector<std::string> items;
 
@@ -397,6 +418,26 @@ public:
     }
     std::vector<std::string> events;
 };
+
+TEST(GlobalSearchFile, GivingUpEndsTheFileAndIsReportedWithItsLine) {
+    test::TempDir dir;
+    dir.Write("f.txt", "aba\nabbb\naba\n");
+    CompiledRegex pattern;
+    ASSERT_EQ(CompileSearchPattern("\\(a\\)b*\\1", true, false, pattern), kRegexOk);
+    pattern.maxBacktracks = 3; // "abbb" needs four
+    CSearchFile file;
+    FileSearchResult result = SearchFile((dir.path() / "f.txt").string(), "f", true, pattern, file);
+    EXPECT_EQ(result.matchingLines, 1);
+    EXPECT_EQ(result.gaveUpLine, 2);
+    EXPECT_EQ(result.lines, "f(1): aba\n");
+    test::FakeUi fake;
+    test::RecordingLog log;
+    EXPECT_TRUE(DeliverFileResult(result, "/f", false, log, fake.ui));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"f(1): aba", "/f: 1"}));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Search gave up in '/f' at line 2:\nthe regular "
+                                           "expression ran out of backtracking space");
+}
 
 TEST(GlobalSearchFile, AFileErrorEndsTheFileAndIsReportedInItsPlace) {
     test::TempDir dir;

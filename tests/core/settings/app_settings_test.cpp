@@ -1,7 +1,11 @@
 // Loading and saving the settings: keys and ranges, the file bytes after saving, projects.
 #include "core/settings/app_settings.h"
 
+#include "core/files/file_errors.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/ini_file.h"
 #include "settings_fixture.h"
+#include "support/unprivileged.h"
 
 #include <filesystem>
 
@@ -380,6 +384,93 @@ TEST_F(AppSettingsTest, UnreadableSettingsFileIsLeftAlone) {
     settings.SaveSettings(frame_);
     EXPECT_TRUE(fs::is_directory(settings.iniPath));
     EXPECT_FALSE(settings.store);
+}
+
+// A settings file that cannot be written is reported with its cause and what was lost; an
+// unreadable one is never written over.
+TEST_F(AppSettingsTest, FilesThatCannotBeWrittenAreReported) {
+    fs::create_directory(Path("folder.ini"));
+    Write("plain", "a file where a folder should be");
+    const struct {
+        const char* name;
+        std::string iniPath;
+        SettingsSaveFailure failure;
+    } cases[] = {
+        {"unreadable",
+         Path("folder.ini"),
+         {Path("folder.ini"), CIniFile::kUnreadableCause, str::kLostSettings}},
+        {"folder cannot be made",
+         Path("plain/tarnel/tarnel.ini"),
+         {Path("plain/tarnel/tarnel.ini"), CFileException::badPath, str::kLostSettings}},
+    };
+    for (const auto& c : cases) {
+        CAppSettings settings;
+        settings.iniPath = c.iniPath;
+        settings.LoadSettings(true);
+        settings.SaveSettings(frame_);
+        EXPECT_EQ(settings.TakeSaveFailures(), std::vector<SettingsSaveFailure>{c.failure})
+            << c.name;
+        EXPECT_TRUE(settings.TakeSaveFailures().empty()) << "taken once";
+    }
+    EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+    EXPECT_EQ(ReadFileBytes(Path("plain")), "a file where a folder should be");
+
+    CAppSettings fine = Load("[Settings]\nTabSize=4\n");
+    fine.SaveSettings(frame_);
+    EXPECT_TRUE(fine.TakeSaveFailures().empty());
+}
+
+TEST_F(AppSettingsTest, AnUnwritableFolderKeepsTheOldFileAndIsReported) {
+    const std::string folder = Path("locked");
+    fs::create_directory(folder);
+    const std::string ini = Write("locked/tarnel.ini", "[Settings]\nTabSize=4\n");
+    test::OpenToEveryone(dir_.path().string());
+    fs::permissions(ini, fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const std::string result = test::RunUnprivileged([&] {
+        CAppSettings settings;
+        settings.iniPath = ini;
+        settings.LoadSettings(true);
+        settings.tabSize = 6;
+        settings.SaveSettings(frame_);
+        std::vector<SettingsSaveFailure> failures = settings.TakeSaveFailures();
+        if (failures.size() != 1)
+            return std::string("failures: ") + std::to_string(failures.size());
+        return failures[0].path + "|" + FileErrorText(failures[0].cause);
+    });
+    EXPECT_EQ(result, ini + "|" + FileErrorText(CFileException::accessDenied));
+    EXPECT_EQ(ReadFileBytes(ini), "[Settings]\nTabSize=4\n");
+}
+
+TEST_F(AppSettingsTest, AnUnreadableProjectFileIsNeverWrittenOver) {
+    const std::string project = Path("proj");
+    fs::create_directories(project + "/tarnel.ini");
+    CAppSettings settings = Load("[Project]\nProject=" + project + "\n");
+    ASSERT_EQ(settings.projectDir, project);
+    settings.SaveSettings(frame_);
+    EXPECT_EQ(settings.TakeSaveFailures(), (std::vector<SettingsSaveFailure>{
+                                               {project + "/tarnel.ini", CIniFile::kUnreadableCause,
+                                                str::kLostProjectSettings}}));
+    EXPECT_TRUE(fs::is_directory(project + "/tarnel.ini"));
+    EXPECT_NE(ReadFileBytes(Path("main.ini")).find("Project=" + project), std::string::npos)
+        << "the main file is still written";
+}
+
+TEST_F(AppSettingsTest, SaveFailuresAreToldWithFileCauseAndWhatWasLost) {
+    ReportSettingsSaveFailures(
+        ui_.ui, {{"/cfg/tarnel.ini", CIniFile::kUnreadableCause, str::kLostSettings},
+                 {"/p/tarnel.ini", CFileException::diskFull, str::kLostProjectSettings}});
+    ASSERT_EQ(ui_.messages.shown.size(), 2u);
+    EXPECT_EQ(ui_.messages.shown[0].text,
+              "Error saving the settings to '/cfg/tarnel.ini'\n"
+              "The file could not be read, so it was not written over\n"
+              "The settings, the window layout and the recent files were not saved.");
+    EXPECT_EQ(ui_.messages.shown[1].text, "Error saving the settings to '/p/tarnel.ini'\n" +
+                                              FileErrorText(CFileException::diskFull) +
+                                              "\nThe project's settings and its session were "
+                                              "not saved.");
+    EXPECT_EQ(ui_.messages.shown[0].style, MB_OK | MB_ICONEXCLAMATION);
 }
 
 TEST_F(AppSettingsTest, OutOfRangeValuesAreStoredButNotLoaded) {

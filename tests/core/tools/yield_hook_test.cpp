@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace tn {
 namespace {
 
@@ -19,12 +16,8 @@ public:
         : CYieldBox(throwOnCancel), cancelOn_(cancelOnPump) {}
     int pumps = 0;
 
-    std::vector<std::string> shown; // the progress items the pumps showed
-
 private:
     void PumpMessages() override {
-        if (std::string item; TakeProgress(item))
-            shown.push_back(item);
         if (++pumps == cancelOn_)
             Cancel();
     }
@@ -38,19 +31,6 @@ TEST(YieldBox, ACancelWhilePumpingThrowsOnceCancelledAndForEver) {
     EXPECT_THROW(box.Yield(), CYieldException);
     EXPECT_EQ(box.pumps, 2) << "a cancelled box pumps no more";
     EXPECT_TRUE(box.IsCancelled());
-}
-
-TEST(YieldBox, EachNewProgressItemIsShownOnceCutToTheBoxsRoom) {
-    ScriptedBox box(true, 0);
-    box.ShowProgress("src/a.c");
-    box.Yield();
-    box.Yield();
-    box.ShowProgress("src/a.c"); // unchanged: nothing to show again
-    box.Yield();
-    box.ShowProgress(std::string(300, 'x'));
-    box.Yield();
-    EXPECT_EQ(box.shown,
-              (std::vector<std::string>{"src/a.c", std::string(kYieldMessageLength, 'x')}));
 }
 
 TEST(YieldBox, ABoxThatDoesNotThrowReportsTheCancel) {

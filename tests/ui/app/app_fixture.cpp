@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -57,7 +58,7 @@ void AppTest::Key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 ui::CTnChild* AppTest::NewWindow() {
-    Frame().OnCommand(1001);
+    Frame().OnCommand(kCmdNew);
     Pump();
     return Frame().ActiveChild();
 }

@@ -2,6 +2,7 @@
 // at exit and read back at the next start, the session and print mode.
 #include "app_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 
 #include <QMenuBar>
@@ -53,8 +54,8 @@ TEST_F(StartTest, ExitSavesTheSettingsAndTheNextStartReadsThemBack) {
     ASSERT_TRUE(Start());
     Frame().setGeometry(100, 120, 500, 400);
     App().settings.flags |= 0x100;
-    Frame().OnCommand(7002); // Cascade
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdCascade); // Cascade
+    Frame().OnCommand(kCmdExit);
     ASSERT_TRUE(Frame().ClosedDown());
     EXPECT_FALSE(Frame().isVisible());
     // The bars were destroyed after the settings were written, which keep them shown.
@@ -91,7 +92,7 @@ TEST_F(StartTest, TheSessionOfOpenFilesComesBackWithoutFileNames) {
     Frame().OpenFile(dir / "one.c", 0x01u);
     Frame().OpenFile(dir / "two.c", 0x0Cu);
     Pump();
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     std::string saved = Ini();
     EXPECT_NE(saved.find("Edit01=" + dir / "two.c" + ",12"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Edit02=" + dir / "one.c" + ",1"), std::string::npos) << saved;

@@ -2,6 +2,7 @@
 #include "ui/bars/tool_bar.h"
 #include "ui/bars/tool_pictures.h"
 
+#include "core/resources/command_ids.h"
 #include "ui_fakes.h"
 
 #include <QApplication>
@@ -112,8 +113,8 @@ TEST_F(ToolBarTest, ItemsArePlacedByTheWidthsBeforeThem) {
     EXPECT_TRUE(bar.InsertBeforeCommand(Button(3, 1003), 4242)); // no such command: at the end
     EXPECT_EQ(bar.Item(6)->Command(), 1003u);
     EXPECT_TRUE(bar.RemoveCommand(1));
-    EXPECT_TRUE(bar.RemoveCommand(5005));
-    EXPECT_FALSE(bar.RemoveCommand(5005));
+    EXPECT_TRUE(bar.RemoveCommand(kCmdBuild));
+    EXPECT_FALSE(bar.RemoveCommand(kCmdBuild));
     EXPECT_EQ(Lefts(), (std::vector<int>{0, 8, 32, 56, 80}));
     EXPECT_FALSE(bar.EnableCommand(4242, false));
 }
@@ -139,12 +140,12 @@ TEST_F(ToolBarTest, PressMoveOffAndReleaseOnlyReportsTheReleaseOutside) {
     Mouse(QEvent::MouseButtonRelease, 30, 10, Qt::NoButton);
     EXPECT_FALSE(bar.Item(0)->Pressed());
     EXPECT_FALSE(bar.Item(1)->Pressed());
-    EXPECT_EQ(calls, (std::vector<std::pair<int, unsigned>>{{-1, 1001}, {-2, 1001}}));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, unsigned>>{{-1, kCmdNew}, {-2, kCmdNew}}));
 
     calls.clear();
     Mouse(QEvent::MouseButtonPress, 30, 10, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, 31, 12, Qt::NoButton);
-    EXPECT_EQ(calls, (std::vector<std::pair<int, unsigned>>{{-1, 1002}, {0, 1002}}));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, unsigned>>{{-1, kCmdOpen}, {0, kCmdOpen}}));
 }
 
 TEST_F(ToolBarTest, DisabledButtonsIgnoreTheMouse) {

@@ -2,6 +2,7 @@
 // the menus' enabling, the Settings toggles and the status bar, the dialogs, dropped files.
 #include "file_edit_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
@@ -34,17 +35,17 @@ TEST_F(FileEditCommands, BlockIndentAndMaintainIndentationGoTogether) {
     const unsigned both = ui::kOpenMaintainIndent | ui::kOpenBlockIndent;
     ASSERT_EQ(window->flags & both, 0u);
     EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
-    Command(4002);
+    Command(kCmdIndent);
     EXPECT_EQ(window->flags & both, both) << "block indent turns maintain on";
     EXPECT_EQ(PaneText(&CTnApp::indentPane), "Indent");
-    Command(4002);
+    Command(kCmdIndent);
     EXPECT_EQ(window->flags & both, unsigned{ui::kOpenMaintainIndent});
     EXPECT_EQ(PaneText(&CTnApp::indentPane), "Align");
-    Command(4002);
-    Command(4001);
+    Command(kCmdIndent);
+    Command(kCmdAlign);
     EXPECT_EQ(window->flags & both, 0u) << "maintain off turns block indent off";
     EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
-    Command(4001);
+    Command(kCmdAlign);
     EXPECT_EQ(window->flags & both, unsigned{ui::kOpenMaintainIndent});
 }
 
@@ -68,7 +69,7 @@ TEST_F(FileEditCommands, StatusPanesFollowTheActiveWindow) {
     EXPECT_EQ(PaneText(&CTnApp::positionPane).find("2"), 0u) << PaneText(&CTnApp::positionPane);
     Type("z");
     EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Modified");
-    Command(4004);
+    Command(kCmdClean);
     EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
     EXPECT_FALSE(Active()->IsModified());
     Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
@@ -85,11 +86,11 @@ TEST_F(FileEditCommands, ReadOnlyWindowRefusesTyping) {
     Type("abc");
     EXPECT_EQ(Active()->Edit().GetText(), "text\r\n");
     EXPECT_EQ(beeper.beeps.size(), 3u);
-    Command(4003);
+    Command(kCmdReadOnly);
     Type("a");
     EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
     EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
-    Command(4003);
+    Command(kCmdReadOnly);
     EXPECT_FALSE(MenuItem(Frame(), 2001)->isEnabled()) << "no undo in a read-only window";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
@@ -99,7 +100,7 @@ TEST_F(FileEditCommands, FileStatisticsCountBytesAndLines) {
     const std::string path = dir.Write("two.txt", "ab\ncd\n");
     Start();
     Command(kNew);
-    Command(8006);
+    Command(kCmdFileStats);
     EXPECT_EQ(StatusMessage(), "FILE: File1, 0 Bytes, 1 Lines");
     ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
     EXPECT_EQ(StatusMessage(), "FILE: " + path + ", 8 Bytes, 3 Lines")
@@ -164,7 +165,7 @@ TEST_F(FileEditCommands, MenusFollowTheDocumentsState) {
     EXPECT_TRUE(MenuItem(Frame(), 4004)->isEnabled());
     EXPECT_TRUE(MenuItem(Frame(), 2001)->isEnabled()) << "Undo";
     EXPECT_TRUE(MenuItem(Frame(), 4001)->isChecked()) << "Maintain Indentation";
-    Command(4003);
+    Command(kCmdReadOnly);
     EXPECT_TRUE(MenuItem(Frame(), 4003)->isChecked());
     EXPECT_FALSE(MenuItem(Frame(), 4004)->isEnabled()) << "Mark Clean of a read-only document";
     EXPECT_FALSE(MenuItem(Frame(), 2008)->isEnabled()) << "Paste File";
@@ -184,7 +185,7 @@ TEST_F(FileEditCommands, PasteFileInsertsAFileInItsOwnConvention) {
     Start({target});
     Active()->Edit().Extensions().SetSelection(7, 7);
     dialogs.script.push_back(ChooseFile(piece));
-    Command(2008);
+    Command(kCmdPasteFile);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
     EXPECT_EQ(Active()->Edit().GetText(), "start\r\none\r\ntwo\r\nend\r\n");
     EXPECT_EQ(Active()->Format(), kFormatDos) << "the document keeps its format";
@@ -232,14 +233,14 @@ TEST_F(FileEditCommands, FileOpenTakesSeveralFilesAndTheReadOnlyChoice) {
     const std::string b = dir.Write("two.c", "2\r\n");
     Start();
     dialogs.script.push_back(ChooseFile("\"one.c\" \"two.c\"", -1, true));
-    Command(1002);
+    Command(kCmdOpen);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Open"});
     ASSERT_EQ(Titles(), (std::vector<std::string>{b, a}));
     for (ui::CTnFileEdit* window : Windows())
         EXPECT_TRUE(window->Edit().IsReadOnly()) << window->GetDocumentName();
     dialogs.script.push_back(Cancel());
     App().settings.mruDirty = 0;
-    Command(1002);
+    Command(kCmdOpen);
     EXPECT_EQ(App().settings.mruDirty, 1) << "a cancelled dialog has the recent files rebuilt";
 }
 
@@ -346,7 +347,7 @@ TEST_F(FileEditCommands, TheFontCommandAppliesTheChosenFont) {
         fonts->accept();
         return fonts->result();
     });
-    Command(4007);
+    Command(kCmdFont);
     EXPECT_GT(Active()->Edit().LineHeight(), before);
     EXPECT_EQ(Active()->windowFont.pointSize(), 40);
 }

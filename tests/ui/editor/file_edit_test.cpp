@@ -2,11 +2,19 @@
 // the hexadecimal view's place, the command line and the session.
 #include "file_edit_fixture.h"
 
+#include "core/editor/edit_window_limits.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
 
+#include <QFontMetrics>
+#include <QMdiArea>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace tn::test {
 namespace {
@@ -76,7 +84,7 @@ TEST_F(FileEditWindow, SavingAnUnchangedDocumentOnlyBeeps) {
 
 TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
     Start();
-    Command(1001);
+    Command(kCmdNew);
     Type("new");
     const std::string path = dir / "named.c";
     dialogs.script.push_back(ChooseFile(path));
@@ -152,6 +160,59 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
     Pump();
     ASSERT_NE(Active(), nullptr) << "text again";
     EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+// A file the edit window cannot hold is never read into one; the user may take the
+// hexadecimal view instead, or nothing.
+TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
+    const std::string huge = dir / "huge.log";
+    std::filesystem::resize_file(dir.Write("huge.log", ""), kEditWindowLimit + 1); // sparse
+    const std::string small = dir.Write("small.c", std::string(4000, 'x') + "\r\n");
+    Start();
+    const struct {
+        std::string path;
+        std::optional<std::uint64_t> free;
+        int answer;
+        std::string question;
+        bool hexView;
+    } cases[] = {
+        {huge, std::nullopt, IDNO,
+         "The file '" + huge + "' is 1.5 GB, more than an edit window can hold (1.5 GB).", false},
+        {huge, std::nullopt, IDYES, "", true},
+        {small, 10000, IDNO,
+         "Editing the file '" + small +
+             "' (4.0 KB) takes about 12.0 KB of memory, and 10.0 KB "
+             "is free.",
+         false},
+        {small, 10000, IDYES, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.answer == IDYES ? " yes" : " no"));
+        factory.SetMemoryProbe([&] { return c.free; });
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        EXPECT_EQ(Frame().OpenFile(c.path, std::nullopt), c.hexView);
+        Pump();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        if (!c.question.empty()) {
+            EXPECT_EQ(messages.shown[0].text,
+                      c.question + "\nOpen it read-only in the hexadecimal view instead?");
+        }
+        EXPECT_EQ(messages.shown[0].style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(Active(), nullptr) << "never an edit window";
+        ASSERT_EQ(Frame().Children().size(), c.hexView ? 1u : 0u);
+        if (c.hexView) {
+            EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenHexView);
+            EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenReadOnly);
+            Frame().ActiveChild()->DestroyWindow();
+            Pump();
+        }
+    }
+    factory.SetMemoryProbe([] { return std::optional<std::uint64_t>(3 * 4002); });
+    messages.shown.clear();
+    ASSERT_TRUE(Frame().OpenFile(small, std::nullopt)) << "exactly enough memory";
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(Active(), nullptr);
 }
 
 TEST_F(FileEditWindow, WithoutTheHexViewViewInHexOpensReadOnlyText) {
@@ -302,6 +363,39 @@ TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {
     EXPECT_EQ(App().settings.arrange, 1);
     for (ui::CTnFileEdit* window : Windows())
         EXPECT_FALSE(window->isMaximized()) << "cascaded";
+}
+
+TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
+    const std::string a = dir.Write("a.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    const std::string bin = dir.Write("c.bin", std::string(4096, '\x01'));
+    Start();
+    Frame().resize(1000, 800);
+    App().settings.arrange = 1;
+    ASSERT_TRUE(Frame().OpenFile(a, std::nullopt));
+    ASSERT_TRUE(Frame().OpenFile(bin, ui::kOpenReadOnly | ui::kOpenHexView));
+    ui::CTnChild* view = Frame().ActiveChild();
+    EXPECT_GE(view->height(), view->MinimumUsefulSize().height()) << "a new view shows lines";
+    ASSERT_TRUE(Frame().OpenFile(b, std::nullopt));
+    Pump();
+    Command(kCmdCascade);
+    Pump();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    std::vector<ui::CTnChild*> windows = Frame().Children(); // the top first
+    ASSERT_EQ(windows.size(), 3u);
+    const int step = windows[0]->y() - windows[1]->y();
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = windows[i]->geometry();
+        EXPECT_TRUE(area.contains(r)) << "inside the document area";
+        EXPECT_EQ(r.topLeft(), QPoint(2 - int(i), 2 - int(i)) * step);
+        EXPECT_EQ(r.size(), area.size() - QSize(2 * step, 2 * step))
+            << "as large as the area allows after the offsets";
+    }
+    EXPECT_EQ(windows[0], Frame().ActiveChild()) << "the active window stays in front";
+    const QFontMetrics metrics(view->windowFont);
+    EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "the view shows lines";
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {

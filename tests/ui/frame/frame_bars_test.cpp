@@ -2,6 +2,7 @@
 // the status bar's panes, and a picture of the whole frame.
 #include "app_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/bars/tool_bar.h"
 #include "ui/settings/global_settings_dialog.h"
@@ -82,26 +83,27 @@ TEST_F(BarsTest, DocumentButtonsFollowTheMenuBar) {
 
 TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
     ASSERT_TRUE(Start());
-    int helpLeft = App().toolBar.FindCommand(8003)->Outer().left();
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt};
+    int helpLeft = App().toolBar.FindCommand(kCmdHelpContext)->Outer().left();
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 21);
-    EXPECT_EQ(App().toolBar.FindCommand(5005), nullptr);
+    EXPECT_EQ(App().toolBar.FindCommand(kCmdBuild), nullptr);
     EXPECT_EQ(App().toolBar.FindCommand(1), nullptr);
-    EXPECT_EQ(App().toolBar.FindCommand(8003)->Outer().left(), helpLeft - 6 * 24 - 8);
+    EXPECT_EQ(App().toolBar.FindCommand(kCmdHelpContext)->Outer().left(), helpLeft - 6 * 24 - 8);
     EXPECT_FALSE(Popup("Project")->menuAction()->isEnabled());
 
     choice.flags &= ~0x200u;
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 28);
-    EXPECT_EQ(App().toolBar.FindCommand(8003)->Outer().left(), helpLeft);
+    EXPECT_EQ(App().toolBar.FindCommand(kCmdHelpContext)->Outer().left(), helpLeft);
     EXPECT_TRUE(Popup("Project")->menuAction()->isEnabled());
 }
 
 TEST_F(BarsTest, BarsComeAndGoWithTheirFlagsAndTheProjectButtonsStayConsistent) {
     ASSERT_TRUE(Start());
     std::uint32_t flags = App().settings.flags;
-    ui::GlobalSettingsChoice choice{1, 1, flags | 0x004 | 0x001, 8, 4, std::nullopt};
+    ui::GlobalSettingsChoice choice{1, 1, flags | 0x004 | 0x001, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_FALSE(App().toolBar.Exists());
     EXPECT_FALSE(App().statusBar.Exists());
@@ -124,7 +126,8 @@ TEST_F(BarsTest, TheAutoSavePaneShowsAtOnce) {
     ASSERT_TRUE(Start());
     NewWindow();
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), "Auto-save");
-    ui::GlobalSettingsChoice choice{1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt};
+    ui::GlobalSettingsChoice choice{
+        1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt, std::nullopt};
     Frame().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), " ");
 }
@@ -142,7 +145,7 @@ TEST_F(BarsTest, AGrabOfTheFrameShowsBothBarsPainted) {
     // The tool bar's bottom line, the outline of the New button and its page.
     EXPECT_EQ(image.pixel(toolOrigin + QPoint(650, App().toolBar.Height() - 1)),
               colours.frame.rgb());
-    QRect newButton = App().toolBar.FindCommand(1001)->Outer();
+    QRect newButton = App().toolBar.FindCommand(kCmdNew)->Outer();
     EXPECT_EQ(image.pixel(toolOrigin + QPoint(newButton.left(), newButton.top() + 10)),
               colours.frame.rgb());
     EXPECT_EQ(image.pixel(toolOrigin + newButton.topLeft() + QPoint(2 + 6, 2 + 5)), 0xFFFFFFFFu);

@@ -3,11 +3,14 @@
 #include "app_fixture.h"
 
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/caption_flasher.h"
 
 #include <QMdiArea>
+
+#include <filesystem>
 
 namespace tn::test {
 namespace {
@@ -23,22 +26,22 @@ TEST_F(CommandTest, WindowCommandsArrangeTheWindowsAndRememberHow) {
     EXPECT_EQ(App().settings.arrange, 2);
     EXPECT_TRUE(second->isMaximized()); // windows open maximized while the arrangement is 2
 
-    Frame().OnCommand(7000); // Tile Across: side by side
+    Frame().OnCommand(kCmdTileVert); // Tile Across: side by side
     EXPECT_EQ(App().settings.arrange, 0);
     EXPECT_FALSE(second->isMaximized());
     EXPECT_EQ(first->geometry().top(), second->geometry().top());
     EXPECT_NE(first->geometry().left(), second->geometry().left());
     EXPECT_EQ(first->height(), Frame().MdiArea()->viewport()->height());
 
-    Frame().OnCommand(7001); // Tile Down: one above the other
+    Frame().OnCommand(kCmdTileHorz); // Tile Down: one above the other
     EXPECT_EQ(App().settings.arrange, 3);
     EXPECT_EQ(first->geometry().left(), second->geometry().left());
     EXPECT_NE(first->geometry().top(), second->geometry().top());
     EXPECT_EQ(first->width(), Frame().MdiArea()->viewport()->width());
 
-    Frame().OnCommand(7002);
+    Frame().OnCommand(kCmdCascade);
     EXPECT_EQ(App().settings.arrange, 1);
-    Frame().OnCommand(7003);
+    Frame().OnCommand(kCmdArrangeIcons);
     EXPECT_EQ(App().settings.arrange, 1);
 
     // Maximizing a window remembers "maximized"; restoring it again, "cascade".
@@ -58,13 +61,13 @@ TEST_F(CommandTest, CloseAllAsksEveryWindowFirst) {
     auto* first = static_cast<ScriptedChild*>(NewWindow());
     auto* second = static_cast<ScriptedChild*>(NewWindow());
     first->mayClose = false;
-    Frame().OnCommand(7004);
+    Frame().OnCommand(kCmdCloseAll);
     Pump();
     EXPECT_EQ(Frame().Children().size(), 2u);
     EXPECT_EQ(second->queries, 1); // asked first: it is on top
     EXPECT_EQ(first->queries, 1);
     first->mayClose = true;
-    Frame().OnCommand(7004);
+    Frame().OnCommand(kCmdCloseAll);
     Pump();
     EXPECT_TRUE(Frame().Children().empty());
     EXPECT_EQ(Frame().CurrentMenu(), 3u);
@@ -76,7 +79,7 @@ TEST_F(CommandTest, AWindowThatRefusesStopsTheCloseDown) {
     ASSERT_TRUE(Start());
     auto* child = static_cast<ScriptedChild*>(NewWindow());
     child->mayClose = false;
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     Pump();
     EXPECT_FALSE(Frame().ClosedDown());
     EXPECT_TRUE(Frame().isVisible());
@@ -91,6 +94,23 @@ TEST_F(CommandTest, AWindowThatRefusesStopsTheCloseDown) {
     EXPECT_NE(Ini().find("[Settings]"), std::string::npos);
 }
 
+// Exit with a settings file that cannot be written tells the user instead of losing the
+// settings silently, and leaves what is there alone.
+TEST_F(CommandTest, ExitTellsWhenTheSettingsCannotBeSaved) {
+    ASSERT_TRUE(Start());
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+    Frame().OnCommand(kCmdExit);
+    Pump();
+    EXPECT_TRUE(Frame().ClosedDown());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Error saving the settings to '" + ini +
+                  "'\nThe file could not be read, so it was not written over\n"
+                  "The settings, the window layout and the recent files were not saved.");
+    EXPECT_TRUE(std::filesystem::is_directory(ini));
+}
+
 TEST_F(CommandTest, SaveAllStopsAtTheFirstWindowThatFails) {
     ScriptedFactory factory;
     documents = &factory;
@@ -101,16 +121,16 @@ TEST_F(CommandTest, SaveAllStopsAtTheFirstWindowThatFails) {
     EXPECT_FALSE(Frame().SaveAll(0));
     EXPECT_EQ(second->saves, 1);
     EXPECT_EQ(first->saves, 0);
-    Frame().OnCommand(1006);
+    Frame().OnCommand(kCmdSaveAll);
     EXPECT_EQ(second->saves, 2);
 }
 
 TEST_F(CommandTest, HelpCommandsOpenTheProgramsHelpFile) {
     ASSERT_TRUE(Start());
     std::string file = App().helpPath;
-    Frame().OnCommand(8001);
-    Frame().OnCommand(8002);
-    Frame().OnCommand(8003); // no document window: the contents
+    Frame().OnCommand(kCmdHelpContents);
+    Frame().OnCommand(kCmdHelpSearch);
+    Frame().OnCommand(kCmdHelpContext); // no document window: the contents
     EXPECT_EQ(help.calls, (std::vector<std::string>{"index " + file, "partialkey " + file + " ",
                                                     "index " + file}));
 }
@@ -122,7 +142,7 @@ TEST_F(CommandTest, AboutShowsTheMemoryFigures) {
         memory = static_cast<ui::CAboutDialog&>(dialog).MemoryText();
         return QDialog::Accepted;
     });
-    Frame().OnCommand(8007);
+    Frame().OnCommand(kCmdAbout);
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{"300"});
     EXPECT_NE(memory.find("\tTotal Memory:\t\t"), std::string::npos);
     EXPECT_EQ(ui::FormatMemoryText({2048, 512, 75}),
@@ -149,10 +169,10 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
 
 TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 3010u, 5005u, 6000u, 7005u})
+    for (unsigned id : {1002u, 3010u, 5005u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
-    EXPECT_EQ(beeper.beeps.size(), 5u);
-    EXPECT_FALSE(Frame().OnCommand(2003)); // a document window's command with none open
+    EXPECT_EQ(beeper.beeps.size(), 3u);
+    EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {
@@ -187,9 +207,9 @@ TEST_F(CommandTest, TheBaseWindowTogglesItsScrollBarFlagsAndKeepsItsTitle) {
     ASSERT_TRUE(Start());
     ui::CTnChild* child = NewWindow();
     EXPECT_EQ(child->flags, 0x008u | 0x010u | 0x080u); // vertical bar, maintain indent, untitled
-    Frame().OnCommand(4005);
+    Frame().OnCommand(kCmdShowHScroll);
     EXPECT_EQ(child->flags & 0x004u, 0x004u);
-    Frame().OnCommand(4005);
+    Frame().OnCommand(kCmdShowHScroll);
     EXPECT_EQ(child->flags & 0x004u, 0u);
     EXPECT_EQ(App().settings.flags & 0x008u, 0x008u); // the default for new windows is unchanged
     child->SetTitleFormat(587, "x.c");

@@ -2,6 +2,7 @@
 // and their menu texts, and keys of greyed commands.
 #include "app_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/command_table.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/key_mapping.h"
@@ -42,30 +43,17 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeyCodes) {
     EXPECT_FALSE(ui::AccelKeyOf(Qt::Key_Eacute, Qt::NoModifier));
 }
 
-TEST(AcceleratorTable, FirstMatchWinsAndBindingsReplaceOrRemove) {
+TEST(AcceleratorTable, FirstMatchWinsWithTheModifiersAsHeld) {
     ui::CAcceleratorTable table = ui::CAcceleratorTable::Shipped();
     EXPECT_EQ(table.Entries().size(), 42u);
     EXPECT_EQ(table.Find({1 | 8, 'N'}), 1001u);
     EXPECT_EQ(table.Find({1 | 4, 0x09}), 2011u);
     EXPECT_EQ(table.Find({1 | 4 | 8, 0x70}), 8006u);
     EXPECT_FALSE(table.Find({1 | 16, 'N'}));
-    // Binding F5 to Upper Case replaces Ctrl+U in its place, before Find's F5: both entries
-    // stay and the earlier one wins.
-    EXPECT_TRUE(table.SetBinding(1, 0x74, 2009));
-    EXPECT_EQ(std::count_if(table.Entries().begin(), table.Entries().end(),
-                            [](const AccelEntry& e) { return e.key == 0x74 && e.flags == 1; }),
-              2);
-    EXPECT_EQ(table.Find({1, 0x74}), 2009u);
-    EXPECT_FALSE(table.Find({1 | 8, 'U'}));
-    EXPECT_TRUE(table.SetBinding(0, 0, 1004)); // Save loses its key
-    EXPECT_FALSE(table.FindBinding(1004));
-    EXPECT_FALSE(table.Find({1 | 8, 'S'}));
-    EXPECT_TRUE(table.SetBinding(0, 0, 1004)); // nothing left to remove
-    ui::CAcceleratorTable full;
-    for (unsigned id = 1; id <= ui::CAcceleratorTable::kCapacity; ++id)
-        EXPECT_TRUE(full.SetBinding(1, 0x41, id));
-    EXPECT_FALSE(full.SetBinding(1, 0x41, 999));
-    EXPECT_TRUE(full.SetBinding(1, 0x42, 5)); // replacing needs no room
+    // Two entries for F5: the earlier one wins.
+    ui::CAcceleratorTable twice({{1, 0x74, 2009}, {1, 0x74, 3001}});
+    EXPECT_EQ(twice.Find({1, 0x74}), 2009u);
+    EXPECT_EQ(twice.FindBinding(3001), (AccelEntry{1, 0x74, 3001}));
 }
 
 using KeyTest = AppTest;
@@ -129,7 +117,7 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     // The section leaves the store but stays in the file.
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "Edit:Upper", value));
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     EXPECT_NE(Ini().find("Edit:Upper=75,25"), std::string::npos);
 
     Stop();

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/menu_table.h"
 #include "core/resources/string_table.h"
 #include "ui/frame/menu_logic.h"
@@ -104,15 +105,16 @@ TEST_F(MenuTest, RecentFilesAreShownRelativeToTheCurrentDirectory) {
     std::vector<std::pair<unsigned, std::string>> items;
     for (QAction* action : file->actions())
         items.emplace_back(action->data().toUInt(), action->text().toStdString());
-    std::vector<std::pair<unsigned, std::string>> expected = {{1001, "&New\tCtrl+N"},
-                                                              {1002, "&Open...\tCtrl+O"},
-                                                              {0, ""},
-                                                              {1003, "&Manage Files...\tF4"},
-                                                              {0, ""},
-                                                              {1021, "&1 a.c"},
-                                                              {1022, "&2 /elsewhere/b.c"},
-                                                              {1020, ""},
-                                                              {1009, "E&xit"}};
+    std::vector<std::pair<unsigned, std::string>> expected = {
+        {kCmdNew, "&New\tCtrl+N"},
+        {kCmdOpen, "&Open...\tCtrl+O"},
+        {0, ""},
+        {kCmdManageFiles, "&Manage Files...\tF4"},
+        {0, ""},
+        {kCmdFirstRecentFile, "&1 a.c"},
+        {1022, "&2 /elsewhere/b.c"},
+        {kCmdRecentSeparator, ""},
+        {kCmdExit, "E&xit"}};
     EXPECT_EQ(items, expected);
 
     // In another directory the full names are shown; the list is rebuilt, not added to.

@@ -6,6 +6,8 @@
 #include "support/temp_dir.h"
 #include "ui_fakes.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace tn::ui {
@@ -91,6 +93,17 @@ TEST_F(HelpViewerTest, QuitClosesTheWindow) {
     viewer.HelpQuit();
     EXPECT_FALSE(viewer.isVisible());
     viewer.HelpQuit();
+}
+
+TEST_F(HelpViewerTest, EscapeClosesTheWindowWhereverTheFocusIs) {
+    for (const char* focus : {"HelpText", "HelpSearchKey", "HelpMatches"}) {
+        SCOPED_TRACE(focus);
+        ASSERT_TRUE(viewer.HelpPartialKey(path, "settings")); // the search box is up
+        auto* target = viewer.findChild<QWidget*>(focus);
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(viewer.isVisible());
+    }
 }
 
 TEST_F(HelpViewerTest, ReloadsTheFileWhenItChanges) {

@@ -2,6 +2,7 @@
 // validation, and what the frame makes of Apply and Cancel.
 #include "app_fixture.h"
 
+#include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/app/font_description.h"
 #include "ui/settings/global_settings_dialog.h"
@@ -27,7 +28,7 @@ protected:
     void RunWith(std::function<int(Dialog&)> edit) {
         dialogs.script.push_back(
             [edit](QDialog& dialog) { return edit(static_cast<Dialog&>(dialog)); });
-        Frame().OnCommand(4008);
+        Frame().OnCommand(kCmdGlobalSettings);
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(GlobalSettingsTest, ShowsTheSwitchesFlagsAndSpacing) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(tab, "6");
     EXPECT_EQ(indent, "3");
-    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, true}));
 }
 
 TEST_F(GlobalSettingsTest, MaintainIndentationAndBlockIndentAreCoupled) {
@@ -151,7 +152,7 @@ TEST_F(GlobalSettingsTest, ApplyStoresTheSettingsAndCancelChangesNothing) {
     EXPECT_EQ(App().settings.shiftWidth, 3);
 
     // With Save Settings on Exit off the changed switches are not written, but the switch is.
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     std::string saved = Ini();
     EXPECT_NE(saved.find("SaveSettings=0"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("TabSize"), std::string::npos) << saved;
@@ -181,7 +182,7 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     EXPECT_EQ(stored, FormatFontSetting(description));
 
     // The next start makes the same font from the setting.
-    Frame().OnCommand(1009);
+    Frame().OnCommand(kCmdExit);
     Stop();
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().screenFont.family(), chosen.family());

@@ -5,6 +5,7 @@
 
 #include "app_fixture.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
@@ -103,7 +104,7 @@ TEST_F(HexFileViewTest, StatisticsGiveSixtyFourBitSizesAndZeroForAnEmptyFile) {
     EXPECT_EQ(StatusMessage(), "FILE: " + big + ", Size: 5368709121 Bytes");
     // File Statistics shows them again; with the status bar hidden it is greyed and silent.
     App().statusBar.ClearMessage();
-    Frame().OnCommand(8006);
+    Frame().OnCommand(kCmdFileStats);
     EXPECT_EQ(StatusMessage(), "FILE: " + big + ", Size: 5368709121 Bytes");
     QMenu* help = Popup("Help");
     ASSERT_NE(help, nullptr);
@@ -131,7 +132,7 @@ TEST_F(HexFileViewTest, GotoAddressPutsTheCaretOnTheByteAndOffersThePreviousLine
     ASSERT_NE(view, nullptr);
     std::string offered;
     AnswerGoto("1A3", &offered);
-    Frame().OnCommand(3008);
+    Frame().OnCommand(kCmdGotoLine);
     EXPECT_EQ(dialogs.shown.back(), "gotoAddress");
     EXPECT_EQ(offered, "0");
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{0x1A, 16}));
@@ -139,12 +140,12 @@ TEST_F(HexFileViewTest, GotoAddressPutsTheCaretOnTheByteAndOffersThePreviousLine
     Key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{0, 0}));
     AnswerGoto("", &offered);
-    Frame().OnCommand(3008);
+    Frame().OnCommand(kCmdGotoLine);
     EXPECT_EQ(offered, "1A0");
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{0, 10}));
     // Beyond the end: the last line, the column still after the address's low four bits.
     AnswerGoto("FFFFFF", &offered);
-    Frame().OnCommand(3008);
+    Frame().OnCommand(kCmdGotoLine);
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{63, 10 + 9 * 3 + 2 * 3}));
     // The status bar follows the caret.
     Pump();
@@ -165,7 +166,7 @@ TEST_F(HexFileViewTest, BadInputIsRefusedInPlaceAndCancelLeavesTheCaret) {
         selected = address.AddressField()->selectedText().toStdString();
         return static_cast<int>(QDialog::Rejected);
     });
-    Frame().OnCommand(3008);
+    Frame().OnCommand(kCmdGotoLine);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(selected, "G");
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
@@ -200,7 +201,7 @@ TEST_F(HexFileViewTest, PrintAndFindAnswerUnimplementedCommand) {
     };
     dialogs.script.push_back(record);
     dialogs.script.push_back(record);
-    EXPECT_TRUE(Frame().OnCommand(1007));
+    EXPECT_TRUE(Frame().OnCommand(kCmdPrint));
     FindState state;
     EXPECT_FALSE(Frame().ActiveChild()->FindPattern(state, true, 0, 0));
     ASSERT_EQ(boxes.size(), 2u);
@@ -236,14 +237,14 @@ TEST_F(HexFileViewTest, ScrollBarCommandsToggleTheViewsBars) {
     CHexFileView* view = OpenBytes(std::string(4096, 'x'));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->Text().HorizontalBarShown());
-    Frame().OnCommand(4005);
+    Frame().OnCommand(kCmdShowHScroll);
     EXPECT_FALSE(view->flags & 0x004);
     EXPECT_FALSE(view->Text().HorizontalBarShown());
-    Frame().OnCommand(4006);
+    Frame().OnCommand(kCmdShowVScroll);
     EXPECT_FALSE(view->Text().VerticalBarShown());
     view->Model().HScroll(ScrollCode::thumbPosition, 20);
-    Frame().OnCommand(4005);
-    Frame().OnCommand(4006);
+    Frame().OnCommand(kCmdShowHScroll);
+    Frame().OnCommand(kCmdShowVScroll);
     Pump();
     EXPECT_TRUE(view->Text().HorizontalBarShown());
     EXPECT_TRUE(view->Text().VerticalBarShown());

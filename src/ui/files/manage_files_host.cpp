@@ -1,0 +1,36 @@
+// The windows' side of the file operations.
+#include "ui/files/manage_files_host.h"
+
+#include "core/editor/window_flags.h"
+#include "core/files/file_copy.h"
+#include "ui/frame/tn_child.h"
+#include "ui/frame/tn_frame.h"
+
+#include <QApplication>
+
+namespace tn::ui {
+
+void CManageFilesHost::SetWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// Painting and timers go on; the user's input waits for the end of the operation.
+void CManageFilesHost::Yield() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool CManageFilesHost::IsOpenDocument(const std::string& fullName) {
+    for (CTnChild* child : frame_.Children()) {
+        if (!(child->flags & kWindowFileDocument) || (child->flags & kWindowUntitled))
+            continue;
+        std::string name = child->GetDocumentName();
+        if (name == fullName || SameFile(name, fullName))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tn::ui

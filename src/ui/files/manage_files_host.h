@@ -1,0 +1,22 @@
+// What the file operations of Manage Files take from the windows: the wait cursor, the
+// message pump between files, and the files open in document windows.
+#pragma once
+
+#include "core/files/file_manager.h"
+
+namespace tn::ui {
+
+class CTnFrame;
+
+class CManageFilesHost final : public IFileManagerHost {
+public:
+    explicit CManageFilesHost(CTnFrame& frame) : frame_(frame) {}
+    void SetWaitCursor(bool on) override;
+    void Yield() override;
+    bool IsOpenDocument(const std::string& fullName) override;
+
+private:
+    CTnFrame& frame_;
+};
+
+} // namespace tn::ui

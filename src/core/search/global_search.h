@@ -65,7 +65,7 @@ enum class GrepOutcome {
 struct GrepResult {
     GrepOutcome outcome = GrepOutcome::notFound;
     int matchedFiles = 0;
-    int errors = 0; // files or directories that could not be read (each already reported)
+    int errors = 0;      // files or directories that could not be read (each already reported)
     int gaveUpFiles = 0; // files on which the pattern ran out of backtracking space
 };
 

@@ -316,17 +316,18 @@ void Matcher::FillSpans(MatchSpans& spans) const {
     }
 }
 
-[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
-                        std::int64_t position, MatchSpans* spans, const AttemptMode& mode,
-                        std::int64_t& backtracks) {
+[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text,
+                                                      std::int64_t size, std::int64_t position,
+                                                      MatchSpans* spans, const AttemptMode& mode,
+                                                      std::int64_t& backtracks) {
     return Matcher(re, text, size, position, mode).Run(spans, backtracks);
 }
 
-std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size,
-                      std::int64_t position, MatchSpans* spans, MatchSession& session) {
+std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t position,
+                      MatchSpans* spans, MatchSession& session) {
     std::int64_t backtracks = 0;
-    return RunAttempt(re, text, size, position, spans,
-                      {re.maxBacktracks, nullptr, false, session}, backtracks);
+    return RunAttempt(re, text, size, position, spans, {re.maxBacktracks, nullptr, false, session},
+                      backtracks);
 }
 
 // With the memo the match is the one plain backtracking finds, but the groups may lack what
@@ -379,8 +380,7 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
     std::int64_t budget = std::max<std::int64_t>(re.memoAfter - session.plainBacktracks, 0);
     std::int64_t limit = std::min(budget, re.maxBacktracks);
     std::int64_t length =
-        RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session},
-                   backtracks);
+        RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session}, backtracks);
     session.plainBacktracks += backtracks;
     if (length != kOverBudget)
         return length;

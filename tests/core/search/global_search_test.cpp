@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -126,6 +127,51 @@ TEST_F(GlobalSearch, SubfoldersInSearchOrder) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m/deep/e.c(1): main", "z/c.c(1): main",
                                                  "z/q.h(1): main"}));
     EXPECT_TRUE(fake_.messages.shown.empty());
+}
+
+// The search order of a tree by a plain recursive walk: a folder's files, then its subfolders,
+// both in byte order.
+void PlainTreeOrder(const std::filesystem::path& folder, const std::string& shown,
+                    std::vector<std::string>& names) {
+    std::vector<std::string> files, folders;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        (entry.is_directory() ? folders : files).push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& file : files)
+        names.push_back(shown + file);
+    for (const std::string& sub : folders)
+        PlainTreeOrder(folder / sub, shown + sub + "/", names);
+}
+
+// A random tree of many folders, read ahead by helpers and searched by workers, lists its files
+// in the order of a plain recursive walk.
+TEST_F(GlobalSearch, ARandomTreeInSearchOrder) {
+    namespace fs = std::filesystem;
+    std::mt19937 random(9);
+    std::vector<std::string> folders = {"t"};
+    fs::create_directory(dir_.path() / "t");
+    for (int i = 0; i < 120; ++i) {
+        std::string parent = folders[random() % folders.size()];
+        std::string name =
+            parent + "/" + static_cast<char>('a' + random() % 26) + std::to_string(random() % 100);
+        if (fs::create_directory(dir_.path() / name))
+            folders.push_back(name);
+        for (int f = random() % 4; f > 0; --f)
+            dir_.Write(folders[random() % folders.size()] + "/" + std::to_string(random() % 50) +
+                           ".c",
+                       "main\n");
+    }
+    std::vector<std::string> expected;
+    PlainTreeOrder(dir_.path() / "t", "t/", expected);
+    for (std::string& name : expected)
+        name += "(1): main";
+    for (int threads : {1, 4}) {
+        GrepRequest request = Request("main", "t");
+        request.includeSubfolders = true;
+        Run(request, "", threads);
+        EXPECT_EQ(Lines(), expected) << threads;
+    }
 }
 
 // What cannot be searched in a tree is reported in its place, with its cause, and the search

@@ -315,17 +315,18 @@ void Matcher::FillSpans(MatchSpans& spans) const {
     }
 }
 
-std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
-                        std::int64_t position, MatchSpans* spans, const AttemptMode& mode,
-                        std::int64_t& backtracks) {
+[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text,
+                                                      std::int64_t size, std::int64_t position,
+                                                      MatchSpans* spans, const AttemptMode& mode,
+                                                      std::int64_t& backtracks) {
     return Matcher(re, text, size, position, mode).Run(spans, backtracks);
 }
 
-std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size,
-                      std::int64_t position, MatchSpans* spans, MatchSession& session) {
+std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t position,
+                      MatchSpans* spans, MatchSession& session) {
     std::int64_t backtracks = 0;
-    return RunAttempt(re, text, size, position, spans,
-                      {re.maxBacktracks, nullptr, false, session}, backtracks);
+    return RunAttempt(re, text, size, position, spans, {re.maxBacktracks, nullptr, false, session},
+                      backtracks);
 }
 
 // With the memo the match is the one plain backtracking finds, but the groups may lack what

@@ -26,7 +26,7 @@ struct MatchSession {
     StackScratch stack;
     std::vector<PendingState> pending;
     bool memoOn = false;
-    bool memoRefused = false;  // the pattern cannot use a memo: the backtrack limit holds
+    bool memoRefused = false;         // the pattern cannot use a memo: the backtrack limit holds
     std::int64_t plainBacktracks = 0; // spent by this search's attempts before the memo
     bool plainHitLimit = false; // the last plain attempt was held to the pattern's own limit
 };

@@ -127,8 +127,7 @@ std::int64_t Searcher::Backward(std::int64_t start, std::int64_t range) {
     std::int64_t pos = start;
     std::int64_t lastRequired = size_;
     if (hints_.hasRequired) {
-        lastRequired =
-            FindLastEitherByte(text_, 0, size_, hints_.requiredA, hints_.requiredB);
+        lastRequired = FindLastEitherByte(text_, 0, size_, hints_.requiredA, hints_.requiredB);
         if (lastRequired < 0)
             return -1;
     }

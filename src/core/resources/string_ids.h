@@ -72,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;
@@ -82,6 +84,9 @@ inline constexpr unsigned kRestartFromStart = 584;
 inline constexpr unsigned kRestartFromEnd = 585;
 inline constexpr unsigned kCannotFind = 586;
 inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kSearchGaveUp = 588;
+inline constexpr unsigned kSearchGaveUpAtLine = 589;
+inline constexpr unsigned kExtractGaveUpAtOffset = 590;
 inline constexpr unsigned kCompareTitle = 600;
 inline constexpr unsigned kComparingFiles = 601;
 inline constexpr unsigned kCompareWithItself = 602;
@@ -155,6 +160,11 @@ inline constexpr unsigned kMarginsInches = 662;
 inline constexpr unsigned kCannotCreatePrinterFont = 663;
 inline constexpr unsigned kCannotPrint = 664;
 inline constexpr unsigned kCannotAccessPrinter = 665;
+// Printing to a PDF file and the page setup's room (9500 on).
+inline constexpr unsigned kCannotWritePdf = 9500;
+inline constexpr unsigned kPageTemplateTooLong = 9501;
+// The cancel box of a print job: document, printer and port.
+inline constexpr unsigned kPrintingOn = 9502;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -163,5 +173,19 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
+// Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
+inline constexpr unsigned kYieldCancel = 9000;
+inline constexpr unsigned kCompareDialogTitle = 9001;
+inline constexpr unsigned kWorkingDirectoryLabel = 9002;
+inline constexpr unsigned kFirstFileLabel = 9003;
+inline constexpr unsigned kSecondFileLabel = 9004;
+inline constexpr unsigned kCompareBrowse = 9005;
+inline constexpr unsigned kExtractDialogTitle = 9006;
+inline constexpr unsigned kBinaryFilesLabel = 9007;
+inline constexpr unsigned kFilterPatternLabel = 9008;
+inline constexpr unsigned kExtractBrowse = 9009;
+inline constexpr unsigned kExtractHelp = 9010;
+inline constexpr unsigned kBinaryFilesFilter = 9011;
+inline constexpr unsigned kDialogOk = 9012;
 
 } // namespace tn::str

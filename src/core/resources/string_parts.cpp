@@ -5,7 +5,8 @@ namespace tn {
 
 std::vector<std::span<const StringEntry>> AllStringParts() {
     return {AppStrings(),   EditorStrings(), ProjectStrings(), ProjectMessages(), SearchStrings(),
-            PrintStrings(), FilesStrings(),  ToolsStrings(),   CommandStrings()};
+            PrintStrings(), FilesStrings(),  ToolsStrings(),   CommandStrings(),
+            ToolWindowStrings()};
 }
 
 } // namespace tn

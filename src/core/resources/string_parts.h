@@ -16,6 +16,7 @@ std::span<const StringEntry> SearchStrings();
 std::span<const StringEntry> PrintStrings();
 std::span<const StringEntry> FilesStrings();
 std::span<const StringEntry> ToolsStrings();
+std::span<const StringEntry> ToolWindowStrings();
 std::span<const StringEntry> CommandStrings();
 
 // Every part, in no particular order; ids are unique across parts.

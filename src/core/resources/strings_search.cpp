@@ -16,6 +16,12 @@ const StringEntry kSearchStrings[] = {
     {585, "Cannot find '%s'\nRestart from end?"},
     {586, "Cannot find '%s'"},
     {587, "GREP %s"},
+    // A search whose pattern ran out of backtracking space: never reported as not found.
+    {588, "Cannot search for '%s':\nthe regular expression ran out of backtracking space"},
+    {589, "Search gave up in '%s' at line %lld:\nthe regular expression ran out of backtracking "
+          "space"},
+    {590, "Extract Strings gave up in '%s' at offset 0x%.4llx:\nthe regular expression ran out "
+          "of backtracking space"},
     {600, "COMPARE %s %s"},
     {601, "COMPARING FILES"},
     {602, "It's pointless to compare a file with itself"},

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     // Qt has taken its own options out of argv.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!app.InitInstance(arguments))
-        return app.EndedInPrintMode() ? 0 : -1;
+        return app.EndedInPrintMode() ? app.PrintModeStatus() : -1;
     messages.SetOwner(app.Frame());
     int result = application.exec();
     app.ExitInstance();

@@ -22,6 +22,7 @@ namespace tn::ui {
 
 class CTnFrame;
 class CHelpViewer;
+class CPrintSettings;
 
 class CTnApp final : private IStatusMessages {
 public:
@@ -41,6 +42,8 @@ public:
     CTnFrame* Frame() const { return frame_.get(); }
     // Whether the start ended because the program was run to print its files.
     bool EndedInPrintMode() const { return printMode_; }
+    // The exit status of print mode: 0 when every file opened and printed, else 1.
+    int PrintModeStatus() const { return printFailed_ ? 1 : 0; }
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
@@ -52,6 +55,7 @@ public:
     StatusBarGroup statusBars;
     CStatusBar statusBar{statusBars};
     CToolBar toolBar;
+    std::unique_ptr<CPrintSettings> printSettings; // the printer of the run, from the start
     int positionPane = -1;
     int insertPane = -1;
     int indentPane = -1;
@@ -62,12 +66,14 @@ public:
 private:
     void ShowStatusMessage(const std::string& text, int seconds) override;
     void OpenCommandLineFiles(CTnCommandLine& commandLine);
+    void PrintFile(const std::string& name);
 
     AppServices services_;
     UserInterface ui_;
     std::unique_ptr<CHelpViewer> helpViewer_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
+    bool printFailed_ = false;
 };
 
 } // namespace tn::ui

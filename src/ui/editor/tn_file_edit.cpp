@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace tn::ui {
 
 namespace {
@@ -46,6 +48,15 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     } else {
         SetDocumentName(factory_.NextUntitledName());
     }
+    CreateControl();
+}
+
+CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options)
+    : CTnChild(frame, options), factory_(factory) {
+    CreateControl();
+}
+
+void CTnFileEdit::CreateControl() {
     // A child from the start, so that it goes with a window whose load fails.
     edit_ = new CTnEdit(*this, this);
     edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
@@ -69,30 +80,48 @@ CTnApp& CTnFileEdit::App() const {
 
 bool CTnFileEdit::Create() {
     const std::string name = GetDocumentName();
-    if (!(flags & kWindowUntitled)) {
-        std::string text;
-        if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format_)) {
-            deleteLater();
-            return false;
-        }
-        const std::size_t length = text.size();
-        edit_->SetText(std::move(text));
-        if (edit_->GetTextLength() != length) {
-            // The control ran out of memory part way: a window holding part of the file
-            // must not exist, or saving it would cut the file short.
-            MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
-                             name.c_str());
-            deleteLater();
-            return false;
-        }
-    }
-    edit_->SetListener(this);
-    CreateWindow(edit_);
-    if (!(flags & kWindowUntitled)) {
+    const bool named = !(flags & kWindowUntitled);
+    if (named && !LoadFile(name))
+        return false;
+    CreateEditWindow();
+    if (named) {
         App().settings.AddRecentFile(name, App().Ui());
         ShowFileStatistics();
     }
     return true;
+}
+
+bool CTnFileEdit::LoadFile(const std::string& name) {
+    std::string text;
+    if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format_)) {
+        deleteLater();
+        return false;
+    }
+    const std::size_t length = text.size();
+    edit_->SetText(std::move(text));
+    if (edit_->GetTextLength() != length) {
+        // The control ran out of memory part way: a window holding part of the file must not
+        // exist, or saving it would cut the file short.
+        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
+                         name.c_str());
+        deleteLater();
+        return false;
+    }
+    return true;
+}
+
+void CTnFileEdit::CreateEditWindow() {
+    edit_->SetListener(this);
+    CreateWindow(edit_);
+}
+
+void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool) {
+    const std::size_t count = edit_->GetLineCount();
+    const auto line = std::min(static_cast<std::size_t>(std::max(lineOrAddress, 1LL)), count);
+    // A column past the line's end (a compiler counting tabs as their width) stays on the line.
+    const std::size_t length = edit_->LineLength(edit_->LineIndex(line - 1));
+    const auto wanted = static_cast<std::size_t>(std::max(column, 1L));
+    edit_->Extensions().GotoLineColumn(line, std::min(wanted, length + 1));
 }
 
 // --- saving

@@ -62,6 +62,7 @@ public:
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;
+    void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -83,9 +84,20 @@ public:
     void ClearModified() override;
 
 protected:
+    // The base of a log window: no name of its own and not a file document.
+    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    // Loads the file `name` as the text; false when that failed (reported), after which the
+    // object goes.
+    bool LoadFile(const std::string& name);
+    // Shows the window with the control, once its text is in place.
+    void CreateEditWindow();
+    CFileEditFactory& Factory() const { return factory_; }
+    CTnApp& App() const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControl();
     void OnTextChanged() override;
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
@@ -97,7 +109,6 @@ private:
     void GotoLine();
     EditContext MakeContext();
     FindContext MakeFindContext();
-    CTnApp& App() const;
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;

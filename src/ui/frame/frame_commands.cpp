@@ -25,9 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdPrintSetup || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           id == kCmdCompare || id == kCmdExtractStrings ||
+    return id == kCmdGlobalSearch || (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 
@@ -50,10 +48,15 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || SearchCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || SearchCommand(id) ||
+        ToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
         return true;
     }
     if (id == kCmdSysMetrics) {

@@ -1,6 +1,7 @@
 // Global Settings (4008): the dialog and the order in which the frame applies its result.
 #include "ui/frame/tn_frame.h"
 
+#include "core/print/page_setup.h"
 #include "core/resources/command_table.h"
 #include "core/resources/key_bindings.h"
 #include "core/settings/global_flags.h"
@@ -28,6 +29,7 @@ void CTnFrame::GlobalSettings() {
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
+    dialog.SetPrintChoosers(MakePrintChoosers());
     dialog.SetKeyBindings(accelerators_.Entries(),
                           [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -85,11 +87,16 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     }
     if (app_.statusBar.Exists())
         app_.statusBar.SetOn(app_.autoSavePane, settings.flags & kFlagAutoSave);
+    if (choice.pageSetup)
+        StorePageSetup(settings, *choice.pageSetup);
     if (choice.screenFont) {
         app_.screenFont = *choice.screenFont;
         settings.SetSetting(kSectionSettings, kKeyScreenFont,
                             FormatFontSetting(DescriptionOfFont(app_.screenFont)));
     }
+    if (choice.printerFont)
+        settings.SetSetting(kSectionSettings, kKeyPrinterFont,
+                            FormatFontSetting(*choice.printerFont));
     if (choice.screenFont || settings.tabSize != oldTabSize) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (CTnChild* child : Children()) {

@@ -144,7 +144,9 @@ void CTnFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    CloseDown();
+    // While a long operation holds the frame disabled, nothing may close under it.
+    if (isEnabled())
+        CloseDown();
 }
 
 void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -170,11 +172,12 @@ void CTnFrame::dropEvent(QDropEvent* event) {
 
 bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
-    // The selector is the frame's own window: the frame's keys work there too.
+    // The selector is the frame's own window: the frame's keys work there too. A disabled
+    // frame (a long operation runs) takes no keys, its accelerators included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
     bool inSelector = window && windowSelector_ && window == windowSelector_;
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
-        (window == this || inSelector)) {
+        (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::ShortcutOverride) {
             // Keys of the table are the frame's, never a shortcut of some widget.

@@ -3,6 +3,7 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/resources/key_bindings.h"
 #include "core/search/find_replace.h"
 #include "core/settings/document_windows.h"
@@ -26,14 +27,7 @@ class CaptionFlasher;
 class CTnFindReplaceDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
+struct PrintChoosers;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -130,6 +124,9 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
     void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
@@ -162,6 +159,11 @@ private:
     void OpenFindDialog(bool findOnly);
     void FindDialogButton(FindButton button);
     void FindDialogClosing(CTnFindReplaceDialog& dialog);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();

@@ -125,13 +125,15 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     apply->setDefault(true);
     auto* cancel = MakeButton(kCancel, "Cancel", panel);
     auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
-    // The printer font and page setup come with their own dialogs.
+    // Printer Font, Page Setup and Key Bindings are enabled when their dialogs are given.
     auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
     auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
     auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
     printer->setEnabled(false);
     page->setEnabled(false);
     keys->setEnabled(false);
+    connect(printer, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePrinterFont);
+    connect(page, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePageSetup);
     keysButton_ = keys;
     auto* help = MakeButton(kHelp, "&Help", panel);
     for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
@@ -160,6 +162,30 @@ void CGlobalSettingsDialog::ChooseScreenFont() {
         return;
     screenFont_ = dialog.selectedFont();
     fontChosen_ = true;
+}
+
+void CGlobalSettingsDialog::SetPrintChoosers(PrintChoosers choosers) {
+    print_ = std::move(choosers);
+    if (auto* printer = findChild<QPushButton*>(QString::number(kPrinterFont)))
+        printer->setEnabled(bool(print_.choosePrinterFont));
+    if (auto* page = findChild<QPushButton*>(QString::number(kPageSetup)))
+        page->setEnabled(bool(print_.choosePageSetup));
+}
+
+void CGlobalSettingsDialog::ChoosePageSetup() {
+    if (!print_.choosePageSetup)
+        return;
+    if (std::optional<PageSetup> chosen =
+            print_.choosePageSetup(pageSetup_ ? *pageSetup_ : print_.pageSetup, this))
+        pageSetup_ = chosen;
+}
+
+void CGlobalSettingsDialog::ChoosePrinterFont() {
+    if (!print_.choosePrinterFont)
+        return;
+    if (std::optional<ScreenFontDescription> chosen =
+            print_.choosePrinterFont(printerFont_ ? *printerFont_ : print_.printerFont, this))
+        printerFont_ = chosen;
 }
 
 void CGlobalSettingsDialog::SetKeyBindings(std::vector<AccelEntry> inForce,
@@ -205,6 +231,8 @@ void CGlobalSettingsDialog::accept() {
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());
     if (fontChosen_)
         choice_.screenFont = screenFont_;
+    choice_.pageSetup = pageSetup_;
+    choice_.printerFont = printerFont_;
     if (bindingsChosen_)
         choice_.keyBindings = keyBindings_;
     QDialog::accept();

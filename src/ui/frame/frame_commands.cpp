@@ -25,7 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdGlobalSearch || (id >= kCmdSelectProject && id <= kCmdViewLog) ||
+    return (id >= kCmdSelectProject && id <= kCmdViewLog) ||
            (id >= kCmdDialogEditor && id <= kCmdMacro);
 }
 

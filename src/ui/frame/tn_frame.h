@@ -25,6 +25,7 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 class CTnFindReplaceDialog;
+class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
@@ -75,6 +76,10 @@ public:
     // The one find state of the program, and the Find/Replace dialog while it is open.
     FindState& Find() { return findState_; }
     CTnFindReplaceDialog* FindDialog() const;
+    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
+    // also sent when the dialog closes).
+    CGrepDialog* GrepDialog() const;
+    void RunGlobalSearch(CGrepDialog& dialog);
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -159,6 +164,7 @@ private:
     void OpenFindDialog(bool findOnly);
     void FindDialogButton(FindButton button);
     void FindDialogClosing(CTnFindReplaceDialog& dialog);
+    void GlobalSearchCommand();
     bool ToolCommand(unsigned id); // frame_tools.cpp
     void CompareFilesCommand();
     void ExtractStringsCommand();
@@ -205,6 +211,7 @@ private:
     bool projectCommandRunning_ = false; // the project command runner's state
     FindState findState_;
     QPointer<CTnFindReplaceDialog> findDialog_;
+    QPointer<CGrepDialog> grepDialog_;
     int batchDepth_ = 0;
 };
 

@@ -169,9 +169,9 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
 
 TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 3010u, 5005u})
+    for (unsigned id : {1002u, 5005u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
-    EXPECT_EQ(beeper.beeps.size(), 3u);
+    EXPECT_EQ(beeper.beeps.size(), 2u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
 }
 

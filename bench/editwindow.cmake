@@ -1,5 +1,6 @@
 # The file edit window opening a large file: editwindow_probe window FILE opens FILE in a window
-# of the running program and waits until its first page is painted; editwindow_probe load FILE
+# of the running program and waits until its first page is painted (plain FILE: the same with
+# the C colouring switched off); editwindow_probe load FILE
 # only loads it with LoadTextFile. Each prints its milliseconds; bench/peers/editwindow.sh
 # runs both under /usr/bin/time for the peak memory. (Not a Google Benchmark program: its name
 # keeps it out of the bench_* runs.)

@@ -140,6 +140,13 @@ inline constexpr unsigned kTaskSucceeded = 621;
 inline constexpr unsigned kTaskFailed = 622;
 inline constexpr unsigned kProjectConsoleTitle = 623;
 
+// Project commands, launcher and manual pages on this platform.
+inline constexpr unsigned kNoManualEntry = 9300;
+inline constexpr unsigned kManualPageTitle = 9301;
+inline constexpr unsigned kEmptyToolOption = 9302;
+inline constexpr unsigned kProjectIniUnreadable = 9303;
+inline constexpr unsigned kCommandRunning = 9305;
+
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
 inline constexpr unsigned kMonthNames = 211;
@@ -171,8 +178,24 @@ inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
 
-// The Find/Replace and Global Search windows (9100 to 9199).
-inline constexpr unsigned kGrepSearching = 9100;
+// The workspace: view switches, recovery of unsaved documents, files changed on disk, the
+// command line's help (9600 to 9699).
+inline constexpr unsigned kSyntaxColouringBox = 9600;
+inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kRecoveryTitle = 9610;
+inline constexpr unsigned kRecoveryText = 9611;
+inline constexpr unsigned kRecoveryItem = 9612;
+inline constexpr unsigned kRecoveryUntitledItem = 9613;
+inline constexpr unsigned kRecoverChecked = 9614;
+inline constexpr unsigned kDiscardAll = 9615;
+inline constexpr unsigned kDecideLater = 9616;
+inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kChangedOnDisk = 9620;
+inline constexpr unsigned kDeletedOnDisk = 9621;
+inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kUsageText = 9630;
+inline constexpr unsigned kVersionText = 9631;
+
 // Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
 inline constexpr unsigned kYieldCancel = 9000;
 inline constexpr unsigned kCompareDialogTitle = 9001;
@@ -187,5 +210,7 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+// The Find/Replace and Global Search windows (9100 to 9199).
+inline constexpr unsigned kGrepSearching = 9100;
 
 } // namespace tn::str

@@ -79,6 +79,11 @@ public:
 
     // Enters the open file windows into Session (when saveWindows is on).
     void SaveSession(const IDocumentWindows& windows, const UserInterface& ui);
+    // Writes Session as the end of the program would leave it (the open file windows and the
+    // recent files) into the settings file that receives it, at once, so that a program that
+    // dies keeps it; the settings held stay as they are. Nothing with Remember Active Edits
+    // off, which leaves the stored session alone.
+    void WriteSessionNow(const IDocumentWindows& windows, const UserInterface& ui);
     // Reopens the windows of Session, consumes the section and arranges the windows.
     void RestoreSession(IDocumentWindows& windows, const UserInterface& ui);
 
@@ -125,6 +130,12 @@ public:
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;
+    // Why the project's own settings file could not be read at the last load (the cause's
+    // text); empty when it could. The caller tells the user.
+    std::string projectLoadFailure;
+    // C and C++ colouring and the line-number margin of file edit windows.
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
 
 private:
     void CreateStore();

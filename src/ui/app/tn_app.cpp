@@ -85,6 +85,8 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
     helpPath = settings.programDir + "tarnel.hlp";
     OpenCommandLineFiles(commandLine);
     printMode_ = commandLine.printMode;
+    if (!printMode_)
+        frame_->StartRecovery();
     return !printMode_;
 }
 
@@ -129,6 +131,8 @@ void CTnApp::PrintFile(const std::string& name) {
 int CTnApp::ExitInstance() {
     frame_.reset();
     helpViewer_.reset();
+    // A clean end: nothing is left to recover.
+    recovery.Close();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/platform/user_interface.h"
+#include "core/recovery/recovery_folder.h"
 #include "core/settings/app_settings.h"
 #include "ui/app/app_services.h"
 #include "ui/bars/status_bar.h"
@@ -49,7 +50,12 @@ public:
     IHelpService& Help();
     IStatusMessages& StatusMessages() { return *this; }
 
+    // The recovery folder to use; none (the default) keeps no copies of unsaved documents.
+    void SetRecoveryRoot(std::string root) { recoveryRoot_ = std::move(root); }
+    const std::string& RecoveryRoot() const { return recoveryRoot_; }
+
     CAppSettings settings; // programDir, iniPath, projectDir, the store and every setting
+    CRecoverySession recovery; // this program's copies of its unsaved documents
     std::string helpPath;
     QFont screenFont;
     StatusBarGroup statusBars;
@@ -73,6 +79,7 @@ private:
     std::unique_ptr<CHelpViewer> helpViewer_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
+    std::string recoveryRoot_;
     bool printFailed_ = false;
 };
 

@@ -35,6 +35,30 @@ private:
     CTnApp& app_;
 };
 
+// A load straight into the control.
+class EditLoad final : public ITextSink {
+public:
+    explicit EditLoad(CTnEdit& edit) : edit_(edit) {}
+    void Begin(std::uint64_t length) override {
+        edit_.BeginLoad(length);
+        begun_ = true;
+    }
+    void Append(std::string_view piece) override {
+        edit_.AppendLoaded(piece);
+        length_ += piece.size();
+    }
+    void End() {
+        if (begun_)
+            edit_.EndLoad();
+    }
+    std::size_t Length() const { return length_; }
+
+private:
+    CTnEdit& edit_;
+    bool begun_ = false;
+    std::size_t length_ = 0;
+};
+
 } // namespace
 
 CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
@@ -62,12 +86,15 @@ void CTnFileEdit::CreateControl() {
     edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
     edit_->ShowScrollBar(ScrollBar::vertical, flags & kWindowVScroll);
     ApplyFont(false);
+    ApplyDisplayOptions();
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
     setWindowIcon(QApplication::windowIcon());
 }
 
 CTnFileEdit::~CTnFileEdit() {
+    // Closed, whether saved or given up: nothing of it is left to recover.
+    RemoveRecoveryCopy();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
     edit_->SetListener(nullptr);
@@ -85,6 +112,7 @@ bool CTnFileEdit::Create() {
         return false;
     CreateEditWindow();
     if (named) {
+        TakeDiskStamp();
         App().settings.AddRecentFile(name, App().Ui());
         ShowFileStatistics();
     }
@@ -92,14 +120,15 @@ bool CTnFileEdit::Create() {
 }
 
 bool CTnFileEdit::LoadFile(const std::string& name) {
-    std::string text;
-    if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format_)) {
+    // Straight into the control, a piece at a time: a large file is never held twice.
+    EditLoad load(*edit_);
+    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, format_);
+    load.End();
+    if (!loaded) {
         deleteLater();
         return false;
     }
-    const std::size_t length = text.size();
-    edit_->SetText(std::move(text));
-    if (edit_->GetTextLength() != length) {
+    if (edit_->GetTextLength() != load.Length()) {
         // The control ran out of memory part way: a window holding part of the file must not
         // exist, or saving it would cut the file short.
         MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
@@ -133,6 +162,7 @@ bool CTnFileEdit::IsModified() const {
 void CTnFileEdit::ClearModified() {
     flags &= ~kWindowModified;
     edit_->ClearModify();
+    RemoveRecoveryCopy();
 }
 
 bool CTnFileEdit::QuerySave(unsigned promptId) {
@@ -182,7 +212,11 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     if (saveAs) {
         App().settings.AddRecentFile(GetDocumentName(), App().Ui());
         flags &= ~kWindowUntitled;
+        // The new name may make it a C source, or no longer one.
+        ApplyDisplayOptions();
     }
+    TakeDiskStamp();
+    fileMissing_ = false;
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
@@ -227,9 +261,13 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 // --- notifications of the control
 
 void CTnFileEdit::OnTextChanged() {
-    if (!(flags & kWindowModified) && App().statusBar.Exists())
-        App().statusBar.SetOn(App().modifiedPane, true);
-    flags |= kWindowModified;
+    // Undo and redo can bring the text back to where it was saved: the flag follows the
+    // control's.
+    const bool modified = edit_->GetModify() || fileMissing_;
+    if (modified != ((flags & kWindowModified) != 0))
+        SetPane(&CTnApp::modifiedPane, modified);
+    flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
+    NoteChangeForRecovery();
 }
 
 void CTnFileEdit::PostCaretMoved() {
@@ -299,6 +337,20 @@ void CTnFileEdit::ApplyFont(bool takeGlobalFont) {
 void CTnFileEdit::ApplyTabs() {
     edit_->SetTabWidth(App().settings.tabSize);
     edit_->viewport()->update();
+}
+
+void CTnFileEdit::ApplyDisplayOptions() {
+    const CAppSettings& settings = App().settings;
+    // A log (no file document) is never coloured.
+    const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
+    edit_->SetDisplayOptions(ChooseDisplayOptions(settings.syntaxColouring != 0,
+                                                  settings.lineNumbers != 0, allowed,
+                                                  GetDocumentName()));
+}
+
+void CTnFileEdit::AllowSyntaxColouring(bool allowed) {
+    colouringAllowed_ = allowed;
+    ApplyDisplayOptions();
 }
 
 void CTnFileEdit::UpdateScrollBars() {

@@ -1,6 +1,7 @@
 // CTnFileEdit: the document window that edits one text file, or an untitled text.
 #pragma once
 
+#include "core/editor/disk_state.h"
 #include "core/editor/edit_commands.h"
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
@@ -8,6 +9,8 @@
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 #include "ui/frame/tn_child.h"
+
+#include <QTimer>
 
 #include <optional>
 #include <string>
@@ -62,6 +65,17 @@ public:
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;
+    void ApplyDisplayOptions() override;
+    void CheckFileOnDisk() override;
+    // True while the file was deleted by another program and not yet written again.
+    bool FileMissing() const { return fileMissing_; }
+    // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
+    // folder a few seconds after its last change; this writes a pending copy at once.
+    bool FlushRecoveryCopy();
+    bool HasRecoveryCopy() const { return !recoveryKey_.empty(); }
+    bool TakeRecoveredText(const RecoveryRecord& record) override;
+    // Whether a C or C++ document may be coloured; log windows turn it off.
+    void AllowSyntaxColouring(bool allowed);
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
 
     // --- IEditWindow
@@ -99,6 +113,13 @@ protected:
 private:
     void CreateControl();
     void OnTextChanged() override;
+    // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
+    // its new text in place of the window's.
+    void TakeDiskStamp();
+    bool ReloadFromDisk();
+    void NoteChangeForRecovery();
+    void WriteRecoveryCopy();
+    void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
     bool DocumentCommand(unsigned id);
@@ -114,6 +135,12 @@ private:
     CTnEdit* edit_ = nullptr;
     FileFormat format_ = kFormatDos;
     bool outOfMemory_ = false;
+    bool colouringAllowed_ = true;
+    FileStamp diskStamp_;
+    bool fileMissing_ = false;
+    bool checkingDisk_ = false;
+    QTimer* recoveryTimer_ = nullptr;
+    std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};

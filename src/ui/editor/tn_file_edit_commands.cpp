@@ -236,6 +236,7 @@ void CTnFileEdit::InitEditMenu(QMenu* menu, bool isPopup) {
     const bool selection = start != end;
     const bool empty = edit_->GetTextLength() == 0;
     EnableMenuItem(menu, kCmdUndo, edit_->CanUndo());
+    EnableMenuItem(menu, kCmdRedo, edit_->CanRedo());
     if (!isPopup)
         EnableMenuItem(menu, kCmdPasteFile, !readOnly);
     EnableMenuItem(menu, kCmdCopy, selection);

@@ -23,12 +23,6 @@ namespace {
 
 constexpr unsigned kHelpWindowSelectorTopic = 60;
 
-// Commands whose handlers come with other parts of the program; until then they only beep.
-bool AwaitsItsHandler(unsigned id) {
-    return (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdDialogEditor && id <= kCmdMacro);
-}
-
 } // namespace
 
 bool CTnFrame::OnCommand(unsigned id) {
@@ -48,8 +42,8 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || SearchCommand(id) ||
-        ToolCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
+        SearchCommand(id) || OnProjectCommand(id) || ExternalToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
@@ -61,10 +55,6 @@ bool CTnFrame::FrameCommand(unsigned id) {
     }
     if (id == kCmdSysMetrics) {
         SystemMetrics();
-        return true;
-    }
-    if (AwaitsItsHandler(id)) {
-        Alert(MB_ICONEXCLAMATION);
         return true;
     }
     return false;
@@ -164,7 +154,7 @@ void CTnFrame::Arrange(int arrange) {
         return;
     arranging_ = true;
     if (arrange == 1)
-        mdiArea_->cascadeSubWindows();
+        CascadeWindows();
     else
         TileWindows(arrange == 0);
     arranging_ = false;
@@ -278,6 +268,18 @@ void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
 }
 
+FrameState CTnFrame::CurrentFrameState() const {
+    FrameState state;
+    QRect rect = geometry();
+    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    state.maximized = isMaximized();
+    state.minimized = isMinimized();
+    QRect screenRect = screen() ? screen()->geometry() : QRect();
+    state.screenWidth = screenRect.width();
+    state.screenHeight = screenRect.height();
+    return state;
+}
+
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
         return false;
@@ -291,16 +293,7 @@ bool CTnFrame::CloseDown() {
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();
-    FrameState state;
-    QRect rect = geometry();
-    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    state.maximized = isMaximized();
-    state.minimized = isMinimized();
-    QRect screenRect = screen() ? screen()->geometry() : QRect();
-    state.screenWidth = screenRect.width();
-    state.screenHeight = screenRect.height();
-    settings.SaveSettings(state);
-    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
+    SaveSettingsNow();
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -26,6 +26,8 @@ void CTnFrame::GlobalSettings() {
     GlobalSettingsChoice current{settings.saveSettings, settings.saveWindows, settings.flags,
                                  settings.tabSize,      settings.shiftWidth,  std::nullopt,
                                  std::nullopt};
+    current.syntaxColouring = settings.syntaxColouring;
+    current.lineNumbers = settings.lineNumbers;
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
@@ -45,6 +47,10 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     settings.saveWindows = choice.saveWindows;
     settings.tabSize = choice.tabSize;
     settings.shiftWidth = choice.shiftWidth;
+    const bool displayChanged = settings.syntaxColouring != choice.syntaxColouring ||
+                                settings.lineNumbers != choice.lineNumbers;
+    settings.syntaxColouring = choice.syntaxColouring;
+    settings.lineNumbers = choice.lineNumbers;
     auto changed = [&](std::uint32_t bit) { return (oldFlags ^ newFlags) & bit; };
     auto refocus = [this] {
         if (activeChild_)
@@ -107,6 +113,9 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
         }
         QApplication::restoreOverrideCursor();
     }
+    if (displayChanged)
+        for (CTnChild* child : Children())
+            child->ApplyDisplayOptions();
     if (choice.keyBindings)
         ApplyKeyBindings(*choice.keyBindings);
 }

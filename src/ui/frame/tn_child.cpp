@@ -13,6 +13,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontDialog>
 
 #include <cstdarg>
@@ -47,15 +48,27 @@ void CTnChild::CreateWindow(QWidget* body) {
     frame_.MdiArea()->addSubWindow(this);
     created_ = true;
     frame_.RegisterChild(this);
-    if (frame_.App().settings.arrange == 2)
+    if (frame_.App().settings.arrange == 2) {
         showMaximized();
-    else
+    } else {
+        // The area gives a new window the size its contents hint, which for a view is
+        // nothing but the title bar.
+        resize(size().expandedTo(MinimumUsefulSize()));
         show();
+    }
     frame_.MdiArea()->setActiveSubWindow(this);
     if (body)
         body->setFocus();
     else
         setFocus();
+}
+
+QSize CTnChild::MinimumUsefulSize() const {
+    constexpr int kLines = 4, kColumns = 24;
+    const QFontMetrics metrics(windowFont);
+    const QMargins frame = contentsMargins();
+    return {frame.left() + frame.right() + kColumns * metrics.averageCharWidth(),
+            frame.top() + frame.bottom() + kLines * metrics.lineSpacing()};
 }
 
 void CTnChild::DestroyWindow() {
@@ -109,6 +122,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
 
 void CTnChild::InitEditMenu(QMenu* menu, bool) {
     EnableMenuItem(menu, kCmdUndo, false);
+    EnableMenuItem(menu, kCmdRedo, false);
     EnableMenuItem(menu, kCmdPasteFile, false);
     EnableMenuItem(menu, kCmdCopy, true);
     for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})
@@ -236,6 +250,14 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
     if (active) {
         frame_.SetActiveChild(activated);
         frame_.WindowListChanged(kWindowActivated, this);
+        // After the activation is through, so that a question it asks does not stand in it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!destroyed_ && frame_.ActiveChild() == this)
+                    CheckFileOnDisk();
+            },
+            Qt::QueuedConnection);
     } else if (frame_.ActiveChild() == deactivated) {
         frame_.SetActiveChild(nullptr);
     }
@@ -250,6 +272,10 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(4);
     }
+}
+
+bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
+    return false;
 }
 
 void CTnChild::OnSetFocus() {

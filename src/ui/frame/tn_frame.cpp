@@ -71,6 +71,12 @@ bool CTnFrame::Create(const QString& caption) {
     mdiArea_->setObjectName("MdiClient");
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CTnFrame::SubWindowActivated);
     connect(qApp, &QApplication::focusChanged, this, &CTnFrame::FocusChanged);
+    // Coming back from another program, the active window looks at its file again.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && activeChild_)
+                    activeChild_->CheckFileOnDisk();
+            });
 #ifndef QT_NO_SESSIONMANAGER
     // The end of the desktop session asks every window; nothing is saved then.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -247,6 +253,7 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
 void CTnFrame::RegisterChild(CTnChild* child) {
     children_.push_back(child);
     WindowListChanged(kWindowCreated, child);
+    ScheduleSessionWrite();
 }
 
 void CTnFrame::ChildDestroyed(CTnChild* child) {
@@ -255,6 +262,7 @@ void CTnFrame::ChildDestroyed(CTnChild* child) {
         return;
     children_.erase(it);
     WindowListChanged(kWindowDestroyed, child);
+    ScheduleSessionWrite();
     if (activeChild_ != child)
         return;
     // The area activates the next window in its order; the frame does so at once, so that
@@ -328,6 +336,7 @@ void CTnFrame::EndBatch() {
         return;
     --batchDepth_;
     QApplication::restoreOverrideCursor();
+    ScheduleSessionWrite();
     if (mdiArea_) {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();

@@ -4,9 +4,15 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
+#include "core/project/app_launcher.h"
+#include "core/project/command_worker.h"
+#include "core/project/project_commands.h"
+#include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
 #include "core/search/find_replace.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -18,6 +24,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tn {
+struct RecoveryRecord;
+}
 
 namespace tn::ui {
 
@@ -143,7 +153,23 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
 
+    // The Project menu and the Tools menu's programs (frame_project.cpp,
+    // frame_external_tools.cpp).
+    bool OnProjectCommand(unsigned id);
+    bool ExternalToolCommand(unsigned id);
+    void SelectProject();
+    void OpenProject(); // UM_PROJECTCHANGED
+    void ConfigureProject();
+    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
+    void ShowCommandOutput();
+    CProjectRunner& Runner() { return runner_; }
+    CAppLauncher& RunLauncher() { return runLauncher_; }
+
     CTnApp& App() const { return app_; }
+
+    // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
+    // recovery session and offers what a program that died left.
+    void StartRecovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +184,11 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
     bool SearchCommand(unsigned id);
     void FindOrReplace(bool findOnly);
     QPoint FindDialogAnchor() const;
@@ -165,11 +196,6 @@ private:
     void FindDialogButton(FindButton button);
     void FindDialogClosing(CTnFindReplaceDialog& dialog);
     void GlobalSearchCommand();
-    bool ToolCommand(unsigned id); // frame_tools.cpp
-    void CompareFilesCommand();
-    void ExtractStringsCommand();
-    std::string BrowseForFile();
-    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -187,8 +213,23 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    FrameState CurrentFrameState() const;
+    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
+    void SaveSettingsNow();
+    void Compile();
+    void RunProjectTool(unsigned id);
+    void LaunchProjectProgram(bool debug);
+    bool RefuseEmptyTool(const ProjectCommand& command);
+    bool StartProjectCommand(const std::string& toolCommand);
+    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
+    void LaunchTool(const char* key, const char* defaultProgram);
+    void OfferRecovery();
+    void OpenRecovered(const RecoveryRecord& record);
+    void ScheduleSessionWrite();
+    void WriteSessionNow();
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -208,11 +249,15 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    bool projectCommandRunning_ = false; // the project command runner's state
     FindState findState_;
     QPointer<CTnFindReplaceDialog> findDialog_;
     QPointer<CGrepDialog> grepDialog_;
+    CCommandWorker worker_; // goes after the runner, ending a command still running
+    CProjectRunner runner_{worker_};
+    CAppLauncher runLauncher_; // Run's last command line and show state
+    CProgramStarter programs_;
     int batchDepth_ = 0;
+    bool sessionWritePending_ = false;
 };
 
 } // namespace tn::ui

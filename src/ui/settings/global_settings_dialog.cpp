@@ -1,6 +1,7 @@
 // The Global Settings dialog.
 #include "ui/settings/global_settings_dialog.h"
 
+#include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/settings/key_bindings_dialog.h"
@@ -72,6 +73,8 @@ CGlobalSettingsDialog::CGlobalSettingsDialog(const GlobalSettingsChoice& current
     boxes_[kRememberEdits]->setChecked(current.saveWindows != 0);
     for (const FlagCheckBox& box : FlagCheckBoxes())
         boxes_[box.controlId]->setChecked(IsFlagBoxChecked(current.flags, box.controlId));
+    boxes_[kSyntaxColouring]->setChecked(current.syntaxColouring != 0);
+    boxes_[kLineNumbers]->setChecked(current.lineNumbers != 0);
     tab_->SetValue(current.tabSize);
     indent_->SetValue(current.shiftWidth);
 
@@ -99,6 +102,11 @@ QWidget* CGlobalSettingsDialog::MakeSwitches() {
     int half = static_cast<int>(std::size(kBoxes) + 1) / 2;
     for (int i = 0; i < static_cast<int>(std::size(kBoxes)); ++i)
         grid->addWidget(AddBox(kBoxes[i].id, kBoxes[i].text, group), i % half, i / half);
+    // The view switches of file edit windows, on a row of their own.
+    const std::string colouring = LoadString(str::kSyntaxColouringBox);
+    const std::string numbers = LoadString(str::kLineNumbersBox);
+    grid->addWidget(AddBox(kSyntaxColouring, colouring.c_str(), group), half, 0);
+    grid->addWidget(AddBox(kLineNumbers, numbers.c_str(), group), half, 1);
     return group;
 }
 
@@ -226,6 +234,8 @@ void CGlobalSettingsDialog::accept() {
     choice_.shiftWidth = shiftWidth;
     choice_.saveSettings = boxes_[kSaveSettings]->isChecked() ? 1 : 0;
     choice_.saveWindows = boxes_[kRememberEdits]->isChecked() ? 1 : 0;
+    choice_.syntaxColouring = boxes_[kSyntaxColouring]->isChecked() ? 1 : 0;
+    choice_.lineNumbers = boxes_[kLineNumbers]->isChecked() ? 1 : 0;
     for (const FlagCheckBox& box : FlagCheckBoxes())
         choice_.flags =
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());

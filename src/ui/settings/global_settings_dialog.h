@@ -35,6 +35,8 @@ struct GlobalSettingsChoice {
     std::optional<CKeyBindings> keyBindings;           // set when key bindings were chosen
     std::optional<PageSetup> pageSetup = std::nullopt; // set when page setup was chosen
     std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
 };
 
 // The page setup and printer font as they stand, and the dialogs that choose them; each
@@ -65,6 +67,8 @@ public:
         kRememberEdits = 262,
         kMaintainIndent = 273,
         kBlockIndent = 274,
+        kSyntaxColouring = 275,
+        kLineNumbers = 276,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

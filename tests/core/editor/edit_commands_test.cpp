@@ -14,17 +14,23 @@ namespace {
 
 using test::Editor;
 
-TEST(UndoCommand, UndoesOrAlerts) {
+TEST(UndoCommand, UndoAndRedoWalkTheStepsOrAlert) {
     Editor e("ab|");
     UndoCommand(e.Context());
-    EXPECT_EQ(e.owner.alerts, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    RedoCommand(e.Context());
+    EXPECT_EQ(e.owner.alerts, (std::vector<unsigned>{MB_ICONEXCLAMATION, MB_ICONEXCLAMATION}));
     e.buffer.ReplaceSel("c");
+    e.buffer.ReplaceSel("d");
+    UndoCommand(e.Context());
     UndoCommand(e.Context());
     EXPECT_EQ(e.buffer.GetText(), "ab");
-    EXPECT_EQ(e.owner.caretMoves, 1);
+    RedoCommand(e.Context());
+    EXPECT_EQ(e.buffer.GetText(), "abc");
+    EXPECT_EQ(e.owner.caretMoves, 3);
+    EXPECT_EQ(e.owner.alerts.size(), 2u);
 }
 
-TEST(ClipboardCommands, CutAndPasteForgetEarlierUndo) {
+TEST(ClipboardCommands, CutAndPasteAreStepsOfTheUndoHistory) {
     Editor e("one <two> three");
     e.buffer.SetSel(0, 0);
     e.buffer.ReplaceSel(">");
@@ -32,15 +38,16 @@ TEST(ClipboardCommands, CutAndPasteForgetEarlierUndo) {
     CutCommand(e.Context());
     EXPECT_EQ(e.buffer.GetText(), ">one  three");
     EXPECT_EQ(e.fake.clipboard.text, "two");
-    ASSERT_TRUE(e.buffer.Undo());
-    EXPECT_EQ(e.buffer.GetText(), ">one two three");
-    EXPECT_FALSE(e.buffer.CanUndo()) << "the change before the cut is forgotten";
-
     e.buffer.SetSel(0, 1);
     PasteCommand(e.Context());
-    EXPECT_EQ(e.buffer.GetText(), "twoone two three");
-    ASSERT_TRUE(e.buffer.Undo());
+    EXPECT_EQ(e.buffer.GetText(), "twoone  three");
+    const char* back[] = {">one  three", ">one two three", "one two three"};
+    for (const char* text : back) {
+        ASSERT_TRUE(e.buffer.Undo());
+        EXPECT_EQ(e.buffer.GetText(), text);
+    }
     EXPECT_FALSE(e.buffer.CanUndo());
+    EXPECT_FALSE(e.buffer.GetModify());
 }
 
 TEST(ClipboardCommands, PasteGivesCrLfBreaks) {

@@ -166,6 +166,43 @@ TEST(LoadTextFile, AThousandLineUnixFileGrowsByAThousandBytes) {
     EXPECT_EQ(ConvertFromBufferForm(buffer, kFormatUnix), bytes);
 }
 
+// A large file is read in pieces of 1 MiB: a terminator pair, a lone terminator or a stray
+// one on either side of a piece's edge is seen as in one piece.
+TEST(LoadTextFile, TerminatorsAtTheEdgesOfThePiecesReadAtATime) {
+    constexpr std::size_t kPiece = 1 << 20;
+    const std::string fill(kPiece - 1, 'x');
+    const struct {
+        const char* title;
+        std::string bytes;
+        bool asked;
+        FileFormat format;
+        std::string buffer;
+    } cases[] = {
+        {"CR LF across the edge", fill + "\r\nend", false, kFormatDos, fill + "\r\nend"},
+        {"lone CR at the edge", fill + "\rend\r", false, kFormatMac, fill + "\r\nend\r\n"},
+        {"lone CR ending the file", fill + "\r", false, kFormatMac, fill + "\r\n"},
+        {"CR LF in the next piece after a lone CR", fill + "\rend\r\n", true, kFormatDos,
+         fill + "\rend\r\n"},
+        {"Unix with a CR two pieces on", "a\n" + fill + fill + "\r", true, kFormatDos,
+         "a\n" + fill + fill + "\r"},
+        {"Unix over three pieces", "a\n" + fill + "\n" + fill + "\n", false, kFormatUnix,
+         "a\r\n" + fill + "\r\n" + fill + "\r\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string name = dir.Write("big.txt", c.bytes);
+        FakeUi fake;
+        fake.messages.answers.push_back(IDYES);
+        std::string buffer;
+        FileFormat format = kFormatInvalid;
+        ASSERT_TRUE(LoadTextFile(fake.ui, name, kNoLoadLimit, buffer, format));
+        EXPECT_EQ(fake.messages.shown.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(format, c.format);
+        EXPECT_TRUE(buffer == c.buffer) << buffer.size() << " bytes, not " << c.buffer.size();
+    }
+}
+
 TEST(LoadTextFile, LimitGivesNotEnoughMemory) {
     TempDir dir;
     std::string name = dir.Write("big", "0123456\n8\n"); // 10 bytes, 12 converted

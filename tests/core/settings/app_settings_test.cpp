@@ -7,6 +7,7 @@
 #include "settings_fixture.h"
 #include "support/unprivileged.h"
 
+
 #include <filesystem>
 
 namespace tn {
@@ -39,7 +40,7 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     settings.iniPath = Path("absent.ini");
     settings.LoadSettings(true);
     EXPECT_EQ(settings.tabSize, 8);
-    EXPECT_EQ(settings.compilerNames[0], "Microsoft C");
+    EXPECT_EQ(settings.compilerNames[0], "GNU C");
     EXPECT_EQ(settings.compilerNames[4], "Other");
     ASSERT_TRUE(settings.store);
     EXPECT_EQ(settings.store->sections().size(), 9u);
@@ -66,11 +67,17 @@ TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
         {"[Settings]\nShiftWidth=9\n", &CAppSettings::shiftWidth, 4},
         {"[Settings]\nShiftWidth=0\n", &CAppSettings::shiftWidth, 4},
         {"[settings]\nShiftWidth = 5 \n", &CAppSettings::shiftWidth, 5},
-        {"[Project]\nEnvironment=zortech c\n", &CAppSettings::compilerSection, 6},
+        {"[Project]\nEnvironment=clang c\n", &CAppSettings::compilerSection, 6},
         {"[Project]\nEnvironment=Other\n", &CAppSettings::compilerSection, 8},
         {"[Project]\nEnvironment=Borland C\n", &CAppSettings::compilerSection, 4},
         {"[Project]\nDebugBuild=1\n", &CAppSettings::debugBuild, 1},
         {"[Project]\nDebugBuild=yes\n", &CAppSettings::debugBuild, 0},
+        {"[Settings]\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\nSyntaxColouring=0\n", &CAppSettings::syntaxColouring, 0},
+        {"[Settings]\nSyntaxColouring=10\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\n", &CAppSettings::lineNumbers, 1},
+        {"[Settings]\nLineNumbers=0\n", &CAppSettings::lineNumbers, 0},
+        {"[Settings]\nLineNumbers=11\n", &CAppSettings::lineNumbers, 1},
     };
     for (const Case& c : cases) {
         CAppSettings settings = Load(c.file);
@@ -197,6 +204,25 @@ TEST_F(AppSettingsTest, SavingReplacesInPlaceAndReplacesTheSession) {
     EXPECT_EQ(settings.mruFiles[0], "") << "the recent files went into the file";
 }
 
+TEST_F(AppSettingsTest, ViewSwitchesAreWrittenOnceTheyWereEverOff) {
+    // Left on, they stay out of the file; turned off they are written, and so is turning
+    // them back on over a stored 0.
+    CAppSettings settings = Load("[Settings]\nLineNumbers=0\n");
+    EXPECT_EQ(settings.lineNumbers, 0);
+    settings.lineNumbers = 1;
+    settings.syntaxColouring = 0;
+    settings.SaveSettings(frame_);
+    const std::string saved = ReadFileBytes(Path("main.ini"));
+    EXPECT_NE(saved.find("LineNumbers=1\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("SyntaxColouring=0\n"), std::string::npos) << saved;
+    CAppSettings again = Load(saved);
+    EXPECT_EQ(again.lineNumbers, 1);
+    EXPECT_EQ(again.syntaxColouring, 0);
+    CAppSettings untouched = Load("[Settings]\nTabSize=4\n");
+    untouched.SaveSettings(frame_);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")).find("SyntaxColouring"), std::string::npos);
+}
+
 TEST_F(AppSettingsTest, SaveSettingsOffStillWritesFontsAndKeyBindings) {
     CAppSettings settings = Load("[Settings]\nSaveSettings=0\nTabSize=8\n");
     EXPECT_EQ(settings.saveSettings, 0);
@@ -220,10 +246,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                                        "[Project]\n"
                                                        "Project=/stale\n"
                                                        "Target=app\n"
-                                                       "Environment=zortech c++\n"
+                                                       "Environment=clang c++\n"
                                                        "DebugBuild=1\n"
-                                                       "[Zortech C++]\n"
-                                                       "Compiler=ztc.com -x\n");
+                                                       "[Clang C++]\n"
+                                                       "Compiler=clang -x\n");
     const std::string mainFile = "[Settings]\n"
                                  "TabSize=6\n"
                                  "ShiftWidth=2\n"
@@ -252,7 +278,7 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
     EXPECT_EQ(settings.recentProjects[1], "/elsewhere");
     std::string value;
     EXPECT_TRUE(settings.GetCompilerValue(310, value));
-    EXPECT_EQ(value, "ztc.com -x");
+    EXPECT_EQ(value, "clang -x");
     EXPECT_TRUE(settings.GetSetting(kSectionProject, "Project", value));
     EXPECT_EQ(value, project);
     EXPECT_EQ(ReadFileBytes(projectFile).find("Project=/stale"), std::string::npos)
@@ -271,10 +297,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                           "Window=0,0,800,600,0\n"
                                           "[Project]\n"
                                           "Target=app\n"
-                                          "Environment=Zortech C++\n"
+                                          "Environment=Clang C++\n"
                                           "DebugBuild=1\n"
-                                          "[Zortech C++]\n"
-                                          "Compiler=ztc.com -x\n"
+                                          "[Clang C++]\n"
+                                          "Compiler=clang -x\n"
                                           "\n"
                                           "[Session]\n"
                                           "File1=/proj/recent.c\n");
@@ -493,6 +519,21 @@ TEST_F(AppSettingsTest, StartOptions) {
     settings.ApplyStartOptions(true, 0);
     EXPECT_EQ(settings.flags, 0x608u);
     EXPECT_EQ(settings.arrange, 0);
+}
+
+TEST_F(AppSettingsTest, AProjectFileThatCannotBeReadIsToldAtLoad) {
+    std::string project = Path("proj");
+    fs::create_directories(project + "/tarnel.ini"); // a directory: no file can be read there
+    CAppSettings settings;
+    settings.iniPath = Write("main.ini", "");
+    settings.projectDir = project;
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectDir, project);
+    EXPECT_FALSE(settings.projectLoadFailure.empty());
+    // A readable one again: nothing to tell.
+    fs::remove(project + "/tarnel.ini");
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectLoadFailure, "");
 }
 
 } // namespace

@@ -193,6 +193,37 @@ TEST_F(EditControl, KeysGoThroughTheTypingRules) {
     }
 }
 
+// Typing is undone a word or a line at a time; a replacement in between is a step of its own.
+TEST_F(EditControl, TypingIsUndoneAWordOrALineAtATime) {
+    owner.flags = kWindowMaintainIndent;
+    edit->SetText("x");
+    edit->SetSel(1, 1);
+    QTest::keyClicks(edit.get(), " int main(");
+    QTest::keyClick(edit.get(), Qt::Key_Return);
+    QTest::keyClicks(edit.get(), "ab");
+    edit->ReplaceSel("!");
+    QTest::keyClicks(edit.get(), "cd");
+    ASSERT_EQ(edit->GetText(), "x int main(\r\nab!cd");
+    const char* steps[] = {"x int main(\r\nab!",
+                           "x int main(\r\nab",
+                           "x int main(\r\n",
+                           "x int main(",
+                           "x int ",
+                           "x "};
+    for (const char* text : steps) {
+        ASSERT_TRUE(edit->Undo());
+        EXPECT_EQ(edit->GetText(), text);
+    }
+    ASSERT_TRUE(edit->Undo());
+    EXPECT_EQ(edit->GetText(), "x");
+    EXPECT_FALSE(edit->CanUndo());
+    EXPECT_FALSE(edit->GetModify());
+    while (edit->Redo()) {
+    }
+    EXPECT_EQ(edit->GetText(), "x int main(\r\nab!cd");
+    EXPECT_TRUE(edit->GetModify());
+}
+
 TEST_F(EditControl, CtrlHomeAndEndRememberThePreviousPosition) {
     edit->SetText("one\r\ntwo\r\nthree");
     edit->SetSel(6, 6);

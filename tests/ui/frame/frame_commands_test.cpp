@@ -167,12 +167,23 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
     EXPECT_EQ(odd->freeKb, 10u); // never more free than there is
 }
 
-TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
+TEST_F(CommandTest, CommandsThatCannotActOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 5005u})
+    // No file edit windows to open files into; no document to search.
+    for (unsigned id : {1002u, 3001u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
     EXPECT_EQ(beeper.beeps.size(), 2u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
+}
+
+TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
+    ASSERT_TRUE(Start());
+    for (unsigned id : {kCmdConfigureProject, kCmdCompile, kCmdLink, kCmdBuild, kCmdBuildTarget,
+                        kCmdDebug, kCmdTest, kCmdViewLog})
+        EXPECT_TRUE(Frame().OnCommand(id)) << id;
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>(8, MB_ICONEXCLAMATION));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(Frame().Runner().running);
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {

@@ -47,8 +47,9 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeyCodes) {
 
 TEST(AcceleratorTable, FirstMatchWinsWithTheModifiersAsHeld) {
     ui::CAcceleratorTable table = ui::CAcceleratorTable::Shipped();
-    EXPECT_EQ(table.Entries().size(), 42u);
+    EXPECT_EQ(table.Entries().size(), 43u);
     EXPECT_EQ(table.Find({1 | 8, 'N'}), 1001u);
+    EXPECT_EQ(table.Find({1 | 8, 'Y'}), 2002u);
     EXPECT_EQ(table.Find({1 | 4, 0x09}), 2011u);
     EXPECT_EQ(table.Find({1 | 4 | 8, 0x70}), 8006u);
     EXPECT_FALSE(table.Find({1 | 16, 'N'}));

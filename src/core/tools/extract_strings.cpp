@@ -3,6 +3,7 @@
 
 #include "core/files/file_dir.h"
 #include "core/files/file_errors.h"
+#include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 #include "core/platform/file_exception.h"
 #include "core/resources/string_ids.h"
@@ -121,8 +122,9 @@ void CExtractScan::SkipToRequiredByte() {
     const RegexSearchHints& hints = pattern_.hints;
     const char* data = buffer_ + position_;
     const void* a = std::memchr(data, hints.requiredA, available_);
-    const void* b = hints.requiredA == hints.requiredB ? nullptr
-                                                       : std::memchr(data, hints.requiredB, available_);
+    const void* b = hints.requiredA == hints.requiredB
+                        ? nullptr
+                        : std::memchr(data, hints.requiredB, available_);
     if (a || b)
         return;
     std::size_t skipped = ended_ ? available_ : available_ - kExtractCarry;
@@ -205,7 +207,8 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
     ExtractSummary summary;
     try {
         CFileDir files(ui);
-        files.Expand(binaryFiles);
+        // A name holding a blank stands in double quotes, as Browse writes it.
+        files.ExpandWords(SplitFileList(binaryFiles));
         while (std::optional<std::string> name = files.GetNext()) {
             yield.Reading(*name);
             CInputFile file;

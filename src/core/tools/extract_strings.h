@@ -53,7 +53,8 @@ struct ExtractSummary {
     bool outOfMemory = false;
 };
 
-// The scan over every file of `binaryFiles` (names and wildcards as CFileDir expands them),
+// The scan over every file of `binaryFiles` (names and wildcards as CFileDir expands them, a
+// name with a blank in double quotes),
 // each shown relative to `directory`. A file that cannot be opened is reported and skipped; a
 // read error, a cancel or a memory shortage is reported and ends the scan.
 ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,

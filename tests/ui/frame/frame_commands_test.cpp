@@ -167,11 +167,12 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
     EXPECT_EQ(odd->freeKb, 10u); // never more free than there is
 }
 
-TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
+TEST_F(CommandTest, CommandsThatCannotActOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 3010u, 3001u})
+    // No file edit windows to open files into; no document to search.
+    for (unsigned id : {1002u, 3001u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
-    EXPECT_EQ(beeper.beeps.size(), 3u);
+    EXPECT_EQ(beeper.beeps.size(), 2u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
 }
 

@@ -16,6 +16,8 @@ public:
     int ShowMessage(const std::string& text, unsigned style) override;
 
 private:
+    QWidget* Owner() const;
+
     QPointer<QWidget> owner_;
 };
 

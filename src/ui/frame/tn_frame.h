@@ -169,6 +169,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
     void CascadeWindows();
+    void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
 

@@ -12,6 +12,7 @@
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,7 +53,7 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     ApplyFont(false);
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(MakeEditIcon());
 }
 
 CTnFileEdit::~CTnFileEdit() {

@@ -65,6 +65,8 @@ CTnFrame::~CTnFrame() {
 bool CTnFrame::Create(const QString& caption) {
     setWindowTitle(caption);
     setWindowIcon(MakeAppIcon());
+    // Dialogs and message boxes take the program's icon too.
+    QApplication::setWindowIcon(windowIcon());
     client_ = new FrameClient(*this, this);
     setCentralWidget(client_);
     mdiArea_ = new QMdiArea(client_);

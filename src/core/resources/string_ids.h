@@ -140,6 +140,13 @@ inline constexpr unsigned kTaskSucceeded = 621;
 inline constexpr unsigned kTaskFailed = 622;
 inline constexpr unsigned kProjectConsoleTitle = 623;
 
+// Project commands, launcher and manual pages on this platform.
+inline constexpr unsigned kNoManualEntry = 9300;
+inline constexpr unsigned kManualPageTitle = 9301;
+inline constexpr unsigned kEmptyToolOption = 9302;
+inline constexpr unsigned kProjectIniUnreadable = 9303;
+inline constexpr unsigned kCommandRunning = 9305;
+
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
 inline constexpr unsigned kMonthNames = 211;
@@ -203,5 +210,7 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+// The Find/Replace and Global Search windows (9100 to 9199).
+inline constexpr unsigned kGrepSearching = 9100;
 
 } // namespace tn::str

@@ -18,6 +18,7 @@ std::span<const StringEntry> FilesStrings();
 std::span<const StringEntry> ToolsStrings();
 std::span<const StringEntry> ToolWindowStrings();
 std::span<const StringEntry> CommandStrings();
+std::span<const StringEntry> ProjectPlatformStrings();
 std::span<const StringEntry> WorkspaceStrings();
 
 // Every part, in no particular order; ids are unique across parts.

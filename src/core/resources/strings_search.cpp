@@ -4,7 +4,8 @@
 namespace tn {
 namespace {
 
-// Ids of the program's own: 580 on for the search, 600 on for the comparison.
+// Ids of the program's own: 580 on for the search, 600 on for the comparison, 9100 on for
+// the search windows.
 const StringEntry kSearchStrings[] = {
     // Pattern compile errors 2 to 5; error 1 is string 127.
     {580, "Invalid regular expression"},
@@ -24,6 +25,8 @@ const StringEntry kSearchStrings[] = {
     {600, "COMPARE %s %s"},
     {601, "COMPARING FILES"},
     {602, "It's pointless to compare a file with itself"},
+    // The cancel box of Global Search.
+    {9100, "SEARCHING FILES"},
 };
 
 } // namespace

@@ -76,8 +76,12 @@ MapWalk::Step MapWalk::Visit() {
     case kJump:
     case kDropAndJump:
     case kLoopJump:
-    case kMarkAndJump:
         re_.emptyMatch = 1;
+        return FollowJump();
+    case kMarkAndJump:
+        // The first run of a one-or-more loop's body is not optional: a match begins as the
+        // body does, so the map still holds. (A body that may match empty reaches the loop's
+        // own jump back, which gives the map up.)
         return FollowJump();
     case kPushAlternative:
         pending_.push_back(JumpTarget(code_, ip_));

@@ -67,8 +67,12 @@ bool Replacer::ReplaceOne(std::int64_t& start, std::int64_t& range) {
     }
     std::int64_t matchStart = spans.start[0];
     std::int64_t matchEnd = spans.end[0];
-    if (from_ < 0)
+    if (from_ < 0) {
         from_ = consumed_ = matchStart;
+        // The rebuilt text is about as long as what it replaces: room for it at once spares
+        // copying it over and over as it grows.
+        output_.reserve(static_cast<std::size_t>(size_ - matchStart));
+    }
     previousCaret_ = static_cast<TextPos>(from_) + output_.size();
     output_.append(work_, static_cast<std::size_t>(consumed_),
                    static_cast<std::size_t>(matchStart - consumed_));

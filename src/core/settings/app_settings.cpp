@@ -2,13 +2,16 @@
 #include "core/settings/app_settings.h"
 
 #include "core/files/ascii_text.h"
+#include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/ini_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 #include <utility>
 
 namespace tn {
@@ -30,6 +33,13 @@ void MakeDirectoryFor(const std::string& path) {
     std::filesystem::create_directories(directory, ignored);
 }
 
+// The text of the cause that keeps the file at `path` from being read.
+std::string ReadCause(const std::string& path) {
+    if (access(path.c_str(), R_OK) == 0)
+        return FileErrorText(CFileException::generic);
+    return FileErrorText(FileErrorCause(errno));
+}
+
 } // namespace
 
 void CAppSettings::CreateStore() {
@@ -46,6 +56,7 @@ void CAppSettings::CreateStore() {
 
 void CAppSettings::LoadSettings(bool atStartup) {
     store.reset();
+    projectLoadFailure.clear();
     try {
         CreateStore();
         store->Load(iniPath);
@@ -78,7 +89,8 @@ void CAppSettings::EnterProject() {
     store->RemoveSection(kSectionSession);
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
-    file.Load(projectIni);
+    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
+        projectLoadFailure = ReadCause(projectIni);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);

@@ -130,6 +130,9 @@ public:
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;
+    // Why the project's own settings file could not be read at the last load (the cause's
+    // text); empty when it could. The caller tells the user.
+    std::string projectLoadFailure;
     // C and C++ colouring and the line-number margin of file edit windows.
     int syntaxColouring = 1;
     int lineNumbers = 1;

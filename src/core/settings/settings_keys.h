@@ -9,7 +9,7 @@ enum SettingsSection : int {
     kSectionSession = 1,
     kSectionProject = 2,
     kSectionKeyBindings = 3,
-    kSectionFirstPreset = 4, // Microsoft C
+    kSectionFirstPreset = 4, // GNU C
     kSectionOther = 8,       // the preset without defaults
     kSectionCount = 9,
 };

@@ -28,6 +28,19 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 } // namespace
 
+ScopedMessageOwner::ScopedMessageOwner(IMessageBox& box, QWidget* owner)
+    : box_(owner ? dynamic_cast<QtMessageBox*>(&box) : nullptr) {
+    if (!box_)
+        return;
+    previous_ = box_->Owner();
+    box_->SetOwner(owner);
+}
+
+ScopedMessageOwner::~ScopedMessageOwner() {
+    if (box_)
+        box_->SetOwner(previous_);
+}
+
 int QtMessageBox::ShowMessage(const std::string& text, unsigned style) {
     QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
     QMessageBox box(IconOf(style), QString::fromStdString(LoadString(str::kProductName)),

@@ -4,12 +4,16 @@
 #include "ui/editor/file_filter.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace tn::ui {
@@ -34,6 +38,8 @@ CTnFileDialog::CTnFileDialog(QWidget* parent, bool open, const std::string& init
         setOption(QFileDialog::DontConfirmOverwrite);
     SetFilters(filterText);
     AddControls(flags, open);
+    if (open)
+        KeepTypedNamesOpenable();
     if (!initialName.empty())
         selectFile(QFile::decodeName(QByteArray::fromStdString(initialName)));
 }
@@ -88,6 +94,44 @@ void CTnFileDialog::AddControls(unsigned flags, bool open) {
         grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout()->addWidget(row);
+}
+
+// The toolkit greys Open for a typed name that the filter hides (or that does not exist yet);
+// a name the user types opens whatever the filter, so Open comes back on after the toolkit's
+// own check, which runs first on every change of the name.
+void CTnFileDialog::KeepTypedNamesOpenable() {
+    nameEdit_ = findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+    openButton_ = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (!nameEdit_ || !openButton_)
+        return;
+    connect(nameEdit_, &QLineEdit::textChanged, this, [this] {
+        if (!openButton_->isEnabled() && TypedNamesOpen())
+            openButton_->setEnabled(true);
+    });
+    openButton_->installEventFilter(this);
+}
+
+bool CTnFileDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == openButton_ && event->type() == QEvent::EnabledChange &&
+        !openButton_->isEnabled() && TypedNamesOpen())
+        openButton_->setEnabled(true);
+    return QFileDialog::eventFilter(watched, event);
+}
+
+// Typed names (no wildcards: those filter the list) that all exist, or one new name where the
+// dialog may create it.
+bool CTnFileDialog::TypedNamesOpen() const {
+    const QString text = nameEdit_->text().trimmed();
+    if (text.isEmpty() || text.contains('*') || text.contains('?'))
+        return false;
+    const QStringList files = selectedFiles();
+    if (files.isEmpty())
+        return false;
+    for (const QString& file : files)
+        if (!QFileInfo::exists(file) && !(mayCreate_ && files.size() == 1))
+            return false;
+    return true;
 }
 
 int CTnFileDialog::SelectedFilterIndex() const {

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace tn::ui {
@@ -57,7 +59,12 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void KeepTypedNamesOpenable();
+    bool TypedNamesOpen() const;
     void AddControls(unsigned flags, bool open);
     void SetFilters(const std::string& filterText);
 
@@ -65,6 +72,8 @@ private:
     bool mayCreate_ = false; // an open dialog whose name need not exist yet
     QStringList filters_;
     QStringList accepted_;
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* openButton_ = nullptr;
     QCheckBox* readOnly_ = nullptr;
     QCheckBox* hexView_ = nullptr;
     QGroupBox* formatGroup_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/editor/edit_commands.h"
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
+#include "core/search/find_replace.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 #include "ui/frame/tn_child.h"
@@ -52,6 +53,11 @@ public:
     bool QuerySave(unsigned promptId) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
+    bool TakeSelectionAsPattern(FindState& state) override;
+    bool FindPattern(FindState& state, bool interactive, long long start, long long range) override;
+    void ReplaceSelection(FindState& state) override;
+    int ReplaceAll(FindState& state) override;
+    std::optional<std::string> BuildReplacement(FindState& state) override;
     int GetSelectionKind() const override;
     bool OnCommand(unsigned id) override;
     bool QueryEndSession() override;
@@ -123,6 +129,7 @@ private:
     void PasteFile();
     void GotoLine();
     EditContext MakeContext();
+    FindContext MakeFindContext();
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;

@@ -25,9 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           (id >= kCmdDialogEditor && id <= kCmdMacro);
+    return id == kCmdGlobalSearch;
 }
 
 } // namespace
@@ -49,7 +47,8 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
+        SearchCommand(id) || OnProjectCommand(id) || ExternalToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
@@ -164,7 +163,7 @@ void CTnFrame::Arrange(int arrange) {
         return;
     arranging_ = true;
     if (arrange == 1)
-        mdiArea_->cascadeSubWindows();
+        CascadeWindows();
     else
         TileWindows(arrange == 0);
     arranging_ = false;
@@ -278,7 +277,17 @@ void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
 }
 
-void CTnFrame::CloseFindDialog() {}
+FrameState CTnFrame::CurrentFrameState() const {
+    FrameState state;
+    QRect rect = geometry();
+    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    state.maximized = isMaximized();
+    state.minimized = isMinimized();
+    QRect screenRect = screen() ? screen()->geometry() : QRect();
+    state.screenWidth = screenRect.width();
+    state.screenHeight = screenRect.height();
+    return state;
+}
 
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
@@ -288,19 +297,12 @@ bool CTnFrame::CloseDown() {
         windowSelector_.clear();
     }
     CloseFindDialog();
+    findState_.findText.clear();
+    findState_.replaceText.clear();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();
-    FrameState state;
-    QRect rect = geometry();
-    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    state.maximized = isMaximized();
-    state.minimized = isMinimized();
-    QRect screenRect = screen() ? screen()->geometry() : QRect();
-    state.screenWidth = screenRect.width();
-    state.screenHeight = screenRect.height();
-    settings.SaveSettings(state);
-    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
+    SaveSettingsNow();
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

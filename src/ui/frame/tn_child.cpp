@@ -13,6 +13,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontDialog>
 
 #include <cstdarg>
@@ -47,15 +48,27 @@ void CTnChild::CreateWindow(QWidget* body) {
     frame_.MdiArea()->addSubWindow(this);
     created_ = true;
     frame_.RegisterChild(this);
-    if (frame_.App().settings.arrange == 2)
+    if (frame_.App().settings.arrange == 2) {
         showMaximized();
-    else
+    } else {
+        // The area gives a new window the size its contents hint, which for a view is
+        // nothing but the title bar.
+        resize(size().expandedTo(MinimumUsefulSize()));
         show();
+    }
     frame_.MdiArea()->setActiveSubWindow(this);
     if (body)
         body->setFocus();
     else
         setFocus();
+}
+
+QSize CTnChild::MinimumUsefulSize() const {
+    constexpr int kLines = 4, kColumns = 24;
+    const QFontMetrics metrics(windowFont);
+    const QMargins frame = contentsMargins();
+    return {frame.left() + frame.right() + kColumns * metrics.averageCharWidth(),
+            frame.top() + frame.bottom() + kLines * metrics.lineSpacing()};
 }
 
 void CTnChild::DestroyWindow() {

@@ -95,6 +95,8 @@ public:
     void OnSetFocus();
 
     CTnFrame& Frame() const { return frame_; }
+    // The least size that still shows the title bar and a few lines of the window's font.
+    QSize MinimumUsefulSize() const;
 
     QFont windowFont;      // the window's own font
     std::string directory; // the directory the window belongs to

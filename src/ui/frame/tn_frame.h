@@ -4,8 +4,15 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
+#include "core/project/app_launcher.h"
+#include "core/project/command_worker.h"
+#include "core/project/project_commands.h"
+#include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
+#include "core/search/find_replace.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -27,6 +34,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CTnFindReplaceDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
@@ -74,6 +82,9 @@ public:
     bool SaveAll(unsigned promptId);
     void SaveSession();
     void CloseFindDialog();
+    // The one find state of the program, and the Find/Replace dialog while it is open.
+    FindState& Find() { return findState_; }
+    CTnFindReplaceDialog* FindDialog() const;
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -137,6 +148,18 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
 
+    // The Project menu and the Tools menu's programs (frame_project.cpp,
+    // frame_external_tools.cpp).
+    bool OnProjectCommand(unsigned id);
+    bool ExternalToolCommand(unsigned id);
+    void SelectProject();
+    void OpenProject(); // UM_PROJECTCHANGED
+    void ConfigureProject();
+    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
+    void ShowCommandOutput();
+    CProjectRunner& Runner() { return runner_; }
+    CAppLauncher& RunLauncher() { return runLauncher_; }
+
     CTnApp& App() const { return app_; }
 
     // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
@@ -161,6 +184,12 @@ private:
     void ExtractStringsCommand();
     std::string BrowseForFile();
     std::string BrowseForBinaries();
+    bool SearchCommand(unsigned id);
+    void FindOrReplace(bool findOnly);
+    QPoint FindDialogAnchor() const;
+    void OpenFindDialog(bool findOnly);
+    void FindDialogButton(FindButton button);
+    void FindDialogClosing(CTnFindReplaceDialog& dialog);
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -178,8 +207,19 @@ private:
     void SubWindowActivated(QMdiSubWindow* window);
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
+    void CascadeWindows();
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    FrameState CurrentFrameState() const;
+    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
+    void SaveSettingsNow();
+    void Compile();
+    void RunProjectTool(unsigned id);
+    void LaunchProjectProgram(bool debug);
+    bool RefuseEmptyTool(const ProjectCommand& command);
+    bool StartProjectCommand(const std::string& toolCommand);
+    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
+    void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);
     void ScheduleSessionWrite();
@@ -203,8 +243,12 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    bool projectCommandRunning_ = false; // the project command runner's state
-    std::string findText_;               // the find state's pattern
+    FindState findState_;
+    QPointer<CTnFindReplaceDialog> findDialog_;
+    CCommandWorker worker_; // goes after the runner, ending a command still running
+    CProjectRunner runner_{worker_};
+    CAppLauncher runLauncher_; // Run's last command line and show state
+    CProgramStarter programs_;
     int batchDepth_ = 0;
     bool sessionWritePending_ = false;
 };

@@ -318,11 +318,22 @@ TEST(Regex, FirstByteMap) {
         std::uint8_t emptyMatch;
         std::string mapped; // the bytes in the map, checked when emptyMatch is not 1
     } cases[] = {
-        {"abc", false, 0, "a"},   {"abc", true, 0, "A"},         {"[a-c]x", false, 0, "abc"},
-        {"b?a", false, 0, "ab"},  {"a*b", false, 0, "ab"},       {"$", false, 2, "\r"},
-        {"a?$", false, 2, "a\r"}, {"x+", false, 1, ""},          {"a?", false, 1, ""},
-        {"", false, 1, ""},       {"\\(a\\)\\1", false, 0, "a"}, {"^#inc", false, 0, "#"},
-        {"\\<w", false, 0, "w"},  {"\\(x\\)*y", false, 0, "xy"},
+        {"abc", false, 0, "a"},
+        {"abc", true, 0, "A"},
+        {"[a-c]x", false, 0, "abc"},
+        {"b?a", false, 0, "ab"},
+        {"a*b", false, 0, "ab"},
+        {"$", false, 2, "\r"},
+        {"a?$", false, 2, "a\r"},
+        {"x+", false, 0, "x"},
+        {"a?", false, 1, ""},
+        {"", false, 1, ""},
+        {"\\(a\\)\\1", false, 0, "a"},
+        {"^#inc", false, 0, "#"},
+        {"\\<w", false, 0, "w"},
+        {"\\(x\\)*y", false, 0, "xy"},
+        {"[0-9]+x", false, 0, "0123456789"},
+        {"\\(a*\\)+b", false, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);

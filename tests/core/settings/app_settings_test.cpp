@@ -7,6 +7,7 @@
 #include "settings_fixture.h"
 #include "support/unprivileged.h"
 
+
 #include <filesystem>
 
 namespace tn {
@@ -39,7 +40,7 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     settings.iniPath = Path("absent.ini");
     settings.LoadSettings(true);
     EXPECT_EQ(settings.tabSize, 8);
-    EXPECT_EQ(settings.compilerNames[0], "Microsoft C");
+    EXPECT_EQ(settings.compilerNames[0], "GNU C");
     EXPECT_EQ(settings.compilerNames[4], "Other");
     ASSERT_TRUE(settings.store);
     EXPECT_EQ(settings.store->sections().size(), 9u);
@@ -66,7 +67,7 @@ TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
         {"[Settings]\nShiftWidth=9\n", &CAppSettings::shiftWidth, 4},
         {"[Settings]\nShiftWidth=0\n", &CAppSettings::shiftWidth, 4},
         {"[settings]\nShiftWidth = 5 \n", &CAppSettings::shiftWidth, 5},
-        {"[Project]\nEnvironment=zortech c\n", &CAppSettings::compilerSection, 6},
+        {"[Project]\nEnvironment=clang c\n", &CAppSettings::compilerSection, 6},
         {"[Project]\nEnvironment=Other\n", &CAppSettings::compilerSection, 8},
         {"[Project]\nEnvironment=Borland C\n", &CAppSettings::compilerSection, 4},
         {"[Project]\nDebugBuild=1\n", &CAppSettings::debugBuild, 1},
@@ -245,10 +246,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                                        "[Project]\n"
                                                        "Project=/stale\n"
                                                        "Target=app\n"
-                                                       "Environment=zortech c++\n"
+                                                       "Environment=clang c++\n"
                                                        "DebugBuild=1\n"
-                                                       "[Zortech C++]\n"
-                                                       "Compiler=ztc.com -x\n");
+                                                       "[Clang C++]\n"
+                                                       "Compiler=clang -x\n");
     const std::string mainFile = "[Settings]\n"
                                  "TabSize=6\n"
                                  "ShiftWidth=2\n"
@@ -277,7 +278,7 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
     EXPECT_EQ(settings.recentProjects[1], "/elsewhere");
     std::string value;
     EXPECT_TRUE(settings.GetCompilerValue(310, value));
-    EXPECT_EQ(value, "ztc.com -x");
+    EXPECT_EQ(value, "clang -x");
     EXPECT_TRUE(settings.GetSetting(kSectionProject, "Project", value));
     EXPECT_EQ(value, project);
     EXPECT_EQ(ReadFileBytes(projectFile).find("Project=/stale"), std::string::npos)
@@ -296,10 +297,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                           "Window=0,0,800,600,0\n"
                                           "[Project]\n"
                                           "Target=app\n"
-                                          "Environment=Zortech C++\n"
+                                          "Environment=Clang C++\n"
                                           "DebugBuild=1\n"
-                                          "[Zortech C++]\n"
-                                          "Compiler=ztc.com -x\n"
+                                          "[Clang C++]\n"
+                                          "Compiler=clang -x\n"
                                           "\n"
                                           "[Session]\n"
                                           "File1=/proj/recent.c\n");
@@ -518,6 +519,21 @@ TEST_F(AppSettingsTest, StartOptions) {
     settings.ApplyStartOptions(true, 0);
     EXPECT_EQ(settings.flags, 0x608u);
     EXPECT_EQ(settings.arrange, 0);
+}
+
+TEST_F(AppSettingsTest, AProjectFileThatCannotBeReadIsToldAtLoad) {
+    std::string project = Path("proj");
+    fs::create_directories(project + "/tarnel.ini"); // a directory: no file can be read there
+    CAppSettings settings;
+    settings.iniPath = Write("main.ini", "");
+    settings.projectDir = project;
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectDir, project);
+    EXPECT_FALSE(settings.projectLoadFailure.empty());
+    // A readable one again: nothing to tell.
+    fs::remove(project + "/tarnel.ini");
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectLoadFailure, "");
 }
 
 } // namespace

@@ -401,7 +401,7 @@ TEST_F(FileEditCommands, HelpOnTheWordReachesTheHelpService) {
     Key(Qt::Key_F1, Qt::ControlModifier); // Help:Environment
     ASSERT_EQ(help.calls.size(), 1u);
     EXPECT_EQ(help.calls[0].rfind("partialkey ", 0), 0u) << help.calls[0];
-    EXPECT_NE(help.calls[0].find("msc.hlp while"), std::string::npos) << help.calls[0];
+    EXPECT_NE(help.calls[0].find("keywords.hlp while"), std::string::npos) << help.calls[0];
 }
 
 } // namespace

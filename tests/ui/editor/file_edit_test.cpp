@@ -8,6 +8,9 @@
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
 
+#include <QFontMetrics>
+#include <QMdiArea>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -360,6 +363,39 @@ TEST_F(FileEditWindow, CommandLineFilesAreArrangedAsAsked) {
     EXPECT_EQ(App().settings.arrange, 1);
     for (ui::CTnFileEdit* window : Windows())
         EXPECT_FALSE(window->isMaximized()) << "cascaded";
+}
+
+TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
+    const std::string a = dir.Write("a.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    const std::string bin = dir.Write("c.bin", std::string(4096, '\x01'));
+    Start();
+    Frame().resize(1000, 800);
+    App().settings.arrange = 1;
+    ASSERT_TRUE(Frame().OpenFile(a, std::nullopt));
+    ASSERT_TRUE(Frame().OpenFile(bin, ui::kOpenReadOnly | ui::kOpenHexView));
+    ui::CTnChild* view = Frame().ActiveChild();
+    EXPECT_GE(view->height(), view->MinimumUsefulSize().height()) << "a new view shows lines";
+    ASSERT_TRUE(Frame().OpenFile(b, std::nullopt));
+    Pump();
+    Command(kCmdCascade);
+    Pump();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    std::vector<ui::CTnChild*> windows = Frame().Children(); // the top first
+    ASSERT_EQ(windows.size(), 3u);
+    const int step = windows[0]->y() - windows[1]->y();
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = windows[i]->geometry();
+        EXPECT_TRUE(area.contains(r)) << "inside the document area";
+        EXPECT_EQ(r.topLeft(), QPoint(2 - int(i), 2 - int(i)) * step);
+        EXPECT_EQ(r.size(), area.size() - QSize(2 * step, 2 * step))
+            << "as large as the area allows after the offsets";
+    }
+    EXPECT_EQ(windows[0], Frame().ActiveChild()) << "the active window stays in front";
+    const QFontMetrics metrics(view->windowFont);
+    EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "the view shows lines";
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {

@@ -2,7 +2,14 @@
 #include "ui/editor/tn_file_dialog.h"
 
 #include "ui/editor/file_filter.h"
+#include "support/temp_dir.h"
 #include "ui_fakes.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -108,6 +115,46 @@ TEST_F(FileDialog, TheLastChosenFilterIsOfferedNext) {
     int outOfRange = 9;
     CTnFileDialog other(nullptr, true, "", 0, "One|*.x|", outOfRange);
     EXPECT_EQ(outOfRange, 0) << "a filter list without that index starts at the first";
+}
+
+// A name typed into the name field opens whatever the filter shows; one that does not exist
+// opens only where the dialog may create it.
+TEST_F(FileDialog, ATypedNameOpensWhateverTheFilter) {
+    test::TempDir dir;
+    dir.Write("sample.bin", "x");
+    const struct {
+        const char* typed;
+        unsigned flags;
+        bool opens;
+    } cases[] = {
+        {"sample.bin", kDialogMultiSelect | kDialogOfferHexView, true},
+        {"new.txt", kDialogMultiSelect | kDialogOfferHexView, true},
+        {"sample.bin", kDialogMultiSelect | kDialogFileMustExist, true},
+        {"new.txt", kDialogMultiSelect | kDialogFileMustExist, false},
+        {"*.bin", kDialogMultiSelect | kDialogOfferHexView, false}, // a pattern filters
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.flags & kDialogFileMustExist ? " must exist" : ""));
+        int filterIndex = 0; // "Source (*.c,*.h)"
+        CTnFileDialog dialog(nullptr, true, "", c.flags, "", filterIndex);
+        dialog.setDirectory(QString::fromStdString(dir.path().string()));
+        dialog.show();
+        QApplication::processEvents();
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_TRUE(name && buttons);
+        name->setFocus();
+        QTest::keyClicks(name, c.typed);
+        QApplication::processEvents();
+        QPushButton* open = buttons->button(QDialogButtonBox::Open);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->isEnabled(), c.opens);
+        if (!c.opens)
+            continue; // (Enter would have the toolkit say that the file is not found)
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.FileNames(), std::vector<std::string>{dir / c.typed});
+    }
 }
 
 } // namespace

@@ -169,10 +169,20 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
 
 TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 3010u, 5005u})
+    for (unsigned id : {1002u, 3010u, 3001u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
     EXPECT_EQ(beeper.beeps.size(), 3u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
+}
+
+TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
+    ASSERT_TRUE(Start());
+    for (unsigned id : {kCmdConfigureProject, kCmdCompile, kCmdLink, kCmdBuild, kCmdBuildTarget,
+                        kCmdDebug, kCmdTest, kCmdViewLog})
+        EXPECT_TRUE(Frame().OnCommand(id)) << id;
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>(8, MB_ICONEXCLAMATION));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(Frame().Runner().running);
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {

@@ -6,6 +6,7 @@
 #include "core/resources/command_table.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/key_mapping.h"
+#include "ui/search/find_replace_dialog.h"
 
 #include <QTest>
 
@@ -86,9 +87,11 @@ TEST_F(KeyTest, KeysOfAGreyedPopupDoNothingWhileGreyedItemsAnswerThemselves) {
     EXPECT_TRUE(beeper.beeps.empty());
     NewWindow();
     Key(Qt::Key_F8); // Replace, greyed by the plain window, still reaches its command
-    EXPECT_EQ(beeper.beeps.size(), 1u);
-    Key(Qt::Key_F5); // Find is enabled, and beeps for now
-    EXPECT_EQ(beeper.beeps.size(), 2u);
+    ASSERT_NE(Frame().FindDialog(), nullptr);
+    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    Key(Qt::Key_F5); // Find only brings the open dialog to the front
+    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    EXPECT_TRUE(beeper.beeps.empty());
     EXPECT_TRUE(messages.shown.empty());
 }
 

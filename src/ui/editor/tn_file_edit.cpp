@@ -344,9 +344,8 @@ void CTnFileEdit::ApplyDisplayOptions() {
     const CAppSettings& settings = App().settings;
     // A log (no file document) is never coloured.
     const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
-    edit_->SetDisplayOptions(ChooseDisplayOptions(settings.syntaxColouring != 0,
-                                                  settings.lineNumbers != 0, allowed,
-                                                  GetDocumentName()));
+    edit_->SetDisplayOptions(ChooseDisplayOptions(
+        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName()));
 }
 
 void CTnFileEdit::AllowSyntaxColouring(bool allowed) {

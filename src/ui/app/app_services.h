@@ -37,7 +37,7 @@ struct AppServices {
     const IRegionalSettings& regional;
     IDialogRunner& dialogs;
     IHelpService* help = nullptr;          // none: the program's own help window
-    IDocumentFactory* documents = nullptr; // none: plain document windows
+    IDocumentFactory* documents = nullptr; // how document windows are made; required
     std::string programPath;               // the program file
     std::string userSettingsFile;          // the settings file when no other applies
 };

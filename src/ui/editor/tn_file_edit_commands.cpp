@@ -207,7 +207,7 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
             EnableMenuItem(menu, kCmdReplace, false);
             EnableMenuItem(menu, kCmdReplaceNext, false);
         }
-        for (unsigned id : {3006u, 3007u, 3008u, 3009u})
+        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, true);
         break;
     case 3:

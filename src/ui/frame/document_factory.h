@@ -1,5 +1,5 @@
 // How the frame makes document windows: new untitled ones, and ones opened on a file. The
-// file edit window plugs its own in; until then new windows are plain ones.
+// program plugs in the file edit window's factory.
 #pragma once
 
 #include <optional>
@@ -19,17 +19,6 @@ public:
     // windows; false when it did not open (reported).
     virtual bool OpenFile(CTnFrame& frame, const std::string& path,
                           std::optional<unsigned> options) = 0;
-};
-
-// New windows with an empty body titled File1, File2, ...; files do not open.
-class CPlainDocumentFactory final : public IDocumentFactory {
-public:
-    CTnChild* NewDocument(CTnFrame& frame, unsigned options) override;
-    bool OpenFile(CTnFrame& frame, const std::string& path,
-                  std::optional<unsigned> options) override;
-
-private:
-    int untitledCount_ = 0;
 };
 
 } // namespace tn::ui

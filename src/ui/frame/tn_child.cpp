@@ -13,8 +13,8 @@
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFontDialog>
+#include <QFontMetrics>
 
 #include <cstdarg>
 
@@ -95,11 +95,12 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
         InitEditMenu(menu, false);
         break;
     case 2:
-        for (unsigned id : {3004u, 3005u, 3006u, 3007u, 3008u, 3009u})
+        for (unsigned id :
+             {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, false);
         break;
     case 3:
-        for (unsigned id : {4000u, 4001u, 4002u}) {
+        for (unsigned id : {kCmdInsert, kCmdAlign, kCmdIndent}) {
             CheckMenuItem(menu, id, false);
             EnableMenuItem(menu, id, false);
         }
@@ -125,7 +126,8 @@ void CTnChild::InitEditMenu(QMenu* menu, bool) {
     EnableMenuItem(menu, kCmdRedo, false);
     EnableMenuItem(menu, kCmdPasteFile, false);
     EnableMenuItem(menu, kCmdCopy, true);
-    for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})
+    for (unsigned id : {kCmdCut, kCmdShiftRight, kCmdShiftLeft, kCmdUpperCase, kCmdLowerCase,
+                        kCmdPaste, kCmdTranspose})
         EnableMenuItem(menu, id, false);
 }
 

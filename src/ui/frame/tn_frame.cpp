@@ -233,7 +233,7 @@ bool CTnFrame::TranslateAccelerator(QKeyEvent& event) {
 }
 
 void CTnFrame::SetDocumentFactory(IDocumentFactory* factory) {
-    factory_ = factory ? factory : &plainFactory_;
+    factory_ = factory;
 }
 
 std::vector<CTnChild*> CTnFrame::Children() const {

@@ -241,9 +241,8 @@ private:
     unsigned currentMenu_ = 3;
     CAcceleratorTable accelerators_;
     CTnChild* activeChild_ = nullptr;
-    std::vector<CTnChild*> children_; // live document windows in the order they were made
-    CPlainDocumentFactory plainFactory_;
-    IDocumentFactory* factory_ = &plainFactory_;
+    std::vector<CTnChild*> children_;     // live document windows in the order they were made
+    IDocumentFactory* factory_ = nullptr; // set before any window opens
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
     QPointer<QWidget> manageFilesDialog_;

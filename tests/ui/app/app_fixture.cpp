@@ -24,8 +24,9 @@ AppTest::~AppTest() {
 }
 
 bool AppTest::Start(std::vector<std::string> arguments) {
-    ui::AppServices services{messages, beeper, clock,     locks,       regional,
-                             dialogs,  &help,  documents, programPath, dir / "user.ini"};
+    ui::IDocumentFactory* factory = documents ? documents : &plainDocuments;
+    ui::AppServices services{messages, beeper, clock,   locks,       regional,
+                             dialogs,  &help,  factory, programPath, dir / "user.ini"};
     app_ = std::make_unique<ui::CTnApp>(services);
     app_->SetRecoveryRoot(recoveryRoot);
     arguments.insert(arguments.begin(), {"-i", ini});
@@ -76,6 +77,19 @@ QMenu* AppTest::Popup(const std::string& title) {
         if (action->menu() && action->text().remove('&').toStdString() == title)
             return action->menu();
     return nullptr;
+}
+
+ui::CTnChild* PlainDocumentFactory::NewDocument(ui::CTnFrame& frame, unsigned options) {
+    auto* child = new ui::CTnChild(frame, options);
+    child->CreateWindow();
+    child->SetTitle("File" + std::to_string(++untitledCount_));
+    return child;
+}
+
+bool PlainDocumentFactory::OpenFile(ui::CTnFrame& frame, const std::string&,
+                                    std::optional<unsigned>) {
+    frame.Alert(MB_ICONEXCLAMATION);
+    return false;
 }
 
 ui::CTnChild* ScriptedFactory::NewDocument(ui::CTnFrame& frame, unsigned options) {

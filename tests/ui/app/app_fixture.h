@@ -18,6 +18,18 @@
 
 namespace tn::test {
 
+// Plain document windows with an empty body, titled File1, File2, ...: the frame's own
+// behaviour without the editor. Opening a file only gives the alert.
+class PlainDocumentFactory final : public ui::IDocumentFactory {
+public:
+    ui::CTnChild* NewDocument(ui::CTnFrame& frame, unsigned options) override;
+    bool OpenFile(ui::CTnFrame& frame, const std::string& path,
+                  std::optional<unsigned> options) override;
+
+private:
+    int untitledCount_ = 0;
+};
+
 class AppTest : public ::testing::Test {
 protected:
     AppTest();
@@ -52,6 +64,7 @@ protected:
     ScriptedDialogs dialogs;
     FakeHelp help;
     ui::IDocumentFactory* documents = nullptr; // plain windows unless a test sets one
+    PlainDocumentFactory plainDocuments;
     std::string ini;
     std::string programPath;
     std::string recoveryRoot; // none: the program keeps no copies of unsaved documents

@@ -1,5 +1,5 @@
-// Times opening a file in a file edit window until its first page is painted, or loading it
-// with LoadTextFile alone.
+// Times opening a file in a file edit window until its first page is painted (with C
+// colouring, or plain), or loading it with LoadTextFile alone.
 #include "core/editor/text_file.h"
 #include "core/files/regional_settings.h"
 #include "ui/app/app_services.h"
@@ -75,7 +75,7 @@ int LoadOnly(const std::string& file) {
     return 0;
 }
 
-int OpenInWindow(int argc, char** argv, const std::string& file) {
+int OpenInWindow(int argc, char** argv, const std::string& file, bool colouring) {
     QApplication application(argc, argv);
     QTemporaryDir settings;
     tn::bench::QuietUi quiet;
@@ -85,6 +85,10 @@ int OpenInWindow(int argc, char** argv, const std::string& file) {
     NoDialogs dialogs;
     tn::ui::CFileEditFactory documents;
     const std::string ini = settings.filePath("tarnel.ini").toStdString();
+    if (std::FILE* out = std::fopen(ini.c_str(), "w")) {
+        std::fprintf(out, "[Settings]\nSyntaxColouring=%d\n", colouring ? 1 : 0);
+        std::fclose(out);
+    }
     tn::ui::AppServices services{quiet.messages,
                                  quiet.beeper,
                                  clock,
@@ -123,14 +127,14 @@ int OpenInWindow(int argc, char** argv, const std::string& file) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: editwindow_probe load|window FILE\n");
+        std::fprintf(stderr, "usage: editwindow_probe load|window|plain FILE\n");
         return 2;
     }
     const std::string mode = argv[1], file = argv[2];
     if (mode == "load")
         return LoadOnly(file);
-    if (mode == "window")
-        return OpenInWindow(argc, argv, file);
+    if (mode == "window" || mode == "plain")
+        return OpenInWindow(argc, argv, file, mode == "window");
     std::fprintf(stderr, "editwindow_probe: unknown mode %s\n", mode.c_str());
     return 2;
 }

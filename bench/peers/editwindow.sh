@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opening a 100 MB C source file in a file edit window until its first page is painted, beside
-# loading the same file with LoadTextFile alone: time and peak memory of each, and their ratios.
+# Opening a 100 MB C source file in a file edit window until its first page is painted, with
+# the C colouring and without, beside loading the same file with LoadTextFile alone: time and
+# peak memory of each, and their ratios (also of the memory to the file's size).
 # The window runs on the offscreen platform, which paints into memory as a screen would.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
@@ -40,9 +41,13 @@ best_reported() {
 
 read -r load_ms load_kb < <(best_reported 3 "$probe" load "$source")
 read -r window_ms window_kb < <(QT_QPA_PLATFORM=offscreen best_reported 3 "$probe" window "$source")
+read -r plain_ms plain_kb < <(QT_QPA_PLATFORM=offscreen best_reported 3 "$probe" plain "$source")
 
 echo "editwindow: $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB C source"
 printf '  %-34s %8.1f ms  peak %7s MB\n' "LoadTextFile alone" "$load_ms" "$(mb "$load_kb")"
-printf '  %-34s %8.1f ms  peak %7s MB\n' "window open to first paint" "$window_ms" "$(mb "$window_kb")"
+printf '  %-34s %8.1f ms  peak %7s MB\n' "window to first paint, coloured" "$window_ms" "$(mb "$window_kb")"
+printf '  %-34s %8.1f ms  peak %7s MB\n' "window to first paint, plain" "$plain_ms" "$(mb "$plain_kb")"
 print_ratio "time ratio window/load" "$window_ms" "$load_ms"
 print_ratio "peak memory ratio window/load" "$window_kb" "$load_kb"
+print_ratio "peak memory ratio window/file" "$window_kb" "$((bytes / 1024))"
+print_ratio "peak memory ratio plain window/file" "$plain_kb" "$((bytes / 1024))"

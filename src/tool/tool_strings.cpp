@@ -30,7 +30,8 @@ const char kStringsUsage[] =
     "directory is the directory of the others. Files are scanned in sorted order; names under\n"
     "the current directory are shown relative to it.\n"
     "\n"
-    "Exit status: 0 on success, 2 when a file could not be read or the pattern is invalid.\n";
+    "Exit status: 0 on success, 2 when a file could not be read, the pattern is invalid or the\n"
+    "pattern ran out of backtracking space in a file (which ends that file's scan).\n";
 
 } // namespace
 
@@ -71,7 +72,7 @@ int RunStrings(int argc, char** argv) {
         ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
     if (!FinishOutput(out, "strings"))
         return 2;
-    return summary.failures > 0 || summary.outOfMemory ? 2 : 0;
+    return summary.failures > 0 || summary.gaveUp > 0 || summary.outOfMemory ? 2 : 0;
 }
 
 } // namespace tn::tool

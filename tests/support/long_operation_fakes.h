@@ -28,7 +28,7 @@ public:
     std::vector<std::string> lines;
 };
 
-// Counts its calls; from call `cancelAt` on (1-based) it cancels, by throwing or returning false.
+// Counts its calls and records the files read; from call `cancelAt` on (1-based) it cancels, by throwing or returning false.
 class CountingYield final : public IYieldHook {
 public:
     explicit CountingYield(int cancelAt = 0, bool throws = true)
@@ -42,7 +42,9 @@ public:
         }
         return true;
     }
+    void Reading(const std::string& name) override { reading.push_back(name); }
     int calls = 0;
+    std::vector<std::string> reading; // the files the operation said it reads, in order
 
 private:
     int cancelAt_;

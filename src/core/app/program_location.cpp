@@ -57,6 +57,24 @@ std::string UserSettingsFileFromEnvironment() {
     return UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
+std::string RecoveryRoot(const char* xdgStateHome, const char* home) {
+    if (xdgStateHome && xdgStateHome[0] == '/')
+        return JoinPath(xdgStateHome, "tarnel/recovery");
+    if (home && home[0] == '/')
+        return JoinPath(home, ".local/state/tarnel/recovery");
+    return {};
+}
+
+std::string RecoveryRootFromEnvironment() {
+    const char* home = std::getenv("HOME");
+    std::string fallback;
+    if (!home || home[0] != '/') {
+        fallback = HomeFromPasswordDatabase();
+        home = fallback.c_str();
+    }
+    return RecoveryRoot(std::getenv("XDG_STATE_HOME"), home);
+}
+
 std::string LocateSettingsFile(const std::string& iniOption, const std::string& userSettingsFile) {
     if (!iniOption.empty()) {
         FileStatus status;

@@ -16,6 +16,12 @@ std::string UserSettingsFile(const char* xdgConfigHome, const char* home);
 // The same from this process's environment (the password database standing in for HOME).
 std::string UserSettingsFileFromEnvironment();
 
+// The folder of the copies of unsaved documents: $XDG_STATE_HOME/tarnel/recovery when that
+// variable is an absolute path, else $HOME/.local/state/tarnel/recovery. Empty when neither
+// gives a directory.
+std::string RecoveryRoot(const char* xdgStateHome, const char* home);
+std::string RecoveryRootFromEnvironment();
+
 // The settings file to use, the first that applies:
 // 1. `iniOption` names an existing file: its full path; an existing directory: tarnel.ini in it.
 // 2. `iniOption` names nothing that exists but lies in an existing directory (the current one

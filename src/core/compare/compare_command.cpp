@@ -43,6 +43,14 @@ void ShowCompareNameWarning(const UserInterface& ui, const CompareNameCheck& che
 CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& first,
                                  const std::string& second, ILogSink& log, IYieldHook& yield,
                                  CompareLimits limits) {
+    return RunFileComparison(
+        ui, first, second, [&log]() -> ILogSink& { return log; }, yield, limits);
+}
+
+CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& first,
+                                 const std::string& second,
+                                 const std::function<ILogSink&()>& openLog, IYieldHook& yield,
+                                 CompareLimits limits) {
     CInputFile files[2];
     const std::string* names[2] = {&first, &second};
     for (int s = 0; s < 2; ++s) {
@@ -53,6 +61,7 @@ CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& fir
         }
     }
     try {
+        ILogSink& log = openLog();
         return CompareFiles(files[0], files[1], log, yield, ui, limits) ? CompareOutcome::completed
                                                                         : CompareOutcome::cancelled;
     } catch (const CFileException& error) {

@@ -7,6 +7,7 @@
 #include "core/platform/user_interface.h"
 #include "core/tools/yield_hook.h"
 
+#include <functional>
 #include <string>
 
 namespace tn {
@@ -41,6 +42,12 @@ enum class CompareOutcome {
 // OutOfMemoryAlert, a cancel to the cancel report; what was written stays in the log.
 CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& first,
                                  const std::string& second, ILogSink& log, IYieldHook& yield,
+                                 CompareLimits limits = {});
+// The same with the log made by `openLog` once both files are open, so that a file that cannot
+// be opened leaves no log behind. A memory shortage in `openLog` is reported as any other.
+CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& first,
+                                 const std::string& second,
+                                 const std::function<ILogSink&()>& openLog, IYieldHook& yield,
                                  CompareLimits limits = {});
 
 } // namespace tn

@@ -1,4 +1,4 @@
-// Undo and the clipboard commands.
+// Undo, Redo and the clipboard commands.
 #include "core/editor/edit_commands.h"
 
 #include <new>
@@ -45,6 +45,14 @@ void UndoCommand(const EditContext& context) {
     context.edit.NotifyCaretMoved();
 }
 
+void RedoCommand(const EditContext& context) {
+    if (!context.Buffer().CanRedo() || !context.Buffer().Redo()) {
+        context.Alert();
+        return;
+    }
+    context.edit.NotifyCaretMoved();
+}
+
 void CopyCommand(const EditContext& context) {
     if (HasSelection(context.Buffer()))
         context.clipboard.SetText(SelectedText(context.Buffer()));
@@ -54,7 +62,6 @@ void CutCommand(const EditContext& context) {
     ITextBuffer& buffer = context.Buffer();
     if (buffer.IsReadOnly())
         return;
-    buffer.EmptyUndoBuffer();
     if (HasSelection(buffer) && context.clipboard.SetText(SelectedText(buffer)))
         buffer.ReplaceSel("");
     context.edit.NotifyCaretMoved();
@@ -64,7 +71,6 @@ void PasteCommand(const EditContext& context) {
     ITextBuffer& buffer = context.Buffer();
     if (buffer.IsReadOnly())
         return;
-    buffer.EmptyUndoBuffer();
     std::string text;
     if (context.clipboard.GetText(text) && !text.empty())
         buffer.ReplaceSel(WithCrLfBreaks(text));
@@ -92,7 +98,6 @@ void CutAppend(const EditContext& context) {
     ITextBuffer& buffer = context.Buffer();
     if (buffer.IsReadOnly())
         return;
-    buffer.EmptyUndoBuffer();
     if (CopyAppend(context)) {
         buffer.ReplaceSel("");
         context.edit.NotifyCaretMoved();

@@ -43,6 +43,22 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     return words;
 }
 
+std::string QuoteArgument(std::string_view word) {
+    auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("/._+-,:=@%").find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    if (word.empty())
+        return "''";
+    std::string quoted;
+    for (char c : word) {
+        if (!plain(static_cast<unsigned char>(c)))
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted;
+}
+
 std::string SubstituteWord(std::string_view argumentTemplate, std::string_view word) {
     std::string result;
     for (std::size_t i = 0; i < argumentTemplate.size(); ++i) {

@@ -22,6 +22,9 @@ bool Run(unsigned id, const EditContext& context, EditServices& services) {
     case kCmdUndo:
         UndoCommand(context);
         return true;
+    case kCmdRedo:
+        RedoCommand(context);
+        return true;
     case kCmdCut:
         CutCommand(context);
         return true;

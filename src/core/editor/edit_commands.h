@@ -24,9 +24,10 @@ struct EditContext {
     void Alert(unsigned beepType = MB_ICONEXCLAMATION) const { edit.Owner().Alert(beepType); }
 };
 
-// Undo, and the clipboard. Cut and Paste first forget the undo information; a read-only
-// buffer is left alone by Cut, Paste and Cut Append. Pasted line breaks become CR LF.
+// Undo, Redo, and the clipboard. Each cut and paste is one step of the undo history; a
+// read-only buffer is left alone by Cut, Paste and Cut Append. Pasted line breaks become CR LF.
 void UndoCommand(const EditContext& context);
+void RedoCommand(const EditContext& context);
 void CutCommand(const EditContext& context);
 void CopyCommand(const EditContext& context);
 void PasteCommand(const EditContext& context);

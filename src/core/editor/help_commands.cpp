@@ -3,6 +3,7 @@
 
 #include "core/editor/char_classes.h"
 #include "core/editor/command_words.h"
+#include "core/help/manual_page.h"
 #include "core/resources/format.h"
 
 namespace tn {
@@ -28,6 +29,14 @@ std::string HelpSetting(const EditServices& services, unsigned key) {
     if (!services.settings.GetCompilerValue(key, value))
         value.clear();
     return value;
+}
+
+// A help file given by a relative name is one of those shipped beside the program's own.
+std::string HelpFilePath(const EditServices& services, const std::string& name) {
+    std::size_t slash = services.helpFile.rfind('/');
+    if (name.empty() || name.front() == '/' || slash == std::string::npos)
+        return name;
+    return services.helpFile.substr(0, slash + 1) + name;
 }
 
 // The caret's line from its first character that is neither space nor TAB.
@@ -68,8 +77,12 @@ void HelpOnWord(const EditContext& context, EditServices& services, HelpChoice c
     bool environment = choice == HelpChoice::environment ||
                        (choice == HelpChoice::automatic && IsHelpKeyword(word));
     std::string setting = HelpSetting(services, environment ? kOptionHelpEnv : kOptionHelpSdk);
+    if (std::optional<std::vector<std::string>> sections = ManualSections(setting)) {
+        services.help.HelpManualPage(*sections, word);
+        return;
+    }
     if (!setting.empty() && setting.front() == '$') {
-        services.help.HelpPartialKey(setting.substr(1), word);
+        services.help.HelpPartialKey(HelpFilePath(services, setting.substr(1)), word);
         return;
     }
     std::vector<std::string> arguments = HelpProgramArguments(setting, word);

@@ -4,6 +4,7 @@
 #include "core/editor/edit_commands.h"
 #include "core/editor/edit_services.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr const char* kCreateProcessErrorText = "CreateProcess error %d o
 // The topic of the program's own help file that F1 shows without project features.
 inline constexpr int kEditorHelpTopic = 6;
 
+// The language's words, whose help is the environment help.
+std::span<const std::string_view> HelpKeywords();
 // Whether `word` is one of the language's words, whose help is the environment help.
 bool IsHelpKeyword(std::string_view word);
 

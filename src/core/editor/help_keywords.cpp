@@ -120,6 +120,10 @@ constexpr std::string_view kKeywords[] = {
 
 } // namespace
 
+std::span<const std::string_view> HelpKeywords() {
+    return kKeywords;
+}
+
 bool IsHelpKeyword(std::string_view word) {
     return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
 }

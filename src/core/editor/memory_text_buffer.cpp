@@ -56,11 +56,18 @@ void CMemoryTextBuffer::ReplaceSel(std::string_view text) {
     GetSel(start, end);
     if (start == end && text.empty())
         return;
-    if (savePoint_ > undo_.size())
-        savePoint_ = kUnreachable;
+    if (stepDepth_ == 0 || !stepStarted_) {
+        // A new step: what was undone can no longer be redone.
+        if (savePoint_ > undo_.size())
+            savePoint_ = kUnreachable;
+        redo_.clear();
+        undo_.emplace_back();
+        stepStarted_ = stepDepth_ > 0;
+    }
     // The undo record's copy is what goes in, so `text` may lie inside this very buffer.
-    undo_.push_back({start, text_.substr(start, end - start), std::string(text)});
-    Replace(start, end, undo_.back().inserted);
+    Step& step = undo_.back();
+    step.push_back({start, text_.substr(start, end - start), std::string(text)});
+    Replace(start, end, step.back().inserted);
 }
 
 void CMemoryTextBuffer::SetText(std::string text) {
@@ -68,22 +75,57 @@ void CMemoryTextBuffer::SetText(std::string text) {
     lines_.Build(text_);
     anchor_ = caret_ = 0;
     undo_.clear();
+    redo_.clear();
     savePoint_ = 0;
+    stepStarted_ = false;
     firstVisible_ = 0;
+}
+
+void CMemoryTextBuffer::Apply(const Step& step, bool backwards) {
+    if (backwards) {
+        for (auto change = step.rbegin(); change != step.rend(); ++change)
+            Replace(change->at, change->at + change->inserted.size(), change->removed);
+    } else {
+        for (const Change& change : step)
+            Replace(change.at, change.at + change.removed.size(), change.inserted);
+    }
 }
 
 bool CMemoryTextBuffer::Undo() {
     if (undo_.empty())
         return false;
-    Change change = std::move(undo_.back());
+    stepStarted_ = false;
+    redo_.push_back(std::move(undo_.back()));
     undo_.pop_back();
-    Replace(change.at, change.at + change.inserted.size(), change.removed);
+    Apply(redo_.back(), true);
     return true;
+}
+
+bool CMemoryTextBuffer::Redo() {
+    if (redo_.empty())
+        return false;
+    stepStarted_ = false;
+    undo_.push_back(std::move(redo_.back()));
+    redo_.pop_back();
+    Apply(undo_.back(), false);
+    return true;
+}
+
+void CMemoryTextBuffer::BeginUndoStep() {
+    if (stepDepth_++ == 0)
+        stepStarted_ = false;
+}
+
+void CMemoryTextBuffer::EndUndoStep() {
+    if (stepDepth_ > 0 && --stepDepth_ == 0)
+        stepStarted_ = false;
 }
 
 void CMemoryTextBuffer::EmptyUndoBuffer() {
     bool modified = GetModify();
     undo_.clear();
+    redo_.clear();
+    stepStarted_ = false;
     savePoint_ = modified ? kUnreachable : 0;
 }
 

@@ -36,6 +36,10 @@ public:
 
     bool CanUndo() const override { return !undo_.empty(); }
     bool Undo() override;
+    bool CanRedo() const override { return !redo_.empty(); }
+    bool Redo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     void EmptyUndoBuffer() override;
 
     std::size_t GetFirstVisibleLine() const override { return firstVisible_; }
@@ -58,10 +62,14 @@ private:
         std::string removed;
         std::string inserted;
     };
+    // What one Undo takes back: the changes in the order they were made.
+    using Step = std::vector<Change>;
 
     static constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
 
     void Replace(TextPos start, TextPos end, std::string_view text);
+    // Makes `step` undone (backwards) or done again (forwards), caret after the last change.
+    void Apply(const Step& step, bool backwards);
     TextPos Clamp(TextPos offset) const { return offset > text_.size() ? text_.size() : offset; }
     std::size_t LineOrSelection(TextPos offset) const;
 
@@ -69,9 +77,14 @@ private:
     CLineIndex lines_;
     TextPos anchor_ = 0;
     TextPos caret_ = 0;
-    std::vector<Change> undo_;
-    // The undo depth at which the text was last clean; kUnreachable when no undo returns to it.
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
+    // The undo depth at which the text was last clean; kUnreachable when no undo or redo
+    // returns to it.
     std::size_t savePoint_ = 0;
+    // Open BeginUndoStep calls, and whether the open step has had a change yet.
+    int stepDepth_ = 0;
+    bool stepStarted_ = false;
     bool readOnly_ = false;
     int tabWidth_ = 8;
     std::size_t firstVisible_ = 0;

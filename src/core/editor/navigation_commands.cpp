@@ -2,6 +2,7 @@
 #include "core/editor/edit_commands.h"
 
 #include "core/editor/char_classes.h"
+#include "core/editor/edit_window_limits.h"
 #include "core/editor/text_file.h"
 
 namespace tn {
@@ -158,7 +159,9 @@ bool PasteFile(const EditContext& context, const std::string& name) {
     }
     std::string text;
     FileFormat format;
-    if (!LoadTextFile(context.ui, name, kNoLoadLimit - buffer.GetTextLength(), text, format))
+    const std::uint64_t length = buffer.GetTextLength();
+    const std::uint64_t room = length < kEditWindowLimit ? kEditWindowLimit - length : 0;
+    if (!LoadTextFile(context.ui, name, room, text, format))
         return false;
     buffer.ReplaceSel(text);
     context.edit.NotifyCaretMoved();

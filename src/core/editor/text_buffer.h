@@ -24,7 +24,7 @@ enum class ScrollBar { horizontal, vertical };
 class ITextBufferListener {
 public:
     virtual ~ITextBufferListener() = default;
-    // After every change of the text by ReplaceSel or Undo (EN_CHANGE).
+    // After every change of the text by ReplaceSel, Undo or Redo (EN_CHANGE).
     virtual void OnTextChanged() = 0;
 };
 
@@ -79,10 +79,19 @@ public:
     virtual int GetTabWidth() const = 0;
     virtual void SetTabWidth(int width) = 0;
 
-    // --- undo: at least the latest change can be undone
+    // --- undo: every change back to the loaded text, and redo of what was undone. Each
+    // ReplaceSel is one step; the changes between BeginUndoStep and EndUndoStep (nested
+    // pairs count as the outer one) make one step. Undo and redo move the modified flag: back
+    // at the state of the last ClearModify or SetText the text is clean.
     virtual bool CanUndo() const = 0;
-    // Undoes the latest change; false when there was none.
+    // Undoes the latest step; false when there was none.
     virtual bool Undo() = 0;
+    virtual bool CanRedo() const = 0;
+    // Does again the step undone last; false when there was none. A change after an undo
+    // forgets what could be redone.
+    virtual bool Redo() = 0;
+    virtual void BeginUndoStep() = 0;
+    virtual void EndUndoStep() = 0;
     virtual void EmptyUndoBuffer() = 0;
 
     // --- view

@@ -36,10 +36,24 @@ inline constexpr const char* kInvalidTerminatorsText =
 // terminators of a Unix or Mac text.
 FileFormat DetectFileFormat(std::string_view bytes, std::uint64_t& breaks);
 
-// Reads `name` into `buffer` (reusing its storage) in text-buffer form: every line break of a
-// Unix or Mac file becomes CR LF. Questions and failures go to the user; on false everything
-// has been reported and `buffer` holds nothing of use. `limit` is the largest byte count the
-// caller accepts. `format` is DOS, Unix or Mac.
+// Where a load puts the text, a piece at a time, so that a large file is never held twice.
+// Either call may throw std::bad_alloc, which the load reports as not enough memory.
+class ITextSink {
+public:
+    virtual ~ITextSink() = default;
+    // Once, before the first piece: the length the text will have (less if the file shrinks
+    // while it is read).
+    virtual void Begin(std::uint64_t length) = 0;
+    virtual void Append(std::string_view piece) = 0;
+};
+
+// Reads `name` in text-buffer form into `sink`: every line break of a Unix or Mac file becomes
+// CR LF. Questions and failures go to the user; on false everything has been reported and what
+// the sink received is of no use. `limit` is the largest byte count the caller accepts.
+// `format` is DOS, Unix or Mac.
+bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
+                  ITextSink& sink, FileFormat& format);
+// The same into `buffer` (reusing its storage).
 bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
                   std::string& buffer, FileFormat& format);
 

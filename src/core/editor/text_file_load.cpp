@@ -1,10 +1,13 @@
-// Loading a text file into text-buffer form.
+// Loading a text file into text-buffer form: a first pass finds the terminator convention, a
+// second hands the converted text to the sink a piece at a time.
 #include "core/editor/text_file.h"
 
 #include "core/files/file_errors.h"
 #include "core/files/readable_file.h"
 #include "core/resources/format.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
@@ -13,12 +16,18 @@ namespace tn {
 
 namespace {
 
+constexpr std::size_t kPiece = 1 << 20;
+
 // A plain loop, which the compiler turns into vector compares.
 std::uint64_t CountByte(std::string_view bytes, char c) {
     std::uint64_t count = 0;
     for (char b : bytes)
         count += b == c;
     return count;
+}
+
+bool Holds(std::string_view bytes, char c) {
+    return std::memchr(bytes.data(), c, bytes.size()) != nullptr;
 }
 
 void ShowNotEnoughMemory(const UserInterface& ui, const std::string& name) {
@@ -30,59 +39,9 @@ bool AskOpenAnyway(const UserInterface& ui, const std::string& text) {
     return ui.messages.ShowMessage(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-// Room for the CR of one line break in sixteen bytes, so that most conversions need no new
-// buffer; a tighter budget falls back to the plain size.
-void ReserveForConversion(std::string& buffer, std::size_t length) {
-    try {
-        buffer.reserve(length + length / 16 + 16);
-    } catch (const std::bad_alloc&) {
-        buffer.reserve(length);
-    }
-    // Large pages spare most of the faults of first touching a large buffer; a hint only.
-    constexpr std::uintptr_t kPage = 4096;
-    constexpr std::size_t kWorthIt = 64 << 20;
-    if (buffer.capacity() < kWorthIt)
-        return;
-    auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
-    auto last =
-        (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(kPage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
-// Reads the whole file as it was when opened; false after the failure was reported.
-bool ReadIntoBuffer(const UserInterface& ui, const std::string& name, std::uint64_t limit,
-                    std::string& buffer) {
-    CReadableFile file;
-    if (int error = file.Open(name)) {
-        ReportFileError(ui, name,
-                        error == kNotARegularFile ? CFileException::accessDenied
-                                                  : FileErrorCause(error));
-        return false;
-    }
-    std::uint64_t length = file.Size();
-    try {
-        if (length > limit || length >= buffer.max_size())
-            throw std::bad_alloc();
-        buffer.clear();
-        ReserveForConversion(buffer, static_cast<std::size_t>(length));
-        buffer.resize(static_cast<std::size_t>(length));
-    } catch (const std::bad_alloc&) {
-        buffer.clear();
-        ShowNotEnoughMemory(ui, name);
-        return false;
-    }
-    std::size_t got = 0;
-    if (int error = file.Read(buffer.data(), buffer.size(), got)) {
-        ReportFileError(ui, name, FileErrorCause(error));
-        return false;
-    }
-    buffer.resize(got); // the file may have shrunk while it was read
-    return true;
-}
-
 // The first control character that is not white space, looked for in the first 256 bytes
-// (of a shorter file, all but its last byte); -1 when there is none.
+// (of a shorter file, all but its last byte); -1 when there is none. `bytes` is the whole
+// file, or at least its first 256 bytes.
 int FindControlCharacter(std::string_view bytes) {
     std::size_t count = bytes.size() < 256 ? (bytes.empty() ? 0 : bytes.size() - 1) : 256;
     for (std::size_t i = 0; i < count; ++i) {
@@ -93,85 +52,259 @@ int FindControlCharacter(std::string_view bytes) {
     return -1;
 }
 
-// Writes CR LF in place of every `terminator`, in place, working from the end so that each
-// byte moves once.
-void ExpandBreaks(std::string& buffer, char terminator, std::uint64_t breaks) {
-    std::size_t src = buffer.size();
-    buffer.resize(src + static_cast<std::size_t>(breaks));
-    char* base = buffer.data();
-    std::size_t dst = buffer.size();
-    while (dst > src) {
-        const void* hit = ::memrchr(base, terminator, src);
-        std::size_t segment =
-            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) + 1 : 0;
-        std::size_t length = src - segment;
-        dst -= length;
-        std::memmove(base + dst, base + segment, length);
-        if (!hit)
-            break;
-        dst -= 2;
-        base[dst] = '\r';
-        base[dst + 1] = '\n';
-        src = segment - 1;
+// The terminator convention of bytes that come a piece at a time.
+class CFormatScan {
+public:
+    // False once the convention is settled (DOS, or invalid) and no more bytes matter.
+    bool Feed(std::string_view bytes);
+    FileFormat Result() const;
+    std::uint64_t Breaks() const { return breaks_ + (pendingCr_ ? 1 : 0); }
+
+private:
+    FileFormat state_ = kFormatNone;
+    bool pendingCr_ = false; // the first break was a CR that ended the last piece
+    std::uint64_t breaks_ = 0;
+};
+
+bool CFormatScan::Feed(std::string_view bytes) {
+    if (bytes.empty())
+        return state_ != kFormatDos && state_ != kFormatInvalid;
+    if (pendingCr_) {
+        pendingCr_ = false;
+        if (bytes[0] == '\n') {
+            state_ = kFormatDos;
+            return false;
+        }
+        state_ = kFormatMac;
+        breaks_ = 1;
+    }
+    if (state_ == kFormatNone) {
+        auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', bytes.size()));
+        auto* lf = static_cast<const char*>(std::memchr(bytes.data(), '\n', bytes.size()));
+        if (!cr && !lf)
+            return true;
+        const char* first = cr && (!lf || cr < lf) ? cr : lf;
+        const std::size_t at = static_cast<std::size_t>(first - bytes.data());
+        if (*first == '\r') {
+            if (at + 1 == bytes.size()) {
+                pendingCr_ = true;
+                return true;
+            }
+            if (bytes[at + 1] == '\n') {
+                state_ = kFormatDos;
+                return false;
+            }
+            state_ = kFormatMac;
+        } else {
+            state_ = kFormatUnix;
+        }
+        bytes.remove_prefix(at);
+    }
+    // A Unix text holds no CR at all, a Mac text no LF.
+    const char own = state_ == kFormatUnix ? '\n' : '\r';
+    const char other = state_ == kFormatUnix ? '\r' : '\n';
+    if (Holds(bytes, other)) {
+        state_ = kFormatInvalid;
+        return false;
+    }
+    breaks_ += CountByte(bytes, own);
+    return true;
+}
+
+FileFormat CFormatScan::Result() const {
+    return pendingCr_ ? kFormatMac : state_;
+}
+
+// Reads the file a piece at a time; a read error is reported and ends it.
+class CPieceReader {
+public:
+    CPieceReader(const UserInterface& ui, const std::string& name) : ui_(ui), name_(name) {}
+    // False after the failure was reported. Nothing past `most` bytes is read.
+    bool Open(std::uint64_t most = UINT64_MAX) {
+        if (int error = file_.Open(name_)) {
+            ReportFileError(ui_, name_,
+                            error == kNotARegularFile ? CFileException::accessDenied
+                                                      : FileErrorCause(error));
+            return false;
+        }
+        left_ = std::min(file_.Size(), most);
+        return true;
+    }
+    std::uint64_t Size() const { return file_.Size(); }
+    // The next piece, empty at the end (never past the size the file had when opened); false
+    // after a read error was reported.
+    bool Next(std::string_view& piece) {
+        piece = {};
+        if (left_ == 0)
+            return true;
+        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(left_, kPiece)));
+        std::size_t got = 0;
+        if (int error = file_.Read(buffer_.data(), buffer_.size(), got)) {
+            ReportFileError(ui_, name_, FileErrorCause(error));
+            return false;
+        }
+        // The file may have shrunk while it was read.
+        left_ = got < buffer_.size() ? 0 : left_ - got;
+        piece = std::string_view(buffer_.data(), got);
+        return true;
+    }
+
+private:
+    const UserInterface& ui_;
+    const std::string& name_;
+    CReadableFile file_;
+    std::uint64_t left_ = 0;
+    std::string buffer_;
+};
+
+struct Scan {
+    std::uint64_t size = 0; // of the file when the scan opened it
+    int control = -1;
+    FileFormat format = kFormatDos;
+    std::uint64_t breaks = 0;
+};
+
+// The first pass: the control character check and the convention.
+bool ScanFile(const UserInterface& ui, const std::string& name, std::uint64_t limit, Scan& scan) {
+    CPieceReader reader(ui, name);
+    if (!reader.Open())
+        return false;
+    scan.size = reader.Size();
+    if (scan.size > limit) {
+        ShowNotEnoughMemory(ui, name);
+        return false;
+    }
+    CFormatScan format;
+    std::string_view piece;
+    bool first = true, empty = true;
+    do {
+        if (!reader.Next(piece))
+            return false;
+        if (first)
+            scan.control = FindControlCharacter(piece); // the first piece has 256 bytes or all
+        first = false;
+        empty = empty && piece.empty();
+    } while (!piece.empty() && format.Feed(piece));
+    scan.format = empty ? kFormatDos : format.Result();
+    scan.breaks = format.Breaks();
+    return true;
+}
+
+// The second pass: each piece to the sink, with CR LF for each Unix or Mac break; no more of
+// the file than the first pass saw.
+bool CopyFile(const UserInterface& ui, const std::string& name, FileFormat format,
+              std::uint64_t size, std::uint64_t length, ITextSink& sink) {
+    CPieceReader reader(ui, name);
+    if (!reader.Open(size))
+        return false;
+    try {
+        sink.Begin(length);
+        const char terminator = format == kFormatUnix ? '\n' : format == kFormatMac ? '\r' : 0;
+        std::string converted;
+        std::string_view piece;
+        for (;;) {
+            if (!reader.Next(piece))
+                return false;
+            if (piece.empty())
+                return true;
+            if (!terminator) {
+                sink.Append(piece);
+                continue;
+            }
+            converted.clear();
+            for (;;) {
+                const void* hit = std::memchr(piece.data(), terminator, piece.size());
+                if (!hit)
+                    break;
+                const auto at =
+                    static_cast<std::size_t>(static_cast<const char*>(hit) - piece.data());
+                converted.append(piece.substr(0, at));
+                converted.append("\r\n");
+                piece.remove_prefix(at + 1);
+            }
+            converted.append(piece);
+            sink.Append(converted);
+        }
+    } catch (const std::bad_alloc&) {
+        ShowNotEnoughMemory(ui, name);
+        return false;
     }
 }
+
+// The string a load fills, reserved at its final size.
+class StringSink final : public ITextSink {
+public:
+    explicit StringSink(std::string& buffer) : buffer_(buffer) {}
+    void Begin(std::uint64_t length) override {
+        buffer_.clear();
+        if (length >= buffer_.max_size())
+            throw std::bad_alloc();
+        buffer_.reserve(static_cast<std::size_t>(length));
+        AdviseLargePages();
+    }
+    void Append(std::string_view piece) override { buffer_.append(piece); }
+
+private:
+    // Large pages spare most of the faults of first touching a large buffer; a hint only.
+    void AdviseLargePages() {
+        constexpr std::uintptr_t kPage = 4096;
+        constexpr std::size_t kWorthIt = 64 << 20;
+        if (buffer_.capacity() < kWorthIt)
+            return;
+        auto first = (reinterpret_cast<std::uintptr_t>(buffer_.data()) + kPage - 1) & ~(kPage - 1);
+        auto last =
+            (reinterpret_cast<std::uintptr_t>(buffer_.data()) + buffer_.capacity()) & ~(kPage - 1);
+        if (last > first)
+            ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+
+    std::string& buffer_;
+};
 
 } // namespace
 
 FileFormat DetectFileFormat(std::string_view bytes, std::uint64_t& breaks) {
+    CFormatScan scan;
+    scan.Feed(bytes);
     breaks = 0;
-    const char* begin = bytes.data();
-    auto* cr = static_cast<const char*>(std::memchr(begin, '\r', bytes.size()));
-    auto* lf = static_cast<const char*>(std::memchr(begin, '\n', bytes.size()));
-    if (!cr && !lf)
-        return kFormatNone;
-    if (cr && (!lf || cr < lf)) {
-        if (cr + 1 == lf)
-            return kFormatDos;
-        // A Mac text may hold no LF at all: after a lone CR, CR LF and a lone LF are both
-        // invalid.
-        if (lf)
-            return kFormatInvalid;
-        breaks = CountByte(bytes, '\r');
-        return kFormatMac;
+    const FileFormat format = scan.Result();
+    if (format == kFormatUnix || format == kFormatMac)
+        breaks = scan.Breaks();
+    return format;
+}
+
+bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
+                  ITextSink& sink, FileFormat& format) {
+    Scan scan;
+    if (!ScanFile(ui, name, limit, scan))
+        return false;
+    if (scan.control >= 0 &&
+        !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kNonAnsiCharacterText,
+                                         static_cast<unsigned>(scan.control), name.c_str())))
+        return false;
+    if ((scan.format == kFormatNone || scan.format == kFormatInvalid) &&
+        !AskOpenAnyway(ui,
+                       FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str())))
+        return false;
+    format = scan.format == kFormatUnix || scan.format == kFormatMac ? scan.format : kFormatDos;
+    std::uint64_t length = scan.size;
+    if (format != kFormatDos) {
+        length += scan.breaks;
+        if (length >= limit) {
+            ShowNotEnoughMemory(ui, name);
+            return false;
+        }
     }
-    if (cr)
-        return kFormatInvalid;
-    breaks = CountByte(bytes, '\n');
-    return kFormatUnix;
+    return CopyFile(ui, name, format, scan.size, length, sink);
 }
 
 bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
                   std::string& buffer, FileFormat& format) {
-    if (!ReadIntoBuffer(ui, name, limit, buffer))
-        return false;
-    int control = FindControlCharacter(buffer);
-    if (control >= 0 &&
-        !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kNonAnsiCharacterText,
-                                         static_cast<unsigned>(control), name.c_str())))
-        return false;
-    format = kFormatDos;
-    if (buffer.empty())
+    StringSink sink(buffer);
+    if (LoadTextFile(ui, name, limit, sink, format))
         return true;
-    std::uint64_t breaks = 0;
-    FileFormat detected = DetectFileFormat(buffer, breaks);
-    if (detected == kFormatNone || detected == kFormatInvalid)
-        return AskOpenAnyway(
-            ui, FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str()));
-    if (detected == kFormatDos)
-        return true;
-    try {
-        std::uint64_t converted = buffer.size() + breaks;
-        if (converted >= limit)
-            throw std::bad_alloc();
-        ExpandBreaks(buffer, detected == kFormatUnix ? '\n' : '\r', breaks);
-    } catch (const std::bad_alloc&) {
-        buffer.clear();
-        ShowNotEnoughMemory(ui, name);
-        return false;
-    }
-    format = detected;
-    return true;
+    buffer.clear();
+    return false;
 }
 
 } // namespace tn

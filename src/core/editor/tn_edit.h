@@ -59,6 +59,11 @@ public:
     bool TakeScrollFlag();
     void ShowEditScrollBar(ScrollBar bar, bool show);
 
+    // Whether typing `typed` (one character) after the byte `before` (NUL at the start of the
+    // text) begins a new undo step: typing is undone a word or a line at a time, so a word
+    // begins a step and so does a line break.
+    static bool StartsUndoStep(char before, std::string_view typed);
+
     // Input, before the control's own handling. `typed` is one character as bytes.
     EditInput OnChar(std::string_view typed, const EditSettings& settings);
     EditInput OnKeyDown(unsigned virtualKey, bool shift, bool ctrl);

@@ -23,6 +23,14 @@ CaretLine LineOf(const ITextBuffer& buffer, TextPos offset) {
 
 } // namespace
 
+bool CTnEdit::StartsUndoStep(char before, std::string_view typed) {
+    if (typed.empty())
+        return false;
+    if (typed[0] == '\r' || typed[0] == '\n')
+        return true;
+    return IsWordChar(typed[0]) && !IsWordChar(before);
+}
+
 EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) {
     const unsigned code = typed.empty() ? 0 : static_cast<unsigned char>(typed[0]);
     const unsigned flags = owner_.GetFlags();
@@ -67,11 +75,14 @@ void CTnEdit::EnterWithIndentation(const EditSettings& settings) {
     TextPos after = at;
     while (IsBlank(CharAt(text, after)))
         ++after;
+    // The line break and its indentation are one undo step.
+    buffer_.BeginUndoStep();
     if (after != at)
         SetSelection(start, line.start + after);
     buffer_.ReplaceSel("\r\n");
     if (column > 0)
         buffer_.ReplaceSel(MakeIndentation(column, settings.TabWidth()));
+    buffer_.EndUndoStep();
 }
 
 EditInput CTnEdit::OnKeyDown(unsigned virtualKey, bool shift, bool ctrl) {

@@ -43,11 +43,35 @@ std::string_view WithoutTrailingSlash(std::string_view name) {
 } // namespace
 
 int CFileDir::Expand(std::initializer_list<std::string_view> texts) {
+    listDirectories_ = false;
+    try {
+        words_.Split(texts);
+    } catch (const std::bad_alloc&) {
+        names_.clear();
+        words_.Clear();
+        throw;
+    }
+    return ExpandTokens();
+}
+
+int CFileDir::ExpandWords(const std::vector<std::string>& words) {
+    listDirectories_ = true;
+    try {
+        words_.Assign(words);
+    } catch (const std::bad_alloc&) {
+        names_.clear();
+        words_.Clear();
+        throw;
+    }
+    return ExpandTokens();
+}
+
+int CFileDir::ExpandTokens() {
     names_.clear();
     reported_.clear();
     position_ = 0;
     try {
-        if (words_.Split(texts) == 0)
+        if (words_.Count() == 0)
             return 0;
         std::string base = TakeBaseDirectory();
         while (std::optional<std::string> word = words_.Next())
@@ -103,7 +127,7 @@ void CFileDir::ExpandName(const std::string& spec) {
             ReportUnreadable(spec, errno);
         return;
     }
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode) && !listDirectories_)
         return;
     std::string full = GetFullPath(spec);
     names_.push_back(full.empty() ? spec : full);

@@ -27,6 +27,9 @@ public:
     // order, no two equal. Out of memory empties the list and passes the failure on.
     int Expand(std::initializer_list<std::string_view> texts);
     int Expand(std::string_view text) { return Expand({text}); }
+    // The same for words given one by one (a command line's arguments), never split at blanks.
+    // A word without wildcards that names a directory is listed, so that its reader reports it.
+    int ExpandWords(const std::vector<std::string>& words);
 
     // The next name; at the end nothing, after which a new pass starts from the first name.
     std::optional<std::string> GetNext();
@@ -35,6 +38,7 @@ public:
     int Count() const { return static_cast<int>(names_.size()); }
 
 private:
+    int ExpandTokens();
     std::string TakeBaseDirectory();
     void ExpandSpecification(const std::string& spec);
     void ExpandName(const std::string& spec);
@@ -47,6 +51,7 @@ private:
     std::vector<std::string> names_;
     std::vector<std::string> reported_;
     std::size_t position_ = 0;
+    bool listDirectories_ = false;
 };
 
 } // namespace tn

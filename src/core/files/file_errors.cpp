@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* kErrorAccessing = "Error accessing '%s'\n%s";
 
-// String ids of the causes 0 to 14; causes 0, 1 and 7 share the unspecified text.
-constexpr unsigned kCauseStrings[] = {161, 161, 162, 163, 164, 165, 166, 161,
-                                      167, 168, 169, 170, 171, 172, 173};
+// String ids of the causes 0 to 16; causes 0, 1 and 7 share the unspecified text.
+constexpr unsigned kCauseStrings[] = {161, 161, 162, 163, 164, 165, 166, 161, 167,
+                                      168, 169, 170, 171, 172, 173, 190, 191};
 
 } // namespace
 

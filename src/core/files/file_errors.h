@@ -8,8 +8,8 @@
 
 namespace tn {
 
-// The text of a cause code 0 to 14 (strings 161 to 173 of the table); "An unspecified error
-// occurred" for any other code.
+// The text of a cause code 0 to 16 (strings 161 to 173 of the table, then 190 and 191); "An
+// unspecified error occurred" for any other code.
 std::string FileErrorText(int cause);
 
 // The cause code for an errno value.

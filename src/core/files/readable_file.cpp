@@ -56,7 +56,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     CReadableFile file;
     if (int error = file.Open(path))
-        return error == ENOENT ? ReadResult::missing : ReadResult::unreadable;
+        // Below a file that is no folder nothing can exist either.
+        return error == ENOENT || error == ENOTDIR ? ReadResult::missing : ReadResult::unreadable;
     bytes.resize(static_cast<std::size_t>(file.Size()));
     std::size_t got = 0;
     int error = file.Read(bytes.data(), bytes.size(), got);

@@ -18,6 +18,14 @@ int CTokenList::Split(std::initializer_list<std::string_view> texts) {
     return Count();
 }
 
+int CTokenList::Assign(const std::vector<std::string>& words) {
+    Clear();
+    for (const std::string& word : words)
+        if (!word.empty())
+            words_.push_back(word);
+    return Count();
+}
+
 std::optional<std::string> CTokenList::Next() {
     if (next_ >= words_.size()) {
         next_ = 0;

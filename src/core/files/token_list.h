@@ -15,6 +15,9 @@ public:
     // blanks (a tab belongs to a word). Returns the number of words.
     int Split(std::initializer_list<std::string_view> texts);
     int Split(std::string_view text) { return Split({text}); }
+    // Replaces the words with `words` as they stand, each one word even with blanks in it;
+    // empty ones are left out. Returns the number of words.
+    int Assign(const std::vector<std::string>& words);
 
     // The next word; at the end nothing, after which the words start again from the first.
     std::optional<std::string> Next();

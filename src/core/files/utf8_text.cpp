@@ -1,6 +1,7 @@
 // Byte-text helpers that never split a UTF-8 sequence.
 #include "core/files/utf8_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -67,6 +68,51 @@ bool IsValidUtf8(std::string_view text) {
         pos += length;
     }
     return true;
+}
+
+namespace {
+
+// The length a sequence with this lead byte claims; 1 for any other byte.
+std::size_t ClaimedLength(unsigned char lead) {
+    return lead >= 0xF0 && lead <= 0xF7 ? 4
+           : lead >= 0xE0               ? (lead <= 0xEF ? 3 : 1)
+           : lead >= 0xC0               ? 2
+                                        : 1;
+}
+
+} // namespace
+
+void CUtf8Check::Feed(std::string_view piece) {
+    if (!valid_)
+        return;
+    if (!tail_.empty()) {
+        const std::size_t wanted = ClaimedLength(static_cast<unsigned char>(tail_[0]));
+        const std::size_t taken = std::min(wanted - tail_.size(), piece.size());
+        tail_.append(piece.substr(0, taken));
+        piece.remove_prefix(taken);
+        if (tail_.size() < wanted)
+            return;
+        valid_ = IsValidUtf8(tail_);
+        tail_.clear();
+        if (!valid_)
+            return;
+    }
+    // A lead byte among the last three whose sequence runs past the end waits for the next
+    // piece.
+    std::size_t whole = piece.size();
+    for (std::size_t back = 1; back <= 3 && back <= piece.size(); ++back) {
+        const auto c = static_cast<unsigned char>(piece[piece.size() - back]);
+        if (c < 0x80)
+            break;
+        if (c >= 0xC0) {
+            if (ClaimedLength(c) > back)
+                whole = piece.size() - back;
+            break;
+        }
+    }
+    valid_ = IsValidUtf8(piece.substr(0, whole));
+    if (valid_)
+        tail_.assign(piece.substr(whole));
 }
 
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {

@@ -24,6 +24,9 @@ public:
         lockViolation = 12,
         diskFull = 13,
         endOfFile = 14,
+        // Causes of our own, for what the platform of the original causes could not meet.
+        notRegularFile = 15, // a directory, FIFO, socket or device named where a file belongs
+        linkLoop = 16,       // symbolic links that lead back to themselves
     };
 
     CFileException(int cause, std::string fileName)

@@ -14,6 +14,11 @@ void OutOfMemoryAlert(const UserInterface& ui) {
     ui.status.ShowStatusMessage(LoadStatusString(str::kOutOfMemory), 5);
 }
 
+void ReportCancelled(const UserInterface& ui, unsigned beepType) {
+    ui.beeper.Beep(beepType);
+    ui.status.ShowStatusMessage(LoadStatusString(str::kOperationCancelled), 5);
+}
+
 int MessageBoxFormat(const UserInterface& ui, unsigned style, unsigned stringId, ...) {
     std::string pattern = LoadString(stringId);
     std::va_list args;

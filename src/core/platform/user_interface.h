@@ -71,6 +71,10 @@ struct UserInterface {
 // "Out of memory on local heap" for 5 seconds after an exclamation beep.
 void OutOfMemoryAlert(const UserInterface& ui);
 
+// The beep of `beepType`, then "Operation cancelled!" in the status bar for 5 seconds: how a
+// cancel that ended an operation is reported.
+void ReportCancelled(const UserInterface& ui, unsigned beepType);
+
 // Formats the text of string `stringId` with printf-style arguments into the 2048-byte message
 // buffer ("*%d*" for a missing string) and shows it.
 int MessageBoxFormat(const UserInterface& ui, unsigned style, unsigned stringId, ...);

@@ -22,6 +22,7 @@ enum CommandId : unsigned {
 
     // Edit
     kCmdUndo = 2001,
+    kCmdRedo = 2002,
     kCmdCut = 2003,
     kCmdCopy = 2004,
     kCmdCutAppend = 2005,

@@ -23,6 +23,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPrintSetup, "File:PrintSetup"},
     {kCmdExit, "File:Exit"},
     // Edit
+    {kCmdRedo, "Edit:Redo"},
     {kCmdCut, "Edit:Cut"},
     {kCmdCutAppend, "Edit:CutAppend"},
     {kCmdCopy, "Edit:Copy"},
@@ -226,6 +227,7 @@ constexpr AccelEntry kShipped[] = {
     {kVCS, 'S', kCmdSaveAll},
     {kVS, Key(vk::F(12)), kCmdPrint},
     {kVC, 'Z', kCmdUndo},
+    {kVC, 'Y', kCmdRedo},
     {kVC, 'X', kCmdCut},
     {kVC, 'C', kCmdCopy},
     {kVCS, 'X', kCmdCutAppend},

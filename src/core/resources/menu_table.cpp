@@ -81,6 +81,7 @@ constexpr MenuItem kDocFile[] = {
 
 constexpr MenuItem kDocEdit[] = {
     {kCmdUndo, "&Undo\tCtrl+Z"},
+    {kCmdRedo, "&Redo\tCtrl+Y"},
     kSeparator,
     {kCmdCut, "Cu&t\tCtrl+X"},
     {kCmdCopy, "&Copy\tCtrl+C"},

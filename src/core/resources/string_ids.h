@@ -33,6 +33,13 @@ inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
 inline constexpr unsigned kOperationCancelled = 503;
+inline constexpr unsigned kSettingsNotSaved = 9700;
+inline constexpr unsigned kSettingsFileUnreadable = 9701;
+inline constexpr unsigned kLostSettings = 9702;
+inline constexpr unsigned kLostProjectSettings = 9703;
+inline constexpr unsigned kLostProjectEntry = 9704;
+inline constexpr unsigned kTooLargeForEditWindow = 9710;
+inline constexpr unsigned kNotEnoughMemoryForEditWindow = 9711;
 
 // Editor and file viewer.
 inline constexpr unsigned kSaveBeforeContinuing = 120;
@@ -65,6 +72,8 @@ inline constexpr unsigned kCauseSharingViolation = 170;
 inline constexpr unsigned kCauseLockViolation = 171;
 inline constexpr unsigned kCauseDiskFull = 172;
 inline constexpr unsigned kCauseEndOfFile = 173;
+inline constexpr unsigned kCauseNotRegularFile = 190;
+inline constexpr unsigned kCauseLinkLoop = 191;
 
 // Search and comparison.
 inline constexpr unsigned kRegexInvalid = 580;
@@ -75,6 +84,9 @@ inline constexpr unsigned kRestartFromStart = 584;
 inline constexpr unsigned kRestartFromEnd = 585;
 inline constexpr unsigned kCannotFind = 586;
 inline constexpr unsigned kGrepTitle = 587;
+inline constexpr unsigned kSearchGaveUp = 588;
+inline constexpr unsigned kSearchGaveUpAtLine = 589;
+inline constexpr unsigned kExtractGaveUpAtOffset = 590;
 inline constexpr unsigned kCompareTitle = 600;
 inline constexpr unsigned kComparingFiles = 601;
 inline constexpr unsigned kCompareWithItself = 602;
@@ -128,6 +140,13 @@ inline constexpr unsigned kTaskSucceeded = 621;
 inline constexpr unsigned kTaskFailed = 622;
 inline constexpr unsigned kProjectConsoleTitle = 623;
 
+// Project commands, launcher and manual pages on this platform.
+inline constexpr unsigned kNoManualEntry = 9300;
+inline constexpr unsigned kManualPageTitle = 9301;
+inline constexpr unsigned kEmptyToolOption = 9302;
+inline constexpr unsigned kProjectIniUnreadable = 9303;
+inline constexpr unsigned kCommandRunning = 9305;
+
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
 inline constexpr unsigned kMonthNames = 211;
@@ -148,10 +167,50 @@ inline constexpr unsigned kMarginsInches = 662;
 inline constexpr unsigned kCannotCreatePrinterFont = 663;
 inline constexpr unsigned kCannotPrint = 664;
 inline constexpr unsigned kCannotAccessPrinter = 665;
+// Printing to a PDF file and the page setup's room (9500 on).
+inline constexpr unsigned kCannotWritePdf = 9500;
+inline constexpr unsigned kPageTemplateTooLong = 9501;
+// The cancel box of a print job: document, printer and port.
+inline constexpr unsigned kPrintingOn = 9502;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
 inline constexpr unsigned kExtractingStrings = 681;
 inline constexpr unsigned kWindowSelectorTitle = 682;
+
+// The workspace: view switches, recovery of unsaved documents, files changed on disk, the
+// command line's help (9600 to 9699).
+inline constexpr unsigned kSyntaxColouringBox = 9600;
+inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kRecoveryTitle = 9610;
+inline constexpr unsigned kRecoveryText = 9611;
+inline constexpr unsigned kRecoveryItem = 9612;
+inline constexpr unsigned kRecoveryUntitledItem = 9613;
+inline constexpr unsigned kRecoverChecked = 9614;
+inline constexpr unsigned kDiscardAll = 9615;
+inline constexpr unsigned kDecideLater = 9616;
+inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kChangedOnDisk = 9620;
+inline constexpr unsigned kDeletedOnDisk = 9621;
+inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kUsageText = 9630;
+inline constexpr unsigned kVersionText = 9631;
+
+// Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
+inline constexpr unsigned kYieldCancel = 9000;
+inline constexpr unsigned kCompareDialogTitle = 9001;
+inline constexpr unsigned kWorkingDirectoryLabel = 9002;
+inline constexpr unsigned kFirstFileLabel = 9003;
+inline constexpr unsigned kSecondFileLabel = 9004;
+inline constexpr unsigned kCompareBrowse = 9005;
+inline constexpr unsigned kExtractDialogTitle = 9006;
+inline constexpr unsigned kBinaryFilesLabel = 9007;
+inline constexpr unsigned kFilterPatternLabel = 9008;
+inline constexpr unsigned kExtractBrowse = 9009;
+inline constexpr unsigned kExtractHelp = 9010;
+inline constexpr unsigned kBinaryFilesFilter = 9011;
+inline constexpr unsigned kDialogOk = 9012;
+// The Find/Replace and Global Search windows (9100 to 9199).
+inline constexpr unsigned kGrepSearching = 9100;
 
 } // namespace tn::str

@@ -4,8 +4,9 @@
 namespace tn {
 
 std::vector<std::span<const StringEntry>> AllStringParts() {
-    return {AppStrings(),   EditorStrings(), ProjectStrings(), ProjectMessages(), SearchStrings(),
-            PrintStrings(), FilesStrings(),  ToolsStrings(),   CommandStrings()};
+    return {AppStrings(),      EditorStrings(),     ProjectStrings(), ProjectMessages(),
+            SearchStrings(),   PrintStrings(),      FilesStrings(),   ToolsStrings(),
+            CommandStrings(),  ToolWindowStrings(), ProjectPlatformStrings(), WorkspaceStrings()};
 }
 
 } // namespace tn

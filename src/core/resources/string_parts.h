@@ -16,7 +16,10 @@ std::span<const StringEntry> SearchStrings();
 std::span<const StringEntry> PrintStrings();
 std::span<const StringEntry> FilesStrings();
 std::span<const StringEntry> ToolsStrings();
+std::span<const StringEntry> ToolWindowStrings();
 std::span<const StringEntry> CommandStrings();
+std::span<const StringEntry> ProjectPlatformStrings();
+std::span<const StringEntry> WorkspaceStrings();
 
 // Every part, in no particular order; ids are unique across parts.
 std::vector<std::span<const StringEntry>> AllStringParts();

@@ -31,12 +31,23 @@ const StringEntry kAppStrings[] = {
     {158, "Opens this file"},
     // Section lists of the settings store, each name ended by a bar.
     {300, "Settings|Session|Project|Key Bindings|"},
-    {301, "Microsoft C|Microsoft C++|Zortech C|Zortech C++|Other|"},
+    {301, "GNU C|GNU C++|Clang C|Clang C++|Other|"},
     // Texts shown through id-based calls that have no id of their own start at 500.
     {500, "\tTotal Memory:\t\t%lu KB\n\tFree Memory:\t\t%lu KB\n\tMemory Load:\t\t%lu%%"},
     {501, "Unimplemented feature"},
     {502, "Unimplemented command"},
     {503, "Operation cancelled!"},
+    // Settings files that could not be written, 9700 on.
+    {9700, "Error saving the settings to '%s'\n%s\n%s not saved."},
+    {9701, "The file could not be read, so it was not written over"},
+    {9702, "The settings, the window layout and the recent files were"},
+    {9703, "The project's settings and its session were"},
+    {9704, "The project file's correction was"},
+    // Files an edit window cannot hold.
+    {9710, "The file '%s' is %s, more than an edit window can hold (%s).\n"
+           "Open it read-only in the hexadecimal view instead?"},
+    {9711, "Editing the file '%s' (%s) takes about %s of memory, and %s is free.\n"
+           "Open it read-only in the hexadecimal view instead?"},
 };
 
 } // namespace

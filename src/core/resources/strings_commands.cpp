@@ -25,6 +25,7 @@ const StringEntry kCommandStrings[] = {
     {1026, "Opens recent file 6"},
     // Edit
     {2001, "Undoes the last change"},
+    {2002, "Does again the change undone last"},
     {2003, "Moves the selection to the clipboard"},
     {2004, "Copies the selection to the clipboard"},
     {2005, "Moves the selection to the end of the clipboard text"},

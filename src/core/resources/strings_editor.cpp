@@ -20,6 +20,9 @@ const StringEntry kEditorStrings[] = {
     {171, "Attempt to lock locked region"},
     {172, "The disk is full"},
     {173, "The end of file was reached"},
+    // Causes of our own.
+    {190, "This is not a regular file"},
+    {191, "The name leads to a loop of symbolic links"},
     // Ids of the program's own, 520 on for the editor and 560 on for the file viewer.
     {520, "Error accessing '%s'\n%s"},
     {521, "Not enough memory to edit file:\n%s"},

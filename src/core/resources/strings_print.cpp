@@ -17,6 +17,9 @@ const StringEntry kPrintStrings[] = {
     {663, "Cannot create printer font"},
     {664, "Cannot print %s!"},
     {665, "Cannot access printer:\n%s, %s, %s"},
+    {9500, "Cannot write the PDF file '%s'\n%s"},
+    {9501, "The header and the footer may hold at most %d characters"},
+    {9502, "Printing %s\non the %s\non %s"},
 };
 
 } // namespace

@@ -8,58 +8,65 @@
 namespace tn {
 namespace {
 
-// One preset option: its key name (id 310 + row) and its defaults for Microsoft C, Microsoft
-// C++, Zortech C and Zortech C++. A default of one blank stands for the empty value, so that
-// a stored empty value can be told from a missing string.
+// One preset option: its key name (id 310 + row) and its defaults for GNU C, GNU C++, Clang C
+// and Clang C++. A default of one blank stands for the empty value, so that a stored empty
+// value can be told from a missing string.
 struct PresetOption {
     const char* key;
     const char* defaults[4];
 };
 
 constexpr const char* kEmpty = " ";
-constexpr const char* kCFilter =
-    "Source (*.c,*.h)|*.c;*.h|Resources (*.def,*.dlg,*.rc)|*.def;*.dlg;*.rc|All Files (*.*)|*.*|";
-constexpr const char* kCppFilter = "Source (*.cpp,*.h)|*.cpp;*.h|Resources (*.def,*.dlg,*.rc)|"
-                                   "*.def;*.dlg;*.rc|All Files (*.*)|*.*|";
+constexpr const char* kCFilter = "Source (*.c,*.h)|*.c;*.h|All Files (*.*)|*.*|";
+constexpr const char* kCppFilter = "Source (*.cpp,*.cc,*.cxx,*.h,*.hpp)|"
+                                   "*.cpp;*.cc;*.cxx;*.h;*.hpp|All Files (*.*)|*.*|";
+constexpr const char* kCGrep = "*.c *.h";
+constexpr const char* kCppGrep = "*.cpp *.cc *.cxx *.h *.hpp";
 
-constexpr const char* kMsCompileArgs = "/c /G3d /W3 /D_NTWIN /D_WINDOWS /DWINVER=0x030a";
-constexpr const char* kMsLinkArgs = "-subsystem:windows -entry:WinMainCRTStartup";
-constexpr const char* kMsLinkLibs = "libc.lib ntdll.lib kernel32.lib user32.lib gdi32.lib";
-constexpr const char* kZtDebug = "-s -o+none -g -D_DEBUG";
+constexpr const char* kCArgs = "-c -Wall -Wextra";
+constexpr const char* kCppArgs = "-c -Wall -Wextra -std=c++20";
+constexpr const char* kRelease = "-O2 -DNDEBUG";
+constexpr const char* kDebug = "-g -O0 -D_DEBUG";
+// gdb takes a second word as a core file; --args hands the program its test arguments.
+constexpr const char* kDebugger = "gdb --args";
+constexpr const char* kInclude = "/usr/local/include;/usr/include";
+// The platform help is the system's manual, sections 2 and 3; the language help our own file.
+constexpr const char* kManual = "$man:2,3";
+constexpr const char* kLanguageHelp = "$keywords.hlp";
 
 constexpr unsigned kFirstOptionId = 310;
 constexpr std::size_t kOptionCount = 28;
 
 constexpr PresetOption kOptions[kOptionCount] = {
-    {"Compiler",
-     {"cl386.exe /nologo /D_X86_=1", "cl386.exe /nologo /D_X86_=1", "ztc.com", "ztc.com"}},
-    {"CompileArgs", {kMsCompileArgs, kMsCompileArgs, "-c -mM -2 -W3 -a1", "-c -mM -2 -W3 -a1"}},
-    {"CompileRelease", {"/Oa /Gs", "/Oa /Gs", "-o+time", "-o+time"}},
-    {"CompileDebug", {"/Zd /Od /D_DEBUG", "/Zd /Od /D_DEBUG", kZtDebug, kZtDebug}},
-    {"Linker", {"link32.exe", "link32.exe", "blink.exe", "blink.exe"}},
-    {"LinkArgs", {kMsLinkArgs, kMsLinkArgs, "/NOI /NOD", "/NOI /NOD"}},
+    {"Compiler", {"gcc", "g++", "clang", "clang++"}},
+    {"CompileArgs", {kCArgs, kCppArgs, kCArgs, kCppArgs}},
+    {"CompileRelease", {kRelease, kRelease, kRelease, kRelease}},
+    {"CompileDebug", {kDebug, kDebug, kDebug, kDebug}},
+    {"Linker", {"gcc", "g++", "clang", "clang++"}},
+    {"LinkArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
     {"LinkRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkDebug", {"-debug:partial", "-debug:partial", "/CO", "/CO"}},
+    {"LinkDebug", {"-g", "-g", "-g", "-g"}},
     {"LinkObjects", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkListFile", {kEmpty, kEmpty, "NUL.MAP", "NUL.MAP"}},
-    {"LinkLibs", {kMsLinkLibs, kMsLinkLibs, "libw+zwm", "libw+zwm"}},
-    {"LinkLibsRelease", {kEmpty, "nafxcw.lib", kEmpty, kEmpty}},
-    {"LinkLibsDebug", {kEmpty, "nafxcwd.lib", kEmpty, kEmpty}},
-    {"LinkDefsFile", {kEmpty, kEmpty, "NUL.DEF", "NUL.DEF"}},
-    {"Builder", {"nmake.exe -x -", "nmake.exe -x -", "make.exe", "make.exe"}},
+    {"LinkListFile", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkLibs", {"-lm", "-lm", "-lm", "-lm"}},
+    {"LinkLibsRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkLibsDebug", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkDefsFile", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"Builder", {"make", "make", "make", "make"}},
     {"BuildArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
     {"BuildRelease", {"DEBUG=0", "DEBUG=0", "DEBUG=0", "DEBUG=0"}},
     {"BuildDebug", {"DEBUG=1", "DEBUG=1", "DEBUG=1", "DEBUG=1"}},
-    {"RC", {"rc.exe", "rc.exe", "zrc.com", "zrc.com"}},
-    {"RCArgs", {kEmpty, kEmpty, "-R", "-R"}},
+    // This platform has no resource compiler.
+    {"RC", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"RCArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
     {"RCRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"RCDebug", {"/d_DEBUG", "/d_DEBUG", "-D_DEBUG", "-D_DEBUG"}},
-    {"Debugger", {"windbg.exe", "windbg.exe", "zdbw.exe", "zdbw.exe"}},
+    {"RCDebug", {kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"Debugger", {kDebugger, kDebugger, kDebugger, kDebugger}},
     {"FileFilter", {kCFilter, kCppFilter, kCFilter, kCppFilter}},
-    {"GrepFiles", {"*.c *.h *.rc", "*.cpp *.h *.rc", "*.c *.h *.rc", "*.cpp *.h *.rc"}},
-    {"Include", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"HelpSDK", {"$api32wh.hlp", "$api32wh.hlp", "$win31wh.hlp", "$win31wh.hlp"}},
-    {"HelpEnv", {"$msc.hlp", "$msc.hlp", "upshot", "upshot"}},
+    {"GrepFiles", {kCGrep, kCppGrep, kCGrep, kCppGrep}},
+    {"Include", {kInclude, kInclude, kInclude, kInclude}},
+    {"HelpSDK", {kManual, kManual, kManual, kManual}},
+    {"HelpEnv", {kLanguageHelp, kLanguageHelp, kLanguageHelp, kLanguageHelp}},
 };
 
 // Key names of the Project section.

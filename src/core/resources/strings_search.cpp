@@ -4,7 +4,8 @@
 namespace tn {
 namespace {
 
-// Ids of the program's own: 580 on for the search, 600 on for the comparison.
+// Ids of the program's own: 580 on for the search, 600 on for the comparison, 9100 on for
+// the search windows.
 const StringEntry kSearchStrings[] = {
     // Pattern compile errors 2 to 5; error 1 is string 127.
     {580, "Invalid regular expression"},
@@ -15,9 +16,17 @@ const StringEntry kSearchStrings[] = {
     {585, "Cannot find '%s'\nRestart from end?"},
     {586, "Cannot find '%s'"},
     {587, "GREP %s"},
+    // A search whose pattern ran out of backtracking space: never reported as not found.
+    {588, "Cannot search for '%s':\nthe regular expression ran out of backtracking space"},
+    {589, "Search gave up in '%s' at line %lld:\nthe regular expression ran out of backtracking "
+          "space"},
+    {590, "Extract Strings gave up in '%s' at offset 0x%.4llx:\nthe regular expression ran out "
+          "of backtracking space"},
     {600, "COMPARE %s %s"},
     {601, "COMPARING FILES"},
     {602, "It's pointless to compare a file with itself"},
+    // The cancel box of Global Search.
+    {9100, "SEARCHING FILES"},
 };
 
 } // namespace

@@ -35,10 +35,23 @@ struct RegexSearchHints {
     int scanIndex = 0;
     std::uint8_t scanA = 0;
     std::uint8_t scanB = 0;
-    // The raw text bytes whose folded value is in the first-byte map, and how many there are.
+    // The raw text bytes a match may begin with, and how many there are; `acceptUsable` when
+    // they can be relied on: from the first-byte map unless its emptyMatch is 1, else from
+    // following every branch of the code when that shows no match can be empty.
+    bool acceptUsable = false;
     std::array<std::uint8_t, 256> accept{};
     int acceptCount = 0;
     std::uint8_t acceptByte = 0; // the one accepted byte when acceptCount is 1
+    // A loop inside the body of another, without back-references: plain backtracking may be
+    // exponential, so a search that needs no groups remembers failed states from the start.
+    bool nestedLoops = false;
+    // The code holds a PushAlternative: attempts may backtrack, and are worth sparing.
+    bool branches = false;
+    // A byte every match holds (a literal outside every optional or repeated part), in its
+    // two cases when folding: no match begins after the last of them.
+    bool hasRequired = false;
+    std::uint8_t requiredA = 0;
+    std::uint8_t requiredB = 0;
 };
 
 // One compiled pattern. Matching rewrites the code (each loop decides its form on its first
@@ -57,9 +70,13 @@ struct CompiledRegex {
     std::uint8_t emptyMatch = 0;
     RegexSearchHints hints;
     // Backtracks one match attempt may take before it counts as out of backtracking space, as
-    // a full stack does: patterns made of many empty alternatives backtrack exponentially
-    // without ever filling the stack.
+    // a full stack does. Only patterns with back-references are held to it: the others
+    // remember the states that failed, which bounds their work (see regex_memo.h), unless the
+    // text is too long for the memo to cover.
     std::int64_t maxBacktracks = 1 << 24;
+    // Backtracks a search's plain attempts may take in all before the search turns to the
+    // memo: few patterns get there, and those that do may well backtrack exponentially.
+    std::int64_t memoAfter = 256;
 };
 
 // Offsets from the start of the searched text; index 0 is the whole match, 1-9 the groups.

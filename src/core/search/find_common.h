@@ -1,5 +1,5 @@
-// What the find and replace operations share: compiling the find pattern and the message for a
-// pattern not found.
+// What the find and replace operations share: compiling the find pattern and the messages for
+// a pattern not found and for a search that gave up.
 #pragma once
 
 #include "core/search/find_replace.h"
@@ -12,5 +12,8 @@ bool CompileFindPattern(const FindContext& context, FindState& state);
 
 // "Cannot find '%s'" with the pattern, in an exclamation box.
 void ReportNotFound(const FindContext& context, const FindState& state);
+
+// The search ran out of backtracking space: says so with the pattern, in an exclamation box.
+void ReportGaveUp(const FindContext& context, const FindState& state);
 
 } // namespace tn

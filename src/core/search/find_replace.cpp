@@ -38,6 +38,10 @@ void ReportNotFound(const FindContext& context, const FindState& state) {
     MessageBoxFormat(context.ui, MB_ICONEXCLAMATION, str::kCannotFind, state.findText.c_str());
 }
 
+void ReportGaveUp(const FindContext& context, const FindState& state) {
+    MessageBoxFormat(context.ui, MB_ICONEXCLAMATION, str::kSearchGaveUp, state.findText.c_str());
+}
+
 bool CompileFindPattern(const FindContext& context, FindState& state) {
     if (!state.needsCompile)
         return true;
@@ -110,6 +114,11 @@ bool FindPattern(const FindContext& context, FindState& state, bool interactive,
                                       static_cast<TextPos>(state.spans.end[0]));
             context.edit.CenterLine();
             return true;
+        }
+        // Nothing is known of the rest of the text: neither "not found" nor a restart.
+        if (found == -2) {
+            ReportGaveUp(context, state);
+            return false;
         }
         if (--tries == 0)
             break;

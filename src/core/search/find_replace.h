@@ -5,6 +5,7 @@
 #include "core/editor/tn_edit.h"
 #include "core/platform/user_interface.h"
 #include "core/search/compiled_regex.h"
+#include "core/search/find_window.h"
 
 #include <cstdint>
 #include <optional>
@@ -65,9 +66,11 @@ int GetSelectionKind(const ITextBuffer& buffer);
 
 // The frame's Find Next (down) and Find Previous: the selection may become the pattern, then
 // an interactive search from the selection.
+bool FindNextCommand(IFindWindow& window, FindState& state, bool down);
 bool FindNextCommand(const FindContext& context, FindState& state, bool down);
 // The frame's Replace Next: a forward search, and the match replaced. The caller refuses it in
 // a read-only window.
+bool ReplaceNextCommand(IFindWindow& window, FindState& state);
 bool ReplaceNextCommand(const FindContext& context, FindState& state);
 
 enum class FindButton { findNext, replace, replaceAll };
@@ -88,6 +91,8 @@ struct FindDialogRequest {
 // read-only window): takes the dialog's texts and options, then searches or replaces. Replace
 // replaces the current selection without searching when the pattern is unchanged and the
 // scope is not the selection.
+void RunFindDialogRequest(IFindWindow& window, FindState& state,
+                          const FindDialogRequest& request);
 void RunFindDialogRequest(const FindContext& context, FindState& state,
                           const FindDialogRequest& request);
 

@@ -9,8 +9,11 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/search/ordered_search.h"
+#include "core/search/piece_filter.h"
+#include "core/search/search_list.h"
 
 #include <new>
+#include <optional>
 #include <string_view>
 
 namespace tn {
@@ -31,18 +34,13 @@ private:
     IMessageBox& inner_;
 };
 
-// The log shows a piece as text, so it ends at a NUL byte.
-std::string_view AsText(std::string_view piece) {
-    return piece.substr(0, piece.find('\0'));
-}
-
 void AppendMatchLine(std::string& lines, const std::string& shownName, std::int64_t line,
                      std::string_view piece) {
     lines.append(shownName);
     lines += '(';
     lines.append(std::to_string(line));
     lines.append("): ");
-    lines.append(AsText(piece));
+    lines.append(piece);
     lines += '\n';
 }
 
@@ -55,40 +53,56 @@ void DeliverLines(std::string_view lines, ILogSink& log) {
 }
 
 std::size_t FindCandidate(const void* context, std::string_view text) {
-    const auto& pattern = *static_cast<const CompiledRegex*>(context);
-    auto size = static_cast<std::int64_t>(text.size());
-    return static_cast<std::size_t>(FindMatchCandidate(pattern, text.data(), size));
+    return static_cast<const CPieceFilter*>(context)->FindCandidate(text);
 }
 
 } // namespace
 
 FileSearchResult SearchFile(const std::string& name, const std::string& shownName, bool listLines,
-                            CompiledRegex& pattern, CSearchFile& file) {
+                            CompiledRegex& pattern, CSearchFile& file,
+                            const FileSearchControl& control) {
     FileSearchResult result;
     if (!pattern.firstByteMapValid)
         BuildFirstByteMap(pattern);
     try {
         file.Open(name);
+        if (control.yield)
+            file.SetYield(control.yield);
         std::string_view piece;
         std::int64_t line = 0;
         // Pieces without a byte where a match could begin are only counted.
-        while (file.NextCandidatePiece(FindCandidate, &pattern, piece, line)) {
+        std::optional<CPieceFilter> own;
+        const CPieceFilter* filter = control.filter ? control.filter : &own.emplace(pattern);
+        while (file.NextCandidatePiece(FindCandidate, filter, piece, line)) {
             ++line;
             if (!piece.empty() && piece.back() == '\n')
                 piece.remove_suffix(1);
             if (piece.empty())
                 continue;
             auto size = static_cast<std::int64_t>(piece.size());
-            if (SearchRegex(pattern, piece.data(), size, 0, size, nullptr) < 0)
+            std::int64_t found = SearchRegex(pattern, piece.data(), size, 0, size, nullptr);
+            if (found == -2) {
+                // Whether this line matches is not known; one such line ends the file, so
+                // that a pattern this costly costs one give-up per file at most.
+                result.gaveUpLine = line;
+                break;
+            }
+            if (found < 0)
                 continue;
             ++result.matchingLines;
-            if (listLines)
-                AppendMatchLine(result.lines, shownName, line, piece);
+            if (!listLines)
+                continue;
+            AppendMatchLine(result.lines, shownName, line, piece);
+            if (control.flush && result.lines.size() >= kFlushBytes)
+                control.flush(result.lines);
         }
+        result.cancelled = file.Stopped();
         file.Close();
     } catch (const CFileException& error) {
         result.failed = true;
         result.cause = error.cause;
+    } catch (const CYieldException&) {
+        result.cancelled = true;
     }
     return result;
 }
@@ -98,40 +112,56 @@ bool DeliverFileResult(const FileSearchResult& result, const std::string& name, 
     DeliverLines(result.lines, log);
     if (result.failed)
         ReportFileError(ui, name, result.cause, MB_ICONSTOP);
-    if (!listLines && result.matchingLines > 0)
+    if (result.gaveUpLine > 0)
+        MessageBoxFormat(ui, MB_ICONSTOP, str::kSearchGaveUpAtLine, name.c_str(),
+                         static_cast<long long>(result.gaveUpLine));
+    // The count of a file cut short by a cancel would be wrong.
+    if (!listLines && result.matchingLines > 0 && !result.cancelled)
         log.AppendLine(name + ": " + std::to_string(result.matchingLines));
     return result.matchingLines > 0;
 }
 
-GrepResult SearchFiles(const std::string& fileList, const std::string& directory, bool listLines,
-                       const std::string& patternText, const CompiledRegex& pattern,
-                       IGrepLogHost& host, const UserInterface& ui, const GrepOptions& options) {
+GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern, IGrepLogHost& host,
+                       const UserInterface& ui, const GrepOptions& options) {
     CountingMessageBox messages(ui.messages);
     UserInterface counted{messages, ui.beeper, ui.status};
-    CFileDir list(counted);
-    list.Expand({directory, fileList});
-    std::string logDirectory;
-    ILogSink& log = host.OpenLog(Format(LoadString(str::kGrepTitle).c_str(), patternText.c_str()),
-                                 logDirectory);
+    SearchList list = ListSearchFiles(request, counted);
+    std::string logDirectory = list.directory;
+    ILogSink& log = host.OpenLog(
+        Format(LoadString(str::kGrepTitle).c_str(), request.searchFor.c_str()), logDirectory);
+    CNoYield noYield;
+    IYieldHook& yield = options.yield ? *options.yield : noYield;
     GrepResult result;
+    bool completed = false;
     try {
-        const std::vector<std::string>& names = list.Names();
-        std::vector<std::string> shown;
-        shown.reserve(names.size());
-        for (const std::string& name : names)
-            shown.push_back(GetRelativeName(logDirectory, name));
-        SearchFilesInOrder(names, shown, listLines, pattern, options.threads,
-                           [&](std::size_t i, FileSearchResult& file) {
-                               if (DeliverFileResult(file, names[i], listLines, log, counted))
-                                   ++result.matchedFiles;
-                           });
+        completed = SearchFilesInOrder(
+            MakeItemSource(list, logDirectory), request.listLines, pattern, options.threads, yield,
+            [&](const SearchItem& item, FileSearchResult& file, bool complete) {
+                if (!complete)
+                    DeliverLines(file.lines, log);
+                else {
+                    if (DeliverFileResult(file, item.name, request.listLines, log, counted))
+                        ++result.matchedFiles;
+                    if (file.gaveUpLine > 0)
+                        ++result.gaveUpFiles;
+                }
+            });
+    } catch (const CYieldException&) {
+        completed = false;
     } catch (...) {
         host.CloseLog(result.matchedFiles > 0);
         throw;
     }
     host.CloseLog(result.matchedFiles > 0);
     result.errors = messages.count;
-    result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched : GrepOutcome::notFound;
+    if (!completed) {
+        ReportCancelled(ui, kDefaultBeep);
+        result.outcome = GrepOutcome::cancelled;
+    } else {
+        result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched
+                         : result.gaveUpFiles > 0  ? GrepOutcome::gaveUp
+                                                   : GrepOutcome::notFound;
+    }
     return result;
 }
 
@@ -152,8 +182,7 @@ GrepResult RunGlobalSearch(const GrepRequest& request, IGrepLogHost& host, const
             result.outcome = GrepOutcome::badDirectory;
             return result;
         }
-        result = SearchFiles(request.fileList, request.searchDirectory, request.listLines,
-                             request.searchFor, pattern, host, ui, options);
+        result = SearchFiles(request, pattern, host, ui, options);
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(ui);
         result.outcome = GrepOutcome::outOfMemory;

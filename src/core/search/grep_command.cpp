@@ -28,7 +28,8 @@ const char kUsage[] =
     "group; \\< \\> start and end of a word; \\t TAB; a backslash makes any other byte\n"
     "literal. There is no alternation and no repetition count.\n"
     "\n"
-    "Exit status: 0 when something matched, 1 when nothing did, 2 on an error.\n";
+    "Exit status: 0 when something matched, 1 when nothing did, 2 on an error (among them a\n"
+    "pattern that ran out of backtracking space on a line, which ends the search of that file).\n";
 
 // An existing file that is not a directory; anything else may be meant as the directory.
 bool IsExistingFile(const std::string& name) {
@@ -48,6 +49,9 @@ bool TakeOptions(const std::string& arg, GrepCommandLine& line) {
         case 'c':
             line.request.listLines = false;
             break;
+        case 'r':
+            line.request.includeSubfolders = true;
+            break;
         default:
             line.error = "unknown option '" + arg + "'";
             return false;
@@ -60,7 +64,8 @@ class CommandLog final : public IGrepLogHost {
 public:
     explicit CommandLog(ILogSink& out) : out_(out) {}
     ILogSink& OpenLog(const std::string&, std::string& directory) override {
-        directory = GetCurrentDir();
+        if (directory.empty())
+            directory = GetCurrentDir();
         return out_;
     }
     void CloseLog(bool) override {}
@@ -98,11 +103,8 @@ GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args) {
         line.request.searchDirectory = operands[1];
         first = 2;
     }
-    for (std::size_t i = first; i < operands.size(); ++i) {
-        if (i > first)
-            line.request.fileList += ' ';
-        line.request.fileList += operands[i];
-    }
+    line.request.fileNames.assign(operands.begin() + static_cast<std::ptrdiff_t>(first),
+                                  operands.end());
     return line;
 }
 

@@ -1,14 +1,20 @@
-// Files searched on several threads, their results handed over strictly in list order.
+// Files searched on several threads while they are being listed, their results handed over
+// strictly in list order.
 #include "core/search/ordered_search.h"
+
+#include "core/search/piece_filter.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tn {
 namespace {
@@ -16,20 +22,45 @@ namespace {
 // More workers than this only add contention on the kernel's file tables.
 constexpr int kMaxWorkers = 8;
 // How many files the workers may run ahead of the delivery, per worker.
-constexpr std::size_t kLookAhead = 8;
+constexpr std::size_t kLookAhead = 512;
+// Files listed and not yet delivered live in a ring of this many slots; a full ring pauses the
+// listing until a quarter of it is free again.
+constexpr std::size_t kRingSlots = 8192;
+// Match lines held for files the delivery has not reached yet, in bytes, and flushed parts of
+// one file: a worker that would pass them waits.
+constexpr std::size_t kMaxHeldBytes = 32 << 20;
+constexpr std::size_t kMaxHeldParts = 2;
+// The delivery looks for finished files this often rather than being woken for each, and
+// serves the user interface after kPollsPerYield looks without news; between files it yields
+// only once kYieldInterval has passed.
+constexpr std::chrono::microseconds kPoll{200};
+constexpr int kPollsPerYield = 50;
+constexpr std::chrono::microseconds kYieldInterval{2000};
 
-// Workers claim files through an atomic counter and publish each result through its slot's
-// flag; a lock and a wake-up are needed only when the delivery waits for a result or a worker
-// waits for the delivery to catch up.
+// What a worker's file reader asks between chunks: whether the search goes on.
+class StopFlagYield final : public IYieldHook {
+public:
+    explicit StopFlagYield(const std::atomic<bool>& stop) : stop_(stop) {}
+    bool Yield() override { return !stop_.load(); }
+
+private:
+    const std::atomic<bool>& stop_;
+};
+
+// The listing, the workers and the delivery meet in a ring of slots through atomic counters:
+// a slot is written by the listing before `listed_` passes it, by its worker before its
+// `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is taken only
+// to sleep and to wake a sleeper, and for the flushed parts of files with many matches.
 class OrderedSearch {
 public:
-    OrderedSearch(const std::vector<std::string>& names, const std::vector<std::string>& shown,
-                  bool listLines, const CompiledRegex& pattern, int workers)
-        : names_(names), shown_(shown), listLines_(listLines), pattern_(pattern),
+    OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
+                  int workers)
+        : source_(source), listLines_(listLines), pattern_(pattern),
           window_(kLookAhead * static_cast<std::size_t>(workers)),
-          slots_(std::make_unique<Slot[]>(names.size())) {
+          ring_(std::make_unique<Slot[]>(kRingSlots)) {
         try {
-            threads_.reserve(static_cast<std::size_t>(workers));
+            threads_.reserve(static_cast<std::size_t>(workers) + 1);
+            threads_.emplace_back([this] { Produce(); });
             for (int i = 0; i < workers; ++i)
                 threads_.emplace_back([this] { Work(); });
         } catch (...) {
@@ -41,145 +72,304 @@ public:
     OrderedSearch& operator=(const OrderedSearch&) = delete;
     ~OrderedSearch() { Stop(); }
 
-    // Waits for result `index`; false when the worker ran out of memory on it.
-    bool Take(std::size_t index, FileSearchResult& result);
-    void Stop();
+    bool Deliver(IYieldHook& yield, const SearchResultSink& deliver);
 
 private:
-    static constexpr std::size_t kNobody = static_cast<std::size_t>(-1);
+    using Lock = std::unique_lock<std::mutex>;
+    using Clock = std::chrono::steady_clock;
 
     struct Slot {
+        SearchItem item;
         FileSearchResult result;
+        std::vector<std::string> parts; // flushed match lines, oldest first; under the mutex
         bool outOfMemory = false;
         std::atomic<bool> ready{false};
     };
 
+    Slot& At(std::size_t index) { return ring_[index % kRingSlots]; }
+    void Produce();
+    bool Add(SearchItem& item);
     void Work();
-    bool WaitForRoom(std::size_t index);
+    bool CanClaim() const {
+        std::size_t next = claimed_;
+        return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
+    }
+    bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
+    void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, const CPieceFilter& filter,
+                CSearchFile& file);
+    void HoldPart(std::size_t index, Slot& slot, std::string& lines);
+    bool DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield,
+                     const SearchResultSink& deliver);
+    template <class Ready> bool Poll(IYieldHook& yield, Ready ready);
+    bool YieldNow(IYieldHook& yield, const Slot& slot);
+    void WakeWorker() {
+        if (sleepers_ > 0) {
+            std::lock_guard lock(mutex_);
+            claimWake_.notify_one();
+        }
+    }
+    void Stop();
 
-    const std::vector<std::string>& names_;
-    const std::vector<std::string>& shown_;
+    const SearchItemSource& source_;
     bool listLines_;
     const CompiledRegex& pattern_;
     std::size_t window_;
-    std::unique_ptr<Slot[]> slots_;
+    std::unique_ptr<Slot[]> ring_;
     std::vector<std::thread> threads_;
+
     std::mutex mutex_;
-    std::condition_variable resultReady_;
-    std::condition_variable roomMade_;
-    std::atomic<std::size_t> next_{0};
+    std::condition_variable claimWake_;    // workers wait for a file they may claim
+    std::condition_variable partsWake_;    // workers wait for room for flushed lines
+    std::condition_variable producerWake_; // the listing waits for room in the ring
+    std::atomic<int> sleepers_{0};
+    std::atomic<bool> producerSleeps_{false};
+    std::atomic<std::size_t> listed_{0};
+    std::atomic<std::size_t> claimed_{0};
     std::atomic<std::size_t> delivered_{0};
-    std::atomic<std::size_t> awaited_{kNobody}; // the slot the delivery sleeps on
-    std::atomic<int> sleepers_{0};              // workers sleeping for room
-    std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> heldBytes_{0};
+    std::atomic<bool> listingDone_{false};
+    std::exception_ptr listingError_; // set before listingDone_
+    std::atomic<bool> stop_{false};
+    Clock::time_point lastYield_ = Clock::now();
 };
 
-// A worker may run at most `window_` files ahead of the delivery.
-bool OrderedSearch::WaitForRoom(std::size_t index) {
-    auto hasRoom = [&] { return stopping_ || index < delivered_ + window_; };
-    if (hasRoom())
-        return !stopping_;
-    std::unique_lock lock(mutex_);
-    ++sleepers_;
-    roomMade_.wait(lock, hasRoom);
-    --sleepers_;
-    return !stopping_;
+void OrderedSearch::Produce() {
+    try {
+        source_([this](SearchItem& item) { return Add(item); });
+    } catch (...) {
+        listingError_ = std::current_exception();
+    }
+    std::lock_guard lock(mutex_);
+    listingDone_ = true;
+    claimWake_.notify_all();
+}
+
+bool OrderedSearch::Add(SearchItem& item) {
+    std::size_t index = listed_;
+    if (index >= delivered_ + kRingSlots) {
+        Lock lock(mutex_);
+        producerSleeps_ = true;
+        producerWake_.wait(
+            lock, [&] { return stop_ || index + kRingSlots / 4 < delivered_ + kRingSlots; });
+        producerSleeps_ = false;
+    }
+    if (stop_)
+        return false;
+    At(index).item = std::move(item);
+    listed_ = index + 1;
+    WakeWorker();
+    return true;
 }
 
 void OrderedSearch::Work() {
     CompiledRegex pattern = pattern_; // matching rewrites the code: one copy per worker
+    CPieceFilter filter(pattern);
     CSearchFile file;
+    StopFlagYield stopFlag(stop_);
+    file.SetYield(&stopFlag);
     for (;;) {
-        std::size_t index = next_++;
-        if (index >= names_.size() || !WaitForRoom(index))
+        std::size_t index = claimed_;
+        if (CanClaim()) {
+            if (claimed_.compare_exchange_weak(index, index + 1))
+                Search(index, At(index), pattern, filter, file);
+            continue;
+        }
+        if (Finished())
             return;
-        Slot& slot = slots_[index];
-        try {
-            slot.result = SearchFile(names_[index], shown_[index], listLines_, pattern, file);
-        } catch (...) { // only memory can fail here: file errors are part of the result
-            slot.result = FileSearchResult{};
-            slot.outOfMemory = true;
-        }
-        slot.ready = true;
-        if (awaited_ == index) {
-            std::lock_guard lock(mutex_);
-            resultReady_.notify_one();
-        }
+        Lock lock(mutex_);
+        ++sleepers_;
+        claimWake_.wait(lock, [&] { return Finished() || CanClaim(); });
+        --sleepers_;
     }
 }
 
-bool OrderedSearch::Take(std::size_t index, FileSearchResult& result) {
-    Slot& slot = slots_[index];
-    if (!slot.ready) {
-        std::unique_lock lock(mutex_);
-        awaited_ = index;
-        resultReady_.wait(lock, [&] { return slot.ready.load(); });
-        awaited_ = kNobody;
+void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern,
+                           const CPieceFilter& filter, CSearchFile& file) {
+    FileSearchResult result;
+    bool outOfMemory = false;
+    try {
+        if (slot.item.cause != 0) {
+            result.failed = true;
+            result.cause = slot.item.cause;
+        } else {
+            FileSearchControl control;
+            control.filter = &filter;
+            control.flush = [&](std::string& lines) { HoldPart(index, slot, lines); };
+            result =
+                SearchFile(slot.item.name, slot.item.shown, listLines_, pattern, file, control);
+        }
+    } catch (...) { // only memory can fail here: file errors are part of the result
+        result = FileSearchResult{};
+        outOfMemory = true;
     }
-    result = std::move(slot.result);
+    heldBytes_ += result.lines.size();
+    slot.result = std::move(result);
+    slot.outOfMemory = outOfMemory;
+    slot.ready = true;
+}
+
+// Hands flushed lines to the delivery, waiting while too many are held.
+void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) {
+    Lock lock(mutex_);
+    partsWake_.wait(lock, [&] {
+        return stop_ || (slot.parts.size() < kMaxHeldParts &&
+                         (index == delivered_ || heldBytes_ < kMaxHeldBytes));
+    });
+    heldBytes_ += lines.size();
+    slot.parts.push_back(std::move(lines));
+    lines.clear();
+}
+
+// Looks every kPoll until `ready` holds, serving the user interface every kPollsPerYield
+// looks; false once the user cancelled.
+template <class Ready> bool OrderedSearch::Poll(IYieldHook& yield, Ready ready) {
+    for (int polls = 1; !ready(); ++polls) {
+        std::this_thread::sleep_for(kPoll);
+        if (polls % kPollsPerYield == 0 && !ready()) {
+            lastYield_ = Clock::now();
+            if (!yield.Yield())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Between files the user interface is served only every kYieldInterval: pumping its messages
+// for each of many small files would cost more than searching them.
+bool OrderedSearch::YieldNow(IYieldHook& yield, const Slot& slot) {
+    Clock::time_point now = Clock::now();
+    if (now - lastYield_ < kYieldInterval)
+        return true;
+    lastYield_ = now;
+    yield.Reading(slot.item.shown);
+    return yield.Yield();
+}
+
+bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield,
+                                const SearchResultSink& deliver) {
+    for (;;) {
+        std::vector<std::string> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts.swap(slot.parts);
+        }
+        if (!parts.empty()) {
+            for (std::string& part : parts) {
+                heldBytes_ -= part.size();
+                FileSearchResult partial;
+                partial.lines = std::move(part);
+                deliver(slot.item, partial, false);
+            }
+            std::lock_guard lock(mutex_);
+            partsWake_.notify_all();
+            continue;
+        }
+        if (slot.ready)
+            break;
+        if (!Poll(yield, [&] { return slot.ready || !slot.parts.empty(); }))
+            return false;
+    }
+    if (slot.outOfMemory)
+        throw std::bad_alloc();
+    deliver(slot.item, slot.result, true);
+    heldBytes_ -= slot.result.lines.size();
+    slot.item = SearchItem{};
     slot.result = FileSearchResult{};
+    slot.ready = false;
     delivered_ = index + 1;
-    if (sleepers_ > 0) {
+    WakeWorker();
+    if (producerSleeps_) {
         std::lock_guard lock(mutex_);
-        roomMade_.notify_all();
+        producerWake_.notify_one();
     }
-    return !slot.outOfMemory;
+    return true;
+}
+
+bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) {
+    for (std::size_t index = 0;; ++index) {
+        if (!Poll(yield, [&] { return index < listed_ || listingDone_; }))
+            return false;
+        if (index >= listed_) {
+            if (listingError_)
+                std::rethrow_exception(listingError_);
+            return true;
+        }
+        Slot& slot = At(index);
+        if (!YieldNow(yield, slot) || !DeliverFile(index, slot, yield, deliver))
+            return false;
+    }
 }
 
 void OrderedSearch::Stop() {
-    stopping_ = true;
     {
         std::lock_guard lock(mutex_);
-        roomMade_.notify_all();
+        stop_ = true;
+        claimWake_.notify_all();
+        partsWake_.notify_all();
+        producerWake_.notify_all();
     }
     for (std::thread& thread : threads_)
         if (thread.joinable())
             thread.join();
 }
 
-void SearchSequentially(const std::vector<std::string>& names,
-                        const std::vector<std::string>& shown, bool listLines,
-                        const CompiledRegex& pattern,
-                        const std::function<void(std::size_t, FileSearchResult&)>& deliver) {
+// Everything on the calling thread: each file is searched as it is listed.
+bool SearchSequentially(const SearchItemSource& source, bool listLines,
+                        const CompiledRegex& pattern, IYieldHook& yield,
+                        const SearchResultSink& deliver) {
     CompiledRegex copy = pattern;
+    CPieceFilter filter(copy);
     CSearchFile file;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        FileSearchResult result = SearchFile(names[i], shown[i], listLines, copy, file);
-        deliver(i, result);
-    }
+    bool cancelled = false;
+    source([&](SearchItem& item) {
+        yield.Reading(item.shown);
+        if (!yield.Yield()) {
+            cancelled = true;
+            return false;
+        }
+        FileSearchResult result;
+        if (item.cause != 0) {
+            result.failed = true;
+            result.cause = item.cause;
+        } else {
+            FileSearchControl control;
+            control.filter = &filter;
+            control.yield = &yield;
+            control.flush = [&](std::string& lines) {
+                FileSearchResult partial;
+                partial.lines = std::move(lines);
+                lines.clear();
+                deliver(item, partial, false);
+            };
+            result = SearchFile(item.name, item.shown, listLines, copy, file, control);
+        }
+        deliver(item, result, true);
+        cancelled = result.cancelled;
+        return !cancelled;
+    });
+    return !cancelled;
 }
 
 } // namespace
 
-int WorkerCount(int requested, std::size_t files) {
+int WorkerCount(int requested) {
     int workers = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
-    workers = std::clamp(workers, 1, kMaxWorkers);
-    return static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(workers), std::max<std::size_t>(files, 1)));
+    return std::clamp(workers, 1, kMaxWorkers);
 }
 
-void SearchFilesInOrder(const std::vector<std::string>& names,
-                        const std::vector<std::string>& shownNames, bool listLines,
-                        const CompiledRegex& pattern, int threads,
-                        const std::function<void(std::size_t, FileSearchResult&)>& deliver) {
-    int workers = WorkerCount(threads, names.size());
-    if (workers <= 1) {
-        SearchSequentially(names, shownNames, listLines, pattern, deliver);
-        return;
-    }
+bool SearchFilesInOrder(const SearchItemSource& source, bool listLines,
+                        const CompiledRegex& pattern, int threads, IYieldHook& yield,
+                        const SearchResultSink& deliver) {
+    int workers = WorkerCount(threads);
+    if (workers <= 1)
+        return SearchSequentially(source, listLines, pattern, yield, deliver);
     std::unique_ptr<OrderedSearch> search;
     try {
-        search = std::make_unique<OrderedSearch>(names, shownNames, listLines, pattern, workers);
+        search = std::make_unique<OrderedSearch>(source, listLines, pattern, workers);
     } catch (const std::system_error&) { // no threads to be had: nothing was delivered yet
-        SearchSequentially(names, shownNames, listLines, pattern, deliver);
-        return;
+        return SearchSequentially(source, listLines, pattern, yield, deliver);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        FileSearchResult result;
-        if (!search->Take(i, result))
-            throw std::bad_alloc();
-        deliver(i, result); // the destructor stops the workers if this throws
-    }
+    return search->Deliver(yield, deliver); // the destructor stops the work on any way out
 }
 
 } // namespace tn

@@ -1,25 +1,41 @@
-// Files searched on several threads, their results handed over strictly in list order.
+// Files searched on several threads while they are being listed, their results handed over
+// strictly in list order.
 #pragma once
 
+#include "core/platform/yield.h"
 #include "core/search/compiled_regex.h"
 #include "core/search/global_search.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace tn {
 
-// Calls `deliver` on the calling thread with the result of each file, in the order of `names`,
-// exactly as a sequential run would. Each worker searches with its own copy of `pattern`.
-// Out of memory in a worker, or an exception from `deliver`, stops the workers and is passed on.
-void SearchFilesInOrder(const std::vector<std::string>& names,
-                        const std::vector<std::string>& shownNames, bool listLines,
-                        const CompiledRegex& pattern, int threads,
-                        const std::function<void(std::size_t, FileSearchResult&)>& deliver);
+struct SearchItem {
+    std::string name;  // as listed
+    std::string shown; // in match lines
+    int cause = 0;     // not 0: nothing to search, but this file error to report in its place
+};
 
-// The number of workers for `files` files when `requested` (0: one per core) are asked for.
-int WorkerCount(int requested, std::size_t files);
+// Hands the items of one search to `add` in order, ending early when `add` returns false.
+using SearchItemSource = std::function<void(const std::function<bool(SearchItem&)>& add)>;
+
+// Receives the results in order: for a file with many matches first parts of its match lines
+// (`complete` false, only `lines` set), then, once, the rest of its result (`complete` true).
+using SearchResultSink =
+    std::function<void(const SearchItem& item, FileSearchResult& result, bool complete)>;
+
+// Runs `source` on a thread of its own and searches its items on `threads` workers (0: one per
+// core, 1: everything on the calling thread), handing each result to `deliver` on the calling
+// thread exactly as a sequential run would. The calling thread tells `yield` the file it waits
+// for and yields between files and every few milliseconds while it waits; a cancel (false or
+// CYieldException) stops the work at once and gives false. Out of memory in a worker or the
+// source, or an exception from `deliver`, stops the work and is passed on.
+bool SearchFilesInOrder(const SearchItemSource& source, bool listLines,
+                        const CompiledRegex& pattern, int threads, IYieldHook& yield,
+                        const SearchResultSink& deliver);
+
+// The number of workers when `requested` (0: one per core) are asked for.
+int WorkerCount(int requested);
 
 } // namespace tn

@@ -70,6 +70,28 @@ inline constexpr ByteTable kIdentityTable = MakeFoldTable(false);
 // are whole words.
 inline constexpr ByteTable kWordTable = MakeWordTable();
 
+// The length in bytes of the instruction at `at`, its operands included.
+inline int InstructionLength(const std::uint8_t* code, int at) {
+    switch (code[at]) {
+    case kLiteral:
+    case kInSet:
+    case kNotInSet:
+        return 2 + code[at + 1];
+    case kJump:
+    case kPushAlternative:
+    case kDropAndJump:
+    case kLoopJump:
+    case kMarkAndJump:
+        return 3;
+    case kGroupStart:
+    case kGroupEnd:
+    case kBackRef:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 // Whether byte `c` is a member of the InSet/NotInSet bitmap of the instruction at `instr`.
 inline bool SetHas(const std::uint8_t* instr, std::uint8_t c) {
     int length = instr[1];

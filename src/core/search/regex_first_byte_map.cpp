@@ -76,8 +76,12 @@ MapWalk::Step MapWalk::Visit() {
     case kJump:
     case kDropAndJump:
     case kLoopJump:
-    case kMarkAndJump:
         re_.emptyMatch = 1;
+        return FollowJump();
+    case kMarkAndJump:
+        // The first run of a one-or-more loop's body is not optional: a match begins as the
+        // body does, so the map still holds. (A body that may match empty reaches the loop's
+        // own jump back, which gives the map up.)
         return FollowJump();
     case kPushAlternative:
         pending_.push_back(JumpTarget(code_, ip_));
@@ -137,6 +141,102 @@ void MapWalk::MarkSet(bool negated) {
             Mark(static_cast<std::uint8_t>(c));
 }
 
+// The rarest byte of the literals on the pattern's one mandatory path: optional and repeated
+// parts are stepped over whole (a one-or-more loop too, which keeps the walk simple).
+void FindRequiredByte(CompiledRegex& re) {
+    RegexSearchHints& hints = re.hints;
+    const std::uint8_t* code = re.code.data();
+    bool folding = re.foldTable != nullptr;
+    int bestScore = 1 << 30;
+    for (int ip = 0; ip < re.used;) {
+        int next = ip + InstructionLength(code, ip);
+        if (code[ip] == kPushAlternative)
+            next = JumpTarget(code, ip);
+        else if (code[ip] == kMarkAndJump)
+            next = JumpTarget(code, JumpTarget(code, ip) - 3);
+        if (next <= ip)
+            return; // not a layout the compiler makes: no required byte
+        if (code[ip] == kLiteral) {
+            for (int i = 0; i < code[ip + 1]; ++i) {
+                std::uint8_t c = code[ip + 2 + i];
+                int score = ByteScore(c, folding);
+                if (score < bestScore) {
+                    bestScore = score;
+                    hints.hasRequired = true;
+                    hints.requiredA = c;
+                    hints.requiredB = folding && c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
+                }
+            }
+        }
+        ip = next;
+    }
+}
+
+// The raw bytes a match may begin with, following every branch from the start of the code to
+// the first instruction that consumes (loops too, which the map walk does not). False when a
+// match may be empty (the end of the code is reached without consuming) or a back-reference
+// may come first.
+bool FindStartBytes(const CompiledRegex& re, std::array<std::uint8_t, 256>& accept) {
+    const std::uint8_t* code = re.code.data();
+    const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
+    std::vector<char> seen(static_cast<std::size_t>(re.used), 0);
+    std::vector<int> todo{0};
+    accept.fill(0);
+    while (!todo.empty()) {
+        int ip = todo.back();
+        todo.pop_back();
+        while (ip >= 0) {
+            if (ip >= re.used)
+                return false;
+            if (seen[static_cast<std::size_t>(ip)])
+                break;
+            seen[static_cast<std::size_t>(ip)] = 1;
+            std::uint8_t op = code[ip];
+            if (op == kBackRef)
+                return false;
+            if (op == kLiteral || op == kAnyChar || op == kInSet || op == kNotInSet) {
+                for (int c = 0; c < 256; ++c) {
+                    std::uint8_t folded = fold[c];
+                    bool starts = op == kLiteral   ? folded == code[ip + 2]
+                                  : op == kAnyChar ? c != kCR && c != kLF
+                                                   : SetHas(code + ip, folded) == (op == kInSet);
+                    accept[c] = static_cast<std::uint8_t>(accept[c] | starts);
+                }
+                break;
+            }
+            if (op == kPushAlternative) {
+                todo.push_back(JumpTarget(code, ip));
+                ip += 3;
+            } else if (op == kJump || op == kDropAndJump || op == kLoopJump || op == kMarkAndJump) {
+                ip = JumpTarget(code, ip);
+            } else {
+                ip += InstructionLength(code, ip);
+            }
+        }
+    }
+    return true;
+}
+
+// Whether a loop lies inside another's body, in a pattern without back-references.
+bool HasNestedLoops(const CompiledRegex& re) {
+    const std::uint8_t* code = re.code.data();
+    std::vector<std::pair<int, int>> loops; // the body of each loop
+    for (int ip = 0; ip < re.used; ip += InstructionLength(code, ip)) {
+        if (code[ip] == kBackRef)
+            return false;
+        if (code[ip] == kLoopJump || code[ip] == kJump || code[ip] == kDropAndJump) {
+            int head = JumpTarget(code, ip);
+            if (head >= 0 && head < ip)
+                loops.emplace_back(head, ip);
+        }
+    }
+    for (const auto& outer : loops)
+        for (const auto& inner : loops)
+            if (outer.first < inner.first && inner.second < outer.second)
+                return true;
+    return false;
+}
+
 // The instructions before the first one that may consume or branch only test the position,
 // so a position failing them fails at once, before anything is pushed.
 void ComputeHints(CompiledRegex& re) {
@@ -161,11 +261,20 @@ void ComputeHints(CompiledRegex& re) {
         hints.prefix.assign(reinterpret_cast<const char*>(code + ip + 2), code[ip + 1]);
         ChoosePrefixScanByte(hints, re.foldTable != nullptr);
     }
-    if (re.emptyMatch == 1)
-        return;
+    FindRequiredByte(re);
+    hints.nestedLoops = HasNestedLoops(re);
+    for (int ip = 0; ip < re.used && !hints.branches; ip += InstructionLength(re.code.data(), ip))
+        hints.branches = re.code[ip] == kPushAlternative;
     const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
+    if (re.emptyMatch == 1) {
+        if (!FindStartBytes(re, hints.accept))
+            return;
+    } else {
+        for (int c = 0; c < 256; ++c)
+            hints.accept[c] = re.firstByteMap[fold[c]];
+    }
+    hints.acceptUsable = true;
     for (int c = 0; c < 256; ++c) {
-        hints.accept[c] = re.firstByteMap[fold[c]];
         if (hints.accept[c]) {
             hints.acceptByte = static_cast<std::uint8_t>(c);
             ++hints.acceptCount;

@@ -2,75 +2,24 @@
 #include "core/search/compiled_regex.h"
 #include "core/search/regex_code.h"
 
+#include "core/search/regex_backtrack_stack.h"
+#include "core/search/regex_match.h"
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
-#include <new>
+#include <vector>
 
 namespace tn {
 namespace {
 
 using namespace regex;
 
-constexpr int kLocalEntries = 128;
-constexpr int kMaxEntries = 4096;
 constexpr int kGroups = 10;
 constexpr std::int32_t kPlainMarker = INT32_MIN;
-
-// A backtrack entry: where to resume in the code and in the text. A marker has a negative
-// code position (~exit of the loop it starts, so that loop can find where it began).
-struct Entry {
-    std::int32_t code;
-    std::int64_t pos;
-};
-
-class BacktrackStack {
-public:
-    BacktrackStack() = default;
-    BacktrackStack(const BacktrackStack&) = delete;
-    BacktrackStack& operator=(const BacktrackStack&) = delete;
-
-    bool Push(std::int32_t code, std::int64_t pos) {
-        if (count_ == capacity_ && !Grow())
-            return false;
-        data_[count_++] = {code, pos};
-        return true;
-    }
-    bool Empty() const { return count_ == 0; }
-    Entry Pop() { return data_[--count_]; }
-    void Drop() {
-        if (count_ > 0)
-            --count_;
-    }
-    // The newest entry that starts an iteration of the loop leaving at `exit`, or nullptr.
-    const Entry* FindIteration(int exit) const {
-        for (int i = count_ - 1; i >= 0; --i)
-            if (data_[i].code == exit || data_[i].code == ~exit)
-                return &data_[i];
-        return nullptr;
-    }
-
-private:
-    bool Grow() {
-        if (capacity_ >= kMaxEntries)
-            return false;
-        int grown = capacity_ * 2;
-        std::unique_ptr<Entry[]> block(new (std::nothrow) Entry[static_cast<std::size_t>(grown)]);
-        if (!block)
-            return false;
-        std::memcpy(block.get(), data_, sizeof(Entry) * static_cast<std::size_t>(count_));
-        heap_ = std::move(block);
-        data_ = heap_.get();
-        capacity_ = grown;
-        return true;
-    }
-
-    Entry local_[kLocalEntries];
-    std::unique_ptr<Entry[]> heap_;
-    Entry* data_ = local_;
-    int count_ = 0;
-    int capacity_ = kLocalEntries;
-};
+// What a plain attempt returns when it has used up its share of backtracks before the memo.
+constexpr std::int64_t kOverBudget = -3;
+constexpr std::int64_t kNoLimit = INT64_MAX;
 
 // Decides a loop's form from what follows it: a loop whose continuation cannot begin with what
 // its body begins with keeps one backtrack entry (DropAndJump), any other a Jump.
@@ -96,28 +45,45 @@ std::uint8_t ResolveLoopJump(const std::uint8_t* code, int used, int at) {
     return kJump;
 }
 
+// How one attempt runs: its backtrack limit and, when it remembers failed states, the memo.
+struct AttemptMode {
+    std::int64_t limit;
+    MatchMemo* memo;
+    bool overBudget; // running out of the limit means the plain budget is spent, not give up
+    MatchSession& session;
+};
+
 class Matcher {
 public:
-    Matcher(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start)
+    Matcher(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t start,
+            const AttemptMode& mode)
         : code_(re.code.data()), used_(re.used), text_(reinterpret_cast<const std::uint8_t*>(text)),
           size_(size), start_(start), pos_(start),
           fold_(re.foldTable ? re.foldTable : kIdentityTable.data()), folding_(re.foldTable),
-          maxBacktracks_(re.maxBacktracks) {
+          mode_(mode),
+          stack_(re.used + 1, mode.memo != nullptr, re.hints.nestedLoops, mode.session.stack),
+          pending_(mode.session.pending) {
+        pending_.clear();
         for (int i = 0; i < kGroups; ++i)
             groupStart_[i] = groupEnd_[i] = -1;
     }
 
-    std::int64_t Run(MatchSpans* spans);
+    // The match length, -1, -2, or kOverBudget; `backtracks` gets the number taken.
+    std::int64_t Run(MatchSpans* spans, std::int64_t& backtracks);
 
 private:
     enum class Result { ok, fail, exhausted };
+
+    using Pending = PendingState;
 
     Result Step();
     Result Literal();
     Result LoopBack(bool drop);
     Result BackRef();
+    Result PushAlternative();
+    bool Remembered();
+    void Settle(std::int64_t seq, int height);
     bool Backtrack();
-    bool At(std::uint8_t c) const { return pos_ < size_ && text_[pos_] == c; }
     bool IsWordAt(std::int64_t p) const { return kWordTable[text_[p]] != 0; }
     void FillSpans(MatchSpans& spans) const;
 
@@ -129,15 +95,16 @@ private:
     std::int64_t pos_;
     const std::uint8_t* fold_;
     bool folding_;
-    std::int64_t maxBacktracks_;
+    AttemptMode mode_;
     int ip_ = 0;
     std::int64_t groupStart_[kGroups];
     std::int64_t groupEnd_[kGroups];
     BacktrackStack stack_;
+    std::vector<Pending>& pending_;
 };
 
-std::int64_t Matcher::Run(MatchSpans* spans) {
-    std::int64_t backtracks = 0;
+std::int64_t Matcher::Run(MatchSpans* spans, std::int64_t& backtracks) {
+    backtracks = 0;
     while (ip_ < used_) {
         Result result = Step();
         if (result == Result::exhausted)
@@ -145,8 +112,8 @@ std::int64_t Matcher::Run(MatchSpans* spans) {
         if (result == Result::fail) {
             if (!Backtrack())
                 return -1;
-            if (++backtracks > maxBacktracks_)
-                return -2;
+            if (++backtracks > mode_.limit)
+                return mode_.overBudget ? kOverBudget : -2;
         }
     }
     if (spans)
@@ -154,9 +121,13 @@ std::int64_t Matcher::Run(MatchSpans* spans) {
     return pos_ - start_;
 }
 
-// Resumes at the newest entry that is not a marker; false when there is none.
+// Resumes at the newest entry that is not a marker; false when there is none. Every entry
+// popped ends the exploration of the remembered states younger than it: they failed.
 bool Matcher::Backtrack() {
     while (!stack_.Empty()) {
+        int height = stack_.Count();
+        if (mode_.memo)
+            Settle(stack_.TopNumber(), height);
         Entry entry = stack_.Pop();
         if (entry.code >= 0) {
             ip_ = entry.code;
@@ -164,7 +135,54 @@ bool Matcher::Backtrack() {
             return true;
         }
     }
+    if (mode_.memo)
+        Settle(-1, 0);
     return false;
+}
+
+// The states begun after the push numbered `seq` have failed; the stack held `height` entries
+// just before, so each discarded the difference from the height at its start.
+void Matcher::Settle(std::int64_t seq, int height) {
+    while (!pending_.empty() && pending_.back().seq > seq) {
+        const Pending& state = pending_.back();
+        int dropped = state.height - height;
+        if (dropped >= 0 && dropped <= 2)
+            mode_.memo->Set(state.key, dropped + 1);
+        pending_.pop_back();
+    }
+}
+
+// At a PushAlternative with the memo: a state known to fail does what its exploration did,
+// discarding as many older entries, and fails; any other begins to be watched.
+bool Matcher::Remembered() {
+    const std::vector<int>* exits = mode_.memo->EnclosingExits(ip_);
+    if (!exits)
+        return false;
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < exits->size(); ++i) {
+        const Entry* iteration = stack_.FindIteration((*exits)[i]);
+        if (iteration && iteration->pos == pos_)
+            bits |= 1u << i;
+    }
+    std::int64_t key = mode_.memo->Key(ip_, bits, pos_);
+    if (key < 0)
+        return false;
+    if (int known = mode_.memo->Get(key); known != 0) {
+        for (int i = 1; i < known; ++i)
+            stack_.Drop();
+        return true;
+    }
+    pending_.push_back({key, stack_.Count(), stack_.Pushes()});
+    return false;
+}
+
+Matcher::Result Matcher::PushAlternative() {
+    if (mode_.memo && Remembered())
+        return Result::fail;
+    if (!stack_.Push(JumpTarget(code_, ip_), pos_))
+        return Result::exhausted;
+    ip_ += 3;
+    return Result::ok;
 }
 
 Matcher::Result Matcher::Step() {
@@ -186,10 +204,7 @@ Matcher::Result Matcher::Step() {
         code_[ip_] = ResolveLoopJump(code_, used_, ip_);
         return Result::ok;
     case kPushAlternative:
-        if (!stack_.Push(JumpTarget(code_, ip_), pos_))
-            return Result::exhausted;
-        ip_ += 3;
-        return Result::ok;
+        return PushAlternative();
     case kMarkAndJump: {
         int target = JumpTarget(code_, ip_);
         bool loop = target >= 3 && code_[target - 3] == kPushAlternative;
@@ -301,13 +316,86 @@ void Matcher::FillSpans(MatchSpans& spans) const {
     }
 }
 
+[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
+                        std::int64_t position, MatchSpans* spans, const AttemptMode& mode,
+                        std::int64_t& backtracks) {
+    return Matcher(re, text, size, position, mode).Run(spans, backtracks);
+}
+
+std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size,
+                      std::int64_t position, MatchSpans* spans, MatchSession& session) {
+    std::int64_t backtracks = 0;
+    return RunAttempt(re, text, size, position, spans,
+                      {re.maxBacktracks, nullptr, false, session}, backtracks);
+}
+
+// With the memo the match is the one plain backtracking finds, but the groups may lack what
+// the skipped failures would have recorded (registers are not restored on backtracking): a
+// plain attempt at the match's start gives them exactly, unless it gives up there.
+std::int64_t RunRemembering(CompiledRegex& re, const char* text, std::int64_t size,
+                            std::int64_t position, MatchSpans* spans, MatchSession& session) {
+    MatchMemo& memo = *session.memo;
+    memo.Follow(position);
+    std::int64_t backtracks = 0;
+    AttemptMode mode{memo.Complete() ? kNoLimit : re.maxBacktracks, &memo, false, session};
+    std::int64_t length = RunAttempt(re, text, size, position, spans, mode, backtracks);
+    if (length >= 0 && spans) {
+        MatchSpans exact;
+        if (RunPlain(re, text, size, position, &exact, session) == length)
+            *spans = exact;
+    }
+    return length;
+}
+
+std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t size,
+                              std::int64_t position, MatchSpans* spans, MatchSession& session) {
+    if (!session.memo)
+        session.memo = std::make_unique<MatchMemo>();
+    if (!session.memo->Prepared() && !session.memo->Prepare(re.code.data(), re.used)) {
+        session.memoRefused = true;
+        return RunPlain(re, text, size, position, spans, session);
+    }
+    session.memoOn = true;
+    session.memo->Reset(position, size);
+    return RunRemembering(re, text, size, position, spans, session);
+}
+
 } // namespace
+
+std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int64_t size,
+                                   std::int64_t position, MatchSpans* spans,
+                                   MatchSession& session) {
+    if (size < 0 || position < 0 || position > size)
+        return -1;
+    if (session.memoOn)
+        return RunRemembering(re, text, size, position, spans, session);
+    if (session.memoRefused)
+        return RunPlain(re, text, size, position, spans, session);
+    // Without groups to work out, nothing is gained by trying plain backtracking first where
+    // it may well be exponential.
+    if (!spans && re.hints.nestedLoops && re.firstByteMapValid)
+        return StartRemembering(re, text, size, position, spans, session);
+    std::int64_t backtracks = 0;
+    std::int64_t budget = std::max<std::int64_t>(re.memoAfter - session.plainBacktracks, 0);
+    std::int64_t limit = std::min(budget, re.maxBacktracks);
+    std::int64_t length =
+        RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session},
+                   backtracks);
+    session.plainBacktracks += backtracks;
+    if (length != kOverBudget)
+        return length;
+    session.memo = std::make_unique<MatchMemo>();
+    if (!session.memo->Prepare(re.code.data(), re.used)) {
+        session.memoRefused = true;
+        return limit == re.maxBacktracks ? -2 : RunPlain(re, text, size, position, spans, session);
+    }
+    return StartRemembering(re, text, size, position, spans, session);
+}
 
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
                           std::int64_t position, MatchSpans* spans) {
-    if (size < 0 || position < 0 || position > size)
-        return -1;
-    return Matcher(re, text, size, position).Run(spans);
+    regex::MatchSession session;
+    return regex::MatchInSession(re, text, size, position, spans, session);
 }
 
 } // namespace tn

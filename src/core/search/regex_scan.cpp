@@ -121,13 +121,29 @@ std::int64_t FindPrefix(const RegexSearchHints& hints, const std::uint8_t* fold,
     return std::max(from, to);
 }
 
+std::int64_t FindLastEitherByte(const std::uint8_t* text, std::int64_t from, std::int64_t to,
+                                std::uint8_t a, std::uint8_t b) {
+    if (from >= to)
+        return -1;
+    auto length = static_cast<std::size_t>(to - from);
+    const void* hitA = memrchr(text + from, a, length);
+    const void* hitB = a == b ? nullptr : memrchr(text + from, b, length);
+    const auto* last = std::max(static_cast<const std::uint8_t*>(hitA),
+                                static_cast<const std::uint8_t*>(hitB));
+    return last ? last - text : -1;
+}
+
+int ByteScore(std::uint8_t c, bool folding) {
+    bool letter = folding && c >= 'A' && c <= 'Z';
+    return letter ? kFrequency[c + 32] + kFrequency[c] : kFrequency[c];
+}
+
 void ChoosePrefixScanByte(RegexSearchHints& hints, bool folding) {
     int best = 0;
     int bestScore = 1 << 30;
     for (std::size_t i = 0; i < hints.prefix.size(); ++i) {
         auto c = static_cast<std::uint8_t>(hints.prefix[i]);
-        bool letter = folding && c >= 'A' && c <= 'Z';
-        int score = letter ? kFrequency[c + 32] + kFrequency[c] : kFrequency[c];
+        int score = ByteScore(c, folding);
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);

@@ -24,6 +24,13 @@ std::int64_t FindPrefix(const RegexSearchHints& hints, const std::uint8_t* fold,
                         const std::uint8_t* text, std::int64_t size, std::int64_t from,
                         std::int64_t to);
 
+// Each returns the last offset in [from, to) holding one of the two bytes, or -1.
+std::int64_t FindLastEitherByte(const std::uint8_t* text, std::int64_t from, std::int64_t to,
+                                std::uint8_t a, std::uint8_t b);
+
+// How common byte `c` (in both cases when folding) is in source text: higher for more common.
+int ByteScore(std::uint8_t c, bool folding);
+
 // Chooses the byte of the prefix to scan for: the one least frequent in source text.
 void ChoosePrefixScanByte(RegexSearchHints& hints, bool folding);
 

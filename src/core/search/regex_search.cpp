@@ -1,10 +1,13 @@
 // SearchRegex: slides over the text, trying MatchRegexAt where a match may begin.
 #include "core/search/compiled_regex.h"
 #include "core/search/regex_code.h"
+#include "core/search/regex_match.h"
 #include "core/search/regex_scan.h"
 
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+
+#include <algorithm>
 
 namespace tn {
 namespace {
@@ -23,8 +26,10 @@ public:
 
 private:
     std::int64_t Try(std::int64_t pos) {
-        return MatchRegexAt(re_, reinterpret_cast<const char*>(text_), size_, pos, spans_);
+        return MatchInSession(re_, reinterpret_cast<const char*>(text_), size_, pos, spans_,
+                              session_);
     }
+    bool RequiredFollows(std::int64_t pos);
     bool IsLineStart(std::int64_t pos) const { return pos == 0 || text_[pos - 1] == kLF; }
     bool PassesAt(std::int64_t pos) const;
     std::int64_t NextCandidate(std::int64_t pos, std::int64_t limit) const;
@@ -35,7 +40,19 @@ private:
     std::int64_t size_;
     MatchSpans* spans_;
     const std::uint8_t* fold_;
+    MatchSession session_;
+    std::int64_t required_ = -1; // the first required byte at or after the last position asked
 };
+
+// Whether the required byte stands at `pos` or after it: no match can begin at `pos` without.
+// Worth asking only where attempts may backtrack; a literal prefix is looked for anyway.
+bool Searcher::RequiredFollows(std::int64_t pos) {
+    if (!hints_.hasRequired || !hints_.branches || !hints_.prefix.empty())
+        return true;
+    if (required_ < pos)
+        required_ = FindEitherByte(text_, pos, size_, hints_.requiredA, hints_.requiredB);
+    return required_ < size_;
+}
 
 // Whether a match may begin at `pos` as far as the map and the hints tell; a position they
 // reject fails in MatchRegexAt before anything is pushed.
@@ -44,7 +61,7 @@ bool Searcher::PassesAt(std::int64_t pos) const {
         return false;
     if (!hints_.prefix.empty())
         return PrefixAt(hints_, fold_, text_, size_, pos);
-    return re_.emptyMatch == 1 || (pos < size_ && hints_.accept[text_[pos]]);
+    return !hints_.acceptUsable || (pos < size_ && hints_.accept[text_[pos]]);
 }
 
 // The first position in [pos, limit) that passes, or limit.
@@ -62,7 +79,7 @@ std::int64_t Searcher::NextCandidate(std::int64_t pos, std::int64_t limit) const
     }
     if (!hints_.prefix.empty())
         return FindPrefix(hints_, fold_, text_, size_, pos, limit);
-    if (re_.emptyMatch == 0)
+    if (hints_.acceptUsable)
         return FindAccepted(hints_, text_, pos, limit);
     return pos;
 }
@@ -73,7 +90,7 @@ std::int64_t Searcher::Forward(std::int64_t start, std::int64_t range) {
     std::int64_t limit = start + range;
     for (std::int64_t pos = start;; ++pos) {
         pos = NextCandidate(pos, limit);
-        if (pos >= limit)
+        if (pos >= limit || !RequiredFollows(pos))
             return -1;
         std::int64_t length = Try(pos);
         if (length >= 0)
@@ -83,26 +100,21 @@ std::int64_t Searcher::Forward(std::int64_t start, std::int64_t range) {
     }
 }
 
-// With an empty match possible at a line end, start + range is tried too when the map scan
-// runs out there.
+// With an empty match possible at a line end, start + range is tried as well, always: whether
+// the map's scan stopped before it must not decide whether an empty match there is found.
 std::int64_t Searcher::ForwardAtLineEnds(std::int64_t start, std::int64_t range) {
-    std::int64_t pos = start;
-    for (;;) {
-        if (pos < size_) {
-            std::int64_t next = FindAccepted(hints_, text_, pos, pos + range);
-            range -= next - pos;
-            pos = next;
-        }
+    std::int64_t limit = start + range;
+    for (std::int64_t pos = start;; ++pos) {
+        if (pos < limit)
+            pos = FindAccepted(hints_, text_, pos, limit);
+        if (!RequiredFollows(pos))
+            return -1;
         std::int64_t length = Try(pos);
         if (length >= 0)
             return pos;
         if (length == -2)
             return -2;
-        if (range == 0)
-            return -1;
-        --range;
-        ++pos;
-        if (range == 0)
+        if (pos >= limit)
             return -1;
     }
 }
@@ -110,8 +122,16 @@ std::int64_t Searcher::ForwardAtLineEnds(std::int64_t start, std::int64_t range)
 // Tries start down to start + range + 1, and down to 0 itself when range is -start.
 std::int64_t Searcher::Backward(std::int64_t start, std::int64_t range) {
     std::int64_t pos = start;
+    std::int64_t lastRequired = size_;
+    if (hints_.hasRequired) {
+        lastRequired =
+            FindLastEitherByte(text_, 0, size_, hints_.requiredA, hints_.requiredB);
+        if (lastRequired < 0)
+            return -1;
+    }
     for (;;) {
-        bool mapAllows = pos >= size_ || re_.emptyMatch == 1 || hints_.accept[text_[pos]];
+        bool mapAllows = pos <= lastRequired &&
+                         (pos >= size_ || !hints_.acceptUsable || hints_.accept[text_[pos]]);
         bool hintsAllow = (!hints_.lineStart || IsLineStart(pos)) &&
                           (hints_.prefix.empty() || PrefixAt(hints_, fold_, text_, size_, pos));
         if (mapAllows && hintsAllow) {
@@ -153,16 +173,30 @@ std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size,
     return searcher.Forward(start, range);
 }
 
-std::int64_t FindMatchCandidate(const CompiledRegex& re, const char* text, std::int64_t size) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
+namespace {
+
+std::int64_t FindMapCandidate(const CompiledRegex& re, const std::uint8_t* bytes,
+                              std::int64_t size) {
     if (!re.hints.prefix.empty()) {
         const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
         return FindPrefix(re.hints, fold, bytes, size, 0, size);
     }
     // With emptyMatch 2 a piece may match at its end without holding a byte of the map.
-    if (re.emptyMatch == 0)
+    if (re.hints.acceptUsable && re.emptyMatch != 2)
         return FindAccepted(re.hints, bytes, 0, size);
     return 0;
+}
+
+} // namespace
+
+// A piece must hold a byte where a match may begin and, from there on, the required byte.
+std::int64_t FindMatchCandidate(const CompiledRegex& re, const char* text, std::int64_t size) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
+    std::int64_t candidate = FindMapCandidate(re, bytes, size);
+    if (re.hints.hasRequired && candidate < size)
+        candidate = std::max(candidate, FindEitherByte(bytes, candidate, size, re.hints.requiredA,
+                                                       re.hints.requiredB));
+    return candidate;
 }
 
 std::string CompileErrorText(int error) {

@@ -23,6 +23,8 @@ public:
     // Replaces the matches beginning in [start, start + range); returns their number.
     int Run(std::int64_t start, std::int64_t range);
     void Apply(TextPos selectionEnd);
+    // Whether the last search ran out of backtracking space.
+    bool GaveUp() const { return gaveUp_; }
 
 private:
     bool ReplaceOne(std::int64_t& start, std::int64_t& range);
@@ -38,6 +40,7 @@ private:
     std::int64_t consumed_ = 0;
     TextPos previousCaret_ = 0; // the caret after the next-to-last replacement
     int count_ = 0;
+    bool gaveUp_ = false;
 };
 
 int Replacer::Run(std::int64_t start, std::int64_t range) {
@@ -51,8 +54,11 @@ int Replacer::Run(std::int64_t start, std::int64_t range) {
 
 bool Replacer::ReplaceOne(std::int64_t& start, std::int64_t& range) {
     MatchSpans& spans = state_.spans;
-    if (SearchRegex(state_.pattern, work_.data(), size_, start, range, &spans) < 0)
+    std::int64_t found = SearchRegex(state_.pattern, work_.data(), size_, start, range, &spans);
+    if (found < 0) {
+        gaveUp_ = found == -2;
         return false;
+    }
     ++count_;
     std::optional<std::string> replacement = BuildReplacement(state_, work_, context_.clipboard);
     if (!replacement) {
@@ -61,8 +67,12 @@ bool Replacer::ReplaceOne(std::int64_t& start, std::int64_t& range) {
     }
     std::int64_t matchStart = spans.start[0];
     std::int64_t matchEnd = spans.end[0];
-    if (from_ < 0)
+    if (from_ < 0) {
         from_ = consumed_ = matchStart;
+        // The rebuilt text is about as long as what it replaces: room for it at once spares
+        // copying it over and over as it grows.
+        output_.reserve(static_cast<std::size_t>(size_ - matchStart));
+    }
     previousCaret_ = static_cast<TextPos>(from_) + output_.size();
     output_.append(work_, static_cast<std::size_t>(consumed_),
                    static_cast<std::size_t>(matchStart - consumed_));
@@ -135,6 +145,7 @@ int ReplaceAll(const FindContext& context, FindState& state) {
     auto start = static_cast<std::int64_t>(state.scopeSelected ? selStart : 0);
     auto range = static_cast<std::int64_t>(state.scopeSelected ? selEnd - selStart : text.size());
     int count = 0;
+    bool gaveUp = false;
     {
         WaitCursor wait(context.edit.Owner());
         if (!CompileFindPattern(context, state))
@@ -143,12 +154,16 @@ int ReplaceAll(const FindContext& context, FindState& state) {
             Replacer replacer(context, state, text);
             count = replacer.Run(start, range);
             replacer.Apply(selEnd);
+            gaveUp = replacer.GaveUp();
         } catch (const std::bad_alloc&) {
             OutOfMemoryAlert(context.ui);
             return 0;
         }
     }
-    if (count == 0)
+    // The replacements made before the search gave up stay, as after a memory shortage.
+    if (gaveUp)
+        ReportGaveUp(context, state);
+    else if (count == 0)
         ReportNotFound(context, state);
     return count;
 }

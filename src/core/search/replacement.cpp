@@ -10,43 +10,35 @@ namespace {
 
 enum class CaseMode { none, upperNext, upperAll, lowerNext, lowerAll };
 
-// Appends text a character at a time in the current case mode, so that a case change never
-// splits a multi-byte character.
+// Appends text in the current case mode. A case change maps whole characters only, so that it
+// never splits a multi-byte character; text without one is appended as it is.
 class Appender {
 public:
     explicit Appender(std::size_t room) { out_.reserve(room); }
 
     void Append(std::string_view text) {
-        for (std::size_t i = 0; i < text.size();) {
-            std::size_t length = Utf8CharLength(text, i);
-            AppendChar(text.substr(i, length));
-            i += length;
+        if (text.empty())
+            return;
+        if (mode_ == CaseMode::upperNext || mode_ == CaseMode::lowerNext) {
+            std::size_t length = Utf8CharLength(text, 0);
+            std::string c(text.substr(0, length));
+            mode_ == CaseMode::upperNext ? ToUpperText(c) : ToLowerText(c);
+            out_ += c;
+            mode_ = CaseMode::none;
+            text.remove_prefix(length);
         }
+        if (mode_ == CaseMode::none || text.empty()) {
+            out_.append(text);
+            return;
+        }
+        std::string changed(text);
+        mode_ == CaseMode::upperAll ? ToUpperText(changed) : ToLowerText(changed);
+        out_ += changed;
     }
     void SetMode(CaseMode mode) { mode_ = mode; }
     std::string Take() { return std::move(out_); }
 
 private:
-    void AppendChar(std::string_view c) {
-        switch (mode_) {
-        case CaseMode::none:
-            out_.append(c);
-            break;
-        case CaseMode::upperNext:
-            mode_ = CaseMode::none;
-            [[fallthrough]];
-        case CaseMode::upperAll:
-            out_.append(UpperCased(c));
-            break;
-        case CaseMode::lowerNext:
-            mode_ = CaseMode::none;
-            [[fallthrough]];
-        case CaseMode::lowerAll:
-            out_.append(LowerCased(c));
-            break;
-        }
-    }
-
     std::string out_;
     CaseMode mode_ = CaseMode::none;
 };

@@ -1,6 +1,7 @@
 // CSearchFile: a file read in text mode (CR LF as LF) in pieces of at most 255 bytes.
 #include "core/search/search_file.h"
 
+#include "core/files/file_errors.h"
 #include "core/platform/file_exception.h"
 
 #include <algorithm>
@@ -13,46 +14,56 @@
 namespace tn {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = CSearchFile::kChunkBytes;
 // Room for a whole piece past the chunk, and for the LF added at the end of the file.
 constexpr std::size_t kSlack = 2 * CSearchFile::kPieceBytes + 2;
-// Opening never blocks, so that a FIFO nobody writes is refused rather than waited on.
-constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+// Only regular files are opened, after a look at what the name is: opening a device can have
+// effects of its own. Should a FIFO take the file's place in between, opening does not wait.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// A FIFO, socket or device has no text to search. A directory opens and fails on reading, as
-// it always has.
-bool Searchable(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t kBlock = 128;
+
+// Counts the LFs in the whole blocks of kBlock bytes from `text` on, up to `size`, then in the
+// rest. Any line longer than a piece holds a whole block without an LF (a run of 255 bytes
+// always does), so the count stops at the first such block, giving its offset in `stop`;
+// otherwise `stop` is `size`.
+std::int64_t CountLineFeeds(const char* text, std::size_t size, std::size_t& stop) {
+    std::int64_t count = 0;
+    std::size_t at = 0;
+    for (; at + kBlock <= size; at += kBlock) {
+        Bytes16 sum{};
+        for (std::size_t i = 0; i < kBlock; i += sizeof(Bytes16)) {
+            Bytes16 bytes;
+            std::memcpy(&bytes, text + at + i, sizeof bytes);
+            sum -= reinterpret_cast<Bytes16>(bytes == '\n'); // a match is all ones: minus -1
+        }
+        std::uint64_t halves[2];
+        std::memcpy(halves, &sum, sizeof halves);
+        std::uint64_t lanes = halves[0] + halves[1]; // each lane at most 16
+        if (lanes == 0) {
+            stop = at;
+            return count;
+        }
+        count += static_cast<std::int64_t>((lanes * 0x0101010101010101ull) >> 56);
+    }
+    for (; at < size; ++at)
+        count += text[at] == '\n';
+    stop = size;
+    return count;
 }
 
 } // namespace
+
+int SearchFileCause(int errnoValue) {
+    return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
+}
 
 CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]) {}
 
 CSearchFile::~CSearchFile() {
     if (fd_ >= 0)
         close(fd_);
-    if (directoryFd_ >= 0)
-        close(directoryFd_);
-}
-
-// Files come in sorted order, so a run of them shares a directory: it is looked up once and the
-// files are opened relative to it.
-int CSearchFile::OpenDescriptor(const std::string& name) {
-    std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == name.size())
-        return open(name.c_str(), kOpenFlags);
-    std::string_view directory(name.data(), slash);
-    if (directory != directory_ || directoryFd_ < 0) {
-        if (directoryFd_ >= 0)
-            close(directoryFd_);
-        directory_.assign(directory);
-        directoryFd_ = open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (directoryFd_ < 0)
-            return open(name.c_str(), kOpenFlags);
-    }
-    return openat(directoryFd_, name.c_str() + slash + 1, kOpenFlags);
 }
 
 // Plain descriptors rather than stdio streams: opening and closing a stream takes a lock shared
@@ -60,18 +71,26 @@ int CSearchFile::OpenDescriptor(const std::string& name) {
 void CSearchFile::Open(const std::string& name) {
     if (fd_ >= 0)
         close(fd_);
+    fd_ = -1;
     pos_ = end_ = 0;
-    heldCR_ = atEnd_ = false;
+    heldCR_ = atEnd_ = stopped_ = false;
+    sinceYield_ = 0;
     name_ = name;
+    // Each file is looked up by its whole name: a descriptor kept for its directory would cost
+    // two more calls whenever the directory changes, which with several readers is nearly
+    // every file, and they contend for the process's descriptor table.
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0)
+        throw CFileException(SearchFileCause(errno), name);
+    if (!S_ISREG(info.st_mode))
+        throw CFileException(CFileException::notRegularFile, name);
+    knownSize_ = static_cast<std::uint64_t>(info.st_size);
+    readSoFar_ = 0;
     do {
-        fd_ = OpenDescriptor(name);
+        fd_ = open(name.c_str(), kOpenFlags);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ >= 0 && !Searchable(fd_)) {
-        close(fd_);
-        fd_ = -1;
-    }
     if (fd_ < 0)
-        throw CFileException(CFileException::accessDenied, name);
+        throw CFileException(SearchFileCause(errno), name);
 }
 
 void CSearchFile::Close() {
@@ -93,6 +112,11 @@ std::size_t CSearchFile::ReadRaw(char* into, std::size_t size) {
         if (got == 0)
             break;
         total += static_cast<std::size_t>(got);
+        readSoFar_ += static_cast<std::uint64_t>(got);
+        // Past the size the file had when it was opened, a read that came short was the end:
+        // asking again would only return nothing.
+        if (readSoFar_ >= knownSize_ && total < size)
+            break;
     }
     return total;
 }
@@ -128,12 +152,20 @@ std::size_t CSearchFile::Convert(std::size_t from, std::size_t to) {
 // Reads until a whole piece is available or the file has ended.
 void CSearchFile::Fill() {
     while (!atEnd_ && end_ - pos_ <= kPieceBytes) {
+        if (yield_ && (sinceYield_ += kChunk) >= kYieldBytes) {
+            sinceYield_ = 0;
+            if (!yield_->Yield()) {
+                stopped_ = atEnd_ = true;
+                pos_ = end_ = 0;
+                return;
+            }
+        }
         std::size_t kept = end_ - pos_ + (heldCR_ ? 1 : 0);
         std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
         pos_ = 0;
         end_ = kept - (heldCR_ ? 1 : 0);
         std::size_t got = ReadRaw(buffer_.get() + kept, kChunk);
-        if (got < kChunk)
+        if (got < kChunk || readSoFar_ == knownSize_)
             atEnd_ = true;
         std::size_t from = end_;
         heldCR_ = false;
@@ -159,8 +191,10 @@ bool CSearchFile::NextCandidatePiece(CandidateFinder find, const void* context,
         if (end_ == pos_)
             return false;
         std::size_t candidate = find(context, std::string_view(buffer_.get() + pos_, end_ - pos_));
-        // Whole pieces before the candidate are skipped while a whole piece is in the buffer;
-        // near its end the buffer is filled again and searched anew.
+        // The whole lines before the candidate's line are skipped at once when none of them is
+        // longer than a piece; then pieces one by one while a whole piece is in the buffer.
+        // Near its end the buffer is filled again and searched anew.
+        std::size_t singly = SkipShortLines(candidate, skipped);
         while (end_ - pos_ > kPieceBytes || (atEnd_ && end_ > pos_)) {
             std::size_t length = PieceLength();
             if (candidate < length)
@@ -168,10 +202,35 @@ bool CSearchFile::NextCandidatePiece(CandidateFinder find, const void* context,
             pos_ += length;
             candidate -= length;
             ++skipped;
+            singly = singly > length ? singly - length : 0;
+            if (singly == 0)
+                singly = SkipShortLines(candidate, skipped);
         }
         if (end_ == pos_)
             return false;
     }
+}
+
+// Skips the lines from pos_ to the last LF before `candidate` at once, up to the first line that
+// may be longer than a piece; returns the offset from the new pos_ up to which lines must then
+// be taken piece by piece before this may be tried again.
+std::size_t CSearchFile::SkipShortLines(std::size_t& candidate, std::int64_t& skipped) {
+    const char* start = buffer_.get() + pos_;
+    const void* lf = memrchr(start, '\n', candidate);
+    if (!lf)
+        return candidate;
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+    std::size_t stop = 0;
+    std::int64_t count = CountLineFeeds(start, size, stop);
+    std::size_t skip = size;
+    if (stop < size) { // the lines before the block without an LF are short
+        const void* before = memrchr(start, '\n', stop);
+        skip = before ? static_cast<std::size_t>(static_cast<const char*>(before) - start) + 1 : 0;
+    }
+    pos_ += skip;
+    candidate -= skip;
+    skipped += count;
+    return stop < size ? stop + kBlock - skip : 0;
 }
 
 bool CSearchFile::NextPiece(std::string_view& piece) {

@@ -1,6 +1,8 @@
 // CSearchFile: a file read in text mode (CR LF as LF) in pieces of at most 255 bytes.
 #pragma once
 
+#include "core/platform/yield.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +11,10 @@
 
 namespace tn {
 
+// The cause of a failure to open or read a file of a search: that of FileErrorCause, except
+// that a loop of symbolic links is one.
+int SearchFileCause(int errnoValue);
+
 class CSearchFile {
 public:
     CSearchFile();
@@ -16,9 +22,15 @@ public:
     CSearchFile(const CSearchFile&) = delete;
     CSearchFile& operator=(const CSearchFile&) = delete;
 
-    // Opens `name` for reading; a failure raises CFileException with "Access denied to this
-    // file". A file left open is closed first, without reporting.
+    // Opens `name` for reading; a failure raises CFileException with its cause, anything but a
+    // regular file (a directory, FIFO or device) being notRegularFile, refused before it is
+    // opened. A file left open is closed first, without reporting.
     void Open(const std::string& name);
+
+    // Asks `yield` (none: nullptr) every kYieldBytes read; a cancel ends the pieces of the
+    // file as its end would, with Stopped() true. CYieldException passes on.
+    void SetYield(IYieldHook* yield) { yield_ = yield; }
+    bool Stopped() const { return stopped_; }
 
     // Reads into `buffer` until an LF or 255 bytes have been read, whichever comes first, and
     // returns the count (0 at the end). A file ending without an LF gets one. A read error
@@ -41,23 +53,28 @@ public:
     void Close();
 
     static constexpr std::size_t kPieceBytes = 255;
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kYieldBytes = 64 * kChunkBytes;
 
 private:
-    int OpenDescriptor(const std::string& name);
     void Fill();
     std::size_t PieceLength() const;
+    std::size_t SkipShortLines(std::size_t& candidate, std::int64_t& skipped);
     std::size_t ReadRaw(char* into, std::size_t size);
     std::size_t Convert(std::size_t from, std::size_t to);
 
     int fd_ = -1;
-    std::string directory_; // the directory of the last file opened, and its descriptor
-    int directoryFd_ = -1;
     std::string name_;
     std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
     std::size_t pos_ = 0;            // next byte to hand out
     std::size_t end_ = 0;            // end of the converted bytes
     bool heldCR_ = false; // a CR at end_ waits for the next read to know whether LF follows
     bool atEnd_ = false;
+    std::uint64_t knownSize_ = 0; // the file's size when it was opened
+    std::uint64_t readSoFar_ = 0;
+    IYieldHook* yield_ = nullptr;
+    std::size_t sinceYield_ = 0;
+    bool stopped_ = false;
 };
 
 } // namespace tn

@@ -2,13 +2,17 @@
 #include "core/settings/app_settings.h"
 
 #include "core/files/ascii_text.h"
+#include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/ini_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
+#include <utility>
 
 namespace tn {
 namespace {
@@ -29,6 +33,13 @@ void MakeDirectoryFor(const std::string& path) {
     std::filesystem::create_directories(directory, ignored);
 }
 
+// The text of the cause that keeps the file at `path` from being read.
+std::string ReadCause(const std::string& path) {
+    if (access(path.c_str(), R_OK) == 0)
+        return FileErrorText(CFileException::generic);
+    return FileErrorText(FileErrorCause(errno));
+}
+
 } // namespace
 
 void CAppSettings::CreateStore() {
@@ -45,6 +56,7 @@ void CAppSettings::CreateStore() {
 
 void CAppSettings::LoadSettings(bool atStartup) {
     store.reset();
+    projectLoadFailure.clear();
     try {
         CreateStore();
         store->Load(iniPath);
@@ -77,9 +89,10 @@ void CAppSettings::EnterProject() {
     store->RemoveSection(kSectionSession);
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
-    file.Load(projectIni);
+    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
+        projectLoadFailure = ReadCause(projectIni);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
-        file.Save(projectIni);
+        SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -99,6 +112,11 @@ void CAppSettings::ReadSettingsKeys() {
         tabSize = value;
     if (store->GetInt(kSectionSettings, kKeyShiftWidth, value, 10) && value >= 1 && value <= 8)
         shiftWidth = value;
+    if (store->GetInt(kSectionSettings, kKeySyntaxColouring, value, 2) &&
+        (value == 0 || value == 1))
+        syntaxColouring = value;
+    if (store->GetInt(kSectionSettings, kKeyLineNumbers, value, 2) && (value == 0 || value == 1))
+        lineNumbers = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -170,6 +188,13 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     store->SetInt(kSectionSettings, kKeyArrange, static_cast<std::uint32_t>(arrange), 10);
     store->SetInt(kSectionSettings, kKeyTabSize, static_cast<std::uint32_t>(tabSize), 10);
     store->SetInt(kSectionSettings, kKeyShiftWidth, static_cast<std::uint32_t>(shiftWidth), 10);
+    // The view switches go into the file once they differ from their default, so that a
+    // file never written by this version stays as it was.
+    std::string stored;
+    for (auto [key, value] :
+         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers}})
+        if (!value || store->GetString(kSectionSettings, key, stored))
+            store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }
 
 void CAppSettings::WriteRecentFiles() {
@@ -194,9 +219,9 @@ void CAppSettings::WriteProjectFile() {
     if (file.Load(projectIni) != CIniFile::LoadResult::unreadable) {
         file.EraseKey(store->sections()[kSectionProject], projectKey);
         file.EraseSection(store->sections()[kSectionSession]);
-        store->SaveInto(file);
-        file.Save(projectIni);
     }
+    store->SaveInto(file);
+    SaveFile(file, projectIni, str::kLostProjectSettings);
     store->Clear();
     store->SetString(kSectionProject, projectKey, projectDir);
 }
@@ -214,18 +239,55 @@ void CAppSettings::WriteRecentProjects() {
 // file keeps its old Session.
 void CAppSettings::WriteMainFile() {
     CIniFile file;
-    if (file.Load(iniPath) == CIniFile::LoadResult::unreadable)
-        return;
-    if (projectDir.empty()) {
+    const bool readable = file.Load(iniPath) != CIniFile::LoadResult::unreadable;
+    if (projectDir.empty() && readable) {
         file.EraseKey(store->sections()[kSectionProject], SettingKey(str::kKeyProject).name());
         file.EraseSection(store->sections()[kSectionSession]);
     } else {
         store->RemoveSection(kSectionSession);
     }
     store->SaveInto(file);
-    if (file.IsModified())
+    if (file.IsModified() && readable)
         MakeDirectoryFor(iniPath);
-    file.Save(iniPath);
+    SaveFile(file, iniPath, str::kLostSettings);
+}
+
+void CAppSettings::SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId) {
+    int cause = 0;
+    if (!file.Save(path, &cause))
+        saveFailures_.push_back({path, cause, lostTextId});
+}
+
+std::vector<SettingsSaveFailure> CAppSettings::TakeSaveFailures() {
+    return std::exchange(saveFailures_, {});
+}
+
+void CAppSettings::WriteSessionNow(const IDocumentWindows& windows, const UserInterface& ui) {
+    if (!saveWindows || !store)
+        return;
+    try {
+        const CProfileStore held = *store;
+        SaveSession(windows, ui);
+        for (int n = 1; n <= kRecentCount && !mruFiles[n - 1].empty(); ++n)
+            store->SetString(kSectionSession, NumberedKey("File", n), mruFiles[n - 1]);
+        // With a project the session lives in the project's own file.
+        const std::string& path = projectDir.empty() ? iniPath : projectIni;
+        const std::string& section = store->sections()[kSectionSession];
+        CIniFile file;
+        if (file.Load(path) != CIniFile::LoadResult::unreadable) {
+            file.EraseSection(section);
+            std::string key, value;
+            store->BeginEnum(kSectionSession);
+            while (store->EnumNext(key, value))
+                file.SetValue(section, key, value);
+            if (file.IsModified())
+                MakeDirectoryFor(path);
+            file.Save(path);
+        }
+        *store = held;
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+    }
 }
 
 } // namespace tn

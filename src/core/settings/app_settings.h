@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -47,6 +48,19 @@ struct FrameState {
 
 static_assert(kRecentCount == kRecentNameCount);
 
+// A settings file that could not be written, and what was lost with it.
+struct SettingsSaveFailure {
+    std::string path;
+    int cause = 0;           // a file-error cause, or CIniFile::kUnreadableCause
+    unsigned lostTextId = 0; // the string naming what was not saved
+
+    friend bool operator==(const SettingsSaveFailure&, const SettingsSaveFailure&) = default;
+};
+
+// Tells the user of each failure: the file, the cause and what was not saved.
+void ReportSettingsSaveFailures(const UserInterface& ui,
+                                const std::vector<SettingsSaveFailure>& failures);
+
 class CAppSettings {
 public:
     // Every field starts at its default.
@@ -56,12 +70,20 @@ public:
     // set (or, at start, stored as the last project), from the project's own settings file.
     void LoadSettings(bool atStartup);
     // Writes the settings files and deletes the store; nothing happens without a store.
+    // Files that could not be written are collected for TakeSaveFailures.
     void SaveSettings(const FrameState& frame);
+    // The failures of the writes since the last call, oldest first.
+    std::vector<SettingsSaveFailure> TakeSaveFailures();
     // Applies -e (project features off) and -a (arrangement) after loading at start.
     void ApplyStartOptions(bool noProjects, std::optional<int> arrangeOverride);
 
     // Enters the open file windows into Session (when saveWindows is on).
     void SaveSession(const IDocumentWindows& windows, const UserInterface& ui);
+    // Writes Session as the end of the program would leave it (the open file windows and the
+    // recent files) into the settings file that receives it, at once, so that a program that
+    // dies keeps it; the settings held stay as they are. Nothing with Remember Active Edits
+    // off, which leaves the stored session alone.
+    void WriteSessionNow(const IDocumentWindows& windows, const UserInterface& ui);
     // Reopens the windows of Session, consumes the section and arranges the windows.
     void RestoreSession(IDocumentWindows& windows, const UserInterface& ui);
 
@@ -108,6 +130,12 @@ public:
     int compilerSection = kSectionFirstPreset; // 4 to 8
     std::array<std::string, kPresetCount> compilerNames;
     std::uint32_t flags = kDefaultFlags;
+    // Why the project's own settings file could not be read at the last load (the cause's
+    // text); empty when it could. The caller tells the user.
+    std::string projectLoadFailure;
+    // C and C++ colouring and the line-number margin of file edit windows.
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
 
 private:
     void CreateStore();
@@ -121,6 +149,9 @@ private:
     void WriteRecentProjects();
     void WriteMainFile();
     void OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
+    void SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId);
+
+    std::vector<SettingsSaveFailure> saveFailures_;
 };
 
 } // namespace tn

@@ -165,13 +165,20 @@ std::string CIniFile::Bytes() const {
     return bytes;
 }
 
-bool CIniFile::Save(const std::string& path) {
+bool CIniFile::Save(const std::string& path, int* cause) {
     if (!modified_)
         return true;
-    if (unreadable_)
+    if (unreadable_) {
+        if (cause)
+            *cause = kUnreadableCause;
         return false;
-    if (!WriteFileReplacing(path, Bytes()))
+    }
+    CSafeFileWriter writer(path);
+    if (!writer.Open() || !writer.Write(Bytes()) || !writer.Commit()) {
+        if (cause)
+            *cause = writer.FailureCause();
         return false;
+    }
     modified_ = false;
     return true;
 }

@@ -30,9 +30,13 @@ public:
     void Parse(std::string_view bytes);
     // The content with every edit applied.
     std::string Bytes() const;
+    // The failure cause of a Save refused because the file could not be read when loaded.
+    static constexpr int kUnreadableCause = -1;
+
     // Writes the content safely over `path` when an edit changed it; true when nothing needed
-    // writing or the write succeeded.
-    bool Save(const std::string& path);
+    // writing or the write succeeded. On failure `cause` (when given) receives the file-error
+    // cause, or kUnreadableCause for a file that is never written over.
+    bool Save(const std::string& path, int* cause = nullptr);
     bool IsModified() const { return modified_; }
 
     // The key names of the section, in file order, each name once (first spelling).

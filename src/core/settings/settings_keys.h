@@ -9,7 +9,7 @@ enum SettingsSection : int {
     kSectionSession = 1,
     kSectionProject = 2,
     kSectionKeyBindings = 3,
-    kSectionFirstPreset = 4, // Microsoft C
+    kSectionFirstPreset = 4, // GNU C
     kSectionOther = 8,       // the preset without defaults
     kSectionCount = 9,
 };
@@ -33,6 +33,9 @@ inline constexpr const char* kKeyPageFooter = "PageFooter";
 inline constexpr const char* kKeyDialogEditor = "DialogEditor";
 inline constexpr const char* kKeyIconEditor = "IconEditor";
 inline constexpr const char* kKeyCalculator = "Calculator";
+// The view switches of file edit windows, radix 2, on when missing.
+inline constexpr const char* kKeySyntaxColouring = "SyntaxColouring";
+inline constexpr const char* kKeyLineNumbers = "LineNumbers";
 
 // Keys of Session: "File1" to "File6", "EditCount", "Edit01" on.
 inline constexpr const char* kKeyEditCount = "EditCount";

@@ -3,13 +3,16 @@
 
 #include "core/files/file_dir.h"
 #include "core/files/file_errors.h"
+#include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 #include "core/platform/file_exception.h"
+#include "core/resources/string_ids.h"
 #include "core/tools/input_file.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace tn {
 
@@ -34,12 +37,19 @@ public:
         : name_(shownName), file_(file), pattern_(pattern), log_(log), yield_(yield),
           buffer_(buffer),
           // Without an empty match everywhere, a match can only begin at a byte of the map.
-          skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1) {}
+          skipByMap_(pattern.firstByteMapValid && pattern.emptyMatch != 1),
+          // A pattern that may backtrack and whose matches all hold a byte: no match begins
+          // where that byte does not follow within the available data.
+          skipByRequired_(pattern.firstByteMapValid && pattern.hints.hasRequired &&
+                          pattern.hints.branches) {}
 
     void Run();
+    // Where the pattern ran out of backtracking space, when it did.
+    std::optional<std::uint64_t> GaveUpAt() const { return gaveUpAt_; }
 
 private:
     void SkipImpossibleStarts();
+    void SkipToRequiredByte();
     void WriteMatch(std::size_t length);
     void Refill();
 
@@ -50,11 +60,13 @@ private:
     IYieldHook& yield_;
     char* buffer_;
     bool skipByMap_;
+    bool skipByRequired_;
     std::size_t position_ = 0;  // in the buffer
     std::size_t available_ = 0; // bytes from the position to the end of the data
     std::uint64_t offset_ = 0;  // the file offset of the position
     bool ended_ = false;
     std::string line_;
+    std::optional<std::uint64_t> gaveUpAt_;
 };
 
 void CExtractScan::Run() {
@@ -64,12 +76,18 @@ void CExtractScan::Run() {
     while (available_ > 0) {
         if (skipByMap_)
             SkipImpossibleStarts();
+        if (skipByRequired_)
+            SkipToRequiredByte();
         if (available_ == 0)
             break;
         std::int64_t length = 0;
         if (!skipByMap_ || pattern_.firstByteMap[static_cast<unsigned char>(buffer_[position_])])
             length = MatchRegexAt(pattern_, buffer_ + position_,
                                   static_cast<std::int64_t>(available_), 0, nullptr);
+        if (length == -2) {
+            gaveUpAt_ = offset_;
+            return;
+        }
         if (length > 0) {
             WriteMatch(static_cast<std::size_t>(length));
         } else {
@@ -90,6 +108,26 @@ void CExtractScan::SkipImpossibleStarts() {
     const unsigned char* text = reinterpret_cast<const unsigned char*>(buffer_ + position_);
     while (skipped < limit && !pattern_.firstByteMap[text[skipped]])
         ++skipped;
+    position_ += skipped;
+    offset_ += skipped;
+    available_ -= skipped;
+    if (!ended_ && available_ <= kExtractCarry)
+        Refill();
+}
+
+// Moves over the offsets before which no required byte stands in the data, as trying each
+// one would (an attempt sees only the available bytes), but stops where the next refill is
+// due, after which more data may hold one.
+void CExtractScan::SkipToRequiredByte() {
+    const RegexSearchHints& hints = pattern_.hints;
+    const char* data = buffer_ + position_;
+    const void* a = std::memchr(data, hints.requiredA, available_);
+    const void* b = hints.requiredA == hints.requiredB
+                        ? nullptr
+                        : std::memchr(data, hints.requiredB, available_);
+    if (a || b)
+        return;
+    std::size_t skipped = ended_ ? available_ : available_ - kExtractCarry;
     position_ += skipped;
     offset_ += skipped;
     available_ -= skipped;
@@ -144,7 +182,7 @@ void FormatExtractLine(std::string& line, std::string_view shownName, std::uint6
 }
 
 bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRegex& pattern,
-                     ILogSink& log, IYieldHook& yield, const UserInterface& ui) {
+                     ILogSink& log, IYieldHook& yield, const UserInterface& ui, bool* gaveUp) {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kExtractBufferSize]);
     if (!buffer) {
         OutOfMemoryAlert(ui);
@@ -152,7 +190,14 @@ bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRe
     }
     if (!pattern.firstByteMapValid)
         BuildFirstByteMap(pattern);
-    CExtractScan(shownName, file, pattern, log, yield, buffer.get()).Run();
+    CExtractScan scan(shownName, file, pattern, log, yield, buffer.get());
+    scan.Run();
+    if (std::optional<std::uint64_t> offset = scan.GaveUpAt()) {
+        MessageBoxFormat(ui, MB_ICONSTOP, str::kExtractGaveUpAtOffset, shownName.c_str(),
+                         static_cast<unsigned long long>(*offset));
+        if (gaveUp)
+            *gaveUp = true;
+    }
     return true;
 }
 
@@ -162,8 +207,10 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
     ExtractSummary summary;
     try {
         CFileDir files(ui);
-        files.Expand(binaryFiles);
+        // A name holding a blank stands in double quotes, as Browse writes it.
+        files.ExpandWords(SplitFileList(binaryFiles));
         while (std::optional<std::string> name = files.GetNext()) {
+            yield.Reading(*name);
             CInputFile file;
             int cause = CFileException::none;
             if (!file.Open(*name, &cause)) {
@@ -172,11 +219,14 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
                 continue;
             }
             try {
+                bool gaveUp = false;
                 if (!ExtractFromFile(GetRelativeName(directory, *name), file, pattern, log, yield,
-                                     ui)) {
+                                     ui, &gaveUp)) {
                     summary.outOfMemory = true;
                     break;
                 }
+                if (gaveUp)
+                    ++summary.gaveUp;
             } catch (const CFileException& error) {
                 ReportFileError(ui, *name, error.cause);
                 ++summary.failures;

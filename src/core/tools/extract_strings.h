@@ -36,19 +36,25 @@ void FormatExtractLine(std::string& line, std::string_view shownName, std::uint6
 
 // Scans one file from its start, trying the pattern at every offset, and writes a line per
 // piece of every match. False only when the scan buffer cannot be had (after
-// OutOfMemoryAlert). File errors and CYieldException pass on to the caller.
+// OutOfMemoryAlert). When the pattern runs out of backtracking space at an offset, whether a
+// string begins there is not known: that is reported, ends the file's scan and sets `gaveUp`
+// when given. File errors and CYieldException pass on to the caller.
 bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRegex& pattern,
-                     ILogSink& log, IYieldHook& yield, const UserInterface& ui);
+                     ILogSink& log, IYieldHook& yield, const UserInterface& ui,
+                     bool* gaveUp = nullptr);
 
 struct ExtractSummary {
     int filesScanned = 0;
     // Files that could not be opened or read; each was reported.
     int failures = 0;
+    // Files whose scan ended where the pattern ran out of backtracking space; each was reported.
+    int gaveUp = 0;
     bool cancelled = false;
     bool outOfMemory = false;
 };
 
-// The scan over every file of `binaryFiles` (names and wildcards as CFileDir expands them),
+// The scan over every file of `binaryFiles` (names and wildcards as CFileDir expands them, a
+// name with a blank in double quotes),
 // each shown relative to `directory`. A file that cannot be opened is reported and skipped; a
 // read error, a cancel or a memory shortage is reported and ends the scan.
 ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,

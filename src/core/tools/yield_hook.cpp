@@ -18,17 +18,16 @@ bool CYieldBox::Yield() {
 }
 
 std::string FormatYieldMessage(unsigned stringId, ...) {
-    std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
     std::va_list args;
     va_start(args, stringId);
-    std::string text = FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
+    std::string text = FormatYieldMessageV(stringId, args);
     va_end(args);
     return text;
 }
 
-void ReportCancelled(const UserInterface& ui, unsigned beepType) {
-    ui.beeper.Beep(beepType);
-    ui.status.ShowStatusMessage(LoadStatusString(str::kOperationCancelled), 5);
+std::string FormatYieldMessageV(unsigned stringId, std::va_list args) {
+    std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
+    return FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
 }
 
 } // namespace tn

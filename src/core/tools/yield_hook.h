@@ -3,37 +3,13 @@
 #pragma once
 
 #include "core/platform/user_interface.h"
+#include "core/platform/yield.h"
 
+#include <cstdarg>
 #include <cstddef>
-#include <exception>
 #include <string>
 
 namespace tn {
-
-// Thrown by a hook made to throw once the user has cancelled; it unwinds the operation to the
-// command handler that started it.
-class CYieldException final : public std::exception {
-public:
-    const char* what() const noexcept override { return "CYieldException"; }
-};
-
-class IYieldHook {
-public:
-    IYieldHook() = default;
-    virtual ~IYieldHook() = default;
-    IYieldHook(const IYieldHook&) = delete;
-    IYieldHook& operator=(const IYieldHook&) = delete;
-
-    // Serves the user interface; true to go on, false once cancelled. A hook made to throw
-    // on cancel throws CYieldException instead of returning false.
-    virtual bool Yield() = 0;
-};
-
-// The hook of a run without a cancel box: never cancelled.
-class CNoYield final : public IYieldHook {
-public:
-    bool Yield() override { return true; }
-};
 
 // The state of a cancel box without its window: `cancelled` goes from false to true once and
 // stays; the user interface supplies the message pump.
@@ -61,9 +37,6 @@ inline constexpr std::size_t kYieldMessageLength = 256;
 // The box's message: string `stringId` (cut to kYieldMessageLength characters) formatted
 // printf-style with the arguments, cut to kYieldMessageLength characters.
 std::string FormatYieldMessage(unsigned stringId, ...);
-
-// The beep of `beepType`, then "Operation cancelled!" in the status bar for 5 seconds: how a
-// cancel that ended an operation is reported.
-void ReportCancelled(const UserInterface& ui, unsigned beepType);
+std::string FormatYieldMessageV(unsigned stringId, std::va_list args);
 
 } // namespace tn

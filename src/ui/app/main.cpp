@@ -1,4 +1,5 @@
 // Tarnel's entry point: the real services, the application object and the event loop.
+#include "core/app/info_options.h"
 #include "core/app/program_location.h"
 #include "core/files/regional_settings.h"
 #include "ui/app/app_services.h"
@@ -9,7 +10,20 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // These print and end before any window or display is needed.
+    switch (tn::FindInfoOption(std::vector<std::string>(argv + 1, argv + argc))) {
+    case tn::InfoOption::help:
+        std::fputs(tn::UsageText().c_str(), stdout);
+        return 0;
+    case tn::InfoOption::version:
+        std::fputs(tn::VersionText(TARNEL_VERSION).c_str(), stdout);
+        return 0;
+    case tn::InfoOption::none:
+        break;
+    }
     QApplication application(argc, argv);
     tn::ui::QtMessageBox messages;
     tn::ui::QtBeeper beeper;
@@ -29,10 +43,11 @@ int main(int argc, char** argv) {
                                  QCoreApplication::applicationFilePath().toStdString(),
                                  tn::UserSettingsFileFromEnvironment()};
     tn::ui::CTnApp app(services);
+    app.SetRecoveryRoot(tn::RecoveryRootFromEnvironment());
     // Qt has taken its own options out of argv.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!app.InitInstance(arguments))
-        return app.EndedInPrintMode() ? 0 : -1;
+        return app.EndedInPrintMode() ? app.PrintModeStatus() : -1;
     messages.SetOwner(app.Frame());
     int result = application.exec();
     app.ExitInstance();

@@ -29,10 +29,23 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 } // namespace
 
+ScopedMessageOwner::ScopedMessageOwner(IMessageBox& box, QWidget* owner)
+    : box_(owner ? dynamic_cast<QtMessageBox*>(&box) : nullptr) {
+    if (!box_)
+        return;
+    previous_ = box_->Owner();
+    box_->SetOwner(owner);
+}
+
+ScopedMessageOwner::~ScopedMessageOwner() {
+    if (box_)
+        box_->SetOwner(previous_);
+}
+
 // Until the main window is handed over and activated (the files of the command line are
 // opened before that), a box belongs to the main window all the same, so that it is centred
 // over it rather than over the screen.
-QWidget* QtMessageBox::Owner() const {
+QWidget* QtMessageBox::BoxOwner() const {
     if (owner_)
         return owner_.data();
     if (QWidget* active = QApplication::activeWindow())
@@ -44,7 +57,7 @@ QWidget* QtMessageBox::Owner() const {
 }
 
 int QtMessageBox::ShowMessage(const std::string& text, unsigned style) {
-    QWidget* owner = Owner();
+    QWidget* owner = BoxOwner();
     QMessageBox box(IconOf(style), QString::fromStdString(LoadString(str::kProductName)),
                     QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (style & MB_BUTTONMASK) {

@@ -13,12 +13,27 @@ class QtMessageBox final : public IMessageBox {
 public:
     // Boxes belong to `owner` (the main window, once there is one).
     void SetOwner(QWidget* owner) { owner_ = owner; }
+    QWidget* Owner() const { return owner_; }
     int ShowMessage(const std::string& text, unsigned style) override;
 
 private:
-    QWidget* Owner() const;
+    QWidget* BoxOwner() const;
 
     QPointer<QWidget> owner_;
+};
+
+// Makes `owner` the owner of the message boxes of `box`, when it is the program's own, for as
+// long as it lives; nothing for another box or no owner.
+class ScopedMessageOwner final {
+public:
+    ScopedMessageOwner(IMessageBox& box, QWidget* owner);
+    ~ScopedMessageOwner();
+    ScopedMessageOwner(const ScopedMessageOwner&) = delete;
+    ScopedMessageOwner& operator=(const ScopedMessageOwner&) = delete;
+
+private:
+    QtMessageBox* box_;
+    QPointer<QWidget> previous_;
 };
 
 class QtBeeper final : public IBeeper {

@@ -3,13 +3,17 @@
 
 #include "core/app/command_line.h"
 #include "core/app/program_location.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/bars/clock_format.h"
+#include "ui/frame/tn_child.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/help/help_viewer.h"
+#include "ui/print/print_settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +23,7 @@ namespace tn::ui {
 CTnApp::CTnApp(AppServices services)
     : statusBars(services.clock, services.locks,
                  [regional = &services.regional] { return ReadClockFormat(*regional); }),
+      printSettings(std::make_unique<CPrintSettings>()),
       services_(services), ui_{services_.messages, services_.beeper, *this} {}
 
 CTnApp::~CTnApp() {
@@ -80,6 +85,8 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
     helpPath = settings.programDir + "tarnel.hlp";
     OpenCommandLineFiles(commandLine);
     printMode_ = commandLine.printMode;
+    if (!printMode_)
+        frame_->StartRecovery();
     return !printMode_;
 }
 
@@ -88,8 +95,10 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
     frame_->BeginBatch(!commandLine.printMode);
     while (std::optional<std::string> name = commandLine.files.GetNext()) {
         ++counted;
-        // Printing the files of print mode comes with the print engine.
-        frame_->OpenFile(*name, std::nullopt);
+        if (commandLine.printMode)
+            PrintFile(*name);
+        else
+            frame_->OpenFile(*name, std::nullopt);
     }
     frame_->EndBatch();
     if (commandLine.printMode)
@@ -102,9 +111,28 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
     }
 }
 
+// Print mode: the file's window prints through the Print dialog and goes again. It opens
+// read-only, so that a missing file is reported rather than made.
+void CTnApp::PrintFile(const std::string& name) {
+    if (!frame_->OpenFile(name, DefaultOpenOptions(settings.flags, true, false))) {
+        printFailed_ = true;
+        return;
+    }
+    CTnChild* child = frame_->ActiveChild();
+    if (!child)
+        return;
+    printSettings->lastOutcome = PrintOutcome::failed;
+    child->OnCommand(kCmdPrint);
+    if (printSettings->lastOutcome != PrintOutcome::printed)
+        printFailed_ = true;
+    child->DestroyWindow();
+}
+
 int CTnApp::ExitInstance() {
     frame_.reset();
     helpViewer_.reset();
+    // A clean end: nothing is left to recover.
+    recovery.Close();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/platform/user_interface.h"
+#include "core/recovery/recovery_folder.h"
 #include "core/settings/app_settings.h"
 #include "ui/app/app_services.h"
 #include "ui/bars/status_bar.h"
@@ -22,6 +23,7 @@ namespace tn::ui {
 
 class CTnFrame;
 class CHelpViewer;
+class CPrintSettings;
 
 class CTnApp final : private IStatusMessages {
 public:
@@ -41,17 +43,25 @@ public:
     CTnFrame* Frame() const { return frame_.get(); }
     // Whether the start ended because the program was run to print its files.
     bool EndedInPrintMode() const { return printMode_; }
+    // The exit status of print mode: 0 when every file opened and printed, else 1.
+    int PrintModeStatus() const { return printFailed_ ? 1 : 0; }
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
     IStatusMessages& StatusMessages() { return *this; }
 
+    // The recovery folder to use; none (the default) keeps no copies of unsaved documents.
+    void SetRecoveryRoot(std::string root) { recoveryRoot_ = std::move(root); }
+    const std::string& RecoveryRoot() const { return recoveryRoot_; }
+
     CAppSettings settings; // programDir, iniPath, projectDir, the store and every setting
+    CRecoverySession recovery; // this program's copies of its unsaved documents
     std::string helpPath;
     QFont screenFont;
     StatusBarGroup statusBars;
     CStatusBar statusBar{statusBars};
     CToolBar toolBar;
+    std::unique_ptr<CPrintSettings> printSettings; // the printer of the run, from the start
     int positionPane = -1;
     int insertPane = -1;
     int indentPane = -1;
@@ -62,12 +72,15 @@ public:
 private:
     void ShowStatusMessage(const std::string& text, int seconds) override;
     void OpenCommandLineFiles(CTnCommandLine& commandLine);
+    void PrintFile(const std::string& name);
 
     AppServices services_;
     UserInterface ui_;
     std::unique_ptr<CHelpViewer> helpViewer_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
+    std::string recoveryRoot_;
+    bool printFailed_ = false;
 };
 
 } // namespace tn::ui

@@ -1,6 +1,7 @@
 // Opening files into document windows, File Open, and the programs the help commands start.
 #include "ui/editor/file_edit_factory.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/files/file_dir.h"
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
@@ -10,6 +11,7 @@
 #include "ui/app/tn_app.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_file_edit.h"
+#include "ui/frame/memory_status.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/viewer/hex_file_view.h"
 
@@ -123,8 +125,44 @@ bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path, u
         // Until the hexadecimal view exists, the file is shown read-only as text.
         options = (options & ~kOpenHexView) | kOpenReadOnly;
     }
+    if (std::optional<bool> instead = OfferHexViewInstead(frame, path, options))
+        return *instead;
     auto* window = new CTnFileEdit(frame, *this, path, options);
     return window->Create();
+}
+
+// A file that an edit window cannot hold is never read into one: the user may open it
+// read-only in the hexadecimal view instead. None when the edit window may be made.
+std::optional<bool> CFileEditFactory::OfferHexViewInstead(CTnFrame& frame, const std::string& path,
+                                                          unsigned options) {
+    FileStatus status;
+    if (!GetFileStatus(path, status))
+        return std::nullopt; // the load reports what is wrong
+    std::optional<std::uint64_t> available;
+    if (memoryProbe_) {
+        available = memoryProbe_();
+    } else if (const MemoryStatus memory = ReadMemoryStatus(); memory.totalKb != 0) {
+        available = std::uint64_t{memory.freeKb} * 1024;
+    }
+    const EditWindowFit fit = CheckEditWindowFit(status.size, available);
+    if (fit == EditWindowFit::fits)
+        return std::nullopt;
+    const UserInterface& ui = frame.App().Ui();
+    const std::string size = FormatByteSize(status.size);
+    int answer;
+    if (fit == EditWindowFit::tooLarge) {
+        answer =
+            MessageBoxFormat(ui, MB_YESNO | MB_ICONQUESTION, str::kTooLargeForEditWindow,
+                             path.c_str(), size.c_str(), FormatByteSize(kEditWindowLimit).c_str());
+    } else {
+        answer = MessageBoxFormat(ui, MB_YESNO | MB_ICONQUESTION,
+                                  str::kNotEnoughMemoryForEditWindow, path.c_str(), size.c_str(),
+                                  FormatByteSize(EditMemoryNeeded(status.size)).c_str(),
+                                  FormatByteSize(available.value_or(0)).c_str());
+    }
+    if (answer != IDYES || !hexViewOpener_)
+        return false;
+    return hexViewOpener_(frame, path, (options | kOpenHexView | kOpenReadOnly));
 }
 
 void CFileEditFactory::OpenCommand(CTnFrame& frame) {

@@ -6,6 +6,7 @@
 #include "core/editor/window_flags.h"
 #include "ui/frame/document_factory.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class CFileEditFactory final : public IDocumentFactory {
 public:
     // Opens a hexadecimal view of a file; true when it opened (failures reported).
     using HexViewOpener = std::function<bool(CTnFrame&, const std::string&, unsigned)>;
+    // The bytes of memory still free, or none when unknown.
+    using MemoryProbe = std::function<std::optional<std::uint64_t>()>;
 
     // Hexadecimal views are the file viewer's.
     CFileEditFactory();
@@ -56,6 +59,8 @@ public:
     // The hexadecimal view's opener; without one a request for it opens the file read-only as
     // text.
     void SetHexViewOpener(HexViewOpener opener) { hexViewOpener_ = std::move(opener); }
+    // Where the free memory is read before a large file is loaded (the machine's by default).
+    void SetMemoryProbe(MemoryProbe probe) { memoryProbe_ = std::move(probe); }
 
     // The name of the next untitled window: File1, File2, ...; numbers are never reused.
     std::string NextUntitledName() { return "File" + std::to_string(++untitledCount_); }
@@ -66,11 +71,14 @@ public:
 private:
     bool OpenNewWindow(CTnFrame& frame, const std::string& path, unsigned options);
     bool ReplaceOtherKind(CTnFrame& frame, CTnChild& window, unsigned options);
+    std::optional<bool> OfferHexViewInstead(CTnFrame& frame, const std::string& path,
+                                            unsigned options);
 
     int untitledCount_ = 0;
     int filterIndex_ = 0;
     CProgramStarter programs_;
     HexViewOpener hexViewOpener_;
+    MemoryProbe memoryProbe_;
 };
 
 } // namespace tn::ui

@@ -2,6 +2,7 @@
 #include "ui/editor/tn_edit.h"
 
 #include "core/files/utf8_text.h"
+#include "ui/editor/edit_accessibility.h"
 
 #include <QScrollBar>
 
@@ -12,9 +13,12 @@ namespace tn::ui {
 
 namespace {
 
-// The changes the control reports: those of the user's own typing, cutting and pasting.
+// The changes the control reports: those of the user's own typing, cutting and pasting, as
+// they are about to happen. Reports of changes done would also reach the edit component's
+// accessibility code, which counts every character before the change at each one (seconds
+// per keystroke at the end of a large text); only the modified flag depends on them.
 constexpr unsigned long kModificationEvents =
-    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
 } // namespace
 
@@ -31,9 +35,7 @@ CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
 CTnEdit::~CTnEdit() = default;
 
 void CTnEdit::Configure() {
-    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
-    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
-    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    ConfigureDocument();
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     // No line numbers, symbols or folds: one blank strip for selecting lines.
     for (unsigned long margin = 0; margin < 5; ++margin)
@@ -49,18 +51,25 @@ void CTnEdit::Configure() {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+    ClearCommandKeys();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // One key event is one character, as the editor's typing rules expect.
+    setAttribute(Qt::WA_KeyCompression, false);
+}
+
+// What belongs to the document rather than the view, so that a new document gets it too.
+void CTnEdit::ConfigureDocument(int tabWidth) {
+    ApplyLexer();
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     // The control's own double click and word movement stop only at blanks.
     std::string wordChars;
     for (int c = 0x21; c <= 0xFF; ++c)
         wordChars += static_cast<char>(c);
     SendScintilla(SCI_SETWORDCHARS, 0UL, wordChars.c_str());
     SendScintilla(SCI_SETWHITESPACECHARS, 0UL, " \t\v\f");
-    SendScintilla(SCI_SETTABWIDTH, 8UL);
+    SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(tabWidth));
     SendScintilla(SCI_SETUSETABS, 1UL);
-    ClearCommandKeys();
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    // One key event is one character, as the editor's typing rules expect.
-    setAttribute(Qt::WA_KeyCompression, false);
 }
 
 // Only the keys the system edit control handles itself stay bound; every other key goes
@@ -192,6 +201,8 @@ template <typename Change> void CTnEdit::Modify(Change change) {
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 1UL);
     CheckOutOfSpace();
+    if (changed)
+        UpdateNumberMargin();
     if (changed && listener_)
         listener_->OnTextChanged();
 }
@@ -213,28 +224,53 @@ void CTnEdit::ReplaceSel(std::string_view text) {
         }
     }
     Modify([&] {
+        // Its own step, never joined to the typing before or after it.
+        SendScintilla(SCI_BEGINUNDOACTION);
         SendScintilla(SCI_TARGETFROMSELECTION);
         const bool changes =
             !text.empty() || SendScintilla(SCI_GETTARGETEND) != SendScintilla(SCI_GETTARGETSTART);
         // One undo step for the removal and the insertion.
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
         SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+        SendScintilla(SCI_ENDUNDOACTION);
         return changes;
     });
 }
 
 void CTnEdit::SetText(std::string text) {
-    const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
+    BeginLoad(text.size());
+    AppendLoaded(text);
+    std::string().swap(text);
+    EndLoad();
+}
+
+void CTnEdit::BeginLoad(std::uint64_t length) {
+    loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
     // Loading is no change of the document: the owner hears nothing of it, and nothing
     // copies the text on the way.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(IsValidUtf8(text) ? SC_CP_UTF8 : 0));
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-    std::string().swap(text);
+    // A large text that is not coloured keeps no styles; the view has chosen its colouring.
+    UsePlainDocument(length > kPlainDocumentBytes && !wantedDisplay_.colouring);
+    SetLargeTextAccessibility(*this, length > kPlainAccessibilityBytes);
+    // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
+    const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(length + room + 4096));
+    utf8_ = CUtf8Check();
+}
+
+void CTnEdit::AppendLoaded(std::string_view piece) {
+    utf8_.Feed(piece);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void CTnEdit::EndLoad() {
+    if (!utf8_.Valid())
+        SendScintilla(SCI_SETCODEPAGE, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
@@ -243,14 +279,34 @@ void CTnEdit::SetText(std::string text) {
     SendScintilla(SCI_SETXOFFSET, 0UL);
     xOffset_ = 0;
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
-    SendScintilla(SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+    SendScintilla(SCI_SETREADONLY, loadReadOnly_ ? 1UL : 0UL);
     CheckOutOfSpace();
+    UpdateNumberMargin();
+}
+
+// A plain document keeps no styles: half the memory of a styled one, and no styling pass
+// over the text. The switch takes a new, empty document.
+void CTnEdit::UsePlainDocument(bool plain) {
+    if (plain == plainDocument_)
+        return;
+    const int tabWidth = GetTabWidth();
+    void* document = reinterpret_cast<void*>(SendScintilla(
+        SCI_CREATEDOCUMENT, 0UL,
+        static_cast<long>(plain ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT)));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    // The view holds the document now.
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    plainDocument_ = plain;
+    // The new document takes the colouring it can have before its lexer is chosen.
+    display_.colouring = wantedDisplay_.colouring && !plain;
+    ConfigureDocument(tabWidth);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
 }
 
 // --- state
 
 bool CTnEdit::GetModify() const {
-    return SendScintilla(SCI_GETMODIFY) != 0;
+    return changeAhead_ || SendScintilla(SCI_GETMODIFY) != 0;
 }
 void CTnEdit::ClearModify() {
     SendScintilla(SCI_SETSAVEPOINT);
@@ -282,6 +338,28 @@ bool CTnEdit::Undo() {
         return true;
     });
     return true;
+}
+
+bool CTnEdit::CanRedo() const {
+    return SendScintilla(SCI_CANREDO) != 0;
+}
+
+bool CTnEdit::Redo() {
+    if (!CanRedo() || IsReadOnly())
+        return false;
+    Modify([this] {
+        SendScintilla(SCI_REDO);
+        return true;
+    });
+    return true;
+}
+
+void CTnEdit::BeginUndoStep() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void CTnEdit::EndUndoStep() {
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void CTnEdit::EmptyUndoBuffer() {
@@ -333,11 +411,18 @@ void CTnEdit::SetListener(ITextBufferListener* listener) {
 // --- notifications
 
 void CTnEdit::OnModified(int type) {
-    if ((type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && listener_)
-        listener_->OnTextChanged();
+    if (!(type & kModificationEvents) || !listener_)
+        return;
+    // The report comes before the change: the text counts as changed already.
+    changeAhead_ = true;
+    listener_->OnTextChanged();
+    changeAhead_ = false;
 }
 
 void CTnEdit::OnUpdateUi(int updated) {
+    // After the user's own changes, which are reported before they are made.
+    if (updated & SC_UPDATE_CONTENT)
+        UpdateNumberMargin();
     if (!(updated & SC_UPDATE_H_SCROLL))
         return;
     // Scintilla also reports a horizontal scroll when the view is set up; only a real move
@@ -371,10 +456,18 @@ void CTnEdit::SetEditFont(const QFont& font) {
     SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(STYLE_DEFAULT),
                   font.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLECLEARALL);
+    ApplyStyles();
+}
+
+int CTnEdit::MarginsWidth() const {
+    long width = 0;
+    for (unsigned long margin = 0; margin < 2; ++margin)
+        width += SendScintilla(SCI_GETMARGINWIDTHN, margin);
+    return static_cast<int>(width);
 }
 
 int CTnEdit::TextLeft() const {
-    return kMarginWidth + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
 int CTnEdit::LineHeight() const {

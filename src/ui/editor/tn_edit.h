@@ -2,8 +2,10 @@
 // bytes with CR LF line breaks and byte offsets.
 #pragma once
 
+#include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
+#include "core/files/utf8_text.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,6 +13,7 @@
 #include <QPoint>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,8 @@ class CTnEdit : public QsciScintilla, public ITextBuffer {
 public:
     // The control id of the edit control of every document window.
     static constexpr int kControlId = 3244;
+    // A text longer than this goes into a document without styles.
+    static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
 
@@ -63,6 +68,10 @@ public:
     void SetTabWidth(int width) override;
     bool CanUndo() const override;
     bool Undo() override;
+    bool CanRedo() const override;
+    bool Redo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     void EmptyUndoBuffer() override;
     std::size_t GetFirstVisibleLine() const override;
     std::size_t GetVisibleLineCount() const override;
@@ -73,6 +82,12 @@ public:
     void SetRedraw(bool redraw) override;
     void SetListener(ITextBufferListener* listener) override;
 
+    // Loading a text a piece at a time (SetText in parts), so that a large file is never held
+    // twice: BeginLoad with the length it will have, the pieces, then EndLoad.
+    void BeginLoad(std::uint64_t length);
+    void AppendLoaded(std::string_view piece);
+    void EndLoad();
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -80,6 +95,9 @@ public:
     // Display font; the line height follows it.
     void SetEditFont(const QFont& font);
     int LineHeight() const;
+    // C and C++ colouring and the line-number margin (tn_edit_display.cpp).
+    void SetDisplayOptions(const DisplayOptions& options);
+    const DisplayOptions& GetDisplayOptions() const { return display_; }
     // True when the text is shown as UTF-8 (it was valid UTF-8 when set), false when byte by
     // byte as Latin-1.
     bool ShowsUtf8() const;
@@ -100,19 +118,38 @@ private:
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
-    // The x of the left edge of the text in the viewport.
+    void ConfigureDocument(int tabWidth = 8);
+    void UsePlainDocument(bool plain);
+    // The document's lexer: C and C++ when coloured, none otherwise (a document without
+    // styles has one that visits nothing).
+    void ApplyLexer();
+    // The x of the left edge of the text in the viewport, and the width of the margins
+    // before it (the selection strip and the line numbers).
     int TextLeft() const;
+    int MarginsWidth() const;
+    // The styles of the colouring, after the font reset them.
+    void ApplyStyles();
+    // The line-number margin as wide as the largest number needs.
+    void UpdateNumberMargin();
     void ClearCommandKeys();
 
     // Text input and the control-character keys the control itself handles.
     void TypeText(QKeyEvent* event);
     std::string TypedBytes(const QString& text) const;
+    void BreakTypingStep(const std::string& typed);
 
     IEditWindow& owner_;
     tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
     bool redraw_ = true;
-    long xOffset_ = 0; // the view's sideways scroll, in pixels
+    bool plainDocument_ = false; // a document without styles, for a large text
+    long xOffset_ = 0;           // the view's sideways scroll, in pixels
+    DisplayOptions wantedDisplay_; // as the window asks
+    DisplayOptions display_;       // as the document can show it
+    bool loadReadOnly_ = false;
+    bool changeAhead_ = false; // while a change reported before it is made is told
+    CUtf8Check utf8_;          // of the text being loaded
+    int numberDigits_ = 0;     // the digits the number margin is wide enough for
 };
 
 } // namespace tn::ui

@@ -88,8 +88,10 @@ void CTnEdit::TypeText(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (extensions_.OnChar(TypedBytes(typed), owner_.GetEditSettings()) == EditInput::handled)
+    const std::string bytes = TypedBytes(typed);
+    if (extensions_.OnChar(bytes, owner_.GetEditSettings()) == EditInput::handled)
         return;
+    BreakTypingStep(bytes);
     // The plain control puts a TAB in place of the selection; the other characters, Enter
     // and Backspace are the control's own.
     if (typed == QStringLiteral("\t")) {
@@ -100,13 +102,27 @@ void CTnEdit::TypeText(QKeyEvent* event) {
     QsciScintilla::keyPressEvent(event);
 }
 
+// The control joins consecutive typing into one undo step; a word or a line begins a new one.
+void CTnEdit::BreakTypingStep(const std::string& typed) {
+    TextPos start, end;
+    GetSel(start, end);
+    const char before =
+        start > 0
+            ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)))
+            : '\0';
+    if (tn::CTnEdit::StartsUndoStep(before, typed)) {
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_ENDUNDOACTION);
+    }
+}
+
 void CTnEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         owner_.OnRightButton(event->globalPosition().toPoint());
         event->accept();
         return;
     }
-    if (event->button() == Qt::LeftButton && event->position().x() < kMarginWidth) {
+    if (event->button() == Qt::LeftButton && event->position().x() < MarginsWidth()) {
         // The line-selection strip: Ctrl selects everything; otherwise the press lands at the
         // left edge of the text, so a drag selects from the start of that line.
         if (event->modifiers() & Qt::ControlModifier) {
@@ -133,7 +149,7 @@ void CTnEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    if (event->position().x() < kMarginWidth) {
+    if (event->position().x() < MarginsWidth()) {
         // The caret's line together with its line break.
         const auto caret = static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS));
         const std::size_t line = LineFromChar(caret);

@@ -2,6 +2,7 @@
 // notifications.
 #include "ui/editor/tn_file_edit.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/editor/save_as_names.h"
 #include "core/files/file_utils.h"
 #include "core/resources/format.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QEvent>
+
+#include <algorithm>
 
 namespace tn::ui {
 
@@ -33,6 +36,30 @@ private:
     CTnApp& app_;
 };
 
+// A load straight into the control.
+class EditLoad final : public ITextSink {
+public:
+    explicit EditLoad(CTnEdit& edit) : edit_(edit) {}
+    void Begin(std::uint64_t length) override {
+        edit_.BeginLoad(length);
+        begun_ = true;
+    }
+    void Append(std::string_view piece) override {
+        edit_.AppendLoaded(piece);
+        length_ += piece.size();
+    }
+    void End() {
+        if (begun_)
+            edit_.EndLoad();
+    }
+    std::size_t Length() const { return length_; }
+
+private:
+    CTnEdit& edit_;
+    bool begun_ = false;
+    std::size_t length_ = 0;
+};
+
 } // namespace
 
 CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
@@ -46,17 +73,29 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     } else {
         SetDocumentName(factory_.NextUntitledName());
     }
+    CreateControl();
+}
+
+CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options)
+    : CTnChild(frame, options), factory_(factory) {
+    CreateControl();
+}
+
+void CTnFileEdit::CreateControl() {
     // A child from the start, so that it goes with a window whose load fails.
     edit_ = new CTnEdit(*this, this);
     edit_->ShowScrollBar(ScrollBar::horizontal, flags & kWindowHScroll);
     edit_->ShowScrollBar(ScrollBar::vertical, flags & kWindowVScroll);
     ApplyFont(false);
+    ApplyDisplayOptions();
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
     setWindowIcon(MakeEditIcon());
 }
 
 CTnFileEdit::~CTnFileEdit() {
+    // Closed, whether saved or given up: nothing of it is left to recover.
+    RemoveRecoveryCopy();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
     edit_->SetListener(nullptr);
@@ -69,30 +108,50 @@ CTnApp& CTnFileEdit::App() const {
 
 bool CTnFileEdit::Create() {
     const std::string name = GetDocumentName();
-    if (!(flags & kWindowUntitled)) {
-        std::string text;
-        if (!LoadTextFile(App().Ui(), name, kNoLoadLimit, text, format_)) {
-            deleteLater();
-            return false;
-        }
-        const std::size_t length = text.size();
-        edit_->SetText(std::move(text));
-        if (edit_->GetTextLength() != length) {
-            // The control ran out of memory part way: a window holding part of the file
-            // must not exist, or saving it would cut the file short.
-            MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
-                             name.c_str());
-            deleteLater();
-            return false;
-        }
-    }
-    edit_->SetListener(this);
-    CreateWindow(edit_);
-    if (!(flags & kWindowUntitled)) {
+    const bool named = !(flags & kWindowUntitled);
+    if (named && !LoadFile(name))
+        return false;
+    CreateEditWindow();
+    if (named) {
+        TakeDiskStamp();
         App().settings.AddRecentFile(name, App().Ui());
         ShowFileStatistics();
     }
     return true;
+}
+
+bool CTnFileEdit::LoadFile(const std::string& name) {
+    // Straight into the control, a piece at a time: a large file is never held twice.
+    EditLoad load(*edit_);
+    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, format_);
+    load.End();
+    if (!loaded) {
+        deleteLater();
+        return false;
+    }
+    if (edit_->GetTextLength() != load.Length()) {
+        // The control ran out of memory part way: a window holding part of the file must not
+        // exist, or saving it would cut the file short.
+        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNotEnoughMemoryToEdit,
+                         name.c_str());
+        deleteLater();
+        return false;
+    }
+    return true;
+}
+
+void CTnFileEdit::CreateEditWindow() {
+    edit_->SetListener(this);
+    CreateWindow(edit_);
+}
+
+void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool) {
+    const std::size_t count = edit_->GetLineCount();
+    const auto line = std::min(static_cast<std::size_t>(std::max(lineOrAddress, 1LL)), count);
+    // A column past the line's end (a compiler counting tabs as their width) stays on the line.
+    const std::size_t length = edit_->LineLength(edit_->LineIndex(line - 1));
+    const auto wanted = static_cast<std::size_t>(std::max(column, 1L));
+    edit_->Extensions().GotoLineColumn(line, std::min(wanted, length + 1));
 }
 
 // --- saving
@@ -104,6 +163,7 @@ bool CTnFileEdit::IsModified() const {
 void CTnFileEdit::ClearModified() {
     flags &= ~kWindowModified;
     edit_->ClearModify();
+    RemoveRecoveryCopy();
 }
 
 bool CTnFileEdit::QuerySave(unsigned promptId) {
@@ -153,7 +213,11 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     if (saveAs) {
         App().settings.AddRecentFile(GetDocumentName(), App().Ui());
         flags &= ~kWindowUntitled;
+        // The new name may make it a C source, or no longer one.
+        ApplyDisplayOptions();
     }
+    TakeDiskStamp();
+    fileMissing_ = false;
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
@@ -198,9 +262,13 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 // --- notifications of the control
 
 void CTnFileEdit::OnTextChanged() {
-    if (!(flags & kWindowModified) && App().statusBar.Exists())
-        App().statusBar.SetOn(App().modifiedPane, true);
-    flags |= kWindowModified;
+    // Undo and redo can bring the text back to where it was saved: the flag follows the
+    // control's.
+    const bool modified = edit_->GetModify() || fileMissing_;
+    if (modified != ((flags & kWindowModified) != 0))
+        SetPane(&CTnApp::modifiedPane, modified);
+    flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
+    NoteChangeForRecovery();
 }
 
 void CTnFileEdit::PostCaretMoved() {
@@ -270,6 +338,20 @@ void CTnFileEdit::ApplyFont(bool takeGlobalFont) {
 void CTnFileEdit::ApplyTabs() {
     edit_->SetTabWidth(App().settings.tabSize);
     edit_->viewport()->update();
+}
+
+void CTnFileEdit::ApplyDisplayOptions() {
+    const CAppSettings& settings = App().settings;
+    // A log (no file document) is never coloured.
+    const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
+    edit_->SetDisplayOptions(ChooseDisplayOptions(settings.syntaxColouring != 0,
+                                                  settings.lineNumbers != 0, allowed,
+                                                  GetDocumentName()));
+}
+
+void CTnFileEdit::AllowSyntaxColouring(bool allowed) {
+    colouringAllowed_ = allowed;
+    ApplyDisplayOptions();
 }
 
 void CTnFileEdit::UpdateScrollBars() {

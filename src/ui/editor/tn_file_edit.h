@@ -1,12 +1,16 @@
 // CTnFileEdit: the document window that edits one text file, or an untitled text.
 #pragma once
 
+#include "core/editor/disk_state.h"
 #include "core/editor/edit_commands.h"
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
+#include "core/search/find_replace.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 #include "ui/frame/tn_child.h"
+
+#include <QTimer>
 
 #include <optional>
 #include <string>
@@ -49,6 +53,11 @@ public:
     bool QuerySave(unsigned promptId) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
+    bool TakeSelectionAsPattern(FindState& state) override;
+    bool FindPattern(FindState& state, bool interactive, long long start, long long range) override;
+    void ReplaceSelection(FindState& state) override;
+    int ReplaceAll(FindState& state) override;
+    std::optional<std::string> BuildReplacement(FindState& state) override;
     int GetSelectionKind() const override;
     bool OnCommand(unsigned id) override;
     bool QueryEndSession() override;
@@ -56,6 +65,18 @@ public:
     void ApplyFont(bool takeGlobalFont) override;
     void ApplyTabs() override;
     void UpdateScrollBars() override;
+    void ApplyDisplayOptions() override;
+    void CheckFileOnDisk() override;
+    // True while the file was deleted by another program and not yet written again.
+    bool FileMissing() const { return fileMissing_; }
+    // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
+    // folder a few seconds after its last change; this writes a pending copy at once.
+    bool FlushRecoveryCopy();
+    bool HasRecoveryCopy() const { return !recoveryKey_.empty(); }
+    bool TakeRecoveredText(const RecoveryRecord& record) override;
+    // Whether a C or C++ document may be coloured; log windows turn it off.
+    void AllowSyntaxColouring(bool allowed);
+    void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -77,10 +98,28 @@ public:
     void ClearModified() override;
 
 protected:
+    // The base of a log window: no name of its own and not a file document.
+    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    // Loads the file `name` as the text; false when that failed (reported), after which the
+    // object goes.
+    bool LoadFile(const std::string& name);
+    // Shows the window with the control, once its text is in place.
+    void CreateEditWindow();
+    CFileEditFactory& Factory() const { return factory_; }
+    CTnApp& App() const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControl();
     void OnTextChanged() override;
+    // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
+    // its new text in place of the window's.
+    void TakeDiskStamp();
+    bool ReloadFromDisk();
+    void NoteChangeForRecovery();
+    void WriteRecoveryCopy();
+    void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
     bool DocumentCommand(unsigned id);
@@ -90,12 +129,18 @@ private:
     void PasteFile();
     void GotoLine();
     EditContext MakeContext();
-    CTnApp& App() const;
+    FindContext MakeFindContext();
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
     FileFormat format_ = kFormatDos;
     bool outOfMemory_ = false;
+    bool colouringAllowed_ = true;
+    FileStamp diskStamp_;
+    bool fileMissing_ = false;
+    bool checkingDisk_ = false;
+    QTimer* recoveryTimer_ = nullptr;
+    std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};

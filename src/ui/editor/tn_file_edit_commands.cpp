@@ -14,6 +14,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/print/print_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -106,6 +107,12 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
         return true;
     case kCmdFileStats:
         ShowFileStatistics();
+        return true;
+    case kCmdPrint:
+        PrintWindow(App(), this,
+                    {*edit_, GetDocumentName(),
+                     (flags & kWindowFileDocument) && !(flags & kWindowUntitled),
+                     edit_->ShowsUtf8()});
         return true;
     default:
         return false;
@@ -229,6 +236,7 @@ void CTnFileEdit::InitEditMenu(QMenu* menu, bool isPopup) {
     const bool selection = start != end;
     const bool empty = edit_->GetTextLength() == 0;
     EnableMenuItem(menu, kCmdUndo, edit_->CanUndo());
+    EnableMenuItem(menu, kCmdRedo, edit_->CanRedo());
     if (!isPopup)
         EnableMenuItem(menu, kCmdPasteFile, !readOnly);
     EnableMenuItem(menu, kCmdCopy, selection);

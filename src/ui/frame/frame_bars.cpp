@@ -168,7 +168,7 @@ void CTnFrame::SetProjectButtons(bool present) {
 
 void CTnFrame::EnableProjectButtons() {
     CToolBar& bar = app_.toolBar;
-    bool enable = !app_.settings.projectDir.empty() && !projectCommandRunning_;
+    bool enable = !app_.settings.projectDir.empty() && !runner_.running;
     for (const ButtonSpec& spec : kProjectButtons)
         bar.EnableCommand(spec.command, enable);
     bar.EnableCommand(kCmdCompile, enable && currentMenu_ == kDocumentMenuId);
@@ -178,7 +178,7 @@ void CTnFrame::EnableDocumentButtons(bool enable) {
     CToolBar& bar = app_.toolBar;
     for (unsigned command : kDocumentButtons)
         bar.EnableCommand(command, enable);
-    bool project = !app_.settings.projectDir.empty() && !projectCommandRunning_;
+    bool project = !app_.settings.projectDir.empty() && !runner_.running;
     bar.EnableCommand(kCmdCompile, enable && project);
 }
 

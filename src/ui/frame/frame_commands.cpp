@@ -25,11 +25,7 @@ constexpr unsigned kHelpWindowSelectorTopic = 60;
 
 // Commands whose handlers come with other parts of the program; until then they only beep.
 bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdPrintSetup ||
-           (id >= kCmdFind && id <= kCmdReplaceNext) || id == kCmdGlobalSearch ||
-           (id >= kCmdSelectProject && id <= kCmdViewLog) ||
-           id == kCmdCompare || id == kCmdExtractStrings ||
-           (id >= kCmdDialogEditor && id <= kCmdMacro);
+    return id == kCmdGlobalSearch;
 }
 
 } // namespace
@@ -51,10 +47,15 @@ void CTnFrame::PostCommand(unsigned id) {
 }
 
 bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id))
+    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
+        SearchCommand(id) || OnProjectCommand(id) || ExternalToolCommand(id))
         return true;
     if (id == kCmdGlobalSettings) {
         GlobalSettings();
+        return true;
+    }
+    if (id == kCmdPrintSetup) {
+        PrintSetup();
         return true;
     }
     if (id == kCmdSysMetrics) {
@@ -276,7 +277,17 @@ void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
 }
 
-void CTnFrame::CloseFindDialog() {}
+FrameState CTnFrame::CurrentFrameState() const {
+    FrameState state;
+    QRect rect = geometry();
+    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    state.maximized = isMaximized();
+    state.minimized = isMinimized();
+    QRect screenRect = screen() ? screen()->geometry() : QRect();
+    state.screenWidth = screenRect.width();
+    state.screenHeight = screenRect.height();
+    return state;
+}
 
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
@@ -286,18 +297,12 @@ bool CTnFrame::CloseDown() {
         windowSelector_.clear();
     }
     CloseFindDialog();
+    findState_.findText.clear();
+    findState_.replaceText.clear();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();
-    FrameState state;
-    QRect rect = geometry();
-    state.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    state.maximized = isMaximized();
-    state.minimized = isMinimized();
-    QRect screenRect = screen() ? screen()->geometry() : QRect();
-    state.screenWidth = screenRect.width();
-    state.screenHeight = screenRect.height();
-    settings.SaveSettings(state);
+    SaveSettingsNow();
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -155,7 +155,7 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
 }
 
 void CTnFrame::InitSearchPopup(QMenu* popup) {
-    bool haveText = !findText_.empty();
+    bool haveText = !findState_.findText.empty();
     EnableMenuItem(popup, kCmdFind, true);
     EnableMenuItem(popup, kCmdReplace, true);
     EnableMenuItem(popup, kCmdReplaceNext, haveText);
@@ -166,12 +166,12 @@ void CTnFrame::InitSearchPopup(QMenu* popup) {
 
 void CTnFrame::InitProjectPopup(QMenu* popup) {
     bool project = !app_.settings.projectDir.empty();
-    bool idle = !projectCommandRunning_;
-    for (unsigned id : {5002u, 5004u, 5005u, 5006u, 5008u, 5007u, 5001u})
+    bool idle = !runner_.running;
+    for (unsigned id : {kCmdCompile, kCmdLink, kCmdBuild, kCmdBuildTarget, kCmdTest, kCmdDebug,
+                        kCmdConfigureProject})
         EnableMenuItem(popup, id, project && idle);
     EnableMenuItem(popup, kCmdSelectProject, idle);
-    // Results exist once a project command has left an output file; none has run yet.
-    EnableMenuItem(popup, kCmdViewLog, false);
+    EnableMenuItem(popup, kCmdViewLog, idle && runner_.HasOutput());
 }
 
 void CTnFrame::UpdateWindowList(QMenu* popup) {

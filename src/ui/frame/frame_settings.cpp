@@ -1,6 +1,7 @@
 // Global Settings (4008): the dialog and the order in which the frame applies its result.
 #include "ui/frame/tn_frame.h"
 
+#include "core/print/page_setup.h"
 #include "core/resources/command_table.h"
 #include "core/resources/key_bindings.h"
 #include "core/settings/global_flags.h"
@@ -25,9 +26,12 @@ void CTnFrame::GlobalSettings() {
     GlobalSettingsChoice current{settings.saveSettings, settings.saveWindows, settings.flags,
                                  settings.tabSize,      settings.shiftWidth,  std::nullopt,
                                  std::nullopt};
+    current.syntaxColouring = settings.syntaxColouring;
+    current.lineNumbers = settings.lineNumbers;
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
+    dialog.SetPrintChoosers(MakePrintChoosers());
     dialog.SetKeyBindings(accelerators_.Entries(),
                           [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -43,6 +47,10 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     settings.saveWindows = choice.saveWindows;
     settings.tabSize = choice.tabSize;
     settings.shiftWidth = choice.shiftWidth;
+    const bool displayChanged = settings.syntaxColouring != choice.syntaxColouring ||
+                                settings.lineNumbers != choice.lineNumbers;
+    settings.syntaxColouring = choice.syntaxColouring;
+    settings.lineNumbers = choice.lineNumbers;
     auto changed = [&](std::uint32_t bit) { return (oldFlags ^ newFlags) & bit; };
     auto refocus = [this] {
         if (activeChild_)
@@ -85,11 +93,16 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     }
     if (app_.statusBar.Exists())
         app_.statusBar.SetOn(app_.autoSavePane, settings.flags & kFlagAutoSave);
+    if (choice.pageSetup)
+        StorePageSetup(settings, *choice.pageSetup);
     if (choice.screenFont) {
         app_.screenFont = *choice.screenFont;
         settings.SetSetting(kSectionSettings, kKeyScreenFont,
                             FormatFontSetting(DescriptionOfFont(app_.screenFont)));
     }
+    if (choice.printerFont)
+        settings.SetSetting(kSectionSettings, kKeyPrinterFont,
+                            FormatFontSetting(*choice.printerFont));
     if (choice.screenFont || settings.tabSize != oldTabSize) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (CTnChild* child : Children()) {
@@ -100,6 +113,9 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
         }
         QApplication::restoreOverrideCursor();
     }
+    if (displayChanged)
+        for (CTnChild* child : Children())
+            child->ApplyDisplayOptions();
     if (choice.keyBindings)
         ApplyKeyBindings(*choice.keyBindings);
 }

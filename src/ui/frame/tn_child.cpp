@@ -122,6 +122,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
 
 void CTnChild::InitEditMenu(QMenu* menu, bool) {
     EnableMenuItem(menu, kCmdUndo, false);
+    EnableMenuItem(menu, kCmdRedo, false);
     EnableMenuItem(menu, kCmdPasteFile, false);
     EnableMenuItem(menu, kCmdCopy, true);
     for (unsigned id : {2003u, 2012u, 2011u, 2009u, 2010u, 2007u, 2013u})
@@ -249,6 +250,14 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
     if (active) {
         frame_.SetActiveChild(activated);
         frame_.WindowListChanged(kWindowActivated, this);
+        // After the activation is through, so that a question it asks does not stand in it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!destroyed_ && frame_.ActiveChild() == this)
+                    CheckFileOnDisk();
+            },
+            Qt::QueuedConnection);
     } else if (frame_.ActiveChild() == deactivated) {
         frame_.SetActiveChild(nullptr);
     }
@@ -263,6 +272,10 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(4);
     }
+}
+
+bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
+    return false;
 }
 
 void CTnChild::OnSetFocus() {

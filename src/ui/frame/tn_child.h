@@ -10,6 +10,7 @@
 
 namespace tn {
 struct FindState;
+struct RecoveryRecord;
 }
 
 namespace tn::ui {
@@ -57,6 +58,14 @@ public:
     virtual bool QueryClose();
     // UM_APPLYFONT: take the global screen font first when asked, then apply the font and tabs.
     virtual void ApplyFont(bool takeGlobalFont);
+    // Takes the global colouring and line-number switches; nothing by default.
+    virtual void ApplyDisplayOptions() {}
+    // On activation: deals with the window's file having been changed or deleted by another
+    // program; nothing by default.
+    virtual void CheckFileOnDisk() {}
+    // Takes the text of a recovered copy in place of its own, as a change; false (the
+    // default) when the window holds no text.
+    virtual bool TakeRecoveredText(const RecoveryRecord& record);
     // UM_APPLYTABS: apply the global tab width.
     virtual void ApplyTabs();
     // A key before the frame's accelerators; true when the window used it.

@@ -73,6 +73,12 @@ bool CTnFrame::Create(const QString& caption) {
     mdiArea_->setObjectName("MdiClient");
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CTnFrame::SubWindowActivated);
     connect(qApp, &QApplication::focusChanged, this, &CTnFrame::FocusChanged);
+    // Coming back from another program, the active window looks at its file again.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && activeChild_)
+                    activeChild_->CheckFileOnDisk();
+            });
 #ifndef QT_NO_SESSIONMANAGER
     // The end of the desktop session asks every window; nothing is saved then.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -146,7 +152,9 @@ void CTnFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    CloseDown();
+    // While a long operation holds the frame disabled, nothing may close under it.
+    if (isEnabled())
+        CloseDown();
 }
 
 void CTnFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -174,11 +182,12 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
     if (type == QEvent::Show && batchDepth_ > 0)
         ShowingInBatch(watched);
-    // The selector is the frame's own window: the frame's keys work there too.
+    // The selector is the frame's own window: the frame's keys work there too. A disabled
+    // frame (a long operation runs) takes no keys, its accelerators included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
     bool inSelector = window && windowSelector_ && window == windowSelector_;
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
-        (window == this || inSelector)) {
+        (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::ShortcutOverride) {
             // Keys of the table are the frame's, never a shortcut of some widget.
@@ -248,6 +257,7 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
 void CTnFrame::RegisterChild(CTnChild* child) {
     children_.push_back(child);
     WindowListChanged(kWindowCreated, child);
+    ScheduleSessionWrite();
 }
 
 void CTnFrame::ChildDestroyed(CTnChild* child) {
@@ -256,6 +266,7 @@ void CTnFrame::ChildDestroyed(CTnChild* child) {
         return;
     children_.erase(it);
     WindowListChanged(kWindowDestroyed, child);
+    ScheduleSessionWrite();
     if (activeChild_ != child)
         return;
     // The area activates the next window in its order; the frame does so at once, so that
@@ -341,6 +352,7 @@ void CTnFrame::EndBatch() {
         return;
     --batchDepth_;
     QApplication::restoreOverrideCursor();
+    ScheduleSessionWrite();
     if (mdiArea_) {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();

@@ -3,8 +3,16 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
+#include "core/editor/jump_line.h"
+#include "core/project/app_launcher.h"
+#include "core/project/command_worker.h"
+#include "core/project/project_commands.h"
+#include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
+#include "core/search/find_replace.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
@@ -17,21 +25,19 @@
 #include <string>
 #include <vector>
 
+namespace tn {
+struct RecoveryRecord;
+}
+
 namespace tn::ui {
 
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CTnFindReplaceDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
-
-// A position in a file that a log window asks the frame to open (UM_OPENATLINE).
-struct JumpRequest {
-    long long lineOrAddress = 0; // 1-based line, or the address when hexadecimal
-    long column = 0;             // 1-based, 0 when none was given
-    bool hexadecimal = false;
-    std::string fileName;
-};
+struct PrintChoosers;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -76,6 +82,9 @@ public:
     bool SaveAll(unsigned promptId);
     void SaveSession();
     void CloseFindDialog();
+    // The one find state of the program, and the Find/Replace dialog while it is open.
+    FindState& Find() { return findState_; }
+    CTnFindReplaceDialog* FindDialog() const;
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -125,6 +134,9 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
+    // Print Setup (1008), and the print dialogs that Global Settings opens.
+    void PrintSetup();
+    PrintChoosers MakePrintChoosers();
     void ApplyKeyBindings(CKeyBindings bindings);
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
@@ -136,7 +148,23 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
 
+    // The Project menu and the Tools menu's programs (frame_project.cpp,
+    // frame_external_tools.cpp).
+    bool OnProjectCommand(unsigned id);
+    bool ExternalToolCommand(unsigned id);
+    void SelectProject();
+    void OpenProject(); // UM_PROJECTCHANGED
+    void ConfigureProject();
+    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
+    void ShowCommandOutput();
+    CProjectRunner& Runner() { return runner_; }
+    CAppLauncher& RunLauncher() { return runLauncher_; }
+
     CTnApp& App() const { return app_; }
+
+    // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
+    // recovery session and offers what a program that died left.
+    void StartRecovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,6 +179,17 @@ private:
     bool FileCommand(unsigned id);
     bool WindowCommand(unsigned id);
     bool HelpCommand(unsigned id);
+    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void CompareFilesCommand();
+    void ExtractStringsCommand();
+    std::string BrowseForFile();
+    std::string BrowseForBinaries();
+    bool SearchCommand(unsigned id);
+    void FindOrReplace(bool findOnly);
+    QPoint FindDialogAnchor() const;
+    void OpenFindDialog(bool findOnly);
+    void FindDialogButton(FindButton button);
+    void FindDialogClosing(CTnFindReplaceDialog& dialog);
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -172,6 +211,20 @@ private:
     void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
+    FrameState CurrentFrameState() const;
+    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
+    void SaveSettingsNow();
+    void Compile();
+    void RunProjectTool(unsigned id);
+    void LaunchProjectProgram(bool debug);
+    bool RefuseEmptyTool(const ProjectCommand& command);
+    bool StartProjectCommand(const std::string& toolCommand);
+    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
+    void LaunchTool(const char* key, const char* defaultProgram);
+    void OfferRecovery();
+    void OpenRecovered(const RecoveryRecord& record);
+    void ScheduleSessionWrite();
+    void WriteSessionNow();
 
     CTnApp& app_;
     QWidget* client_ = nullptr;
@@ -191,9 +244,14 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    bool projectCommandRunning_ = false; // the project command runner's state
-    std::string findText_;               // the find state's pattern
+    FindState findState_;
+    QPointer<CTnFindReplaceDialog> findDialog_;
+    CCommandWorker worker_; // goes after the runner, ending a command still running
+    CProjectRunner runner_{worker_};
+    CAppLauncher runLauncher_; // Run's last command line and show state
+    CProgramStarter programs_;
     int batchDepth_ = 0;
+    bool sessionWritePending_ = false;
 };
 
 } // namespace tn::ui

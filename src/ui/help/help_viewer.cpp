@@ -1,6 +1,7 @@
 // The help window.
 #include "ui/help/help_viewer.h"
 
+#include "core/help/manual_page.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -128,6 +130,65 @@ bool CHelpViewer::HelpPartialKey(const std::string& file, const std::string& key
     return true;
 }
 
+namespace {
+
+// The page as the manual formats it for a terminal of 80 columns, read without a pager; empty
+// when the manual has none (or cannot be run).
+std::string ReadManualPage(const std::vector<std::string>& sections, const std::string& word) {
+    constexpr int kManualTimeoutMs = 15000;
+    std::vector<std::string> arguments = ManualArguments(sections, word);
+    QStringList rest;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        rest << QString::fromStdString(arguments[i]);
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MANWIDTH", "80");
+    environment.insert("MANPAGER", "cat");
+    environment.insert("PAGER", "cat");
+    environment.remove("MAN_KEEP_FORMATTING");
+    man.setProcessEnvironment(environment);
+    man.setStandardInputFile(QProcess::nullDevice());
+    man.setStandardErrorFile(QProcess::nullDevice());
+    man.start(QString::fromStdString(arguments.front()), rest);
+    if (!man.waitForFinished(kManualTimeoutMs)) {
+        man.kill();
+        man.waitForFinished();
+        return {};
+    }
+    if (man.exitStatus() != QProcess::NormalExit || man.exitCode() != 0)
+        return {};
+    return PlainManualText(man.readAllStandardOutput().toStdString());
+}
+
+} // namespace
+
+bool CHelpViewer::HelpManualPage(const std::vector<std::string>& sections,
+                                 const std::string& word) {
+    std::string text = IsManualPageName(word) ? ReadManualPage(sections, word) : std::string();
+    std::string list;
+    for (const std::string& section : sections)
+        list += (list.empty() ? "" : ", ") + section;
+    if (text.empty()) {
+        ShowPlainText(QString::fromStdString(word),
+                      QString::fromUtf8(Format(LoadString(str::kNoManualEntry).c_str(),
+                                               word.c_str(), list.c_str())));
+        return false;
+    }
+    ShowPlainText(QString::fromUtf8(Format(LoadString(str::kManualPageTitle).c_str(),
+                                           word.c_str())),
+                  QString::fromUtf8(text));
+    return true;
+}
+
+void CHelpViewer::ShowPlainText(const QString& title, const QString& text) {
+    searchPanel_->hide();
+    current_ = -1;
+    setWindowTitle(title);
+    text_->setHtml("<pre>" + QString::fromStdString(EscapeHtml(text.toStdString())) + "</pre>");
+    text_->show();
+    Present();
+}
+
 bool CHelpViewer::HelpIndex(const std::string& file) {
     if (file.empty() || !LoadFile(file))
         return false;
@@ -149,6 +210,7 @@ void CHelpViewer::ShowTopic(int topic, bool remember) {
     if (remember && current_ >= 0 && current_ != topic)
         history_.push_back(current_);
     current_ = topic;
+    setWindowTitle(QString::fromUtf8(LoadString(str::kProductName) + " Help"));
     text_->setHtml(QString::fromUtf8(RenderTopicHtml(help_, *shown)));
     text_->show();
     backButton_->setEnabled(!history_.empty());

@@ -25,6 +25,8 @@ public:
 
     bool HelpContext(const std::string& file, int topic) override;
     bool HelpPartialKey(const std::string& file, const std::string& key) override;
+    bool HelpManualPage(const std::vector<std::string>& sections,
+                        const std::string& word) override;
     bool HelpIndex(const std::string& file) override;
     void HelpQuit() override;
 
@@ -49,6 +51,7 @@ private:
     bool LoadFile(const std::string& file);
     void ShowTopic(int topic, bool remember);
     void ShowSearch(const std::string& key);
+    void ShowPlainText(const QString& title, const QString& text);
     void UpdateMatches();
     void Present();
 

@@ -1,6 +1,7 @@
 // The Global Settings dialog.
 #include "ui/settings/global_settings_dialog.h"
 
+#include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/settings/key_bindings_dialog.h"
@@ -72,6 +73,8 @@ CGlobalSettingsDialog::CGlobalSettingsDialog(const GlobalSettingsChoice& current
     boxes_[kRememberEdits]->setChecked(current.saveWindows != 0);
     for (const FlagCheckBox& box : FlagCheckBoxes())
         boxes_[box.controlId]->setChecked(IsFlagBoxChecked(current.flags, box.controlId));
+    boxes_[kSyntaxColouring]->setChecked(current.syntaxColouring != 0);
+    boxes_[kLineNumbers]->setChecked(current.lineNumbers != 0);
     tab_->SetValue(current.tabSize);
     indent_->SetValue(current.shiftWidth);
 
@@ -99,6 +102,11 @@ QWidget* CGlobalSettingsDialog::MakeSwitches() {
     int half = static_cast<int>(std::size(kBoxes) + 1) / 2;
     for (int i = 0; i < static_cast<int>(std::size(kBoxes)); ++i)
         grid->addWidget(AddBox(kBoxes[i].id, kBoxes[i].text, group), i % half, i / half);
+    // The view switches of file edit windows, on a row of their own.
+    const std::string colouring = LoadString(str::kSyntaxColouringBox);
+    const std::string numbers = LoadString(str::kLineNumbersBox);
+    grid->addWidget(AddBox(kSyntaxColouring, colouring.c_str(), group), half, 0);
+    grid->addWidget(AddBox(kLineNumbers, numbers.c_str(), group), half, 1);
     return group;
 }
 
@@ -125,13 +133,15 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     apply->setDefault(true);
     auto* cancel = MakeButton(kCancel, "Cancel", panel);
     auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
-    // The printer font and page setup come with their own dialogs.
+    // Printer Font, Page Setup and Key Bindings are enabled when their dialogs are given.
     auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
     auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
     auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
     printer->setEnabled(false);
     page->setEnabled(false);
     keys->setEnabled(false);
+    connect(printer, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePrinterFont);
+    connect(page, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePageSetup);
     keysButton_ = keys;
     auto* help = MakeButton(kHelp, "&Help", panel);
     for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
@@ -160,6 +170,30 @@ void CGlobalSettingsDialog::ChooseScreenFont() {
         return;
     screenFont_ = dialog.selectedFont();
     fontChosen_ = true;
+}
+
+void CGlobalSettingsDialog::SetPrintChoosers(PrintChoosers choosers) {
+    print_ = std::move(choosers);
+    if (auto* printer = findChild<QPushButton*>(QString::number(kPrinterFont)))
+        printer->setEnabled(bool(print_.choosePrinterFont));
+    if (auto* page = findChild<QPushButton*>(QString::number(kPageSetup)))
+        page->setEnabled(bool(print_.choosePageSetup));
+}
+
+void CGlobalSettingsDialog::ChoosePageSetup() {
+    if (!print_.choosePageSetup)
+        return;
+    if (std::optional<PageSetup> chosen =
+            print_.choosePageSetup(pageSetup_ ? *pageSetup_ : print_.pageSetup, this))
+        pageSetup_ = chosen;
+}
+
+void CGlobalSettingsDialog::ChoosePrinterFont() {
+    if (!print_.choosePrinterFont)
+        return;
+    if (std::optional<ScreenFontDescription> chosen =
+            print_.choosePrinterFont(printerFont_ ? *printerFont_ : print_.printerFont, this))
+        printerFont_ = chosen;
 }
 
 void CGlobalSettingsDialog::SetKeyBindings(std::vector<AccelEntry> inForce,
@@ -200,11 +234,15 @@ void CGlobalSettingsDialog::accept() {
     choice_.shiftWidth = shiftWidth;
     choice_.saveSettings = boxes_[kSaveSettings]->isChecked() ? 1 : 0;
     choice_.saveWindows = boxes_[kRememberEdits]->isChecked() ? 1 : 0;
+    choice_.syntaxColouring = boxes_[kSyntaxColouring]->isChecked() ? 1 : 0;
+    choice_.lineNumbers = boxes_[kLineNumbers]->isChecked() ? 1 : 0;
     for (const FlagCheckBox& box : FlagCheckBoxes())
         choice_.flags =
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());
     if (fontChosen_)
         choice_.screenFont = screenFont_;
+    choice_.pageSetup = pageSetup_;
+    choice_.printerFont = printerFont_;
     if (bindingsChosen_)
         choice_.keyBindings = keyBindings_;
     QDialog::accept();

@@ -2,7 +2,9 @@
 // the font, page and key buttons.
 #pragma once
 
+#include "core/app/screen_font.h"
 #include "core/platform/user_interface.h"
+#include "core/print/page_setup.h"
 #include "core/resources/key_bindings.h"
 #include "ui/app/app_services.h"
 
@@ -29,8 +31,22 @@ struct GlobalSettingsChoice {
     std::uint32_t flags = 0;
     int tabSize = 8;
     int shiftWidth = 4;
-    std::optional<QFont> screenFont;         // set when a screen font was chosen
-    std::optional<CKeyBindings> keyBindings; // set when key bindings were chosen
+    std::optional<QFont> screenFont;                   // set when a screen font was chosen
+    std::optional<CKeyBindings> keyBindings;           // set when key bindings were chosen
+    std::optional<PageSetup> pageSetup = std::nullopt; // set when page setup was chosen
+    std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
+    int syntaxColouring = 1;
+    int lineNumbers = 1;
+};
+
+// The page setup and printer font as they stand, and the dialogs that choose them; each
+// chooser answers nothing when cancelled.
+struct PrintChoosers {
+    PageSetup pageSetup;
+    ScreenFontDescription printerFont;
+    std::function<std::optional<PageSetup>(const PageSetup&, QWidget*)> choosePageSetup;
+    std::function<std::optional<ScreenFontDescription>(const ScreenFontDescription&, QWidget*)>
+        choosePrinterFont;
 };
 
 class CGlobalSettingsDialog final : public QDialog {
@@ -51,6 +67,8 @@ public:
         kRememberEdits = 262,
         kMaintainIndent = 273,
         kBlockIndent = 274,
+        kSyntaxColouring = 275,
+        kLineNumbers = 276,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,
@@ -66,6 +84,8 @@ public:
     QCheckBox* Box(int id) const;
     CNumEdit* TabField() const { return tab_; }
     CNumEdit* IndentField() const { return indent_; }
+    // Enables Printer Font and Page Setup with the dialogs they open.
+    void SetPrintChoosers(PrintChoosers choosers);
 
     // Apply: validates the spacing and, when it is acceptable, stores and closes.
     void accept() override;
@@ -76,6 +96,8 @@ private:
     QWidget* MakeButtons();
     QCheckBox* AddBox(int id, const char* text, QWidget* parent);
     void ChooseScreenFont();
+    void ChoosePageSetup();
+    void ChoosePrinterFont();
     void ChooseKeyBindings();
 
     const UserInterface& ui_;
@@ -84,6 +106,9 @@ private:
     GlobalSettingsChoice choice_;
     QFont screenFont_;
     bool fontChosen_ = false;
+    PrintChoosers print_;
+    std::optional<PageSetup> pageSetup_;
+    std::optional<ScreenFontDescription> printerFont_;
     QPushButton* keysButton_ = nullptr;
     std::vector<AccelEntry> acceleratorsInForce_;
     std::function<void()> keysHelp_;

@@ -51,6 +51,23 @@ TEST(ProgramLocation, UserSettingsFile) {
             << (c.xdg ? c.xdg : "(none)") << " " << (c.home ? c.home : "(none)");
 }
 
+TEST(ProgramLocation, RecoveryRoot) {
+    struct {
+        const char* xdg;
+        const char* home;
+        const char* root;
+    } cases[] = {
+        {"/x/state", "/home/u", "/x/state/tarnel/recovery"},
+        {"/x/state/", "/home/u", "/x/state/tarnel/recovery"},
+        {nullptr, "/home/u", "/home/u/.local/state/tarnel/recovery"},
+        {"relative", "/home/u", "/home/u/.local/state/tarnel/recovery"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecoveryRoot(c.xdg, c.home), c.root)
+            << (c.xdg ? c.xdg : "(none)") << " " << (c.home ? c.home : "(none)");
+}
+
 // Runs each test inside a temporary current directory.
 class SettingsLocation : public test::CurrentDirTest {
 protected:

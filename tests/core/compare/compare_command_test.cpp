@@ -67,9 +67,15 @@ TEST(CompareRun, OpeningFailuresAreReportedAsAccessDenied) {
         test::RecordingLog log;
         CNoYield yield;
         std::string bad = dir.path().string();
-        CompareOutcome outcome = secondFails ? RunFileComparison(fake.ui, a, bad, log, yield)
-                                             : RunFileComparison(fake.ui, bad, a, log, yield);
+        int logsMade = 0;
+        auto openLog = [&]() -> ILogSink& {
+            ++logsMade;
+            return log;
+        };
+        CompareOutcome outcome = secondFails ? RunFileComparison(fake.ui, a, bad, openLog, yield)
+                                             : RunFileComparison(fake.ui, bad, a, openLog, yield);
         EXPECT_EQ(outcome, CompareOutcome::failed);
+        EXPECT_EQ(logsMade, 0) << "no log for files that did not open";
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         EXPECT_EQ(fake.messages.shown[0].text,
                   "Error accessing '" + bad + "'\nAccess denied to this file");

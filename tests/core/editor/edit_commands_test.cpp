@@ -1,5 +1,6 @@
 // The editing commands: undo, clipboard, case, transpose, shifts, word moves, braces.
 #include "core/editor/edit_command_dispatch.h"
+#include "core/editor/indentation.h"
 
 #include "edit_fixture.h"
 #include "support/temp_dir.h"
@@ -13,17 +14,23 @@ namespace {
 
 using test::Editor;
 
-TEST(UndoCommand, UndoesOrAlerts) {
+TEST(UndoCommand, UndoAndRedoWalkTheStepsOrAlert) {
     Editor e("ab|");
     UndoCommand(e.Context());
-    EXPECT_EQ(e.owner.alerts, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    RedoCommand(e.Context());
+    EXPECT_EQ(e.owner.alerts, (std::vector<unsigned>{MB_ICONEXCLAMATION, MB_ICONEXCLAMATION}));
     e.buffer.ReplaceSel("c");
+    e.buffer.ReplaceSel("d");
+    UndoCommand(e.Context());
     UndoCommand(e.Context());
     EXPECT_EQ(e.buffer.GetText(), "ab");
-    EXPECT_EQ(e.owner.caretMoves, 1);
+    RedoCommand(e.Context());
+    EXPECT_EQ(e.buffer.GetText(), "abc");
+    EXPECT_EQ(e.owner.caretMoves, 3);
+    EXPECT_EQ(e.owner.alerts.size(), 2u);
 }
 
-TEST(ClipboardCommands, CutAndPasteForgetEarlierUndo) {
+TEST(ClipboardCommands, CutAndPasteAreStepsOfTheUndoHistory) {
     Editor e("one <two> three");
     e.buffer.SetSel(0, 0);
     e.buffer.ReplaceSel(">");
@@ -31,15 +38,16 @@ TEST(ClipboardCommands, CutAndPasteForgetEarlierUndo) {
     CutCommand(e.Context());
     EXPECT_EQ(e.buffer.GetText(), ">one  three");
     EXPECT_EQ(e.fake.clipboard.text, "two");
-    ASSERT_TRUE(e.buffer.Undo());
-    EXPECT_EQ(e.buffer.GetText(), ">one two three");
-    EXPECT_FALSE(e.buffer.CanUndo()) << "the change before the cut is forgotten";
-
     e.buffer.SetSel(0, 1);
     PasteCommand(e.Context());
-    EXPECT_EQ(e.buffer.GetText(), "twoone two three");
-    ASSERT_TRUE(e.buffer.Undo());
+    EXPECT_EQ(e.buffer.GetText(), "twoone  three");
+    const char* back[] = {">one  three", ">one two three", "one two three"};
+    for (const char* text : back) {
+        ASSERT_TRUE(e.buffer.Undo());
+        EXPECT_EQ(e.buffer.GetText(), text);
+    }
     EXPECT_FALSE(e.buffer.CanUndo());
+    EXPECT_FALSE(e.buffer.GetModify());
 }
 
 TEST(ClipboardCommands, PasteGivesCrLfBreaks) {
@@ -317,6 +325,62 @@ TEST(MatchBrace, MissingPartnerBeepsAndSays) {
         EXPECT_EQ(e.fake.status.messages[0].text, "Matching brace not found");
         EXPECT_EQ(e.fake.status.messages[0].seconds, 5);
     }
+}
+
+// Offset 0 has no character before it: nothing may look there.
+TEST(WordMoves, AtTheStartOfTheText) {
+    const struct {
+        const char* text;
+        TextPos forwardStart, forwardEnd, backStart, backEnd;
+    } cases[] = {
+        {"foo bar", 4, 3, 0, 0},
+        {"", 0, 0, 0, 0},
+        {"x", 1, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ForwardToWordStart(c.text, 0), c.forwardStart) << c.text;
+        EXPECT_EQ(ForwardToWordEnd(c.text, 0), c.forwardEnd) << c.text;
+        EXPECT_EQ(BackToWordStart(c.text, 0), c.backStart) << c.text;
+        EXPECT_EQ(BackToWordEnd(c.text, 0), c.backEnd) << c.text;
+    }
+}
+
+TEST(MatchBrace, AtTheEdgesOfTheText) {
+    const struct {
+        const char* before;
+        const char* after; // nullptr: not found
+    } cases[] = {
+        {"|(x)", "(x<)>"}, {"(x)|", "<(>x)"},
+        {"|)x(", nullptr},                     // a closer at offset 0 has nothing before it to scan
+        {"|x)", nullptr},                      // no character before the caret to fall back on
+        {"|", nullptr},    {"|((x)", nullptr}, // the scan runs into the end of the text
+    };
+    for (const auto& c : cases) {
+        Editor e(c.before);
+        EXPECT_EQ(MatchBrace(e.Context()), c.after != nullptr) << c.before;
+        EXPECT_EQ(e.Show(), c.after ? c.after : c.before) << c.before;
+    }
+}
+
+TEST(Indentation, SpacesFollowedByATab) {
+    const struct {
+        const char* line;
+        int tabWidth;
+        std::size_t column;
+        TextPos end;
+    } cases[] = {
+        {"  \tx", 8, 8, 3}, {"   \tx", 4, 4, 4},  {"    \tx", 4, 8, 5},
+        {"\t  x", 4, 6, 3}, {" \t \tx", 4, 8, 4}, {"       \t", 8, 8, 8},
+    };
+    for (const auto& c : cases) {
+        Indentation measured = MeasureIndentation(c.line, 0, c.tabWidth);
+        EXPECT_EQ(measured.column, c.column) << c.line << " width " << c.tabWidth;
+        EXPECT_EQ(measured.end, c.end) << c.line << " width " << c.tabWidth;
+    }
+    // Rebuilt, the same column is TABs first, then spaces.
+    EXPECT_EQ(MakeIndentation(6, 4), "\t  ");
+    EXPECT_EQ(MakeIndentation(8, 4), "\t\t");
+    EXPECT_EQ(MakeIndentation(3, 4), "   ");
 }
 
 TEST(Bookmarks, SayTheyAreNotBuilt) {

@@ -1,6 +1,7 @@
 // Help on the word, context help, the include opener and the dispatch of editing commands.
 #include "core/editor/command_words.h"
 #include "core/editor/edit_command_dispatch.h"
+#include "core/help/manual_page.h"
 
 #include "edit_fixture.h"
 #include "support/temp_dir.h"
@@ -34,6 +35,14 @@ public:
     }
     bool HelpPartialKey(const std::string& file, const std::string& key) override {
         calls.push_back({"key", file, key});
+        return true;
+    }
+    bool HelpManualPage(const std::vector<std::string>& sections,
+                        const std::string& word) override {
+        std::string list;
+        for (const std::string& section : sections)
+            list += (list.empty() ? "" : ",") + section;
+        calls.push_back({"man", list, word});
         return true;
     }
     bool HelpIndex(const std::string& file) override {
@@ -117,21 +126,46 @@ TEST(HelpWord, KeywordsAreComparedExactly) {
         EXPECT_FALSE(IsHelpKeyword(word)) << word;
 }
 
+TEST(HelpOnWord, AnAbsoluteHelpFileAndManualSectionsAreTakenAsWritten) {
+    Editor e("|fork");
+    Services s;
+    s.settings.compiler = {{kOptionHelpSdk, "$man: 2 ,,3p"}, {kOptionHelpEnv, "$/usr/x.hlp"}};
+    HelpOnWord(e.Context(), s.services, HelpChoice::sdk);
+    HelpOnWord(e.Context(), s.services, HelpChoice::environment);
+    EXPECT_EQ(s.help.calls, (std::vector<HelpCall>{{"man", "2,3p", "fork"},
+                                                  {"key", "/usr/x.hlp", "fork"}}));
+}
+
+TEST(ManualPage, ArgumentsAndNamesThatCanBePages) {
+    EXPECT_EQ(ManualArguments({"2", "3"}, "printf"),
+              (std::vector<std::string>{"man", "-S", "2:3", "--", "printf"}));
+    EXPECT_EQ(ManualArguments({}, "ls"), (std::vector<std::string>{"man", "--", "ls"}));
+    EXPECT_FALSE(ManualSections("$man.hlp"));
+    EXPECT_EQ(ManualSections("$man:"), std::vector<std::string>{});
+    for (const char* word : {"printf", "_exit", "#include", "operator+"})
+        EXPECT_TRUE(IsManualPageName(word)) << word;
+    for (const char* word : {"", "/etc/passwd", "../x", "-k", "a\nb"})
+        EXPECT_FALSE(IsManualPageName(word)) << word;
+    EXPECT_EQ(PlainManualText("N\bNA\bAM\bME\bE _\bx \x1b[1mbold\x1b[0m \xc3\xa9\b\xc3\xa9"),
+              "NAME x bold \xc3\xa9");
+}
+
 TEST(HelpOnWord, HelpFileSettingsLookTheWordUp) {
     const struct {
         const char* text;
         HelpChoice choice;
         HelpCall call;
     } cases[] = {
-        {"|while", HelpChoice::automatic, {"key", "msc.hlp", "while"}},
-        {"|printf", HelpChoice::automatic, {"key", "api32wh.hlp", "printf"}},
-        {"|while", HelpChoice::sdk, {"key", "api32wh.hlp", "while"}},
-        {"|printf", HelpChoice::environment, {"key", "msc.hlp", "printf"}},
+        // A relative help file is one beside the program's own; the manual takes the sections.
+        {"|while", HelpChoice::automatic, {"key", "/opt/tarnel/keywords.hlp", "while"}},
+        {"|printf", HelpChoice::automatic, {"man", "2,3", "printf"}},
+        {"|while", HelpChoice::sdk, {"man", "2,3", "while"}},
+        {"|printf", HelpChoice::environment, {"key", "/opt/tarnel/keywords.hlp", "printf"}},
     };
     for (const auto& c : cases) {
         Editor e(c.text);
         Services s;
-        s.settings.compiler = {{kOptionHelpSdk, "$api32wh.hlp"}, {kOptionHelpEnv, "$msc.hlp"}};
+        s.settings.compiler = {{kOptionHelpSdk, "$man:2,3"}, {kOptionHelpEnv, "$keywords.hlp"}};
         HelpOnWord(e.Context(), s.services, c.choice);
         EXPECT_EQ(s.help.calls, std::vector<HelpCall>{c.call}) << c.text;
         EXPECT_TRUE(s.starter.started.empty());

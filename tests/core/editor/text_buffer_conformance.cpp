@@ -238,6 +238,96 @@ TEST_P(TextBufferConformance, UndoRestoresTheLatestChange) {
     buffer->SetListener(nullptr);
 }
 
+TEST_P(TextBufferConformance, UndoAndRedoWalkEveryStepBackToTheLoadedText) {
+    auto buffer = Make("abc");
+    // Adjacent insertions are still separate steps: each ReplaceSel is one.
+    const Sel edits[] = {{3, 3}, {4, 4}, {0, 1}, {0, 5}};
+    const char* texts[] = {"d", "e", "X", ""};
+    std::vector<std::string> states{"abc"};
+    for (std::size_t n = 0; n < std::size(edits); ++n) {
+        buffer->SetSel(edits[n].first, edits[n].second);
+        buffer->ReplaceSel(texts[n]);
+        states.emplace_back(buffer->GetText());
+    }
+    ASSERT_EQ(states.back(), "");
+    for (std::size_t n = states.size() - 1; n > 0; --n) {
+        EXPECT_TRUE(buffer->CanUndo());
+        EXPECT_TRUE(buffer->Undo());
+        EXPECT_EQ(buffer->GetText(), states[n - 1]) << "undo " << n;
+        EXPECT_TRUE(buffer->CanRedo());
+    }
+    EXPECT_FALSE(buffer->CanUndo());
+    EXPECT_FALSE(buffer->Undo());
+    EXPECT_FALSE(buffer->GetModify());
+    for (std::size_t n = 1; n < states.size(); ++n) {
+        EXPECT_TRUE(buffer->Redo());
+        EXPECT_EQ(buffer->GetText(), states[n]) << "redo " << n;
+        EXPECT_TRUE(buffer->GetModify());
+    }
+    EXPECT_FALSE(buffer->CanRedo());
+    EXPECT_FALSE(buffer->Redo());
+}
+
+TEST_P(TextBufferConformance, ModifiedFlagFollowsUndoAndRedoToTheSavedText) {
+    auto buffer = Make("abc");
+    CountingListener listener;
+    buffer->SetListener(&listener);
+    buffer->SetSel(0, 0);
+    buffer->ReplaceSel("1");
+    buffer->ReplaceSel("2");
+    buffer->ClearModify();
+    int before = listener.changes;
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_TRUE(buffer->GetModify());
+    EXPECT_TRUE(buffer->Redo());
+    EXPECT_GT(listener.changes, before + 1);
+    EXPECT_FALSE(buffer->GetModify());
+    EXPECT_EQ(buffer->GetText(), "12abc");
+    // A change after an undo forgets the redo and the way back to the saved text.
+    EXPECT_TRUE(buffer->Undo());
+    buffer->SetSel(0, 0);
+    buffer->ReplaceSel("x");
+    EXPECT_FALSE(buffer->CanRedo());
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_EQ(buffer->GetText(), "1abc");
+    EXPECT_TRUE(buffer->GetModify());
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_EQ(buffer->GetText(), "abc");
+    EXPECT_TRUE(buffer->GetModify());
+    buffer->SetListener(nullptr);
+}
+
+TEST_P(TextBufferConformance, ChangesInsideAnUndoStepAreUndoneAndRedoneTogether) {
+    auto buffer = Make("one\r\ntwo");
+    buffer->SetSel(3, 3);
+    buffer->ReplaceSel("!");
+    buffer->BeginUndoStep();
+    buffer->SetSel(0, 3);
+    buffer->ReplaceSel("ONE");
+    buffer->BeginUndoStep();
+    buffer->SetSel(6, 6);
+    buffer->ReplaceSel("\r\n\t");
+    buffer->EndUndoStep();
+    buffer->SetSel(0, 0);
+    buffer->ReplaceSel(">");
+    buffer->EndUndoStep();
+    ASSERT_EQ(buffer->GetText(), ">ONE!\r\n\r\n\ttwo");
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_EQ(buffer->GetText(), "one!\r\ntwo");
+    EXPECT_EQ(buffer->GetLineCount(), 2u);
+    EXPECT_TRUE(buffer->Redo());
+    EXPECT_EQ(buffer->GetText(), ">ONE!\r\n\r\n\ttwo");
+    EXPECT_EQ(buffer->GetLineCount(), 3u);
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_TRUE(buffer->Undo());
+    EXPECT_EQ(buffer->GetText(), "one\r\ntwo");
+    EXPECT_FALSE(buffer->CanUndo());
+    // A step without a change leaves nothing to undo.
+    buffer->BeginUndoStep();
+    buffer->EndUndoStep();
+    EXPECT_FALSE(buffer->CanUndo());
+}
+
 TEST_P(TextBufferConformance, EmptyUndoBufferForgets) {
     auto buffer = Make("abc");
     buffer->SetSel(3, 3);
@@ -245,6 +335,7 @@ TEST_P(TextBufferConformance, EmptyUndoBufferForgets) {
     buffer->EmptyUndoBuffer();
     EXPECT_FALSE(buffer->CanUndo());
     EXPECT_FALSE(buffer->Undo());
+    EXPECT_FALSE(buffer->CanRedo());
     EXPECT_EQ(buffer->GetText(), "abcd");
 }
 

@@ -108,6 +108,49 @@ TEST(LoadTextFile, ControlCheckLooksAtTheFirst256Bytes) {
     }
 }
 
+// The white-space controls 9 to 13 are the only ones below 32 that pass; the check covers the
+// first 256 bytes, or all but the last byte of a shorter file.
+TEST(LoadTextFile, ControlCheckEdges) {
+    struct Case {
+        std::size_t length;
+        std::size_t at;
+        char byte;
+        const char* question; // the hex of the control question, or none
+    } cases[] = {
+        {300, 10, '\x08', "8"},     {300, 10, '\x09', nullptr},  {300, 10, '\x0b', nullptr},
+        {300, 10, '\x0c', nullptr}, {300, 10, '\x0d', nullptr},  {300, 10, '\x0e', "e"},
+        {300, 10, '\x1f', "1f"},    {300, 10, '\x7f', nullptr},  {256, 255, '\x01', "1"},
+        {257, 255, '\x01', "1"},    {257, 256, '\x01', nullptr}, {255, 254, '\x01', nullptr},
+        {255, 253, '\x01', "1"},    {2, 0, '\x01', "1"},         {1, 0, '\x01', nullptr},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " at " + std::to_string(c.at) + " byte " +
+                     std::to_string(static_cast<int>(c.byte)));
+        // One CR LF line first when there is room, so that no terminator question comes.
+        std::string bytes(c.length, 'x');
+        if (c.length > 8 && c.at > 4)
+            bytes.replace(0, 2, "\r\n");
+        bytes[c.at] = c.byte;
+        const std::string name = dir.Write("f", bytes);
+        FakeUi fake;
+        fake.messages.answers.push_back(IDNO);
+        std::string buffer;
+        FileFormat format;
+        const bool loaded = LoadTextFile(fake.ui, name, kNoLoadLimit, buffer, format);
+        if (!c.question) {
+            // A file too short for a CR LF line is asked about its terminators only.
+            for (const auto& shown : fake.messages.shown)
+                EXPECT_EQ(shown.text, InvalidQuestion(name));
+            EXPECT_EQ(loaded, fake.messages.shown.empty());
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text, ControlQuestion(name, c.question));
+    }
+}
+
 TEST(LoadTextFile, AThousandLineUnixFileGrowsByAThousandBytes) {
     TempDir dir;
     std::string bytes;
@@ -121,6 +164,43 @@ TEST(LoadTextFile, AThousandLineUnixFileGrowsByAThousandBytes) {
     EXPECT_EQ(format, kFormatUnix);
     EXPECT_EQ(buffer.size(), bytes.size() + 1000);
     EXPECT_EQ(ConvertFromBufferForm(buffer, kFormatUnix), bytes);
+}
+
+// A large file is read in pieces of 1 MiB: a terminator pair, a lone terminator or a stray
+// one on either side of a piece's edge is seen as in one piece.
+TEST(LoadTextFile, TerminatorsAtTheEdgesOfThePiecesReadAtATime) {
+    constexpr std::size_t kPiece = 1 << 20;
+    const std::string fill(kPiece - 1, 'x');
+    const struct {
+        const char* title;
+        std::string bytes;
+        bool asked;
+        FileFormat format;
+        std::string buffer;
+    } cases[] = {
+        {"CR LF across the edge", fill + "\r\nend", false, kFormatDos, fill + "\r\nend"},
+        {"lone CR at the edge", fill + "\rend\r", false, kFormatMac, fill + "\r\nend\r\n"},
+        {"lone CR ending the file", fill + "\r", false, kFormatMac, fill + "\r\n"},
+        {"CR LF in the next piece after a lone CR", fill + "\rend\r\n", true, kFormatDos,
+         fill + "\rend\r\n"},
+        {"Unix with a CR two pieces on", "a\n" + fill + fill + "\r", true, kFormatDos,
+         "a\n" + fill + fill + "\r"},
+        {"Unix over three pieces", "a\n" + fill + "\n" + fill + "\n", false, kFormatUnix,
+         "a\r\n" + fill + "\r\n" + fill + "\r\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string name = dir.Write("big.txt", c.bytes);
+        FakeUi fake;
+        fake.messages.answers.push_back(IDYES);
+        std::string buffer;
+        FileFormat format = kFormatInvalid;
+        ASSERT_TRUE(LoadTextFile(fake.ui, name, kNoLoadLimit, buffer, format));
+        EXPECT_EQ(fake.messages.shown.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(format, c.format);
+        EXPECT_TRUE(buffer == c.buffer) << buffer.size() << " bytes, not " << c.buffer.size();
+    }
 }
 
 TEST(LoadTextFile, LimitGivesNotEnoughMemory) {

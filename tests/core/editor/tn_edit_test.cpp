@@ -77,7 +77,27 @@ TEST(TnEdit, EnterKeepsAndAddsIndentation) {
         e.settings.indentWidth = 4;
         e.Type("\r");
         EXPECT_EQ(e.Show(), c.after) << c.before;
+        // The break, the blanks it took away and the indentation go back in one undo.
+        ASSERT_TRUE(e.buffer.Undo()) << c.before;
+        EXPECT_EQ(e.buffer.GetText(), Editor(c.before).buffer.GetText()) << c.before;
+        EXPECT_FALSE(e.buffer.CanUndo()) << c.before;
     }
+}
+
+TEST(TnEdit, TypingStartsAnUndoStepAtEachWordAndLine) {
+    const struct {
+        char before;
+        const char* typed;
+        bool starts;
+    } cases[] = {
+        {'\0', "a", true}, {' ', "a", true},  {'(', "x", true},     {'\n', "x", true},
+        {'a', "b", false}, {'a', "_", false}, {'a', "\xC3", false}, {'a', " ", false},
+        {' ', " ", false}, {' ', "(", false}, {'a', "\r", true},    {' ', "\r", true},
+        {'\0', "", false}, {'9', "1", false}, {'-', "\xE2", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTnEdit::StartsUndoStep(c.before, c.typed), c.starts)
+            << "'" << c.before << "' then '" << c.typed << "'";
 }
 
 TEST(TnEdit, ReadOnlyRefusesTypingButPassesControlCodes) {

@@ -72,10 +72,13 @@ TEST(FileErrorTextTest, CausesOutsideTheTableShareTheUnspecifiedText) {
     const std::string unspecified = FileErrorText(CFileException::generic);
     EXPECT_EQ(FileErrorText(CFileException::none), unspecified);
     EXPECT_EQ(FileErrorText(CFileException::removeCurrentDir), unspecified);
-    EXPECT_EQ(FileErrorText(15), unspecified);
+    EXPECT_EQ(FileErrorText(CFileException::linkLoop + 1), unspecified);
     EXPECT_EQ(FileErrorText(-1), unspecified);
     EXPECT_NE(FileErrorText(CFileException::fileNotFound), unspecified);
     EXPECT_NE(FileErrorText(CFileException::endOfFile), unspecified);
+    EXPECT_EQ(FileErrorText(CFileException::notRegularFile), "This is not a regular file");
+    EXPECT_EQ(FileErrorText(CFileException::linkLoop),
+              "The name leads to a loop of symbolic links");
 }
 
 TEST(ReportFileErrorTest, BeepsThenShowsTheNameAndCauseInTheGivenStyle) {

@@ -41,7 +41,7 @@ TEST(ReadWholeFile, MissingUnreadableOrRead) {
         {"missing", "missing"},
         {"folder", "unreadable"},
         {"fifo", "unreadable"}, // refused at once, never waited on
-        {"plain/x", "unreadable"},
+        {"plain/x", "missing"}, // nothing can exist below a file
     };
     for (const auto& c : cases) {
         std::string bytes = "left over";

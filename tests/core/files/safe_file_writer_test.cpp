@@ -3,6 +3,7 @@
 #include "core/files/file_utils.h"
 #include "core/files/safe_file_writer.h"
 
+#include "support/current_dir_test.h"
 #include "support/dir_entries.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +106,96 @@ TEST(SafeFileWriter, RefusedRenameFallsBackOnlyWhereAllowed) {
     EXPECT_EQ(ReadFileBytes(open), "new");
     EXPECT_EQ(DirectoryEntries(dir.path() / "shared"),
               (std::set<std::string>{"kept.txt", "open.txt"}));
+}
+
+TEST(SafeFileWriter, NewFileModeIsTheDefaultLessTheUmask) {
+    TempDir dir;
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+        const mode_t previous = umask(mask);
+        const std::string path = dir / ("new" + std::to_string(mask));
+        const bool written = WriteFileReplacing(path, "x");
+        umask(previous);
+        ASSERT_TRUE(written) << mask;
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask) << mask;
+    }
+}
+
+// Writes of every size, some of them exactly the internal buffer, that together pass it
+// several times, arrive whole and in order.
+TEST(SafeFileWriter, ManyWritesPastTheBufferKeepEveryByte) {
+    TempDir dir;
+    const std::string path = dir / "big.bin";
+    std::string expected;
+    CSafeFileWriter writer(path);
+    ASSERT_TRUE(writer.Open());
+    const std::size_t sizes[] = {1, 4095, 1 << 20, 7, (1 << 20) - 1, 2, 300000, (1 << 20) + 1, 0};
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t size : sizes) {
+            std::string chunk(size, '\0');
+            for (std::size_t i = 0; i < size; ++i)
+                chunk[i] = static_cast<char>((expected.size() + i) * 7 % 251);
+            expected += chunk;
+            ASSERT_TRUE(writer.Write(chunk));
+        }
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(ReadFileBytes(path) == expected);
+}
+
+class SafeFileWriterLinks : public test::CurrentDirTest {};
+
+// A link's relative target is read from the link's own directory, wherever the writer runs.
+TEST_F(SafeFileWriterLinks, RelativeLinkTargetIsFollowedFromTheLinksDirectory) {
+    fs::create_directories(dir_.path() / "a");
+    fs::create_directories(dir_.path() / "b");
+    fs::create_directories(dir_.path() / "elsewhere");
+    const std::string real = dir_.Write("b/real.txt", "old");
+    fs::create_symlink("../b/real.txt", dir_.path() / "a" / "link");
+    // Decoys that a target resolved from the wrong directory would hit.
+    dir_.Write("b/link", "decoy");
+    fs::current_path(dir_.path() / "elsewhere");
+    for (const std::string& name : {dir_ / "a/link", std::string("../a/link")}) {
+        CSafeFileWriter writer(name);
+        ASSERT_TRUE(writer.Open()) << name;
+        EXPECT_EQ(fs::weakly_canonical(writer.Target()), fs::canonical(real)) << name;
+        ASSERT_TRUE(writer.Write("new " + name) && writer.Commit()) << name;
+        EXPECT_EQ(ReadFileBytes(real), "new " + name);
+        EXPECT_TRUE(fs::is_symlink(dir_.path() / "a" / "link"));
+    }
+    EXPECT_EQ(ReadFileBytes(dir_ / "b/link"), "decoy");
+}
+
+void MakeOld(const std::string& path) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A save that was killed leaves its temporary file; the next save of the same file removes
+// it, and only it: not another file's, not a fresh one, not one a running save holds.
+TEST(SafeFileWriter, NextSaveRemovesTheLeftoversOfKilledSaves) {
+    TempDir dir;
+    const std::string path = dir.Write("doc.c", "old");
+    const std::string killed = dir.Write(".doc.c.tn123456", "partial");
+    const std::string killedShort = dir.Write(".doc.c.tn7", "partial");
+    const std::string fresh = dir.Write(".doc.c.tn42", "being made");
+    const std::string held = dir.Write(".doc.c.tn999", "being written");
+    const std::string other = dir.Write(".doc.h.tn5", "another file's");
+    const std::string notOurs = dir.Write(".doc.c.tnx1", "not a temporary name");
+    const std::string tooLong = dir.Write(".doc.c.tn1234567", "not a temporary name");
+    for (const std::string& name : {killed, killedShort, held, other, notOurs, tooLong})
+        MakeOld(name);
+    int holder = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileReplacing(path, "new"));
+    close(holder);
+
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(DirectoryEntries(dir.path()),
+              (std::set<std::string>{"doc.c", ".doc.c.tn42", ".doc.c.tn999", ".doc.h.tn5",
+                                     ".doc.c.tnx1", ".doc.c.tn1234567"}));
 }
 
 } // namespace

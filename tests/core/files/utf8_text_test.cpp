@@ -53,12 +53,31 @@ TEST(Utf8Text, WellFormedTexts) {
         {"caf\xe9", false},                 // Latin-1
         {ascii + "\xe9" + ascii, false},    // a stray byte after a long ASCII run
         {ascii + "\xe2\x82", false},        // cut at the end
+        {"\xe2\x82z\xe2\x82\xac", false},   // cut before ASCII
+        {"\xf8\x80\x80", false},            // no lead byte of any length
         {"\xc0\xaf", false},                // overlong
         {"\xed\xa0\x80", false},            // surrogate
         {"\xf4\x90\x80\x80", false},        // above U+10FFFF
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << ::testing::PrintToString(c.text);
+        // Fed in pieces, split at every place and also a byte at a time, the answer is the
+        // same.
+        for (std::size_t split = 0; split <= c.text.size(); ++split) {
+            for (std::size_t second = split; second <= c.text.size(); ++second) {
+                CUtf8Check check;
+                check.Feed(std::string_view(c.text).substr(0, split));
+                check.Feed(std::string_view(c.text).substr(split, second - split));
+                check.Feed(std::string_view(c.text).substr(second));
+                EXPECT_EQ(check.Valid(), c.valid)
+                    << ::testing::PrintToString(c.text) << " split at " << split << ", " << second;
+            }
+        }
+        CUtf8Check bytes;
+        for (char b : c.text)
+            bytes.Feed(std::string_view(&b, 1));
+        EXPECT_EQ(bytes.Valid(), c.valid) << ::testing::PrintToString(c.text);
+    }
 }
 
 TEST(Utf8Text, PrefixesEndOnCharacterBoundaries) {

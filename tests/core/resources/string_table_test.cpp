@@ -52,8 +52,7 @@ TEST(StringTable, SectionListsSplitIntoTheStoreSections) {
     EXPECT_EQ(Split(LoadString(300), '|'),
               (std::vector<std::string>{"Settings", "Session", "Project", "Key Bindings"}));
     EXPECT_EQ(Split(LoadString(301), '|'),
-              (std::vector<std::string>{"Microsoft C", "Microsoft C++", "Zortech C", "Zortech C++",
-                                        "Other"}));
+              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other"}));
 }
 
 TEST(StringTable, FileErrorCausesInTheirOrder) {
@@ -115,23 +114,25 @@ TEST(StringTable, PresetDefaultsSpotChecks) {
         unsigned section;
         const char* expected;
     } cases[] = {
-        {310, 4, "cl386.exe /nologo /D_X86_=1"}, // string 338
-        {337, 7, "upshot"},                      // string 449
-        {316, 4, " "},                           // empty LinkRelease
-        {321, 5, "nafxcw.lib"},
-        {321, 4, " "},
-        {319, 6, "NUL.MAP"},
-        {334, 5, "*.cpp *.h *.rc"},
-        {334, 6, "*.c *.h *.rc"},
-        {336, 6, "$win31wh.hlp"},
-        {333, 7,
-         "Source (*.cpp,*.h)|*.cpp;*.h|Resources (*.def,*.dlg,*.rc)|*.def;*.dlg;*.rc|"
-         "All Files (*.*)|*.*|"},
+        {310, 4, "gcc"},           // string 338
+        {337, 7, "$keywords.hlp"}, // string 449
+        {316, 4, " "},             // empty LinkRelease
+        {310, 7, "clang++"},
+        {311, 5, "-c -Wall -Wextra -std=c++20"},
+        {313, 6, "-g -O0 -D_DEBUG"},
+        {320, 4, "-lm"},
+        {328, 4, " "}, // no resource compiler here
+        {332, 5, "gdb --args"},
+        {334, 5, "*.cpp *.cc *.cxx *.h *.hpp"},
+        {334, 6, "*.c *.h"},
+        {335, 4, "/usr/local/include;/usr/include"},
+        {336, 6, "$man:2,3"},
+        {333, 4, "Source (*.c,*.h)|*.c;*.h|All Files (*.*)|*.*|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PresetDefault(c.key, c.section), c.expected) << c.key << " in " << c.section;
-    EXPECT_EQ(LoadString(338), "cl386.exe /nologo /D_X86_=1");
-    EXPECT_EQ(LoadString(449), "upshot");
+    EXPECT_EQ(LoadString(338), "gcc");
+    EXPECT_EQ(LoadString(449), "$keywords.hlp");
     EXPECT_EQ(LoadString(310), "Compiler");
     EXPECT_EQ(LoadString(337), "HelpEnv");
 }
@@ -212,6 +213,9 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRestartFromEnd, "s"},
         {str::kCannotFind, "s"},
         {str::kGrepTitle, "s"},
+        {str::kSearchGaveUp, "s"},
+        {str::kSearchGaveUpAtLine, "s,lld"},
+        {str::kExtractGaveUpAtOffset, "s,llx"},
         {str::kCompareTitle, "s,s"},
         {str::kNotAllowedHere, "s"},
         {str::kCannotCopyMultiple, "s"},
@@ -221,8 +225,26 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
         {str::kCannotAccessPrinter, "s,s,s"},
+        {str::kCannotWritePdf, "s,s"},
+        {str::kPageTemplateTooLong, "d"},
+        {str::kPrintingOn, "s,s,s"},
         {str::kExtractTitle, "s"},
         {str::kExtractingStrings, "s"},
+        {str::kVersionText, "s,s"},
+        {str::kChangedOnDisk, "s"},
+        {str::kRecoveryItem, "s,lu"},
+        {str::kRecoveryUntitledItem, "s,lu"},
+        {str::kRecoveredCount, "d"},
+        {str::kDeletedOnDisk, "s"},
+        {str::kReloadedFromDisk, "s"},
+        {str::kSettingsNotSaved, "s,s,s"},
+        {str::kTooLargeForEditWindow, "s,s,s"},
+        {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
+        {str::kNoManualEntry, "s,s"},
+        {str::kManualPageTitle, "s"},
+        {str::kEmptyToolOption, "s,s"},
+        {str::kProjectIniUnreadable, "s,s"},
+        {str::kCommandRunning, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {
@@ -238,7 +260,7 @@ TEST(StringTable, TextsUnderTheProgramsOwnIds) {
     EXPECT_EQ(LoadString(str::kRegexUnmatchedClose), "Unmatched '\\)'");
     EXPECT_EQ(LoadStatusString(str::kOperationCancelled), "Operation cancelled!");
     EXPECT_EQ(LoadString(str::kWindowSelectorTitle), "Window Selector");
-    EXPECT_EQ(LoadString(str::PresetDefaultId(str::kOptGrepFiles, 5)), "*.cpp *.h *.rc");
+    EXPECT_EQ(LoadString(str::PresetDefaultId(str::kOptGrepFiles, 5)), "*.cpp *.cc *.cxx *.h *.hpp");
 }
 
 } // namespace

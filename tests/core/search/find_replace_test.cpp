@@ -292,6 +292,44 @@ TEST(FindReplace, ReplaceAllReportsNothingFound) {
     EXPECT_FALSE(scoped.buffer.GetModify());
 }
 
+// "\(a\)b*\1" takes four backtracks to fail on "abbb" and one to match "aba": held to three,
+// it gives up on the former.
+FindState GivingUp(const std::string& replacement = {}) {
+    FindState state = State("\\(a\\)b*\\1", replacement);
+    state.pattern.maxBacktracks = 3;
+    return state;
+}
+
+const char kGaveUp[] =
+    "Cannot search for '\\(a\\)b*\\1':\nthe regular expression ran out of backtracking space";
+
+TEST(FindReplace, ASearchThatGivesUpSaysSoAndNeverNotFound) {
+    // From the middle there would be a restart question; giving up asks nothing.
+    Window window("x abbb aba", 1, 1);
+    FindState state = GivingUp();
+    EXPECT_FALSE(FindPattern(window.Context(), state, true));
+    EXPECT_EQ(window.Messages(), std::vector<std::string>{kGaveUp});
+    EXPECT_EQ(window.fake.messages.shown[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(window.Selection(), Sel(1, 1));
+    // A search that is not interactive still tells.
+    Window quiet("abbb", 0, 0);
+    EXPECT_FALSE(FindPattern(quiet.Context(), state, false, 0, 4));
+    EXPECT_EQ(quiet.Messages(), std::vector<std::string>{kGaveUp});
+    // Before the costly place the match is found as usual.
+    Window before("aba abbb", 0, 0);
+    EXPECT_TRUE(FindPattern(before.Context(), state, true));
+    EXPECT_EQ(before.Selection(), Sel(0, 3));
+    EXPECT_TRUE(before.Messages().empty());
+}
+
+TEST(FindReplace, ReplaceAllKeepsWhatItReplacedBeforeGivingUp) {
+    Window window("aba abbb aba", 0, 0);
+    FindState state = GivingUp("X");
+    EXPECT_EQ(ReplaceAll(window.Context(), state), 1);
+    EXPECT_EQ(window.Text(), "X abbb aba");
+    EXPECT_EQ(window.Messages(), std::vector<std::string>{kGaveUp});
+}
+
 TEST(FindReplace, ReplaceAllIsOneChange) {
     Window window("a.a.a", 0, 0);
     FindState state = State("a", "bb");

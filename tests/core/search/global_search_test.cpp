@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@
 namespace tn {
 namespace {
 
+// A log whose directory is the one it was made with, or without one the directory asked for.
 class FakeLogHost final : public IGrepLogHost {
 public:
     explicit FakeLogHost(std::string directory) : directory_(std::move(directory)) {}
     ILogSink& OpenLog(const std::string& title, std::string& directory) override {
         ++opened;
         this->title = title;
-        directory = directory_;
+        asked = directory;
+        if (!directory_.empty())
+            directory = directory_;
         return log;
     }
     void CloseLog(bool matched) override {
@@ -31,6 +35,7 @@ public:
 
     test::RecordingLog log;
     std::string title;
+    std::string asked;
     int opened = 0;
     int closed = 0;
     bool kept = false;
@@ -50,9 +55,10 @@ protected:
         dir_.Write("sub/c.c", "main(\n");
     }
 
-    GrepResult Run(GrepRequest request, const std::string& logDirectory, int threads = 1) {
+    GrepResult Run(GrepRequest request, const std::string& logDirectory, int threads = 1,
+                   IYieldHook* yield = nullptr) {
         host_ = std::make_unique<FakeLogHost>(logDirectory);
-        return RunGlobalSearch(request, *host_, fake_.ui, GrepOptions{threads});
+        return RunGlobalSearch(request, *host_, fake_.ui, GrepOptions{threads, yield});
     }
 
     GrepRequest Request(const std::string& pattern, const std::string& files) {
@@ -79,6 +85,42 @@ TEST_F(GlobalSearch, MatchLinesRelativeToTheLogDirectory) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"a.c(1): int main()", "b.c(1): /* main */",
                                                  "b.c(4): last main", "sub/c.c(1): main("}));
     EXPECT_TRUE(host_->kept);
+    EXPECT_TRUE(fake_.messages.shown.empty());
+}
+
+TEST_F(GlobalSearch, SubfoldersInSearchOrder) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"m", "m/deep", "z"})
+        fs::create_directory(dir_.path() / folder);
+    dir_.Write("B.c", "main\n");
+    dir_.Write("x.h", "main\n");
+    dir_.Write("m/d.c", "main\n");
+    dir_.Write("m/deep/e.c", "main\n");
+    dir_.Write("z/c.c", "main\n");
+    dir_.Write("z/q.h", "main\n");
+    fs::create_symlink("m", dir_.path() / "link");   // a folder's link is not followed
+    fs::create_symlink("x.h", dir_.path() / "lb.c"); // a file's link is a file
+    fs::create_symlink("../x.h", dir_.path() / "sub/lx.c");
+    // Each folder's files in byte order, then its subfolders in byte order.
+    const std::vector<std::string> tree = {
+        "B.c(1): main",      "a.c(1): int main()", "b.c(1): /* main */",  "b.c(4): last main",
+        "lb.c(1): main",     "m/d.c(1): main",     "m/deep/e.c(1): main", "sub/c.c(1): main(",
+        "sub/lx.c(1): main", "z/c.c(1): main"};
+    for (int threads : {1, 4}) {
+        GrepRequest request = Request("main", "*.c");
+        request.includeSubfolders = true;
+        GrepResult result = Run(request, "", threads);
+        EXPECT_EQ(result.matchedFiles, 9);
+        EXPECT_EQ(host_->asked, root_) << "the log is asked to take the search directory";
+        EXPECT_EQ(Lines(), tree) << threads;
+    }
+    // A specification naming a folder stands for its whole tree; one with a folder part for
+    // the tree below that folder; every name is relative to the search directory.
+    GrepRequest request = Request("main", "z m/deep/*.c");
+    request.includeSubfolders = true;
+    Run(request, "");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m/deep/e.c(1): main", "z/c.c(1): main",
+                                                 "z/q.h(1): main"}));
     EXPECT_TRUE(fake_.messages.shown.empty());
 }
 
@@ -120,10 +162,10 @@ TEST_F(GlobalSearch, LongLinesAreSearchedInPieces) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"long.txt(2): fghij" + std::string(40, 'y')}));
 }
 
-TEST_F(GlobalSearch, ALineIsShownUpToANulByte) {
+TEST_F(GlobalSearch, ALineWithANulByteIsListedWhole) {
     dir_.Write("nul.txt", std::string("key\0hidden key\n", 15));
     Run(Request("hidden", "nul.txt"), root_);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"nul.txt(1): key"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string("nul.txt(1): key\0hidden key", 26)}));
 }
 
 TEST_F(GlobalSearch, FileErrorsAreReportedAndTheSearchGoesOn) {
@@ -132,7 +174,7 @@ TEST_F(GlobalSearch, FileErrorsAreReportedAndTheSearchGoesOn) {
     EXPECT_EQ(result.errors, 1);
     ASSERT_EQ(fake_.messages.shown.size(), 1u);
     EXPECT_EQ(fake_.messages.shown[0].text,
-              "Error accessing '" + root_ + "/zz.c'\nAccess denied to this file");
+              "Error accessing '" + root_ + "/zz.c'\nThe file could not be located");
     EXPECT_EQ(fake_.messages.shown[0].style & MB_ICONMASK, MB_ICONSTOP);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"a.c(1): int main()"}));
 }
@@ -163,6 +205,27 @@ TEST_F(GlobalSearch, NothingFound) {
     ASSERT_EQ(fake_.messages.shown.size(), 1u);
     EXPECT_EQ(fake_.messages.shown[0].text, "Cannot find 'absent'");
     EXPECT_EQ(fake_.messages.shown[0].style & MB_ICONMASK, MB_ICONINFORMATION);
+}
+
+// A run of a's that a nested loop may share out in exponentially many ways: without a
+// back-reference the search remembers what failed and finds the match after it; with one it
+// gives up, which is reported for the file and is no "Cannot find".
+TEST_F(GlobalSearch, ASearchThatGivesUpIsReportedNotTakenForNoMatch) {
+    dir_.Write("heavy.txt", std::string(30, 'a') + "cab\n");
+    GrepResult found = Run(Request("\\(a*\\)*b", "heavy.txt"), root_);
+    EXPECT_EQ(found.outcome, GrepOutcome::matched);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"heavy.txt(1): " + std::string(30, 'a') + "cab"});
+
+    GrepResult gaveUp = Run(Request("\\(a*\\)*b\\1", "heavy.txt"), root_);
+    EXPECT_EQ(gaveUp.outcome, GrepOutcome::gaveUp);
+    EXPECT_EQ(gaveUp.gaveUpFiles, 1);
+    EXPECT_EQ(gaveUp.errors, 1);
+    EXPECT_FALSE(host_->kept);
+    ASSERT_EQ(fake_.messages.shown.size(), 1u);
+    EXPECT_EQ(fake_.messages.shown[0].text,
+              "Search gave up in '" + root_ +
+                  "/heavy.txt' at line 1:\nthe regular expression ran out of backtracking space");
+    EXPECT_EQ(fake_.messages.shown[0].style & MB_ICONMASK, MB_ICONSTOP);
 }
 
 TEST_F(GlobalSearch, ParallelRunsWriteWhatASequentialRunWrites) {
@@ -206,6 +269,26 @@ public:
     std::vector<std::string> events;
 };
 
+TEST(GlobalSearchFile, GivingUpEndsTheFileAndIsReportedWithItsLine) {
+    test::TempDir dir;
+    dir.Write("f.txt", "aba\nabbb\naba\n");
+    CompiledRegex pattern;
+    ASSERT_EQ(CompileSearchPattern("\\(a\\)b*\\1", true, false, pattern), kRegexOk);
+    pattern.maxBacktracks = 3; // "abbb" needs four
+    CSearchFile file;
+    FileSearchResult result = SearchFile((dir.path() / "f.txt").string(), "f", true, pattern, file);
+    EXPECT_EQ(result.matchingLines, 1);
+    EXPECT_EQ(result.gaveUpLine, 2);
+    EXPECT_EQ(result.lines, "f(1): aba\n");
+    test::FakeUi fake;
+    test::RecordingLog log;
+    EXPECT_TRUE(DeliverFileResult(result, "/f", false, log, fake.ui));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"f(1): aba", "/f: 1"}));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Search gave up in '/f' at line 2:\nthe regular "
+                                           "expression ran out of backtracking space");
+}
+
 TEST(GlobalSearchFile, AFileErrorEndsTheFileAndIsReportedInItsPlace) {
     test::TempDir dir;
     CompiledRegex pattern;
@@ -213,7 +296,7 @@ TEST(GlobalSearchFile, AFileErrorEndsTheFileAndIsReportedInItsPlace) {
     CSearchFile file;
     FileSearchResult result = SearchFile(dir.path().string(), "d", true, pattern, file);
     EXPECT_TRUE(result.failed);
-    EXPECT_EQ(result.cause, CFileException::generic);
+    EXPECT_EQ(result.cause, CFileException::notRegularFile);
 
     test::FakeUi fake;
     EventLog events;
@@ -224,7 +307,7 @@ TEST(GlobalSearchFile, AFileErrorEndsTheFileAndIsReportedInItsPlace) {
     EXPECT_TRUE(DeliverFileResult(result, "/d", true, events, ui));
     result.lines.clear();
     EXPECT_TRUE(DeliverFileResult(result, "/d", false, events, ui));
-    const std::string report = "message: Error accessing '/d'\nAn unspecified error occurred";
+    const std::string report = "message: Error accessing '/d'\nThis is not a regular file";
     EXPECT_EQ(events.events, (std::vector<std::string>{"d(1): x", report, report, "/d: 1"}));
 }
 

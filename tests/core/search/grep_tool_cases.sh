@@ -26,12 +26,20 @@ printf "Unmatched '\\\\('\n" >expect.paren
 check "bad pattern" 2 empty expect.paren -- grep 'ma\(in' src '*.c'
 printf 'All or part of the path is invalid\n' >expect.path
 check "bad directory" 2 empty expect.path -- grep main nowhere '*.c'
-printf "Error accessing 'src/zz.c'\nAccess denied to this file\n" >expect.missing
+printf "Error accessing 'src/zz.c'\nThe file could not be located\n" >expect.missing
 printf 'src/a.c(1): int main(void)\n' >expect.somematch
 check "a missing file is an error" 2 expect.somematch expect.missing -- grep 'main(' src zz.c a.c
 check "a pattern after --" 0 expect.plain empty -- grep -- main src '*.c'
 check "usage without a file" 2 empty - -- grep main
 check "unknown option" 2 empty - -- grep -x main src '*.c'
+# Thirty a's that a loop of loops could share out in 2^30 ways: found without a
+# back-reference, reported (and never "Cannot find") with one.
+mkdir heavy
+printf 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaacab\n' >heavy/h.txt
+printf 'heavy/h.txt(1): aaaaaaaaaaaaaaaaaaaaaaaaaaaaaacab\n' >expect.heavy
+check "a loop of loops is found" 0 expect.heavy empty -- grep '\(a*\)*b' heavy 'h.txt'
+printf "Search gave up in '%s/heavy/h.txt' at line 1:\nthe regular expression ran out of backtracking space\n" "$PWD" >expect.gaveup
+check "giving up is an error" 2 empty expect.gaveup -- grep '\(a*\)*b\1' heavy 'h.txt'
 
 "$tool" grep --help >help.out 2>&1
 if [ $? -eq 0 ] && head -n 1 help.out | grep -q '^usage: tarnel-tool grep'; then

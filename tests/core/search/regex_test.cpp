@@ -318,11 +318,22 @@ TEST(Regex, FirstByteMap) {
         std::uint8_t emptyMatch;
         std::string mapped; // the bytes in the map, checked when emptyMatch is not 1
     } cases[] = {
-        {"abc", false, 0, "a"},   {"abc", true, 0, "A"},         {"[a-c]x", false, 0, "abc"},
-        {"b?a", false, 0, "ab"},  {"a*b", false, 0, "ab"},       {"$", false, 2, "\r"},
-        {"a?$", false, 2, "a\r"}, {"x+", false, 1, ""},          {"a?", false, 1, ""},
-        {"", false, 1, ""},       {"\\(a\\)\\1", false, 0, "a"}, {"^#inc", false, 0, "#"},
-        {"\\<w", false, 0, "w"},  {"\\(x\\)*y", false, 0, "xy"},
+        {"abc", false, 0, "a"},
+        {"abc", true, 0, "A"},
+        {"[a-c]x", false, 0, "abc"},
+        {"b?a", false, 0, "ab"},
+        {"a*b", false, 0, "ab"},
+        {"$", false, 2, "\r"},
+        {"a?$", false, 2, "a\r"},
+        {"x+", false, 0, "x"},
+        {"a?", false, 1, ""},
+        {"", false, 1, ""},
+        {"\\(a\\)\\1", false, 0, "a"},
+        {"^#inc", false, 0, "#"},
+        {"\\<w", false, 0, "w"},
+        {"\\(x\\)*y", false, 0, "xy"},
+        {"[0-9]+x", false, 0, "0123456789"},
+        {"\\(a*\\)+b", false, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -353,8 +364,9 @@ TEST(Regex, FirstByteMap) {
 
 TEST(Regex, ManyEmptyOptionalGroupsEnd) {
     // Groups from the tenth on record nothing, so each of these is an alternative with an empty
-    // body: the map walk's pending stack grows past 123 entries, and walk and match both grow
-    // exponentially with their number. Both give up in bounded time.
+    // body: the map walk's pending stack grows past 123 entries, and plain backtracking grows
+    // exponentially with their number. The walk gives up on the map; the match remembers the
+    // states that failed and ends with the match.
     const std::string nine = Repeat("\\(\\)", 9);
     const std::string text = "aaaz";
     CompiledRegex few;
@@ -364,7 +376,7 @@ TEST(Regex, ManyEmptyOptionalGroupsEnd) {
     ASSERT_EQ(Compile(many, nine + Repeat("\\(\\)?", 200) + "z"), kRegexOk);
     BuildFirstByteMap(many);
     EXPECT_EQ(many.emptyMatch, 1);
-    EXPECT_EQ(SearchRegex(many, text.data(), 4, 0, 4, nullptr), -2);
+    EXPECT_EQ(SearchRegex(many, text.data(), 4, 0, 4, nullptr), 3);
 }
 
 TEST(Regex, SearchRanges) {
@@ -411,6 +423,14 @@ TEST(Regex, EmptyMatchesAtLineEndsAndTextEnd) {
         {"$", "ab\r\ncd", 0, 1, -1}, // it runs out at 1, where $ does not hold
         {"x*", "aaa", 0, 3, 0},      {"x*", "", 0, 0, -1},
         {"$", "abc", 3, -3, 3},      {"^", "ab\r\ncd", 5, -5, 4},
+        // The end of the range is tried whatever the byte before it: a byte of the map that
+        // fails must not hide the empty match after it.
+        {"\\(ab\\)*$", "xa", 0, 2, 2},
+        {"\\(ab\\)*$", "xb", 0, 2, 2},
+        {"\\(ab\\)*$", "xa\r\n", 0, 2, 2},
+        {"\\(ab\\)?$", "ba\r\n", 1, 1, 2},
+        {"\\(ab\\)*$", "xab", 0, 1, 1}, // a match beginning at the end of the range
+        {"ab", "xab", 0, 1, -1},         // but without an empty match it is not tried
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -442,17 +462,72 @@ TEST(Regex, BacktrackSpaceGrowsTo4096Entries) {
               100001);
 }
 
-TEST(Regex, HeavyBacktrackingEndsAtTheLimit) {
-    // Each a* may take any share of the run: the attempts backtrack in the fourth power of its
-    // length, past the limit, which counts as running out of backtracking space.
+TEST(Regex, PatternsWithoutBackReferencesNeverGiveUp) {
+    const struct {
+        const char* pattern;
+        std::string text;
+        std::int64_t pos;
+        std::int64_t length;
+        std::int64_t group1Start;
+        std::int64_t group1End;
+    } cases[] = {
+        // Plain backtracking tries every way of sharing the a's between the loops.
+        {"\\(a*\\)*b", std::string(30, 'a') + "cab", 31, 2, 31, 32},
+        {"\\(a*a*\\)*b", std::string(30, 'a') + "cab", 31, 2, 31, 32},
+        {"\\(.*\\)*x", std::string(30, 'a') + "\r\nax", 32, 2, 32, 33},
+        {"a*a*a*a*b", std::string(300, 'a'), -1, -1, -1, -1},
+        {"a*a*a*a*b", std::string(300, 'a') + "b", 0, 301, -1, -1},
+        // Every attempt fails after a long run; failures are remembered across attempts.
+        {"\\(a*\\)*b", std::string(3000, 'a') + "cb", 3001, 1, 3001, 3001},
+        {"\\(\\(a*\\)*\\)*$x", std::string(40, 'a') + "$x", 0, 42, 0, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        CompiledRegex re;
+        ASSERT_EQ(Compile(re, c.pattern), kRegexOk);
+        re.maxBacktracks = 1000; // not theirs to reach
+        MatchSpans spans;
+        auto size = static_cast<std::int64_t>(c.text.size());
+        ASSERT_EQ(SearchRegex(re, c.text.data(), size, 0, size, &spans), c.pos);
+        if (c.pos < 0)
+            continue;
+        EXPECT_EQ(spans.end[0] - spans.start[0], c.length);
+        EXPECT_EQ(spans.start[1], c.group1Start);
+        EXPECT_EQ(spans.end[1], c.group1End);
+        EXPECT_EQ(MatchRegexAt(re, c.text.data(), size, c.pos, nullptr), c.length);
+    }
+}
+
+TEST(Regex, BackReferencesKeepTheBacktrackLimit) {
+    // At 0 the loop takes the three b's, then gives them back one by one looking for the a of
+    // the reference: four backtracks and no match. Every other position fails without one.
     CompiledRegex re;
-    Compile(re, "a*a*a*a*b");
-    re.maxBacktracks = 100000;
-    std::string run(200, 'a');
-    EXPECT_EQ(SearchRegex(re, run.data(), 200, 0, 200, nullptr), -2);
-    EXPECT_EQ(SearchRegex(re, "aaaab", 5, 0, 5, nullptr), 0);
-    // Found by the fuzzer as a hang at the default limit: loops over runs of NUL bytes. With
-    // a lower limit the search ends quickly and agrees with the plain loop.
+    ASSERT_EQ(Compile(re, "\\(a\\)b*\\1"), kRegexOk);
+    const std::string text = "abbb";
+    re.maxBacktracks = 4; // exactly reached: not yet out of space
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 4, 0, nullptr), -1);
+    EXPECT_EQ(SearchRegex(re, text.data(), 4, 0, 4, nullptr), -1);
+    re.maxBacktracks = 3;
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 4, 0, nullptr), -2);
+    EXPECT_EQ(SearchRegex(re, text.data(), 4, 0, 4, nullptr), -2);
+    // With the a there, one backtrack finds it.
+    const std::string found = "abbba";
+    re.maxBacktracks = 1;
+    EXPECT_EQ(MatchRegexAt(re, found.data(), 5, 0, nullptr), 5);
+    re.maxBacktracks = 0;
+    EXPECT_EQ(MatchRegexAt(re, found.data(), 5, 0, nullptr), -2);
+    // An exponential pattern with a reference still gives up at the limit, past the share of
+    // backtracks plain attempts get before a memo would be used.
+    CompiledRegex heavy;
+    ASSERT_EQ(Compile(heavy, "\\(a*\\)*b\\1"), kRegexOk);
+    heavy.maxBacktracks = 100000;
+    std::string run = std::string(25, 'a') + "cab";
+    auto size = static_cast<std::int64_t>(run.size());
+    EXPECT_EQ(SearchRegex(heavy, run.data(), size, 0, size, nullptr), -2);
+}
+
+TEST(Regex, FuzzerFoundLoopsOverNulRunsAgreeWithTheRules) {
+    // Found by the fuzzer as a hang: loops over runs of NUL bytes.
     const std::string pattern(
         "\000*\000\000*.+\000W\000+\010\010\022'\010\377\000\366\377\322\000\0059.\306+\000\000",
         29);
@@ -467,13 +542,55 @@ TEST(Regex, HeavyBacktrackingEndsAtTheLimit) {
         "\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\0009\000+\010\010\022'"
         "\010\377\377\377",
         198);
-    CompiledRegex fast;
-    ASSERT_EQ(CompileRegex(pattern, fast), kRegexOk);
-    fast.maxBacktracks = 4096;
-    CompiledRegex plain = fast;
-    auto size = static_cast<std::int64_t>(text.size());
-    EXPECT_EQ(SearchRegex(fast, text.data(), size, 0, size, nullptr),
-              test::ReferenceSearch(plain, text.data(), size, 0, size, nullptr));
+    CompiledRegex re;
+    ASSERT_EQ(CompileRegex(pattern, re), kRegexOk);
+    BuildFirstByteMap(re);
+    test::ReferenceOutcome want = test::ReferenceSearch(re, text, 0, 198, nullptr);
+    ASSERT_TRUE(want.finished);
+    EXPECT_EQ(SearchRegex(re, text.data(), 198, 0, 198, nullptr), want.result);
+}
+
+TEST(Regex, AnyCharInsideAPatternNeverMatchesALineBreak) {
+    const struct {
+        const char* pattern;
+        std::string text;
+        bool fold;
+        std::int64_t pos;
+    } cases[] = {
+        {"a.b", "a\rb axb", false, 4}, {"a.b", "a\nb", false, -1},  {"a..b", "a\r\nb", false, -1},
+        {"a.b", "A\rB", true, -1},     {"a.*b", "a\rb", false, -1}, {"a.+b", "ax\rb", false, -1},
+        {"x\\(.\\)y", "x\ry", false, -1}, {"a.?b", "a\rb ab", false, 4}, {"a.$", "ab\r\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Search(c.pattern, c.text, c.fold).pos, c.pos);
+    }
+}
+
+TEST(Regex, BackReferenceNineNeedsTheNinthGroupClosed) {
+    const std::string nine = "\\(a\\)\\(b\\)\\(c\\)\\(d\\)\\(e\\)\\(f\\)\\(g\\)\\(h\\)\\(i\\)";
+    const struct {
+        std::string pattern;
+        std::string text;
+        std::int64_t pos;
+        std::int64_t length;
+    } cases[] = {
+        {nine + "\\9", "xabcdefghii", 1, 10},
+        {nine + "\\9", "abcdefghia", -1, -1},
+        {nine + "\\8", "abcdefghih", 0, 10},
+        // Before the ninth group is closed the digit is itself.
+        {"\\(a\\)\\9", "aa a9", 3, 2},
+        {"\\(a\\)\\(b\\)\\(c\\)\\(d\\)\\(e\\)\\(f\\)\\(g\\)\\(h\\)\\(i\\9\\)", "abcdefghi9", 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        Found found = Search(c.pattern, c.text);
+        EXPECT_EQ(found.pos, c.pos);
+        EXPECT_EQ(found.length, c.length);
+    }
+    Found found = Search(nine + "\\9", "abcdefghii");
+    EXPECT_EQ(found.spans.start[9], 8);
+    EXPECT_EQ(found.spans.end[9], 9);
 }
 
 TEST(Regex, LoopsOverEmptyBodiesEnd) {

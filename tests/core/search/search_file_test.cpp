@@ -2,11 +2,14 @@
 #include "core/platform/file_exception.h"
 #include "core/search/search_file.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,35 +73,91 @@ TEST(SearchFile, CrLfAcrossReadChunks) {
     }
 }
 
-TEST(SearchFile, OpenAndReadFailures) {
+std::size_t FindX(const void*, std::string_view text) {
+    std::size_t at = text.find('x');
+    return at == std::string_view::npos ? text.size() : at;
+}
+
+// Skipping the pieces without a candidate counts them as reading them one by one would, over
+// lines of every length around a piece and the read chunks, with CR LF and lone CRs.
+TEST(SearchFile, SkippedPiecesAreCountedAsLines) {
+    std::mt19937 random(11);
     test::TempDir dir;
+    for (int round = 0; round < 40; ++round) {
+        std::string content;
+        std::uniform_int_distribution<int> shortLine(0, 80), longLine(200, 900);
+        while (content.size() < 200000) {
+            int length = random() % 8 == 0 ? longLine(random) : shortLine(random);
+            for (int i = 0; i < length; ++i)
+                content += random() % 700 == 0 ? 'x' : random() % 50 == 0 ? '\r' : 'a';
+            content += random() % 4 == 0 ? "\r\n" : "\n";
+        }
+        std::string name = dir.Write("f", content);
+        std::vector<std::pair<std::int64_t, std::string>> expected, skipping;
+        CSearchFile file;
+        file.Open(name);
+        std::string_view piece;
+        for (std::int64_t line = 1; file.NextPiece(piece); ++line)
+            if (piece.find('x') != std::string_view::npos)
+                expected.emplace_back(line, piece);
+        file.Open(name);
+        std::int64_t line = 0;
+        while (file.NextCandidatePiece(FindX, nullptr, piece, line))
+            skipping.emplace_back(++line, piece);
+        ASSERT_EQ(skipping, expected) << round;
+    }
+}
+
+// The cause an opening failure gives, or -1 when the name opened.
+int OpenCause(const std::string& name) {
     CSearchFile file;
     try {
-        file.Open(dir / "missing");
-        FAIL() << "opened a missing file";
+        file.Open(name);
+        return -1;
     } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::accessDenied);
-        EXPECT_EQ(error.fileName, dir / "missing");
+        EXPECT_EQ(error.fileName, name);
+        return error.cause;
     }
-    // A directory opens but cannot be read.
-    file.Open(dir.path().string());
-    char buffer[256];
-    try {
-        file.ReadPiece(buffer, sizeof buffer);
-        FAIL() << "read a directory";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::generic);
-    }
+}
+
+TEST(SearchFile, EachOpeningFailureGivesItsOwnCause) {
+    test::TempDir dir;
+    dir.Write("plain", "x\n");
+    dir.Write("locked", "x\n");
+    chmod((dir / "locked").c_str(), 0);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    std::filesystem::create_symlink("loop2", dir.path() / "loop1");
+    std::filesystem::create_symlink("loop1", dir.path() / "loop2");
+    std::filesystem::create_symlink("gone", dir.path() / "dangling");
+    std::filesystem::create_symlink("plain", dir.path() / "link");
+    const struct {
+        std::string name;
+        int cause;
+    } cases[] = {
+        {dir / "plain", -1},
+        {dir / "link", -1},
+        {dir / "missing", CFileException::fileNotFound},
+        {dir / "dangling", CFileException::fileNotFound},
+        {dir / "plain/x", CFileException::badPath},
+        {dir.path().string(), CFileException::notRegularFile},
+        // Neither a FIFO nobody writes nor a device is opened, let alone waited on.
+        {dir / "fifo", CFileException::notRegularFile},
+        {"/dev/null", CFileException::notRegularFile},
+        {dir / "loop1", CFileException::linkLoop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenCause(c.name), c.cause) << c.name;
+    std::string locked = dir / "locked";
+    EXPECT_EQ(test::RunUnprivileged([&] { return std::to_string(OpenCause(locked)); }),
+              std::to_string(CFileException::accessDenied));
+}
+
+TEST(SearchFile, ClosingTwiceIsAnInvalidHandle) {
+    test::TempDir dir;
+    CSearchFile file;
+    file.Open(dir.Write("f", "x\n"));
     file.Close();
     EXPECT_THROW(file.Close(), CFileException);
-    // A FIFO nobody writes is refused at once, never waited on.
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
-    try {
-        file.Open(dir / "fifo");
-        FAIL() << "opened a FIFO";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.cause, CFileException::accessDenied);
-    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 // Loading and saving the settings: keys and ranges, the file bytes after saving, projects.
 #include "core/settings/app_settings.h"
 
+#include "core/files/file_errors.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/ini_file.h"
 #include "settings_fixture.h"
+#include "support/unprivileged.h"
+
 
 #include <filesystem>
 
@@ -35,7 +40,7 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     settings.iniPath = Path("absent.ini");
     settings.LoadSettings(true);
     EXPECT_EQ(settings.tabSize, 8);
-    EXPECT_EQ(settings.compilerNames[0], "Microsoft C");
+    EXPECT_EQ(settings.compilerNames[0], "GNU C");
     EXPECT_EQ(settings.compilerNames[4], "Other");
     ASSERT_TRUE(settings.store);
     EXPECT_EQ(settings.store->sections().size(), 9u);
@@ -62,11 +67,17 @@ TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
         {"[Settings]\nShiftWidth=9\n", &CAppSettings::shiftWidth, 4},
         {"[Settings]\nShiftWidth=0\n", &CAppSettings::shiftWidth, 4},
         {"[settings]\nShiftWidth = 5 \n", &CAppSettings::shiftWidth, 5},
-        {"[Project]\nEnvironment=zortech c\n", &CAppSettings::compilerSection, 6},
+        {"[Project]\nEnvironment=clang c\n", &CAppSettings::compilerSection, 6},
         {"[Project]\nEnvironment=Other\n", &CAppSettings::compilerSection, 8},
         {"[Project]\nEnvironment=Borland C\n", &CAppSettings::compilerSection, 4},
         {"[Project]\nDebugBuild=1\n", &CAppSettings::debugBuild, 1},
         {"[Project]\nDebugBuild=yes\n", &CAppSettings::debugBuild, 0},
+        {"[Settings]\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\nSyntaxColouring=0\n", &CAppSettings::syntaxColouring, 0},
+        {"[Settings]\nSyntaxColouring=10\n", &CAppSettings::syntaxColouring, 1},
+        {"[Settings]\n", &CAppSettings::lineNumbers, 1},
+        {"[Settings]\nLineNumbers=0\n", &CAppSettings::lineNumbers, 0},
+        {"[Settings]\nLineNumbers=11\n", &CAppSettings::lineNumbers, 1},
     };
     for (const Case& c : cases) {
         CAppSettings settings = Load(c.file);
@@ -193,6 +204,25 @@ TEST_F(AppSettingsTest, SavingReplacesInPlaceAndReplacesTheSession) {
     EXPECT_EQ(settings.mruFiles[0], "") << "the recent files went into the file";
 }
 
+TEST_F(AppSettingsTest, ViewSwitchesAreWrittenOnceTheyWereEverOff) {
+    // Left on, they stay out of the file; turned off they are written, and so is turning
+    // them back on over a stored 0.
+    CAppSettings settings = Load("[Settings]\nLineNumbers=0\n");
+    EXPECT_EQ(settings.lineNumbers, 0);
+    settings.lineNumbers = 1;
+    settings.syntaxColouring = 0;
+    settings.SaveSettings(frame_);
+    const std::string saved = ReadFileBytes(Path("main.ini"));
+    EXPECT_NE(saved.find("LineNumbers=1\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("SyntaxColouring=0\n"), std::string::npos) << saved;
+    CAppSettings again = Load(saved);
+    EXPECT_EQ(again.lineNumbers, 1);
+    EXPECT_EQ(again.syntaxColouring, 0);
+    CAppSettings untouched = Load("[Settings]\nTabSize=4\n");
+    untouched.SaveSettings(frame_);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")).find("SyntaxColouring"), std::string::npos);
+}
+
 TEST_F(AppSettingsTest, SaveSettingsOffStillWritesFontsAndKeyBindings) {
     CAppSettings settings = Load("[Settings]\nSaveSettings=0\nTabSize=8\n");
     EXPECT_EQ(settings.saveSettings, 0);
@@ -216,10 +246,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                                        "[Project]\n"
                                                        "Project=/stale\n"
                                                        "Target=app\n"
-                                                       "Environment=zortech c++\n"
+                                                       "Environment=clang c++\n"
                                                        "DebugBuild=1\n"
-                                                       "[Zortech C++]\n"
-                                                       "Compiler=ztc.com -x\n");
+                                                       "[Clang C++]\n"
+                                                       "Compiler=clang -x\n");
     const std::string mainFile = "[Settings]\n"
                                  "TabSize=6\n"
                                  "ShiftWidth=2\n"
@@ -248,7 +278,7 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
     EXPECT_EQ(settings.recentProjects[1], "/elsewhere");
     std::string value;
     EXPECT_TRUE(settings.GetCompilerValue(310, value));
-    EXPECT_EQ(value, "ztc.com -x");
+    EXPECT_EQ(value, "clang -x");
     EXPECT_TRUE(settings.GetSetting(kSectionProject, "Project", value));
     EXPECT_EQ(value, project);
     EXPECT_EQ(ReadFileBytes(projectFile).find("Project=/stale"), std::string::npos)
@@ -267,10 +297,10 @@ TEST_F(AppSettingsTest, AProjectFileReceivesEverything) {
                                           "Window=0,0,800,600,0\n"
                                           "[Project]\n"
                                           "Target=app\n"
-                                          "Environment=Zortech C++\n"
+                                          "Environment=Clang C++\n"
                                           "DebugBuild=1\n"
-                                          "[Zortech C++]\n"
-                                          "Compiler=ztc.com -x\n"
+                                          "[Clang C++]\n"
+                                          "Compiler=clang -x\n"
                                           "\n"
                                           "[Session]\n"
                                           "File1=/proj/recent.c\n");
@@ -382,6 +412,93 @@ TEST_F(AppSettingsTest, UnreadableSettingsFileIsLeftAlone) {
     EXPECT_FALSE(settings.store);
 }
 
+// A settings file that cannot be written is reported with its cause and what was lost; an
+// unreadable one is never written over.
+TEST_F(AppSettingsTest, FilesThatCannotBeWrittenAreReported) {
+    fs::create_directory(Path("folder.ini"));
+    Write("plain", "a file where a folder should be");
+    const struct {
+        const char* name;
+        std::string iniPath;
+        SettingsSaveFailure failure;
+    } cases[] = {
+        {"unreadable",
+         Path("folder.ini"),
+         {Path("folder.ini"), CIniFile::kUnreadableCause, str::kLostSettings}},
+        {"folder cannot be made",
+         Path("plain/tarnel/tarnel.ini"),
+         {Path("plain/tarnel/tarnel.ini"), CFileException::badPath, str::kLostSettings}},
+    };
+    for (const auto& c : cases) {
+        CAppSettings settings;
+        settings.iniPath = c.iniPath;
+        settings.LoadSettings(true);
+        settings.SaveSettings(frame_);
+        EXPECT_EQ(settings.TakeSaveFailures(), std::vector<SettingsSaveFailure>{c.failure})
+            << c.name;
+        EXPECT_TRUE(settings.TakeSaveFailures().empty()) << "taken once";
+    }
+    EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+    EXPECT_EQ(ReadFileBytes(Path("plain")), "a file where a folder should be");
+
+    CAppSettings fine = Load("[Settings]\nTabSize=4\n");
+    fine.SaveSettings(frame_);
+    EXPECT_TRUE(fine.TakeSaveFailures().empty());
+}
+
+TEST_F(AppSettingsTest, AnUnwritableFolderKeepsTheOldFileAndIsReported) {
+    const std::string folder = Path("locked");
+    fs::create_directory(folder);
+    const std::string ini = Write("locked/tarnel.ini", "[Settings]\nTabSize=4\n");
+    test::OpenToEveryone(dir_.path().string());
+    fs::permissions(ini, fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const std::string result = test::RunUnprivileged([&] {
+        CAppSettings settings;
+        settings.iniPath = ini;
+        settings.LoadSettings(true);
+        settings.tabSize = 6;
+        settings.SaveSettings(frame_);
+        std::vector<SettingsSaveFailure> failures = settings.TakeSaveFailures();
+        if (failures.size() != 1)
+            return std::string("failures: ") + std::to_string(failures.size());
+        return failures[0].path + "|" + FileErrorText(failures[0].cause);
+    });
+    EXPECT_EQ(result, ini + "|" + FileErrorText(CFileException::accessDenied));
+    EXPECT_EQ(ReadFileBytes(ini), "[Settings]\nTabSize=4\n");
+}
+
+TEST_F(AppSettingsTest, AnUnreadableProjectFileIsNeverWrittenOver) {
+    const std::string project = Path("proj");
+    fs::create_directories(project + "/tarnel.ini");
+    CAppSettings settings = Load("[Project]\nProject=" + project + "\n");
+    ASSERT_EQ(settings.projectDir, project);
+    settings.SaveSettings(frame_);
+    EXPECT_EQ(settings.TakeSaveFailures(), (std::vector<SettingsSaveFailure>{
+                                               {project + "/tarnel.ini", CIniFile::kUnreadableCause,
+                                                str::kLostProjectSettings}}));
+    EXPECT_TRUE(fs::is_directory(project + "/tarnel.ini"));
+    EXPECT_NE(ReadFileBytes(Path("main.ini")).find("Project=" + project), std::string::npos)
+        << "the main file is still written";
+}
+
+TEST_F(AppSettingsTest, SaveFailuresAreToldWithFileCauseAndWhatWasLost) {
+    ReportSettingsSaveFailures(
+        ui_.ui, {{"/cfg/tarnel.ini", CIniFile::kUnreadableCause, str::kLostSettings},
+                 {"/p/tarnel.ini", CFileException::diskFull, str::kLostProjectSettings}});
+    ASSERT_EQ(ui_.messages.shown.size(), 2u);
+    EXPECT_EQ(ui_.messages.shown[0].text,
+              "Error saving the settings to '/cfg/tarnel.ini'\n"
+              "The file could not be read, so it was not written over\n"
+              "The settings, the window layout and the recent files were not saved.");
+    EXPECT_EQ(ui_.messages.shown[1].text, "Error saving the settings to '/p/tarnel.ini'\n" +
+                                              FileErrorText(CFileException::diskFull) +
+                                              "\nThe project's settings and its session were "
+                                              "not saved.");
+    EXPECT_EQ(ui_.messages.shown[0].style, MB_OK | MB_ICONEXCLAMATION);
+}
+
 TEST_F(AppSettingsTest, OutOfRangeValuesAreStoredButNotLoaded) {
     CAppSettings settings = Load("[Settings]\nShiftWidth=1\n");
     EXPECT_EQ(settings.shiftWidth, 1) << "the file may hold what the dialog refuses";
@@ -402,6 +519,21 @@ TEST_F(AppSettingsTest, StartOptions) {
     settings.ApplyStartOptions(true, 0);
     EXPECT_EQ(settings.flags, 0x608u);
     EXPECT_EQ(settings.arrange, 0);
+}
+
+TEST_F(AppSettingsTest, AProjectFileThatCannotBeReadIsToldAtLoad) {
+    std::string project = Path("proj");
+    fs::create_directories(project + "/tarnel.ini"); // a directory: no file can be read there
+    CAppSettings settings;
+    settings.iniPath = Write("main.ini", "");
+    settings.projectDir = project;
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectDir, project);
+    EXPECT_FALSE(settings.projectLoadFailure.empty());
+    // A readable one again: nothing to tell.
+    fs::remove(project + "/tarnel.ini");
+    settings.LoadSettings(true);
+    EXPECT_EQ(settings.projectLoadFailure, "");
 }
 
 } // namespace

@@ -125,6 +125,45 @@ TEST_F(SessionTest, UnconsumedSessionIsWrittenBackOrOverlaid) {
     EXPECT_NE(saved.find("Edit01=/named.c,0\nEdit02=/two.c,1\nEditCount=1\n"), std::string::npos);
 }
 
+// A program that dies after a window opened or closed starts again with those windows.
+TEST_F(SessionTest, TheSessionWrittenNowIsWhatTheNextStartRestores) {
+    LoadFile("[Settings]\nTabSize=4\n[Session]\nFile1=/old.c\nEditCount=1\nEdit01=/old.c,0\n");
+    settings_.RestoreSession(windows_, ui_.ui);
+    settings_.tabSize = 6; // changed during the run: written only at the end
+    settings_.AddRecentFile("/new.c", ui_.ui);
+    windows_.windows = {{"/new.c", 0x40 | 0x01}, {"File1", 0x40 | 0x80}, {"/old.c", 0x40 | 0x200}};
+    settings_.WriteSessionNow(windows_, ui_.ui);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")), "[Settings]\nTabSize=4\n"
+                                               "\n"
+                                               "[Session]\n"
+                                               "Edit01=/new.c,1\n"
+                                               "Edit02=/old.c,0\n"
+                                               "EditCount=2\n"
+                                               "File1=/new.c\n"
+                                               "File2=/old.c\n");
+    EXPECT_EQ(Value(kSectionSession, kKeyEditCount), "(missing)") << "the settings held stay";
+    EXPECT_EQ(settings_.mruFiles[0], "/new.c");
+
+    CAppSettings next;
+    next.iniPath = Path("main.ini");
+    next.LoadSettings(true);
+    FakeWindows reopened;
+    next.RestoreSession(reopened, ui_.ui);
+    ASSERT_EQ(reopened.opened.size(), 2u);
+    EXPECT_EQ(reopened.opened[0].path, "/new.c");
+
+    // The last window closed: no count, as at the end.
+    windows_.windows = {};
+    settings_.WriteSessionNow(windows_, ui_.ui);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")).find("Edit"), std::string::npos);
+    // Remember Active Edits off leaves the file alone.
+    settings_.saveWindows = 0;
+    const std::string before = ReadFileBytes(Path("main.ini"));
+    windows_.windows = {{"/x.c", 0x40}};
+    settings_.WriteSessionNow(windows_, ui_.ui);
+    EXPECT_EQ(ReadFileBytes(Path("main.ini")), before);
+}
+
 TEST_F(SessionTest, RecentListsMoveByTheirRule) {
     struct Case {
         std::vector<std::string> before;

@@ -37,24 +37,22 @@ TEST(CompilerPresets, DefaultIdsFollowTheBlockRule) {
 }
 
 TEST_F(AccessTest, CompilerValuesFallBackToThePresetDefaults) {
-    LoadFile("[Microsoft C]\nCompiler=gcc\nLinkArgs=\n");
+    LoadFile("[GNU C]\nCompiler=gcc-12\nLinkLibs=\n");
     struct Case {
         int section;
         unsigned keyId;
         const char* value;
     } cases[] = {
-        {4, str::kOptCompiler, "gcc"}, // stored
-        {4, str::kOptLinkArgs, ""},    // stored empty hides the default
-        {4, str::kOptCompileArgs, "/c /G3d /W3 /D_NTWIN /D_WINDOWS /DWINVER=0x030a"},
+        {4, str::kOptCompiler, "gcc-12"}, // stored
+        {4, str::kOptLinkLibs, ""},       // stored empty hides the default
+        {4, str::kOptCompileArgs, "-c -Wall -Wextra"},
         {4, str::kOptLinkLibsRelease, ""}, // a single blank is empty
-        {5, str::kOptLinkLibsRelease, "nafxcw.lib"},
-        {5, str::kOptCompiler, "cl386.exe /nologo /D_X86_=1"},
-        {6, str::kOptCompiler, "ztc.com"},
-        {7, str::kOptHelpEnv, "upshot"},
-        {7, str::kOptGrepFiles, "*.cpp *.h *.rc"},
-        {6, str::kOptFileFilter,
-         "Source (*.c,*.h)|*.c;*.h|Resources (*.def,*.dlg,*.rc)|"
-         "*.def;*.dlg;*.rc|All Files (*.*)|*.*|"},
+        {5, str::kOptLinkLibs, "-lm"},
+        {5, str::kOptCompiler, "g++"},
+        {6, str::kOptCompiler, "clang"},
+        {7, str::kOptHelpEnv, "$keywords.hlp"},
+        {7, str::kOptGrepFiles, "*.cpp *.cc *.cxx *.h *.hpp"},
+        {6, str::kOptFileFilter, "Source (*.c,*.h)|*.c;*.h|All Files (*.*)|*.*|"},
         {8, str::kOptCompiler, ""}, // Other has no defaults
     };
     for (const Case& c : cases) {
@@ -66,22 +64,22 @@ TEST_F(AccessTest, CompilerValuesFallBackToThePresetDefaults) {
 TEST_F(AccessTest, CompilerValuesSetAndRemoved) {
     std::string project = Path("p");
     std::filesystem::create_directory(project);
-    Write("p/tarnel.ini", "[Zortech C]\nRC=myrc\nLinker=mylink\n");
+    Write("p/tarnel.ini", "[Clang C]\nRC=myrc\nLinker=mylink\n");
     settings_.projectDir = project;
     LoadFile("");
     settings_.compilerSection = 6;
     EXPECT_EQ(Compiler(str::kOptRC), "myrc");
-    settings_.SetCompilerValue("Debugger", "gdb");
+    settings_.SetCompilerValue("Debugger", "lldb");
     settings_.SetCompilerValue(str::kOptBuilder, "");
-    EXPECT_EQ(Compiler(str::kOptDebugger), "gdb");
+    EXPECT_EQ(Compiler(str::kOptDebugger), "lldb");
     EXPECT_EQ(Compiler(str::kOptBuilder), "");
     settings_.RemoveCompilerValue(str::kOptBuilder, false);
-    EXPECT_EQ(Compiler(str::kOptBuilder), "make.exe");
+    EXPECT_EQ(Compiler(str::kOptBuilder), "make");
     settings_.RemoveCompilerValue(str::kOptRC, true);
-    EXPECT_EQ(Compiler(str::kOptRC), "zrc.com");
-    EXPECT_EQ(ReadFileBytes(project + "/tarnel.ini"), "[Zortech C]\nLinker=mylink\n");
+    EXPECT_EQ(Compiler(str::kOptRC), "");
+    EXPECT_EQ(ReadFileBytes(project + "/tarnel.ini"), "[Clang C]\nLinker=mylink\n");
     settings_.compilerSection = 4;
-    EXPECT_EQ(Compiler(str::kOptDebugger), "windbg.exe") << "each preset has its own section";
+    EXPECT_EQ(Compiler(str::kOptDebugger), "gdb --args") << "each preset has its own section";
 }
 
 TEST_F(AccessTest, ProjectValues) {
@@ -138,8 +136,8 @@ TEST_F(AccessTest, NoStoreMeansNoSettings) {
     settings.BeginSettingEnum(kSectionSettings);
     std::string key;
     EXPECT_FALSE(settings.NextSetting(key, value));
-    EXPECT_TRUE(settings.GetCompilerValue(str::kOptRC, value));
-    EXPECT_EQ(value, "rc.exe");
+    EXPECT_TRUE(settings.GetCompilerValue(str::kOptBuilder, value));
+    EXPECT_EQ(value, "make");
     test::FakeWindows windows;
     settings.SaveSession(windows, ui_.ui);
     settings.RestoreSession(windows, ui_.ui);

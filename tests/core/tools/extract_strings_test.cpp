@@ -122,6 +122,7 @@ TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
                               "[^\\x01]+",
                               "..*z",
                               "q\\(r\\)\\1",
+                              "\\(a*b*\\)*z", /* a required byte after loops of loops */
                               "[ -~]+\f" /* matches that fail only at their end */};
     std::mt19937 random(5);
     for (int round = 0; round < 60; ++round) {
@@ -151,9 +152,18 @@ TEST(ExtractStrings, OverAListOfFiles) {
     EXPECT_EQ(log.lines, (Result{"a.bin(0x0002): word", "b.bin(0x0001): text"}));
     EXPECT_EQ(summary.filesScanned, 2);
     EXPECT_EQ(summary.failures, 1);
+    // Each file is reported to the cancel box as its reading starts.
+    EXPECT_EQ(yield.reading, (Result{dir / "a.bin", dir / "b.bin", dir / "missing.bin"}));
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text,
               "Error accessing '" + dir / "missing.bin" + "'\nThe file could not be located");
+
+    test::RecordingLog quoted;
+    dir.Write("with blank.bin", "spaced");
+    ExtractStrings("\"" + dir / "with blank.bin" + "\" a.bin", dir.path().string(), pattern, quoted,
+                   yield, fake.ui);
+    EXPECT_EQ(quoted.lines, (Result{"with blank.bin(0x0000): spaced"}))
+        << "a quoted name keeps its blank; a.bin is not in the current directory";
 
     test::RecordingLog elsewhere;
     ExtractStrings(dir / "a.bin", "/nowhere", pattern, elsewhere, yield, fake.ui);
@@ -177,6 +187,43 @@ TEST(ExtractStrings, CancelStopsTheScanAndKeepsItsLines) {
     EXPECT_EQ(fake.beeper.beeps[0], kDefaultBeep);
     ASSERT_EQ(fake.status.messages.size(), 1u);
     EXPECT_EQ(fake.status.messages[0].text, "Operation cancelled!");
+}
+
+// "\(a\)b*\1" needs one backtrack to match "aba" and four to fail on "abbb": held to three it
+// gives up there, which ends that file with what was listed before, and the next file is
+// scanned.
+TEST(ExtractStrings, GivingUpEndsTheFileAndIsReported) {
+    test::TempDir dir;
+    dir.Write("a.bin", std::string("\0aba\0abbb\0aba", 13));
+    dir.Write("b.bin", std::string("\0aba", 4));
+    CompiledRegex pattern = Compiled("\\(a\\)b*\\1");
+    pattern.maxBacktracks = 3;
+    test::RecordingLog log;
+    CountingYield yield;
+    test::FakeUi fake;
+    ExtractSummary summary =
+        ExtractStrings(dir / "*.bin", dir.path().string(), pattern, log, yield, fake.ui);
+    EXPECT_EQ(log.lines, (Result{"a.bin(0x0001): aba", "b.bin(0x0001): aba"}));
+    EXPECT_EQ(summary.filesScanned, 2);
+    EXPECT_EQ(summary.gaveUp, 1);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Extract Strings gave up in 'a.bin' at offset 0x0005:\n"
+                                           "the regular expression ran out of backtracking space");
+    EXPECT_EQ(fake.messages.shown[0].style & MB_ICONMASK, MB_ICONSTOP);
+}
+
+TEST(ExtractStrings, NestedLoopsOverLongRunsEnd) {
+    // Plain backtracking would try 2^100 ways of sharing the run at its first offset.
+    std::string run(100, 'a');
+    EXPECT_EQ(Extract(run + "cab", "\\(a*\\)*b"), Result{"f.bin(0x0065): ab"});
+}
+
+TEST(ExtractStrings, ARequiredByteBeyondTheFirstBlockIsWaitedFor) {
+    // No z in the first filling: the offsets before it are skipped, but not those of the last
+    // 1 KB, whose attempts see the next block.
+    std::string file = std::string(kExtractBufferSize - 1, 'b') + "az";
+    EXPECT_EQ(Extract(file, "[ab]?z"), Result{"f.bin(0x83ff): az"});
+    EXPECT_EQ(Extract(file + std::string(100, 'b'), "[ab]?q"), Result{});
 }
 
 TEST(ExtractStrings, PatternErrors) {

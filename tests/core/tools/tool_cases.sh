@@ -46,4 +46,10 @@ check "strings: a missing file" 2 expect.partial expect.nobin -- strings a.bin m
 printf 'Invalid regular expression\n' >expect.badpattern
 check "strings: an invalid pattern" 2 empty expect.badpattern -- strings -p '[a' a.bin
 check "strings: usage" 2 empty - -- strings
+# 100 a's, "c", "ab": plain backtracking of the loop of loops would never end.
+awk 'BEGIN { for (i = 0; i < 100; i++) printf "a"; printf "cab" }' >heavy.bin
+printf 'heavy.bin(0x0065): ab\n' >expect.heavy
+check "strings: a loop of loops ends" 0 expect.heavy empty -- strings -p '\(a*\)*b' heavy.bin
+printf "Extract Strings gave up in 'heavy.bin' at offset 0x0000:\nthe regular expression ran out of backtracking space\n" >expect.gaveup
+check "strings: giving up is an error" 2 empty expect.gaveup -- strings -p '\(a*\)*b\1' heavy.bin
 finish

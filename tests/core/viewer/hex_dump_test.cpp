@@ -43,6 +43,26 @@ TEST(DumpLine, CharacterColumn) {
     }
 }
 
+// A short last line keeps the group spacing of a full one, and its characters start where a
+// full line's do.
+TEST(DumpLine, ShortLastLinesKeepTheGroupSpacing) {
+    const struct {
+        std::size_t bytes;
+        const char* line;
+    } cases[] = {
+        {5, "       0: 61626364 65                          abcde"},
+        {7, "       0: 61626364 656667                      abcdefg"},
+        {8, "       0: 61626364 65666768                    abcdefgh"},
+        {9, "       0: 61626364 65666768 69                 abcdefghi"},
+        {12, "       0: 61626364 65666768 696A6B6C           abcdefghijkl"},
+        {13, "       0: 61626364 65666768 696A6B6C 6D        abcdefghijklm"},
+        {15, "       0: 61626364 65666768 696A6B6C 6D6E6F    abcdefghijklmno"},
+    };
+    const std::string letters = "abcdefghijklmnop";
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDumpLine(0, letters.substr(0, c.bytes)), c.line) << c.bytes;
+}
+
 TEST(DumpLine, GroupsAndAddresses) {
     std::string bytes;
     for (int i = 0; i < 16; ++i)
@@ -97,6 +117,10 @@ TEST(GotoAddress, RecordAndColumnOfTheAddressedByte) {
         {0x1005, 4, {3, 21}},
         {0x8000000000000013, 0x100, {1, 16}} /* the top bit is cleared */,
         {0x20, 0, {0, 10}} /* an empty file */,
+        {0x40, 4, {3, 10}} /* the record just past the last */,
+        {0x47, 4, {3, 25}},
+        {0x4F, 4, {3, 43}},
+        {0x3F, 4, {3, 43}} /* the last byte of the last record */,
     };
     for (const Case& c : cases)
         EXPECT_EQ(HexGotoPosition(c.address, c.records), c.target) << std::hex << c.address;

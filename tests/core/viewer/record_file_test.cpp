@@ -98,6 +98,34 @@ TEST(FixedRecordFile, ReadingBackwardsRefillsOnlyBeforeTheBufferStart) {
     EXPECT_EQ(fillStarts, (std::vector<std::int64_t>{4784 - 2048, 2720 - 2048, 0}));
 }
 
+// A jump leaves the buffer where it was until the next read; jumping back into or to the
+// start of that old buffer must still read from the file's right place.
+TEST(FixedRecordFile, FarJumpForwardThenBackWithoutARead) {
+    TempDir dir;
+    const std::string bytes = PatternBytes(200000);
+    struct Case {
+        std::int64_t first, far, back;
+    } cases[] = {
+        {0, 10000, 0},     // back to the old buffer's start
+        {0, 10000, 1},     // back inside the old buffer
+        {0, 10000, 255},   // the old buffer's last whole record
+        {300, 12000, 300}, // a buffer that does not start at the file's start
+        {300, 12000, 173}, // before that buffer's start
+        {5000, 10, 5000},  // a far jump backwards, then forward again
+    };
+    for (const Case& c : cases) {
+        CFixedRecordFile file(16);
+        ASSERT_TRUE(file.Open(dir.Write("f", bytes), RecordOpenMode::read, nullptr));
+        ASSERT_EQ(file.SeekRecord(c.first), c.first);
+        ASSERT_EQ(ReadCurrent(file), bytes.substr(static_cast<std::size_t>(c.first) * 16, 16));
+        ASSERT_EQ(file.SeekRecord(c.far), c.far);
+        ASSERT_EQ(file.SeekRecord(c.back), c.back);
+        EXPECT_EQ(ReadCurrent(file), bytes.substr(static_cast<std::size_t>(c.back) * 16, 16))
+            << c.first << " " << c.far << " " << c.back;
+        EXPECT_EQ(ReadCurrent(file), bytes.substr(static_cast<std::size_t>(c.back + 1) * 16, 16));
+    }
+}
+
 TEST(FixedRecordFile, RecordsOfAnySizeStayWholeAcrossTheBuffer) {
     TempDir dir;
     std::string bytes = PatternBytes(10000);

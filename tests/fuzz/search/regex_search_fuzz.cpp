@@ -1,5 +1,5 @@
-// Searching random texts with random patterns: SearchRegex agrees with the plain search loop,
-// and every match lies inside the text.
+// Searching random texts with random patterns: SearchRegex agrees with the plain rules, and
+// every match lies inside the text.
 #include "core/search/compiled_regex.h"
 #include "reference_search.h"
 
@@ -22,17 +22,29 @@ void CheckSpans(const tn::MatchSpans& spans, std::int64_t at, std::int64_t size)
     }
 }
 
+bool HasBackReference(const tn::CompiledRegex& re) {
+    for (int i = 0; i < re.used; ++i)
+        if (re.code[i] == 14)
+            return true;
+    return false;
+}
+
+// The engine may give up only on a back-reference or past 4096 pending alternatives; the
+// rules' step budget keeps exponential cases from stalling the fuzzer.
 void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::int64_t start,
              std::int64_t range) {
     tn::CompiledRegex fast = compiled;
-    tn::CompiledRegex plain = compiled;
     auto size = static_cast<std::int64_t>(text.size());
     tn::MatchSpans fastSpans;
     tn::MatchSpans plainSpans;
+    tn::test::ReferenceOutcome want =
+        tn::test::ReferenceSearch(compiled, text, start, range, &plainSpans, 1 << 20);
+    if (!want.finished)
+        return;
     std::int64_t got = tn::SearchRegex(fast, text.data(), size, start, range, &fastSpans);
-    std::int64_t want =
-        tn::test::ReferenceSearch(plain, text.data(), size, start, range, &plainSpans);
-    if (got != want)
+    if (got == -2 && (HasBackReference(compiled) || want.deepest > 4096))
+        return;
+    if (got != want.result)
         std::abort();
     if (got >= 0) {
         CheckSpans(fastSpans, got, size);
@@ -44,9 +56,8 @@ void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::in
 } // namespace
 
 // Byte 0: the pattern's length (up to 63); byte 1: case folding and where the search starts;
-// then the pattern and the text (at most 512 bytes). Backtracking patterns cost a power of the
-// text's length per search, so attempts are held to fewer backtracks than the default; the
-// plain loop runs the same attempts and so gives up at the same places.
+// then the pattern and the text (at most 512 bytes). Patterns with back-references are held to
+// fewer backtracks than the default, so that their exponential cases end quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
@@ -56,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data + 2 + patternLength), textLength);
     tn::CompiledRegex re;
     re.caseFold = data[1] & 1;
-    re.maxBacktracks = 4096;
     if (tn::CompileRegex(pattern, re) != tn::kRegexOk)
         return 0;
+    if (HasBackReference(re))
+        re.maxBacktracks = 4096;
     tn::BuildFirstByteMap(re);
     auto length = static_cast<std::int64_t>(text.size());
     std::int64_t start = length == 0 ? 0 : (data[1] >> 1) % (length + 1);

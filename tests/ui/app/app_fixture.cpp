@@ -27,6 +27,7 @@ bool AppTest::Start(std::vector<std::string> arguments) {
     ui::AppServices services{messages, beeper, clock,     locks,       regional,
                              dialogs,  &help,  documents, programPath, dir / "user.ini"};
     app_ = std::make_unique<ui::CTnApp>(services);
+    app_->SetRecoveryRoot(recoveryRoot);
     arguments.insert(arguments.begin(), {"-i", ini});
     bool started = app_->InitInstance(arguments);
     Pump();

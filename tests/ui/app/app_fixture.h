@@ -54,6 +54,7 @@ protected:
     ui::IDocumentFactory* documents = nullptr; // plain windows unless a test sets one
     std::string ini;
     std::string programPath;
+    std::string recoveryRoot; // none: the program keeps no copies of unsaved documents
     std::unique_ptr<ui::CTnApp> app_;
 
 private:

@@ -58,7 +58,8 @@ public:
     bool num = false;
 };
 
-// Help calls recorded: "context FILE N", "partialkey FILE KEY", "index FILE", "quit".
+// Help calls recorded: "context FILE N", "partialkey FILE KEY", "man S,S WORD", "index FILE",
+// "quit".
 class FakeHelp final : public IHelpService {
 public:
     bool HelpContext(const std::string& file, int topic) override {
@@ -67,6 +68,14 @@ public:
     }
     bool HelpPartialKey(const std::string& file, const std::string& key) override {
         calls.push_back("partialkey " + file + " " + key);
+        return true;
+    }
+    bool HelpManualPage(const std::vector<std::string>& sections,
+                        const std::string& word) override {
+        std::string list;
+        for (const std::string& section : sections)
+            list += (list.empty() ? "" : ",") + section;
+        calls.push_back("man " + list + " " + word);
         return true;
     }
     bool HelpIndex(const std::string& file) override {

@@ -153,6 +153,48 @@ TEST_F(FileEditCommands, EditingCommandsComeFromKeysMenusAndThePopup) {
     EXPECT_EQ(window->Edit().GetText(), "ABC\r\nyx\r\n");
 }
 
+TEST_F(FileEditCommands, UndoAndRedoWalkBackToTheSavedTextAndForward) {
+    const std::string path = dir.Write("undo.c", "int x;\r\n");
+    Start({path});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    window->Edit().Extensions().SetSelection(6, 6);
+    Type(" int y;");
+    EXPECT_EQ(window->Edit().GetText(), "int x; int y;\r\n");
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Modified");
+    QAction* redo = MenuItem(Frame(), kCmdRedo);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(redo->isEnabled()) << "nothing undone yet";
+    EXPECT_EQ(redo->text().toStdString(), "&Redo\tCtrl+Y");
+    QAction* undo = MenuItem(Frame(), kCmdUndo);
+    ASSERT_FALSE(undo->associatedObjects().isEmpty());
+    const QList<QAction*> edit =
+        qobject_cast<QWidget*>(undo->associatedObjects().front())->actions();
+    ASSERT_GT(edit.indexOf(redo), 0);
+    EXPECT_EQ(edit.indexOf(redo), edit.indexOf(undo) + 1) << "Redo follows Undo";
+    int undos = 0;
+    while (window->Edit().CanUndo()) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ++undos;
+    }
+    EXPECT_EQ(window->Edit().GetText(), "int x;\r\n");
+    EXPECT_GE(undos, 2) << "a word at a time";
+    EXPECT_FALSE(window->IsModified()) << "back at the saved text";
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
+    EXPECT_FALSE(MenuItem(Frame(), kSave)->isEnabled());
+    EXPECT_TRUE(MenuItem(Frame(), kCmdRedo)->isEnabled());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(window->IsModified());
+    MenuItem(Frame(), kCmdRedo)->trigger();
+    Pump();
+    while (window->Edit().CanRedo())
+        Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->Edit().GetText(), "int x; int y;\r\n");
+    beeper.beeps.clear();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(beeper.beeps.size(), 1u) << "nothing left to redo beeps";
+}
+
 TEST_F(FileEditCommands, MenusFollowTheDocumentsState) {
     const std::string path = dir.Write("state.c", "text\r\n");
     Start({path});
@@ -359,7 +401,7 @@ TEST_F(FileEditCommands, HelpOnTheWordReachesTheHelpService) {
     Key(Qt::Key_F1, Qt::ControlModifier); // Help:Environment
     ASSERT_EQ(help.calls.size(), 1u);
     EXPECT_EQ(help.calls[0].rfind("partialkey ", 0), 0u) << help.calls[0];
-    EXPECT_NE(help.calls[0].find("msc.hlp while"), std::string::npos) << help.calls[0];
+    EXPECT_NE(help.calls[0].find("keywords.hlp while"), std::string::npos) << help.calls[0];
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the hexadecimal view's place, the command line and the session.
 #include "file_edit_fixture.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
@@ -11,6 +12,9 @@
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace tn::test {
 namespace {
@@ -156,6 +160,59 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
     Pump();
     ASSERT_NE(Active(), nullptr) << "text again";
     EXPECT_EQ(Frame().Children().size(), 1u);
+}
+
+// A file the edit window cannot hold is never read into one; the user may take the
+// hexadecimal view instead, or nothing.
+TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
+    const std::string huge = dir / "huge.log";
+    std::filesystem::resize_file(dir.Write("huge.log", ""), kEditWindowLimit + 1); // sparse
+    const std::string small = dir.Write("small.c", std::string(4000, 'x') + "\r\n");
+    Start();
+    const struct {
+        std::string path;
+        std::optional<std::uint64_t> free;
+        int answer;
+        std::string question;
+        bool hexView;
+    } cases[] = {
+        {huge, std::nullopt, IDNO,
+         "The file '" + huge + "' is 1.5 GB, more than an edit window can hold (1.5 GB).", false},
+        {huge, std::nullopt, IDYES, "", true},
+        {small, 10000, IDNO,
+         "Editing the file '" + small +
+             "' (4.0 KB) takes about 12.0 KB of memory, and 10.0 KB "
+             "is free.",
+         false},
+        {small, 10000, IDYES, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.answer == IDYES ? " yes" : " no"));
+        factory.SetMemoryProbe([&] { return c.free; });
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        EXPECT_EQ(Frame().OpenFile(c.path, std::nullopt), c.hexView);
+        Pump();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        if (!c.question.empty()) {
+            EXPECT_EQ(messages.shown[0].text,
+                      c.question + "\nOpen it read-only in the hexadecimal view instead?");
+        }
+        EXPECT_EQ(messages.shown[0].style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(Active(), nullptr) << "never an edit window";
+        ASSERT_EQ(Frame().Children().size(), c.hexView ? 1u : 0u);
+        if (c.hexView) {
+            EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenHexView);
+            EXPECT_TRUE(Frame().ActiveChild()->flags & ui::kOpenReadOnly);
+            Frame().ActiveChild()->DestroyWindow();
+            Pump();
+        }
+    }
+    factory.SetMemoryProbe([] { return std::optional<std::uint64_t>(3 * 4002); });
+    messages.shown.clear();
+    ASSERT_TRUE(Frame().OpenFile(small, std::nullopt)) << "exactly enough memory";
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(Active(), nullptr);
 }
 
 TEST_F(FileEditWindow, WithoutTheHexViewViewInHexOpensReadOnlyText) {

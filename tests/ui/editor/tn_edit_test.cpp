@@ -6,6 +6,7 @@
 #include "text_buffer_conformance.h"
 #include "ui_fakes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -192,6 +193,37 @@ TEST_F(EditControl, KeysGoThroughTheTypingRules) {
     }
 }
 
+// Typing is undone a word or a line at a time; a replacement in between is a step of its own.
+TEST_F(EditControl, TypingIsUndoneAWordOrALineAtATime) {
+    owner.flags = kWindowMaintainIndent;
+    edit->SetText("x");
+    edit->SetSel(1, 1);
+    QTest::keyClicks(edit.get(), " int main(");
+    QTest::keyClick(edit.get(), Qt::Key_Return);
+    QTest::keyClicks(edit.get(), "ab");
+    edit->ReplaceSel("!");
+    QTest::keyClicks(edit.get(), "cd");
+    ASSERT_EQ(edit->GetText(), "x int main(\r\nab!cd");
+    const char* steps[] = {"x int main(\r\nab!",
+                           "x int main(\r\nab",
+                           "x int main(\r\n",
+                           "x int main(",
+                           "x int ",
+                           "x "};
+    for (const char* text : steps) {
+        ASSERT_TRUE(edit->Undo());
+        EXPECT_EQ(edit->GetText(), text);
+    }
+    ASSERT_TRUE(edit->Undo());
+    EXPECT_EQ(edit->GetText(), "x");
+    EXPECT_FALSE(edit->CanUndo());
+    EXPECT_FALSE(edit->GetModify());
+    while (edit->Redo()) {
+    }
+    EXPECT_EQ(edit->GetText(), "x int main(\r\nab!cd");
+    EXPECT_TRUE(edit->GetModify());
+}
+
 TEST_F(EditControl, CtrlHomeAndEndRememberThePreviousPosition) {
     edit->SetText("one\r\ntwo\r\nthree");
     edit->SetSel(6, 6);
@@ -222,6 +254,56 @@ TEST_F(EditControl, ChangesReachTheListenerOnceEach) {
     EXPECT_EQ(listener.changes, 1);
     QTest::keyClicks(edit.get(), "!");
     EXPECT_GE(listener.changes, 2);
+}
+
+// A large text goes into a document without styles and gets an accessible interface without
+// the text (the edit component's own counts characters from the start at every caret move);
+// the control still works as before, and a small text afterwards gets the full ones back.
+TEST_F(EditControl, LargeTextsGetAPlainDocumentThatWorksTheSame) {
+    const std::string firstLine = "x = foo_bar2(y);\r\n";
+    std::string large = firstLine;
+    large.resize(CTnEdit::kPlainDocumentBytes + 1000, 'z');
+    large += "\r\nend";
+    edit->SetTabWidth(4);
+    edit->SetText(large);
+    using Base = QsciScintillaBase;
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_GETDOCUMENTOPTIONS),
+              Base::SC_DOCUMENTOPTION_STYLES_NONE);
+    EXPECT_EQ(edit->GetTextLength(), large.size());
+    EXPECT_EQ(edit->GetLineCount(), 3u);
+    EXPECT_EQ(edit->GetTabWidth(), 4);
+    EXPECT_FALSE(edit->CanUndo());
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(edit.get());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->textInterface(), nullptr);
+
+    DoubleClick(LinePoint(CharX(6), 0));
+    EXPECT_EQ(Sel(), Range(4, 12)) << "the word characters hold in the new document";
+    edit->SetSel(large.size(), large.size());
+    TypeText("!");
+    EXPECT_EQ(edit->GetTextLength(), large.size() + 1);
+    EXPECT_EQ(edit->GetText().substr(large.size() - 3), "end!");
+    EXPECT_GE(listener.changes, 1);
+    EXPECT_TRUE(edit->GetModify());
+    EXPECT_TRUE(edit->CanUndo());
+
+    edit->SetText("small");
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_GETDOCUMENTOPTIONS), Base::SC_DOCUMENTOPTION_DEFAULT);
+    EXPECT_EQ(edit->GetTabWidth(), 4);
+    QAccessibleInterface* full = QAccessible::queryAccessibleInterface(edit.get());
+    ASSERT_NE(full, nullptr);
+    EXPECT_NE(full->textInterface(), nullptr);
+}
+
+TEST_F(EditControl, ChangesAndUndoReachTheListener) {
+    edit->SetText("abc");
+    edit->SetSel(1, 2);
+    TypeText("X");
+    const int afterTyping = listener.changes;
+    EXPECT_GE(afterTyping, 1);
+    edit->Undo();
+    EXPECT_GT(listener.changes, afterTyping) << "an undo is a change too";
+    EXPECT_EQ(edit->GetText(), "abc");
 }
 
 TEST_F(EditControl, DoubleClickSelectsAWordOrOneCharacter) {

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <filesystem>
+
 namespace tn::test {
 namespace {
 
@@ -122,6 +124,23 @@ TEST_F(CommandTest, AWindowThatRefusesStopsTheCloseDown) {
     EXPECT_NE(Ini().find("[Settings]"), std::string::npos);
 }
 
+// Exit with a settings file that cannot be written tells the user instead of losing the
+// settings silently, and leaves what is there alone.
+TEST_F(CommandTest, ExitTellsWhenTheSettingsCannotBeSaved) {
+    ASSERT_TRUE(Start());
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+    Frame().OnCommand(kCmdExit);
+    Pump();
+    EXPECT_TRUE(Frame().ClosedDown());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Error saving the settings to '" + ini +
+                  "'\nThe file could not be read, so it was not written over\n"
+                  "The settings, the window layout and the recent files were not saved.");
+    EXPECT_TRUE(std::filesystem::is_directory(ini));
+}
+
 TEST_F(CommandTest, SaveAllStopsAtTheFirstWindowThatFails) {
     ScriptedFactory factory;
     documents = &factory;
@@ -180,10 +199,20 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
 
 TEST_F(CommandTest, CommandsOfLaterPartsOnlyBeep) {
     ASSERT_TRUE(Start());
-    for (unsigned id : {1002u, 3010u, 5005u, 6000u})
+    for (unsigned id : {1002u, 3010u, 3001u})
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
-    EXPECT_EQ(beeper.beeps.size(), 4u);
+    EXPECT_EQ(beeper.beeps.size(), 3u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
+}
+
+TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
+    ASSERT_TRUE(Start());
+    for (unsigned id : {kCmdConfigureProject, kCmdCompile, kCmdLink, kCmdBuild, kCmdBuildTarget,
+                        kCmdDebug, kCmdTest, kCmdViewLog})
+        EXPECT_TRUE(Frame().OnCommand(id)) << id;
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>(8, MB_ICONEXCLAMATION));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(Frame().Runner().running);
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {

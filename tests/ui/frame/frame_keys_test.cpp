@@ -6,6 +6,7 @@
 #include "core/resources/command_table.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/key_mapping.h"
+#include "ui/search/find_replace_dialog.h"
 
 #include <QTest>
 
@@ -45,8 +46,9 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeyCodes) {
 
 TEST(AcceleratorTable, FirstMatchWinsWithTheModifiersAsHeld) {
     ui::CAcceleratorTable table = ui::CAcceleratorTable::Shipped();
-    EXPECT_EQ(table.Entries().size(), 42u);
+    EXPECT_EQ(table.Entries().size(), 43u);
     EXPECT_EQ(table.Find({1 | 8, 'N'}), 1001u);
+    EXPECT_EQ(table.Find({1 | 8, 'Y'}), 2002u);
     EXPECT_EQ(table.Find({1 | 4, 0x09}), 2011u);
     EXPECT_EQ(table.Find({1 | 4 | 8, 0x70}), 8006u);
     EXPECT_FALSE(table.Find({1 | 16, 'N'}));
@@ -85,9 +87,11 @@ TEST_F(KeyTest, KeysOfAGreyedPopupDoNothingWhileGreyedItemsAnswerThemselves) {
     EXPECT_TRUE(beeper.beeps.empty());
     NewWindow();
     Key(Qt::Key_F8); // Replace, greyed by the plain window, still reaches its command
-    EXPECT_EQ(beeper.beeps.size(), 1u);
-    Key(Qt::Key_F5); // Find is enabled, and beeps for now
-    EXPECT_EQ(beeper.beeps.size(), 2u);
+    ASSERT_NE(Frame().FindDialog(), nullptr);
+    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    Key(Qt::Key_F5); // Find only brings the open dialog to the front
+    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    EXPECT_TRUE(beeper.beeps.empty());
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -88,6 +88,25 @@ TEST_F(HelpViewerTest, PartialKeysShowOneTopicOrTheSearchBox) {
     EXPECT_EQ(viewer.CurrentTopic(), 11);
 }
 
+TEST_F(HelpViewerTest, ManualPagesShowAsTextOrSayThereIsNone) {
+    ASSERT_TRUE(viewer.HelpManualPage({"2", "3"}, "printf"));
+    EXPECT_TRUE(viewer.TopicText().contains("formatted output conversion"))
+        << viewer.TopicText().toStdString();
+    EXPECT_EQ(viewer.windowTitle(), "printf - manual page");
+    EXPECT_FALSE(viewer.TopicText().contains('\b'));
+    // Section 1 is not asked for: "ls" has no page in 2 and 3.
+    EXPECT_FALSE(viewer.HelpManualPage({"2", "3"}, "ls"));
+    EXPECT_EQ(viewer.TopicText().trimmed(),
+              "No manual entry for 'ls' in the sections 2, 3 of the manual.");
+    // A word that would name a file or an option is no page.
+    EXPECT_FALSE(viewer.HelpManualPage({"3"}, "../../etc/passwd"));
+    EXPECT_FALSE(viewer.HelpManualPage({"3"}, "-k"));
+    EXPECT_TRUE(messages.shown.empty());
+    // A topic of a help file afterwards shows as before.
+    ASSERT_TRUE(viewer.HelpContext(path, 10));
+    EXPECT_TRUE(viewer.TopicText().contains("Global Settings"));
+}
+
 TEST_F(HelpViewerTest, QuitClosesTheWindow) {
     viewer.HelpContext(path, 10);
     viewer.HelpQuit();

@@ -1,11 +1,14 @@
 // The shipped help file: a real topic for every number the program opens, links that lead
 // somewhere, and its copy beside the program.
+#include "core/editor/help_commands.h"
 #include "core/help/help_file.h"
 
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace tn {
@@ -16,6 +19,31 @@ CHelpFile LoadShipped() {
     std::string error;
     EXPECT_TRUE(CHelpFile::Load(TARNEL_HELP_SOURCE, file, error)) << error;
     return file;
+}
+
+TEST(ShippedHelp, TheLanguageHelpHasATopicForEveryWordOfTheKeywordSet) {
+    CHelpFile file;
+    std::string error;
+    ASSERT_TRUE(CHelpFile::Load(TARNEL_KEYWORDS_SOURCE, file, error)) << error;
+    for (const HelpProblem& problem : file.Problems())
+        ADD_FAILURE() << "line " << problem.line << ": " << problem.message;
+    std::set<std::string> titles;
+    for (std::string_view word : HelpKeywords()) {
+        // Help on the word finds a topic of that title among the matches of the word.
+        std::vector<HelpIndexEntry> found = file.MatchPartialKey(word);
+        auto exact = std::find_if(found.begin(), found.end(),
+                                  [&](const HelpIndexEntry& e) { return e.keyword == word; });
+        ASSERT_NE(exact, found.end()) << word;
+        const HelpTopic* topic = file.FindTopic(exact->topic);
+        ASSERT_NE(topic, nullptr);
+        EXPECT_EQ(topic->title, word);
+        ASSERT_FALSE(topic->blocks.empty()) << word;
+        EXPECT_GT(topic->blocks[0].text.size(), 60u) << word;
+        titles.insert(topic->title);
+    }
+    EXPECT_EQ(titles.size(), HelpKeywords().size());
+    EXPECT_EQ(file.Topics().size(), HelpKeywords().size() + 1); // and the contents
+    EXPECT_TRUE(std::filesystem::exists(TARNEL_KEYWORDS_COPY));
 }
 
 TEST(ShippedHelp, HasATopicForEveryNumberTheProgramOpens) {

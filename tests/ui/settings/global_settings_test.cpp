@@ -56,7 +56,7 @@ TEST_F(GlobalSettingsTest, ShowsTheSwitchesFlagsAndSpacing) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(tab, "6");
     EXPECT_EQ(indent, "3");
-    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, true}));
 }
 
 TEST_F(GlobalSettingsTest, MaintainIndentationAndBlockIndentAreCoupled) {

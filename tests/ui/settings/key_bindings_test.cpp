@@ -86,7 +86,7 @@ TEST_F(KeyBindingsTest, TheControlsFollowTheCommandTheKeyAndTheBoxes) {
     Bind([&](Keys& keys) {
         EXPECT_EQ(keys.objectName(), "480");
         EXPECT_EQ(keys.windowTitle(), "Key Bindings");
-        EXPECT_EQ(keys.Commands()->count(), 78);
+        EXPECT_EQ(keys.Commands()->count(), 79); // with Edit:Redo
         EXPECT_EQ(keys.Keys()->count(), 105);
         EXPECT_EQ(keys.Commands()->item(2)->text(), "File:Manage"); // table order, not sorted
         EXPECT_EQ(keys.Keys()->itemText(0), "Unassigned");

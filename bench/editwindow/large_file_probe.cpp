@@ -1,0 +1,134 @@
+// Opens a large file in a file edit window and times what a user does first: the first paint,
+// then Ctrl+End, a click, Ctrl+Home, Page Down and typing, each until its repaint is done.
+#include "core/files/regional_settings.h"
+#include "ui/app/app_services.h"
+#include "ui/app/clock.h"
+#include "ui/app/tn_app.h"
+#include "ui/bars/lock_keys.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_file_edit.h"
+#include "ui/frame/tn_frame.h"
+
+#include "common/quiet_ui.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class NoDialogs final : public tn::ui::IDialogRunner {
+public:
+    int Run(QDialog&) override { return QDialog::Rejected; }
+};
+
+long PeakMb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb < 0 ? -1 : kb / 1024;
+}
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Runs the step, then every event it caused (the repaint among them); the elapsed time.
+double Timed(QWidget& view, const std::function<void()>& step) {
+    const auto start = Clock::now();
+    step();
+    view.repaint();
+    QApplication::processEvents();
+    return Milliseconds(start, Clock::now());
+}
+
+void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&target, &release);
+}
+
+void Click(QWidget& view, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: large_file_probe FILE\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QTemporaryDir settings;
+    tn::bench::QuietUi quiet;
+    tn::ui::QtClock clock;
+    tn::ui::SystemLockKeys locks;
+    tn::CFixedRegionalSettings regional;
+    NoDialogs dialogs;
+    tn::ui::CFileEditFactory documents;
+    const std::string ini = settings.filePath("tarnel.ini").toStdString();
+    tn::ui::AppServices services{quiet.messages,
+                                 quiet.beeper,
+                                 clock,
+                                 locks,
+                                 regional,
+                                 dialogs,
+                                 nullptr,
+                                 &documents,
+                                 settings.filePath("tarnel").toStdString(),
+                                 ini};
+    tn::ui::CTnApp app(services);
+    if (!app.InitInstance({"-i", ini}))
+        return 1;
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    if (!app.Frame()->OpenFile(argv[1], std::nullopt))
+        return 1;
+    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
+    if (!window)
+        return 1;
+    QWidget& view = *window->Edit().viewport();
+    QWidget& edit = window->Edit();
+    view.repaint();
+    QApplication::processEvents();
+    std::printf("open and first paint %.1f ms, peak %ld MB\n", Milliseconds(start, Clock::now()),
+                PeakMb());
+    std::printf("Ctrl+End %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_End, Qt::ControlModifier); }));
+    std::printf("click %.1f ms\n", Timed(view, [&] { Click(view, QPoint(40, 40)); }));
+    std::printf("Ctrl+Home %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_Home, Qt::ControlModifier); }));
+    std::printf("Page Down %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_PageDown, Qt::NoModifier); }));
+    std::printf("type x %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_X, Qt::NoModifier, "x"); }));
+    std::printf("Ctrl+End again %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_End, Qt::ControlModifier); }));
+    std::printf("type y at the end %.1f ms\n",
+                Timed(view, [&] { Key(edit, Qt::Key_Y, Qt::NoModifier, "y"); }));
+    std::printf("peak %ld MB\n", PeakMb());
+    window->ClearModified(); // nothing to save on the way out
+    app.ExitInstance();
+    return 0;
+}

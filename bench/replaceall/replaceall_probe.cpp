@@ -1,0 +1,126 @@
+// Times Replace All of a regular expression over a file open in a file edit window, and the
+// same replacement over the core's in-memory text buffer, which shows what the window adds.
+#include "core/editor/memory_text_buffer.h"
+#include "core/files/regional_settings.h"
+#include "core/search/find_replace.h"
+#include "ui/app/app_services.h"
+#include "ui/app/clock.h"
+#include "ui/app/tn_app.h"
+#include "ui/bars/lock_keys.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_file_edit.h"
+#include "ui/frame/tn_frame.h"
+
+#include "common/quiet_ui.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class NoDialogs final : public tn::ui::IDialogRunner {
+public:
+    int Run(QDialog&) override { return QDialog::Rejected; }
+};
+
+class NoOwner final : public tn::IEditOwner {
+public:
+    void Alert(unsigned) override {}
+    void PostCaretMoved() override {}
+    unsigned GetFlags() const override { return 0; }
+    bool IsMinimized() const override { return false; }
+    void SetWaitCursor(bool) override {}
+};
+
+class NoClipboard final : public tn::IClipboard {
+public:
+    bool GetText(std::string&) override { return false; }
+    bool SetText(const std::string&) override { return true; }
+};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The replacement over an in-memory buffer holding the same text.
+double CoreReplaceAll(std::string_view text, tn::FindState state, const tn::UserInterface& ui) {
+    tn::CMemoryTextBuffer buffer;
+    buffer.SetText(std::string(text));
+    NoOwner owner;
+    NoClipboard clipboard;
+    tn::CTnEdit edit(buffer, owner);
+    const auto start = Clock::now();
+    tn::ReplaceAll(tn::FindContext{edit, ui, clipboard}, state);
+    return MillisecondsSince(start);
+}
+
+// The text with CR LF line breaks written as LF, as a Unix file holds it.
+bool WriteText(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary);
+    for (char c : text)
+        if (c != '\r')
+            out.put(c);
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: replaceall_probe FILE PATTERN REPLACEMENT [OUTPUT]\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QTemporaryDir settings;
+    tn::bench::QuietUi quiet;
+    tn::ui::QtClock clock;
+    tn::ui::SystemLockKeys locks;
+    tn::CFixedRegionalSettings regional;
+    NoDialogs dialogs;
+    tn::ui::CFileEditFactory documents;
+    const std::string ini = settings.filePath("tarnel.ini").toStdString();
+    tn::ui::AppServices services{quiet.messages,
+                                 quiet.beeper,
+                                 clock,
+                                 locks,
+                                 regional,
+                                 dialogs,
+                                 nullptr,
+                                 &documents,
+                                 settings.filePath("tarnel").toStdString(),
+                                 ini};
+    tn::ui::CTnApp app(services);
+    if (!app.InitInstance({"-i", ini}))
+        return 1;
+    if (!app.Frame()->OpenFile(argv[1], std::nullopt))
+        return 1;
+    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
+    if (!window)
+        return 1;
+    QApplication::processEvents();
+    tn::FindState& state = app.Frame()->Find();
+    state.findText = argv[2];
+    state.replaceText = argv[3];
+    const double coreMs = CoreReplaceAll(window->Edit().GetText(), state, quiet.ui);
+    state.needsCompile = true;
+    const auto start = Clock::now();
+    const int count = window->ReplaceAll(state);
+    QApplication::processEvents();
+    const double windowMs = MillisecondsSince(start);
+    std::printf(
+        "replaceall %.1f ms, %d matches, %zu lines, undoable %s, in-memory buffer %.1f ms\n",
+        windowMs, count, window->Edit().GetLineCount(), window->Edit().CanUndo() ? "yes" : "no",
+        coreMs);
+    const bool written = argc != 5 || WriteText(argv[4], window->Edit().GetText());
+    window->Edit().EmptyUndoBuffer();
+    window->ClearModified();
+    app.ExitInstance();
+    return count > 0 && written ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+// Which documents are shown with C and C++ colouring, and the words the colouring marks.
+#pragma once
+
+#include <string_view>
+
+namespace tn {
+
+enum class SyntaxLanguage { none, cpp };
+
+// The language of a document by the extension of its name: C and C++ sources and headers
+// (any case); anything else, and a name without an extension, has none.
+SyntaxLanguage LanguageOfName(std::string_view name);
+
+// The blank-separated keywords of C and C++, and the second set: the standard type names and
+// the preprocessor's own words that the colouring shows apart.
+std::string_view CppKeywords();
+std::string_view CppSecondaryWords();
+
+// Whether the view shows the colouring and the line-number margin: the global switches, and
+// whether the window allows colouring (log windows do not) and its document is C or C++.
+struct DisplayOptions {
+    bool colouring = false;
+    bool lineNumbers = false;
+    bool operator==(const DisplayOptions&) const = default;
+};
+DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
+                                    bool windowAllowsColouring, std::string_view documentName);
+
+} // namespace tn

@@ -1,0 +1,56 @@
+// The project command's worker thread.
+#include "core/project/command_worker.h"
+
+#include "core/project/child_process.h"
+
+#include <system_error>
+
+namespace tn {
+
+WorkerResult RunAndWait(const std::vector<std::string>& arguments) {
+    SpawnResult spawned = SpawnProcess(arguments);
+    if (spawned.pid < 0)
+        return {1, spawned.error};
+    return {WaitForProcess(spawned.pid), 0};
+}
+
+CCommandWorker::~CCommandWorker() {
+    if (!thread_.joinable())
+        return;
+    stopping_ = true;
+    EndProcessGroup(pid_.load());
+    thread_.join();
+}
+
+void CCommandWorker::Run(const std::vector<std::string>& arguments, const WorkerDone& done) {
+    SpawnResult spawned = SpawnProcess(arguments);
+    if (spawned.pid < 0) {
+        done({1, spawned.error});
+        return;
+    }
+    pid_ = spawned.pid;
+    if (stopping_)
+        EndProcessGroup(spawned.pid);
+    WorkerResult result{WaitForProcess(spawned.pid), 0};
+    pid_ = -1;
+    done(result);
+}
+
+bool CCommandWorker::Start(std::vector<std::string> arguments, WorkerDone done) {
+    Finish();
+    try {
+        thread_ = std::thread([this, arguments = std::move(arguments), done = std::move(done)] {
+            Run(arguments, done);
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void CCommandWorker::Finish() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+} // namespace tn

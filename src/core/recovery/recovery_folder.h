@@ -1,0 +1,54 @@
+// The recovery folder: each running program keeps its copies of unsaved documents in a session
+// folder of its own, locked while it runs; the folders of programs that ended without clearing
+// theirs hold what can be recovered.
+#pragma once
+
+#include "core/recovery/recovery_record.h"
+
+#include <string>
+#include <vector>
+
+namespace tn {
+
+// This program's session folder inside the recovery folder.
+class CRecoverySession {
+public:
+    CRecoverySession() = default;
+    ~CRecoverySession();
+    CRecoverySession(const CRecoverySession&) = delete;
+    CRecoverySession& operator=(const CRecoverySession&) = delete;
+
+    // Creates a new session folder in `root` (making `root` as needed) and locks it; false
+    // when that cannot be done, and the session then keeps nothing.
+    bool Open(const std::string& root);
+    bool IsOpen() const { return lock_ >= 0; }
+    const std::string& Folder() const { return folder_; }
+
+    // A new key for one document's copy, unique in this session.
+    std::string NewKey() { return "doc" + std::to_string(++keys_) + ".tnr"; }
+    // Replaces the copy under `key` through the safe writer; false when it could not be
+    // written (the old copy then stays).
+    bool Write(const std::string& key, const RecoveryRecord& record);
+    void Remove(const std::string& key);
+    // The clean end: the copies, the lock and the session folder go.
+    void Close();
+
+private:
+    std::string folder_;
+    int lock_ = -1;
+    unsigned long keys_ = 0;
+};
+
+// A copy left by a program that ended without clearing its session.
+struct RecoverableDocument {
+    std::string path; // of the copy
+    RecoveryRecord record;
+};
+
+// The copies in the session folders of `root` that no running program holds, by name; `own`
+// (this program's folder) is passed over. Files that are no whole record are left alone.
+std::vector<RecoverableDocument> FindRecoverable(const std::string& root, const std::string& own);
+// Removes the copy, and its session folder once nothing is left in it to recover.
+void DiscardRecoverable(const RecoverableDocument& document);
+
+} // namespace tn

@@ -1,0 +1,135 @@
+// The required literal of a compiled pattern, and a scan for it by its first and last bytes,
+// sixteen positions at a time.
+#include "core/search/piece_filter.h"
+
+#include "core/search/regex_code.h"
+
+#include <cstring>
+
+namespace tn {
+namespace {
+
+using namespace regex;
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The other case of an ASCII capital when folding, else the byte itself.
+unsigned char OtherCase(unsigned char c, bool folding) {
+    return folding && c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
+} // namespace
+
+std::string FindRequiredLiteral(const CompiledRegex& re) {
+    const std::uint8_t* code = re.code.data();
+    std::string best;
+    std::string run; // literal runs that follow one another without consuming between them
+    for (int ip = 0; ip >= 0 && ip < re.used;) {
+        std::uint8_t op = code[ip];
+        if (op == kLiteral) {
+            run.append(reinterpret_cast<const char*>(code + ip + 2), code[ip + 1]);
+            if (run.size() > best.size())
+                best = run;
+            ip += 2 + code[ip + 1];
+            continue;
+        }
+        if (op == kGroupStart || op == kGroupEnd) {
+            ip += 2;
+            continue;
+        }
+        run.clear();
+        switch (op) {
+        case kLineStart:
+        case kLineEnd:
+        case kWordStart:
+        case kWordEnd:
+        case kAnyChar:
+            ip += 1;
+            break;
+        case kInSet:
+        case kNotInSet:
+            ip += 2 + code[ip + 1];
+            break;
+        case kBackRef:
+            ip += 2;
+            break;
+        case kPushAlternative: // an optional or repeated part: not on every path
+            ip = JumpTarget(code, ip);
+            break;
+        case kMarkAndJump: // one or more: the part after its PushAlternative
+            ip = JumpTarget(code, ip + 3);
+            break;
+        case 0:
+        case 15:
+        case 16:
+        case 17:
+            ip += 1;
+            break;
+        default: // a jump on the main path: nothing beyond it is certain
+            return best;
+        }
+    }
+    return best;
+}
+
+CPieceFilter::CPieceFilter(const CompiledRegex& re)
+    : re_(re), literal_(FindRequiredLiteral(re)),
+      fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {
+    if (literal_.size() < 2) {
+        literal_.clear();
+        return;
+    }
+    bool folding = re.foldTable != nullptr;
+    auto first = static_cast<unsigned char>(literal_.front());
+    auto last = static_cast<unsigned char>(literal_.back());
+    first_[0] = first;
+    first_[1] = OtherCase(first, folding);
+    last_[0] = last;
+    last_[1] = OtherCase(last, folding);
+}
+
+std::size_t CPieceFilter::FindCandidate(std::string_view text) const {
+    if (!literal_.empty())
+        return FindLiteral(text);
+    auto size = static_cast<std::int64_t>(text.size());
+    return static_cast<std::size_t>(FindMatchCandidate(re_, text.data(), size));
+}
+
+bool CPieceFilter::LiteralAt(const char* at) const {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(at);
+    if (fold_ == kIdentityTable.data())
+        return std::memcmp(at, literal_.data(), literal_.size()) == 0;
+    for (std::size_t i = 0; i < literal_.size(); ++i)
+        if (fold_[bytes[i]] != static_cast<std::uint8_t>(literal_[i]))
+            return false;
+    return true;
+}
+
+// Sixteen positions at a time: those whose first and last bytes fit are compared in full.
+std::size_t CPieceFilter::FindLiteral(std::string_view text) const {
+    const std::size_t span = literal_.size() - 1;
+    if (text.size() <= span)
+        return text.size();
+    const std::size_t starts = text.size() - span; // positions where the literal fits
+    const char* data = text.data();
+    std::size_t at = 0;
+    for (; at + sizeof(Bytes16) <= starts; at += sizeof(Bytes16)) {
+        Bytes16 head, tail;
+        std::memcpy(&head, data + at, sizeof head);
+        std::memcpy(&tail, data + at + span, sizeof tail);
+        auto hits = reinterpret_cast<Bytes16>(((head == first_[0]) | (head == first_[1])) &
+                                              ((tail == last_[0]) | (tail == last_[1])));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        for (std::size_t i = 0; i < sizeof(Bytes16); ++i)
+            if (hits[i] && LiteralAt(data + at + i))
+                return at + i;
+    }
+    for (; at < starts; ++at)
+        if (LiteralAt(data + at))
+            return at;
+    return text.size();
+}
+
+} // namespace tn

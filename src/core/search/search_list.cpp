@@ -1,0 +1,116 @@
+// The files of one global search: CFileDir's list, or the trees below the named folders.
+#include "core/search/search_list.h"
+
+#include "core/files/file_dir.h"
+#include "core/files/file_utils.h"
+#include "core/files/path_names.h"
+#include "core/files/token_list.h"
+#include "core/files/wildcard.h"
+#include "core/search/tree_walk.h"
+
+#include <map>
+#include <unordered_set>
+
+namespace tn {
+namespace {
+
+std::string WithoutTrailingSlash(std::string_view name) {
+    std::size_t end = name.find_last_not_of('/');
+    return std::string(end == std::string_view::npos ? name.substr(0, 1) : name.substr(0, end + 1));
+}
+
+// The words of the request: the directory first, then the file specifications.
+void SplitWords(const GrepRequest& request, CTokenList& words) {
+    if (request.fileNames.empty()) {
+        words.Split({request.searchDirectory, request.fileList});
+        return;
+    }
+    std::vector<std::string> all;
+    all.reserve(request.fileNames.size() + 1);
+    all.push_back(request.searchDirectory);
+    all.insert(all.end(), request.fileNames.begin(), request.fileNames.end());
+    words.Assign(all);
+}
+
+// The tree a specification stands for: a folder's whole tree, or the files of the tree below
+// its folder part that match its last part.
+void AddTree(const std::string& spec, std::map<std::string, std::vector<std::string>>& trees) {
+    std::string folder = spec;
+    std::string pattern = "*";
+    if (HasWildcards(spec) || !IsDirectory(spec)) {
+        std::string_view part = DirectoryPart(spec);
+        pattern = spec.substr(part.size());
+        folder = part.empty() ? std::string(".") : WithoutTrailingSlash(part);
+    }
+    if (pattern.empty())
+        return;
+    std::string full = GetFullPath(folder);
+    trees[full.empty() ? folder : full].push_back(pattern);
+}
+
+SearchList ListTrees(const GrepRequest& request) {
+    CTokenList words;
+    SearchList list;
+    if (SplitWords(request, words); words.Count() == 0)
+        return list;
+    // As in CFileDir: with two words or more, a first one naming a directory is the base.
+    std::string base;
+    if (words.Count() >= 2) {
+        base = WithoutTrailingSlash(*words.Next());
+        if (!IsDirectory(base)) {
+            base.clear();
+            words.Restart();
+        }
+    }
+    std::map<std::string, std::vector<std::string>> trees;
+    while (std::optional<std::string> word = words.Next())
+        AddTree(JoinPath(base, *word), trees);
+    for (auto& [folder, patterns] : trees)
+        list.trees.push_back({folder, std::move(patterns)});
+    if (!base.empty())
+        list.directory = GetFullPath(base);
+    return list;
+}
+
+} // namespace
+
+SearchList ListSearchFiles(const GrepRequest& request, const UserInterface& ui) {
+    if (request.includeSubfolders)
+        return ListTrees(request);
+    SearchList list;
+    CFileDir files(ui);
+    if (request.fileNames.empty()) {
+        files.Expand({request.searchDirectory, request.fileList});
+    } else {
+        std::vector<std::string> words{request.searchDirectory};
+        words.insert(words.end(), request.fileNames.begin(), request.fileNames.end());
+        files.ExpandWords(words);
+    }
+    list.names = files.Names();
+    return list;
+}
+
+SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDirectory) {
+    return [&list, logDirectory](const std::function<bool(SearchItem&)>& add) {
+        for (const std::string& name : list.names) {
+            SearchItem item{name, GetRelativeName(logDirectory, name), 0};
+            if (!add(item))
+                return;
+        }
+        std::unordered_set<std::string> seen;
+        bool nested = list.trees.size() > 1;
+        for (const SearchTree& tree : list.trees) {
+            bool goOn = true;
+            WalkFileTree(tree.folder, tree.patterns, [&](TreeEntry& entry) {
+                if (nested && entry.cause == 0 && !seen.insert(entry.name).second)
+                    return true;
+                SearchItem item{entry.name, GetRelativeName(logDirectory, entry.name), entry.cause};
+                return goOn = add(item);
+            });
+            if (!goOn)
+                return;
+        }
+    };
+}
+
+} // namespace tn

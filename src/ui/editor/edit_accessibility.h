@@ -1,0 +1,20 @@
+// The edit control's accessible interface for large texts.
+#pragma once
+
+#include <cstddef>
+
+class QWidget;
+
+namespace tn::ui {
+
+// The accessible interface of the edit component works out the caret's character offset by
+// counting every character from the start of the text, at every caret move and change, even
+// when no assistive technology listens: seconds per keystroke in a text of a gigabyte. A
+// control holding more than this many bytes gets a plain interface without the text instead.
+inline constexpr std::size_t kPlainAccessibilityBytes = std::size_t{4} << 20;
+
+// Gives `control` the plain interface when `large`, the edit component's own otherwise; an
+// interface of the other kind made earlier is dropped, so that it stops listening.
+void SetLargeTextAccessibility(QWidget& control, bool large);
+
+} // namespace tn::ui

@@ -1,0 +1,86 @@
+// CTnFileEdit and its file on disk: noticing on activation that another program changed or
+// deleted it, and reloading.
+#include "ui/editor/tn_file_edit.h"
+
+#include "core/editor/edit_window_limits.h"
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "ui/app/tn_app.h"
+
+#include <algorithm>
+
+namespace tn::ui {
+
+void CTnFileEdit::TakeDiskStamp() {
+    diskStamp_ = StampOf(GetDocumentName());
+}
+
+void CTnFileEdit::CheckFileOnDisk() {
+    // Only a window of a file of its own: not an untitled text, not a log.
+    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled) || checkingDisk_ ||
+        IsDestroyed())
+        return;
+    const FileStamp now = StampOf(GetDocumentName());
+    const DiskChange change = CompareStamps(diskStamp_, now);
+    // A question below lets other windows be activated; this one asks once.
+    checkingDisk_ = true;
+    const std::string name = GetDocumentName();
+    switch (ActionForChange(change, flags & kWindowModified)) {
+    case DiskAction::nothing:
+        break;
+    case DiskAction::reload:
+        ReloadFromDisk();
+        break;
+    case DiskAction::askReload:
+        // Kept or not, this state of the file has been seen.
+        diskStamp_ = now;
+        if (MessageBoxFormat(App().Ui(), MB_YESNO | MB_ICONQUESTION, str::kChangedOnDisk,
+                             name.c_str()) == IDYES)
+            ReloadFromDisk();
+        break;
+    case DiskAction::tellDeleted:
+        diskStamp_ = now;
+        // The text is all that is left of the file: it is unsaved work from now on.
+        fileMissing_ = true;
+        OnTextChanged();
+        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kDeletedOnDisk, name.c_str());
+        break;
+    }
+    checkingDisk_ = false;
+}
+
+bool CTnFileEdit::ReloadFromDisk() {
+    const std::string name = GetDocumentName();
+    // Into a text of its own first: a load that fails or is refused leaves the window as it is.
+    std::string text;
+    FileFormat format = format_;
+    const FileStamp stamp = StampOf(name);
+    if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format))
+        return false;
+    TextPos start, end;
+    edit_->GetSel(start, end);
+    const std::size_t line = edit_->LineFromChar(end);
+    const TextPos column = end - edit_->LineIndex(line);
+    const std::size_t firstVisible = edit_->GetFirstVisibleLine();
+    edit_->SetText(std::move(text));
+    format_ = format;
+    diskStamp_ = stamp;
+    fileMissing_ = false;
+    flags &= ~kWindowModified;
+    SetPane(&CTnApp::modifiedPane, false);
+    RemoveRecoveryCopy();
+    // The caret stays on its line (the last line when the text is now shorter).
+    const std::size_t lastLine = edit_->GetLineCount() - 1;
+    const std::size_t target = std::min(line, lastLine);
+    const TextPos lineStart = edit_->LineIndex(target);
+    const TextPos at = lineStart + std::min<TextPos>(column, edit_->LineLength(lineStart));
+    edit_->LineScroll(static_cast<std::ptrdiff_t>(std::min(firstVisible, lastLine)));
+    edit_->Extensions().SetSelection(at, at);
+    App().Ui().status.ShowStatusMessage(
+        FormatBounded(kMessageBufferSize, LoadString(str::kReloadedFromDisk).c_str(), name.c_str()),
+        5);
+    return true;
+}
+
+} // namespace tn::ui

@@ -1,0 +1,77 @@
+// CTnFileEdit and the recovery folder: the copy of a modified document, kept a few seconds
+// after its last change, and a recovered copy taken back in.
+#include "ui/editor/tn_file_edit.h"
+
+#include "core/recovery/recovery_record.h"
+#include "ui/app/tn_app.h"
+
+namespace tn::ui {
+
+namespace {
+constexpr int kRecoveryDelayMs = 3000;
+}
+
+void CTnFileEdit::NoteChangeForRecovery() {
+    if (!(flags & kWindowFileDocument) || !App().recovery.IsOpen())
+        return;
+    if (!(flags & kWindowModified)) {
+        RemoveRecoveryCopy();
+        return;
+    }
+    if (!recoveryTimer_) {
+        recoveryTimer_ = new QTimer(this);
+        recoveryTimer_->setSingleShot(true);
+        connect(recoveryTimer_, &QTimer::timeout, this, &CTnFileEdit::WriteRecoveryCopy);
+    }
+    recoveryTimer_->start(kRecoveryDelayMs);
+}
+
+void CTnFileEdit::WriteRecoveryCopy() {
+    CRecoverySession& recovery = App().recovery;
+    if (!(flags & kWindowModified) || !recovery.IsOpen() || IsDestroyed())
+        return;
+    if (recoveryKey_.empty())
+        recoveryKey_ = recovery.NewKey();
+    TextPos start, end;
+    edit_->GetSel(start, end);
+    RecoveryRecord record;
+    record.name = GetDocumentName();
+    record.untitled = flags & kWindowUntitled;
+    record.format = format_;
+    record.caret = end;
+    record.text.assign(edit_->GetText());
+    // A copy that cannot be written leaves the last one; the next change tries again.
+    recovery.Write(recoveryKey_, record);
+}
+
+bool CTnFileEdit::FlushRecoveryCopy() {
+    if (!recoveryTimer_ || !recoveryTimer_->isActive())
+        return false;
+    recoveryTimer_->stop();
+    WriteRecoveryCopy();
+    return true;
+}
+
+void CTnFileEdit::RemoveRecoveryCopy() {
+    if (recoveryTimer_)
+        recoveryTimer_->stop();
+    if (recoveryKey_.empty())
+        return;
+    App().recovery.Remove(recoveryKey_);
+    recoveryKey_.clear();
+}
+
+bool CTnFileEdit::TakeRecoveredText(const RecoveryRecord& record) {
+    // One change from the text read, so that Undo can go back to it; only the part that
+    // differs, so that the view stays where the change is. A copy that equals the file
+    // leaves the document clean.
+    const TextChange change = DifferingPart(edit_->GetText(), record.text);
+    edit_->SetSel(change.start, change.end);
+    edit_->ReplaceSel(change.replacement);
+    format_ = record.format;
+    const TextPos caret = std::min<TextPos>(record.caret, edit_->GetTextLength());
+    edit_->Extensions().SetSelection(caret, caret);
+    return true;
+}
+
+} // namespace tn::ui

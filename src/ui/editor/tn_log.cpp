@@ -1,0 +1,205 @@
+// CTnLog: output, the refused editing commands, the menus and the jump.
+#include "ui/editor/tn_log.h"
+
+#include "core/editor/edit_window_limits.h"
+#include "core/editor/jump_line.h"
+#include "core/editor/window_flags.h"
+#include "core/files/path_names.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/format.h"
+#include "ui/app/tn_app.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/file_edit_windows.h"
+#include "ui/frame/menu_bar.h"
+#include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdarg>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr std::size_t kAppendTextSize = 512;
+constexpr int kLogHelpTopic = 5;
+constexpr int kRepaintMilliseconds = 100;
+
+// The flags of every log: read-only and untitled, the scroll bars as asked.
+unsigned LogOptions(unsigned options) {
+    return (options & (kWindowHScroll | kWindowVScroll)) | kWindowReadOnly;
+}
+
+void ClickAt(QWidget& viewport, QPoint localPos, QPoint globalPos) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, localPos, globalPos, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&viewport, &event);
+    }
+}
+
+} // namespace
+
+CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
+    : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
+      outputLimit_(kEditWindowLimit) {
+    Edit().SetReadOnly(true);
+    setWindowIcon(MakeLogIcon());
+}
+
+CTnLog* CTnLog::CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled) {
+    CFileEditFactory* factory = FileEditFactoryOf(frame);
+    if (!factory)
+        return nullptr;
+    auto* log = new CTnLog(frame, *factory, options, jumpEnabled);
+    log->CreateEditWindow();
+    return log;
+}
+
+CTnLog* CTnLog::CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options) {
+    CFileEditFactory* factory = FileEditFactoryOf(frame);
+    if (!factory)
+        return nullptr;
+    auto* log = new CTnLog(frame, *factory, options, true);
+    if (!log->LoadFile(name))
+        return nullptr;
+    log->CreateEditWindow();
+    return log;
+}
+
+int CTnLog::AppendText(const char* format, ...) {
+    if (OutOfMemory())
+        return -1;
+    std::va_list args;
+    va_start(args, format);
+    const std::string text = FormatBoundedV(kAppendTextSize, format, args);
+    va_end(args);
+    if (text.empty())
+        return 0;
+    AppendBytes(text);
+    return static_cast<int>(text.size());
+}
+
+void CTnLog::AppendLine(std::string_view line) {
+    if (OutOfMemory())
+        return;
+    std::string text(line);
+    text += "\r\n";
+    AppendBytes(text);
+}
+
+void CTnLog::AppendBytes(std::string_view text) {
+    // The edit component counts positions in 32 bits: a log may not grow past what an edit
+    // window holds.
+    if (Edit().GetTextLength() + text.size() > outputLimit_) {
+        OnOutOfSpace();
+        return;
+    }
+    HoldPainting();
+    const TextPos end = Edit().GetTextLength();
+    Edit().Extensions().SetSelection(end, end);
+    Edit().ReplaceSel(text);
+}
+
+// A producer yields after about every line; painting the log each time would cost more than
+// the work itself. While output flows the log is repainted once per interval instead.
+void CTnLog::HoldPainting() {
+    if (paintingHeld_)
+        return;
+    paintingHeld_ = true;
+    // The whole control, scroll bars included: any paint of the window costs a flush of it.
+    Edit().setUpdatesEnabled(false);
+    QTimer::singleShot(kRepaintMilliseconds, this, [this] {
+        paintingHeld_ = false;
+        Edit().setUpdatesEnabled(true);
+        if (caretMovedWhileHeld_) {
+            caretMovedWhileHeld_ = false;
+            CTnFileEdit::PostCaretMoved();
+        }
+    });
+}
+
+// The status bar shows the caret's position; while output flows it follows with the painting.
+void CTnLog::PostCaretMoved() {
+    if (paintingHeld_)
+        caretMovedWhileHeld_ = true;
+    else
+        CTnFileEdit::PostCaretMoved();
+}
+
+// --- commands and menus
+
+bool CTnLog::OnCommand(unsigned id) {
+    switch (id) {
+    case kCmdGotoLine:
+        if (jumpEnabled_)
+            Jump();
+        else
+            Alert(MB_ICONEXCLAMATION);
+        return true;
+    // The text is the producer's, and a log never indents or becomes writable.
+    case kCmdUndo:
+    case kCmdCut:
+    case kCmdPaste:
+    case kCmdShiftLeft:
+    case kCmdShiftRight:
+    case kCmdAlign:
+    case kCmdIndent:
+    case kCmdReadOnly:
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    case kCmdContextHelp:
+        App().Help().HelpContext(App().helpPath, kLogHelpTopic);
+        return true;
+    default:
+        return CTnFileEdit::OnCommand(id);
+    }
+}
+
+void CTnLog::InitMenuPopup(QMenu* menu, int index) {
+    CTnChild::InitMenuPopup(menu, index);
+    if (index == 2)
+        EnableMenuItem(menu, kCmdGotoLine, jumpEnabled_);
+}
+
+void CTnLog::InitEditMenu(QMenu* menu, bool isPopup) {
+    CTnChild::InitEditMenu(menu, isPopup);
+}
+
+void CTnLog::OnRightButton(QPoint globalPos) {
+    if (!jumpEnabled_)
+        return;
+    Frame().MdiArea()->setActiveSubWindow(this);
+    QWidget& viewport = *Edit().viewport();
+    ClickAt(viewport, viewport.mapFromGlobal(globalPos), globalPos);
+    Jump();
+}
+
+// --- the jump
+
+void CTnLog::Jump() {
+    if (!jumpEnabled_)
+        return;
+    CTnEdit& edit = Edit();
+    const TextPos start = edit.LineIndex(kNoPos);
+    const std::size_t length = edit.LineLength(start);
+    JumpRequest request;
+    const std::size_t recognised = ParseJumpLine(edit.GetText().substr(start, length), request);
+    if (recognised == 0) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    edit.Extensions().SetSelection(start, start + recognised);
+    // Relative names belong to the log's directory, the current one when it was made.
+    request.fileName = JoinPath(directory, request.fileName);
+    CTnFrame* frame = &Frame();
+    QMetaObject::invokeMethod(
+        frame, [frame, request] { frame->OpenAtLine(request); }, Qt::QueuedConnection);
+}
+
+} // namespace tn::ui

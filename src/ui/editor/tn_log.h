@@ -1,0 +1,58 @@
+// CTnLog: the read-only results window of the searches, the comparison, the extraction of
+// strings and the project commands. With jumping enabled, a line that names a file position
+// opens the file there (a right click on it, or Goto Line with the caret on it).
+#pragma once
+
+#include "core/platform/log_sink.h"
+#include "core/resources/command_ids.h"
+#include "ui/editor/tn_file_edit.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tn::ui {
+
+class CTnLog final : public CTnFileEdit, public ILogSink {
+    Q_OBJECT
+public:
+    // A log for output with an empty title, which the creator then sets; the scroll bars come
+    // from `options`. None when the frame makes no file edit windows.
+    static CTnLog* CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled);
+    // A log holding the file `name`, loaded as a document is but not entered in the recent
+    // files, with jumping enabled. None when the load failed (reported).
+    static CTnLog* CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options);
+
+    // printf-style output at the end of the text, formatted into at most 511 characters; the
+    // length added, 0 for an empty text, -1 once the control has run out of memory.
+    int AppendText(const char* format, ...);
+    // ILogSink: the line's bytes as they are, and CR LF.
+    void AppendLine(std::string_view line) override;
+    // The most text the log takes, in bytes: output that would pass it counts as the control
+    // running out of memory. The edit window's limit unless set lower.
+    void SetOutputLimit(std::uint64_t bytes) { outputLimit_ = bytes; }
+    // Mark Clean, so that closing the filled log asks nothing.
+    void MarkClean() { OnCommand(kCmdClean); }
+    bool JumpEnabled() const { return jumpEnabled_; }
+    // Reads the caret's line; a position selects its part of the line and asks the frame to
+    // open it, anything else beeps.
+    void Jump();
+
+    bool OnCommand(unsigned id) override;
+    void InitMenuPopup(QMenu* menu, int index) override;
+    void InitEditMenu(QMenu* menu, bool isPopup) override;
+    void OnRightButton(QPoint globalPos) override;
+    void PostCaretMoved() override;
+
+private:
+    CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
+    void AppendBytes(std::string_view text);
+    void HoldPainting();
+
+    bool jumpEnabled_;
+    std::uint64_t outputLimit_;
+    bool paintingHeld_ = false;
+    bool caretMovedWhileHeld_ = false;
+};
+
+} // namespace tn::ui

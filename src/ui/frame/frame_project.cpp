@@ -1,0 +1,331 @@
+// The Project menu: selecting and configuring the project, the commands that run through the
+// job host on the worker thread, their end, and Debug and Test through the launcher.
+#include "ui/frame/tn_frame.h"
+
+#include "core/files/file_errors.h"
+#include "core/files/file_utils.h"
+#include "core/project/console_programs.h"
+#include "core/project/project_commands.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/format.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
+#include "core/settings/global_flags.h"
+#include "ui/app/tn_app.h"
+#include "ui/editor/tn_log.h"
+#include "ui/frame/tn_child.h"
+#include "ui/project/build_dialog.h"
+#include "ui/project/configure_project_dialog.h"
+#include "ui/project/select_project_dialog.h"
+#include "ui/tools/run_dialog.h"
+
+#include <QPointer>
+
+#include <cstdlib>
+
+namespace tn::ui {
+
+namespace {
+
+constexpr int kSelectProjectTopic = 39;
+constexpr int kConfigureProjectTopic = 40;
+constexpr int kResultSeconds = 5;
+
+} // namespace
+
+bool CTnFrame::OnProjectCommand(unsigned id) {
+    switch (id) {
+    case kCmdSelectProject:
+        SelectProject();
+        return true;
+    case kCmdViewLog:
+        ShowCommandOutput();
+        return true;
+    case kCmdConfigureProject:
+    case kCmdCompile:
+    case kCmdLink:
+    case kCmdBuild:
+    case kCmdBuildTarget:
+    case kCmdDebug:
+    case kCmdTest:
+        break;
+    default:
+        return false;
+    }
+    // Keys reach the commands even while their menu items are greyed.
+    if (app_.settings.projectDir.empty()) {
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    }
+    switch (id) {
+    case kCmdConfigureProject:
+        ConfigureProject();
+        break;
+    case kCmdCompile:
+        Compile();
+        break;
+    case kCmdDebug:
+    case kCmdTest:
+        LaunchProjectProgram(id == kCmdDebug);
+        break;
+    default:
+        RunProjectTool(id);
+        break;
+    }
+    return true;
+}
+
+void CTnFrame::SelectProject() {
+    CAppSettings& settings = app_.settings;
+    if (runner_.running) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<std::string> recent(settings.recentProjects.begin(), settings.recentProjects.end());
+    CSelectProjectDialog dialog(
+        settings.projectDir, recent,
+        [this] { app_.Help().HelpContext(app_.helpPath, kSelectProjectTopic); }, this);
+    if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
+        return;
+    std::string directory;
+    if (!dialog.ChosenPath().empty() && !MakeProjectDirectory(dialog.ChosenPath(), directory))
+        return;
+    if (!QueryCloseAll())
+        return;
+    if (settings.saveWindows)
+        SaveSession();
+    if (!directory.empty())
+        settings.AddRecentProject(directory, app_.Ui());
+    SaveSettingsNow();
+    CloseAll();
+    settings.projectDir = directory;
+    QMetaObject::invokeMethod(
+        this, [this] { OpenProject(); }, Qt::QueuedConnection);
+}
+
+// The full path of the chosen directory, made after asking when it does not exist; false when
+// it cannot be (reported).
+bool CTnFrame::MakeProjectDirectory(const std::string& chosen, std::string& directory) {
+    const UserInterface& ui = app_.Ui();
+    directory = GetFullPath(chosen);
+    FileStatus status;
+    if (directory.empty()) {
+        ReportFileError(ui, chosen, CFileException::badPath, MB_ICONSTOP);
+        return false;
+    }
+    if (!GetFileStatus(directory, status)) {
+        if (MessageBoxFormat(ui, MB_OKCANCEL | MB_ICONQUESTION, str::kCreateNewFile,
+                             directory.c_str()) != IDOK)
+            return false;
+        if (!MakeDir(directory)) {
+            ReportFileError(ui, directory, CFileException::badPath, MB_ICONSTOP);
+            return false;
+        }
+    } else if (!(status.attributes & kAttrDirectory)) {
+        ReportFileError(ui, directory, CFileException::badPath, MB_ICONSTOP);
+        return false;
+    }
+    return true;
+}
+
+void CTnFrame::SaveSettingsNow() {
+    CAppSettings& settings = app_.settings;
+    settings.SaveSettings(CurrentFrameState());
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
+}
+
+// UM_PROJECTCHANGED: the settings of the new project (or the global ones) take over.
+void CTnFrame::OpenProject() {
+    CAppSettings& settings = app_.settings;
+    const std::uint32_t oldBars = settings.flags & (kFlagToolBarHidden | kFlagStatusBarHidden);
+    if (settings.projectDir.empty()) {
+        std::string directory;
+        if (GetDirectoryOf(settings.iniPath, directory))
+            ChangeDir(directory);
+        settings.LoadSettings(false);
+    } else {
+        settings.LoadSettings(true);
+    }
+    if (!settings.projectLoadFailure.empty())
+        MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kProjectIniUnreadable,
+                         settings.projectIni.c_str(), settings.projectLoadFailure.c_str());
+    LoadMenusAndKeys(true);
+    if (!settings.projectDir.empty())
+        settings.flags &= ~kFlagNoProjects;
+    const std::uint32_t newBars = settings.flags & (kFlagToolBarHidden | kFlagStatusBarHidden);
+    if ((oldBars ^ newBars) & kFlagToolBarHidden) {
+        if (newBars & kFlagToolBarHidden)
+            DestroyToolBar();
+        else
+            CreateToolBar();
+    }
+    if ((oldBars ^ newBars) & kFlagStatusBarHidden) {
+        if (newBars & kFlagStatusBarHidden)
+            DestroyStatusBar();
+        else
+            CreateStatusBar();
+    }
+    settings.flags = (settings.flags & ~(kFlagToolBarHidden | kFlagStatusBarHidden)) | newBars;
+    UpdateProjectPopup();
+    if (app_.toolBar.Exists())
+        SetProjectButtons(!(settings.flags & kFlagNoProjects));
+    EnableProjectButtons();
+    app_.LoadScreenFont();
+    settings.RestoreSession(*this, app_.Ui());
+}
+
+void CTnFrame::ConfigureProject() {
+    CConfigureProjectDialog dialog(
+        app_.settings, app_.Ui(),
+        [this] { app_.Help().HelpContext(app_.helpPath, kConfigureProjectTopic); }, this);
+    app_.Services().dialogs.Run(dialog);
+}
+
+void CTnFrame::Compile() {
+    if (!activeChild_ || runner_.running || !(activeChild_->flags & kWindowFileDocument)) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    CTnChild* window = activeChild_;
+    if (!SaveAll(str::kSaveBeforeContinuing))
+        return;
+    const std::string file = window->GetDocumentName();
+    if (!CompileExtension(file)) {
+        Alert(MB_ICONSTOP);
+        return;
+    }
+    CAppProjectSettings source(app_.settings);
+    CompileCommand compile = BuildCompileCommand(source, file);
+    if (!RefuseEmptyTool(compile.command))
+        return;
+    std::string tool = compile.command.text;
+    if (compile.responseText) {
+        // A response file that cannot be written is reported; the command still names it.
+        runner_.responseFile = MakeTempName("");
+        if (!runner_.responseFile.empty())
+            WriteStringToFile(app_.Ui(), runner_.responseFile, *compile.responseText);
+        tool = WithResponseFile(compile, runner_.responseFile);
+    }
+    StartProjectCommand(tool);
+}
+
+void CTnFrame::RunProjectTool(unsigned id) {
+    if (runner_.running) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    if (id != kCmdLink && !SaveAll(str::kSaveBeforeContinuing))
+        return;
+    CAppProjectSettings source(app_.settings);
+    ProjectCommand command;
+    if (id == kCmdLink) {
+        command = BuildLinkCommand(source);
+    } else if (id == kCmdBuild) {
+        command = BuildBuildCommand(source);
+    } else {
+        CBuildDialog dialog(GetCurrentDir(), runner_.lastTarget, this);
+        if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
+            return;
+        runner_.lastTarget = dialog.Target();
+        command = BuildTargetCommand(source, runner_.lastTarget);
+    }
+    if (RefuseEmptyTool(command))
+        StartProjectCommand(command.text);
+}
+
+// True when the command has a program to run; otherwise the user is told which option is empty.
+bool CTnFrame::RefuseEmptyTool(const ProjectCommand& command) {
+    if (command.HasTool())
+        return true;
+    const CAppSettings& settings = app_.settings;
+    const std::string& preset = settings.compilerNames[static_cast<std::size_t>(
+        settings.compilerSection - kSectionFirstPreset)];
+    MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kEmptyToolOption,
+                     LoadString(command.toolKey).c_str(), preset.c_str());
+    return false;
+}
+
+bool CTnFrame::StartProjectCommand(const std::string& toolCommand) {
+    QPointer<CTnFrame> self(this);
+    runner_.StartProjectCommand(toolCommand, app_.settings.programDir, [self](WorkerResult r) {
+        // Posted from the worker thread: UM_COMMANDDONE.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, r] {
+                if (self)
+                    self->CommandFinished(r);
+            },
+            Qt::QueuedConnection);
+    });
+    EnableProjectButtons();
+    if (!runner_.running) {
+        if (!runner_.responseFile.empty()) {
+            RemoveFile(app_.Ui(), runner_.responseFile);
+            runner_.responseFile.clear();
+        }
+        app_.Ui().beeper.Beep(kDefaultBeep);
+        return false;
+    }
+    app_.StatusMessages().ShowStatusMessage(FormatBounded(kMessageBufferSize,
+                                                          LoadString(str::kCommandRunning).c_str(),
+                                                          toolCommand.c_str()),
+                                            0);
+    return true;
+}
+
+// UM_COMMANDDONE.
+void CTnFrame::CommandFinished(WorkerResult result) {
+    if (result.startError != 0)
+        MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kCreateProcessError,
+                         result.startError, runner_.hostCommand.c_str());
+    IStatusMessages& status = app_.StatusMessages();
+    if (runner_.CommandFinished(result.result) == CommandOutcome::succeeded) {
+        app_.Ui().beeper.Beep(kDefaultBeep);
+        status.ShowStatusMessage(LoadStatusString(str::kTaskSucceeded), kResultSeconds);
+    } else {
+        ShowCommandOutput();
+        Alert(MB_ICONSTOP);
+        status.ShowStatusMessage(LoadStatusString(str::kTaskFailed), kResultSeconds);
+    }
+    EnableProjectButtons();
+}
+
+void CTnFrame::ShowCommandOutput() {
+    if (runner_.running || !runner_.HasOutput()) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    // Names the tools wrote relative to where they ran are found from there.
+    ChangeDir(runner_.workDir);
+    const std::uint32_t flags = app_.settings.flags;
+    unsigned options = kWindowReadOnly;
+    if (!(flags & kFlagNoHorizontalScroll))
+        options |= kWindowHScroll;
+    if (!(flags & kFlagNoVerticalScroll))
+        options |= kWindowVScroll;
+    BeginBatch(true);
+    CTnChild* log = OpenOutputLog(runner_.outputFile, options);
+    EndBatch();
+    if (!log)
+        return; // the output stays for another try
+    log->SetTitle(LoadString(str::kProjectErrorLog));
+    runner_.OutputShown();
+}
+
+CTnChild* CTnFrame::OpenOutputLog(const std::string& file, unsigned options) {
+    return CTnLog::CreateOnFile(*this, file, options);
+}
+
+void CTnFrame::LaunchProjectProgram(bool debug) {
+    CAppProjectSettings source(app_.settings);
+    ProjectCommand command = debug ? BuildDebugCommand(source) : BuildTestCommand(source);
+    if (debug && !RefuseEmptyTool(command))
+        return;
+    CAppLauncher launcher(command.text, kShowNormal);
+    CConsoleStarter console(programs_, FindTerminal(std::getenv("TERMINAL"), FindProgramOnPath),
+                            HostProgram(app_.settings.programDir), FindProgramOnPath);
+    CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);
+    launcher.Launch(false, dialog, console, app_.Ui());
+}
+
+} // namespace tn::ui

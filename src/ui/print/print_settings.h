@@ -1,0 +1,73 @@
+// CPrintSettings: the printer chosen for the run (Print Setup or the Print dialog), the printer
+// in use, and how a job gets its cancel hook.
+#pragma once
+
+#include "core/platform/user_interface.h"
+#include "core/print/print_job.h"
+#include "core/tools/yield_hook.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace tn::ui {
+
+class IDialogRunner;
+
+// The name a PDF printer goes by where a printer's name is shown.
+inline constexpr const char* kPdfPrinterName = "PDF";
+
+class CPrintSettings {
+public:
+    CPrintSettings();
+    ~CPrintSettings();
+    CPrintSettings(const CPrintSettings&) = delete;
+    CPrintSettings& operator=(const CPrintSettings&) = delete;
+
+    // The printer dialog data: the printer chosen in Print Setup or in the Print dialog;
+    // nullptr until one was chosen.
+    QPrinter* PrinterData() const { return printer_.get(); }
+    // Creates the data for the printing system's default printer, or the PDF printer when the
+    // system has none; the caller gives it back with DropPrinterData when its dialog was
+    // cancelled.
+    QPrinter& CreatePrinterData();
+    void DropPrinterData();
+
+    // The system's default printer as device, driver and port; always true here, since the
+    // PDF printer stands in when the system has none.
+    bool GetDefaultPrinter();
+    // Checks that the printer in use can be reached; "Cannot access printer:" otherwise.
+    bool GetPrinterIC(const UserInterface& ui);
+    // Reads device, driver and port from `printer`.
+    void TakePrinterNames(const QPrinter& printer);
+
+    // Print Setup (1008): chooses the printer for later jobs of the run.
+    void PrintSetup(QWidget* parent, IDialogRunner& dialogs);
+
+    // The cancel hook of a job printing `document` on `device` at `port`, over `mainWindow`;
+    // by default the cancel box, which disables the main window while it is open. Tests set
+    // their own.
+    using CancelBoxMaker = std::function<std::unique_ptr<IYieldHook>(
+        const std::string& document, const std::string& device, const std::string& port)>;
+    void SetCancelBoxMaker(CancelBoxMaker maker) { makeCancelBox_ = std::move(maker); }
+    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow,
+                                              const std::string& document) const;
+
+    std::string device;
+    std::string driver;
+    std::string port;
+    // How the latest Print command ended (print mode reports it as the exit status).
+    PrintOutcome lastOutcome = PrintOutcome::printed;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    CancelBoxMaker makeCancelBox_;
+};
+
+// Whether `printer` writes a PDF file rather than going to one of the system's printers.
+bool IsPdfPrinter(const QPrinter& printer);
+
+} // namespace tn::ui

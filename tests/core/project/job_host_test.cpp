@@ -1,0 +1,88 @@
+// The job host and the worker thread that runs it: output and error streams in the order
+// printed, the tool's exit code, a tool that cannot be started, and arguments that stay
+// arguments.
+#include "core/project/command_worker.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+
+namespace tn::test {
+namespace {
+
+const std::string kJobHost = TARNEL_JOBHOST;
+const std::string kChatter = TARNEL_CHATTER;
+
+class JobHostTest : public ::testing::Test {
+protected:
+    WorkerResult Host(std::vector<std::string> tool) {
+        tool.insert(tool.begin(), {kJobHost, output});
+        return RunAndWait(tool);
+    }
+    TempDir dir;
+    std::string output = dir / "out.txt";
+};
+
+TEST_F(JobHostTest, BothStreamsGoIntoTheFileInTheOrderPrinted) {
+    WorkerResult r = Host({kChatter, "0", "one", "e:two", "three", "e:four"});
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(ReadFileBytes(output), "one\ntwo\nthree\nfour\n");
+}
+
+TEST_F(JobHostTest, TheToolsExitCodeIsTheHostsAndASilentToolLeavesAnEmptyFile) {
+    EXPECT_EQ(Host({kChatter, "3", "e:failed"}).result, 3);
+    EXPECT_EQ(ReadFileBytes(output), "failed\n");
+    EXPECT_EQ(Host({kChatter, "0"}).result, 0);
+    EXPECT_TRUE(std::filesystem::exists(output));
+    EXPECT_EQ(std::filesystem::file_size(output), 0u);
+}
+
+TEST_F(JobHostTest, AToolThatCannotStartIsReportedInTheFile) {
+    WorkerResult r = Host({"no-such-tool-here", "x"});
+    EXPECT_NE(r.result, 0);
+    EXPECT_EQ(ReadFileBytes(output),
+              "jobhost: cannot run 'no-such-tool-here': No such file or directory\n");
+    EXPECT_NE(Host({dir.path().string()}).result, 0); // a directory is no program
+}
+
+TEST_F(JobHostTest, ShellCharactersAreNeverCode) {
+    std::filesystem::current_path(dir.path());
+    WorkerResult r = Host({kChatter, "0", "$(touch x)", "`touch y`;touch z", "a b"});
+    std::filesystem::current_path("/");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(ReadFileBytes(output), "$(touch x)\n`touch y`;touch z\na b\n");
+    for (const char* name : {"x", "y", "z"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+}
+
+TEST_F(JobHostTest, WithoutAToolTheHostIsRefused) {
+    EXPECT_EQ(RunAndWait({kJobHost}).result, 2);
+    EXPECT_EQ(RunAndWait({dir / "missing-host"}).result, 1);
+    EXPECT_EQ(RunAndWait({dir / "missing-host"}).startError, ENOENT);
+}
+
+TEST_F(JobHostTest, TheWorkerRunsTheHostOnItsThreadAndHandsBackTheResult) {
+    CCommandWorker worker;
+    std::promise<WorkerResult> done;
+    ASSERT_TRUE(worker.Start({kJobHost, output, kChatter, "5", "text"},
+                             [&](WorkerResult r) { done.set_value(r); }));
+    WorkerResult r = done.get_future().get();
+    worker.Finish();
+    EXPECT_EQ(r.result, 5);
+    EXPECT_EQ(ReadFileBytes(output), "text\n");
+}
+
+TEST_F(JobHostTest, AWorkerLeftRunningEndsItsJobWhenItGoes) {
+    std::promise<WorkerResult> done;
+    {
+        CCommandWorker worker;
+        ASSERT_TRUE(worker.Start({kJobHost, output, "sleep", "600"},
+                                 [&](WorkerResult r) { done.set_value(r); }));
+    }
+    EXPECT_NE(done.get_future().get().result, 0);
+}
+
+} // namespace
+} // namespace tn::test

@@ -1,0 +1,74 @@
+// The required literal of a pattern and the scan for it: every match holds the literal, so a
+// text without it is never searched.
+#include "core/search/compiled_regex.h"
+#include "core/search/piece_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace tn {
+namespace {
+
+CompiledRegex Compiled(const std::string& pattern, bool matchCase = true) {
+    CompiledRegex re;
+    EXPECT_EQ(CompileSearchPattern(pattern, matchCase, false, re), kRegexOk) << pattern;
+    return re;
+}
+
+TEST(PieceFilter, TheLongestLiteralOnEveryPath) {
+    const struct {
+        const char* pattern;
+        bool matchCase;
+        const char* literal;
+    } cases[] = {
+        {"QString", true, "QString"},
+        {"qstring", false, "QSTRING"},
+        {"Q[A-Z][a-z]*Widget", true, "Widget"},
+        {"^#include", true, "#include"},
+        {"ab*cde", true, "cde"},      // the b is repeated, so a and cde are apart
+        {"\\(ab\\)cd", true, "abcd"}, // a group's bounds consume nothing
+        {"x\\(abc\\)*y", true, "x"},  // a repeated group is not on every path
+        {"x\\(abcd\\)+y", true, "x"}, // nor, to keep it simple, one repeated at least once
+        {"wo?rd", true, "rd"},
+        {"a.bc", true, "bc"},
+        {"[ab]*", true, ""},
+        {"\\(a\\)\\1zz", true, "zz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindRequiredLiteral(Compiled(c.pattern, c.matchCase)), c.literal) << c.pattern;
+}
+
+// Random patterns and texts over a small alphabet: whenever a text has a match, the filter
+// finds a candidate in it, never past the first match's end.
+TEST(PieceFilter, NoTextWithAMatchIsSkipped) {
+    std::mt19937 random(5);
+    const char* atoms[] = {"a", "b", "ab", "ba", ".", "[ab]", "[^a]", "\\(", "\\)",
+                           "*", "+", "?",  "^",  "$", "\\<",  "\\>",  "A",   "bb"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        for (int n = 1 + random() % 7; n > 0; --n)
+            pattern += atoms[random() % std::size(atoms)];
+        CompiledRegex re;
+        if (CompileSearchPattern(pattern, random() % 2 == 0, false, re) != kRegexOk)
+            continue;
+        CPieceFilter filter(re);
+        for (int t = 0; t < 20; ++t) {
+            std::string text;
+            for (int n = random() % 40; n > 0; --n)
+                text += "abAB \r"[random() % 6];
+            MatchSpans spans;
+            auto size = static_cast<std::int64_t>(text.size());
+            std::int64_t at = SearchRegex(re, text.data(), size, 0, size, &spans);
+            if (at < 0)
+                continue;
+            std::size_t candidate = filter.FindCandidate(text);
+            EXPECT_LE(candidate, static_cast<std::size_t>(std::max<std::int64_t>(spans.end[0], 0)))
+                << pattern << " on " << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace tn

@@ -1,0 +1,173 @@
+// Unsaved work kept safe: each modified document's copy in the recovery folder, the session
+// written as windows come and go, and the offer of what a program that died left.
+#include "file_edit_fixture.h"
+
+#include "core/recovery/recovery_folder.h"
+#include "core/resources/command_ids.h"
+#include "ui/frame/recovery_dialog.h"
+
+#include <QListWidget>
+
+#include <filesystem>
+
+namespace tn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileEditRecovery : public FileEditTest {
+protected:
+    FileEditRecovery() { recoveryRoot = dir / "state/tarnel/recovery"; }
+    // The copies in this program's session folder.
+    std::vector<RecoveryRecord> Copies() {
+        std::vector<RecoveryRecord> copies;
+        for (const auto& entry : fs::directory_iterator(App().recovery.Folder())) {
+            if (entry.path().extension() != ".tnr")
+                continue;
+            if (auto record = DecodeRecoveryRecord(ReadFileBytes(entry.path().string())))
+                copies.push_back(*record);
+        }
+        return copies;
+    }
+    std::size_t EntriesUnderRoot() {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(recoveryRoot))
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(FileEditRecovery, AModifiedDocumentIsCopiedUntilItIsCleanOrClosed) {
+    const std::string path = dir.Write("a.c", "int a;\n");
+    Start({path});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(App().recovery.IsOpen());
+    EXPECT_FALSE(window->FlushRecoveryCopy()) << "nothing changed, nothing to copy";
+    window->Edit().Extensions().SetSelection(6, 6);
+    Type(" int b;");
+    ASSERT_TRUE(window->FlushRecoveryCopy());
+    std::vector<RecoveryRecord> copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0], (RecoveryRecord{path, false, kFormatUnix, 13, "int a; int b;\r\n"}));
+    EXPECT_EQ(ReadFileBytes(path), "int a;\n") << "never in the document's own place";
+
+    // Undone back to the saved text, the copy goes; changed again, it comes back.
+    while (window->Edit().CanUndo())
+        Command(kCmdUndo);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->Edit().GetText(), "int a;\r\n");
+    EXPECT_TRUE(Copies().empty());
+    Type("x");
+    ASSERT_TRUE(window->FlushRecoveryCopy());
+    EXPECT_EQ(Copies().size(), 1u);
+    ASSERT_TRUE(Command(kSave));
+    EXPECT_TRUE(Copies().empty()) << "saved";
+
+    // An untitled document too; closing it without saving leaves nothing.
+    Command(kNew);
+    Type("draft");
+    ASSERT_TRUE(Active()->FlushRecoveryCopy());
+    copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(copies[0].untitled);
+    EXPECT_EQ(copies[0].name, "File1");
+    messages.answers.push_back(IDNO); // do not save
+    Active()->close();
+    Pump();
+    EXPECT_TRUE(Copies().empty());
+
+    // A clean end leaves the folder empty.
+    Type("y");
+    messages.answers.push_back(IDNO);
+    ASSERT_TRUE(Exit());
+    EXPECT_EQ(EntriesUnderRoot(), 0u);
+}
+
+TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
+    const std::string kept = dir.Write("kept.c", "old text\r\n");
+    const std::string gone = dir / "gone.c";
+    {
+        // A session whose program died: its lock went with it, its copies stayed.
+        CRecoverySession dead;
+        ASSERT_TRUE(dead.Open(recoveryRoot));
+        ASSERT_TRUE(
+            dead.Write(dead.NewKey(), {kept, false, kFormatUnix, 5, "new text\r\nmore\r\n"}));
+        ASSERT_TRUE(dead.Write(dead.NewKey(), {"File2", true, kFormatDos, 0, "scratch"}));
+        ASSERT_TRUE(dead.Write(dead.NewKey(), {gone, false, kFormatDos, 0, "orphan"}));
+    }
+    std::vector<std::string> listed;
+    dialogs.script.push_back([&](QDialog& dialog) {
+        auto& recovery = static_cast<ui::CRecoveryDialog&>(dialog);
+        for (int n = 0; n < recovery.List()->count(); ++n)
+            listed.push_back(recovery.List()->item(n)->text().toStdString());
+        recovery.SetChecked(2, false); // "File2": discarded
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Start();
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"RecoveryDialog"});
+    EXPECT_EQ(listed, (std::vector<std::string>{gone + ", line 1", kept + ", line 1",
+                                                "File2 (untitled), line 1"}));
+    ASSERT_EQ(Windows().size(), 2u);
+    ui::CTnFileEdit* file = nullptr;
+    ui::CTnFileEdit* orphan = nullptr;
+    for (ui::CTnFileEdit* window : Windows())
+        (window->GetDocumentName() == kept ? file : orphan) = window;
+    ASSERT_TRUE(file && orphan);
+    EXPECT_EQ(file->Edit().GetText(), "new text\r\nmore\r\n");
+    EXPECT_TRUE(file->IsModified());
+    EXPECT_EQ(file->Format(), kFormatUnix);
+    TextPos start, end;
+    file->Edit().GetSel(start, end);
+    EXPECT_EQ(end, 5u) << "the caret where it was";
+    ASSERT_TRUE(file->Edit().Undo());
+    EXPECT_EQ(file->Edit().GetText(), "old text\r\n") << "Undo goes back to the file's text";
+    EXPECT_EQ(orphan->Edit().GetText(), "orphan") << "a file that is gone comes back untitled";
+    EXPECT_TRUE(orphan->IsModified());
+    EXPECT_EQ(ReadFileBytes(kept), "old text\r\n");
+    // Nothing of the dead session is left; the recovered texts are this program's copies now.
+    std::size_t sessions = 0;
+    for (const auto& entry : fs::directory_iterator(recoveryRoot))
+        sessions += entry.is_directory();
+    EXPECT_EQ(sessions, 1u);
+    EXPECT_TRUE(FindRecoverable(recoveryRoot, App().recovery.Folder()).empty());
+}
+
+TEST_F(FileEditRecovery, DecideLaterKeepsTheCopiesAndDiscardAllRemovesThem) {
+    {
+        CRecoverySession dead;
+        ASSERT_TRUE(dead.Open(recoveryRoot));
+        ASSERT_TRUE(dead.Write(dead.NewKey(), {"File1", true, kFormatDos, 0, "keep"}));
+    }
+    dialogs.script.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    Start();
+    EXPECT_TRUE(Windows().empty());
+    Stop();
+    EXPECT_EQ(FindRecoverable(recoveryRoot, "").size(), 1u) << "offered again next time";
+    dialogs.shown.clear();
+    dialogs.script.push_back(
+        [](QDialog&) { return static_cast<int>(ui::CRecoveryDialog::kDiscardAll); });
+    Start();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(FindRecoverable(recoveryRoot, "").empty());
+}
+
+TEST_F(FileEditRecovery, TheSessionIsWrittenAsWindowsOpenAndClose) {
+    const std::string a = dir.Write("a.c", "a\r\n");
+    const std::string b = dir.Write("b.c", "b\r\n");
+    Start();
+    ASSERT_TRUE(Frame().OpenFile(a, std::nullopt));
+    Pump();
+    EXPECT_NE(Ini().find("Edit01=" + a + ",24"), std::string::npos) << Ini();
+    ASSERT_TRUE(Frame().OpenFile(b, std::nullopt));
+    Pump();
+    EXPECT_NE(Ini().find("EditCount=2"), std::string::npos) << Ini();
+    Active()->close();
+    Pump();
+    EXPECT_NE(Ini().find("EditCount=1"), std::string::npos) << Ini();
+    EXPECT_EQ(Ini().find(b + ",24"), std::string::npos) << Ini();
+}
+
+} // namespace
+} // namespace tn::test

@@ -1,0 +1,365 @@
+// Print (1007) of a file edit window to a PDF file, read back: header and footer on every
+// page, page ranges, wrapping and tabs, the margin limits, the cancel, the text's encoding,
+// and the refusals; Print Setup (1008).
+#include "print_fixture.h"
+
+#include "core/resources/command_ids.h"
+
+#include "ui/editor/tn_log.h"
+#include "ui/tools/yield_dialog.h"
+
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+namespace tn::test {
+namespace {
+
+constexpr const char* kFont = "PrinterFont=DejaVu Sans Mono,-20,400,0\n";
+
+std::vector<std::string> NonEmptyLines(const std::string& page) {
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(' ') != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+std::string Trim(const std::string& text) {
+    std::size_t first = text.find_first_not_of(' ');
+    std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// Rows of text on a full page: the lines between the header and the footer.
+int RowsOfFirstPage(const std::vector<std::string>& pages) {
+    return static_cast<int>(NonEmptyLines(pages.at(0)).size()) - 2;
+}
+
+std::vector<std::string> PdfFilesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".pdf") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PrintWindowTest : public PrintTest {
+protected:
+    // Rows a page holds in the test's printer font, found by printing a long file once.
+    int RowsPerPage() {
+        OpenFile("probe.c", Lines(200));
+        EXPECT_EQ(Print(), PrintOutcome::printed);
+        int rows = RowsOfFirstPage(PdfPages(dir / "probe.pdf"));
+        EXPECT_GT(rows, 5);
+        Command(kCmdClose);
+        return rows;
+    }
+};
+
+TEST_F(PrintWindowTest, EachOfThreePagesCarriesTheFileNameAtTheTopAndItsNumberAtTheBottom) {
+    Settings(kFont);
+    Start();
+    int rows = RowsPerPage();
+    OpenFile("a.c", Lines(2 * rows + 1));
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    EXPECT_TRUE(messages.shown.empty());
+    std::vector<std::string> pages = PdfPages(dir / "a.pdf");
+    ASSERT_EQ(pages.size(), 3u);
+    int next = 1;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        std::vector<std::string> lines = NonEmptyLines(pages[i]);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(Trim(lines.front()), "a.c");
+        EXPECT_EQ(Trim(lines.back()), "Page " + std::to_string(i + 1));
+        // Centred: well away from the left margin where the rows begin.
+        EXPECT_GT(lines.front().find('a'), lines[1].find('l') + 10);
+        for (std::size_t row = 1; row + 1 < lines.size(); ++row)
+            EXPECT_EQ(Trim(lines[row]), "line " + std::to_string(next++));
+    }
+    EXPECT_EQ(next, 2 * rows + 2);
+}
+
+TEST_F(PrintWindowTest, PagesTwoToThreeOfFiveAreThosePagesOfTheWholePrintout) {
+    Settings(kFont);
+    Start();
+    int rows = RowsPerPage();
+    std::string whole = dir / "whole.pdf";
+    std::string part = dir / "part.pdf";
+    OpenFile("five.c", Lines(4 * rows + 3));
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) { p.setOutputFileName(whole.c_str()); })),
+              PrintOutcome::printed);
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) {
+                  Pages(2, 3)(p);
+                  p.setOutputFileName(part.c_str());
+              })),
+              PrintOutcome::printed);
+    std::vector<std::string> wholePages = PdfPages(whole);
+    ASSERT_EQ(wholePages.size(), 5u);
+    EXPECT_EQ(PdfPages(part), (std::vector<std::string>{wholePages[1], wholePages[2]}));
+    std::vector<std::string> wholeImages = PdfImages(whole);
+    std::vector<std::string> partImages = PdfImages(part);
+    ASSERT_EQ(wholeImages.size(), 5u);
+    ASSERT_EQ(partImages.size(), 2u);
+    EXPECT_TRUE(partImages[0] == wholeImages[1]);
+    EXPECT_TRUE(partImages[1] == wholeImages[2]);
+    EXPECT_FALSE(partImages[0] == wholeImages[2]);
+}
+
+TEST_F(PrintWindowTest, ALongLineContinuesOnTheNextRowAndTabsReachTheirStops) {
+    Settings(std::string(kFont) + "TabSize=8\n");
+    Start();
+    OpenFile("long.c", std::string(300, 'x') + "END\r\na\tb\r\n12345678\tc\r\n\tt");
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<PdfWord> words = PdfWords(dir / "long.pdf");
+    std::vector<PdfWord> xs;
+    std::map<std::string, double> left;
+    for (const PdfWord& word : words) {
+        if (word.text.find_first_not_of('x') == std::string::npos ||
+            word.text.find("END") != std::string::npos)
+            xs.push_back(word);
+        left[word.text] = word.xMin;
+    }
+    ASSERT_GE(xs.size(), 2u);
+    std::size_t total = 0;
+    for (const PdfWord& row : xs) {
+        total += std::count(row.text.begin(), row.text.end(), 'x');
+        EXPECT_NEAR(row.xMin, xs[0].xMin, 0.5); // each row starts at the margin
+    }
+    EXPECT_EQ(total, 300u);
+    EXPECT_EQ(xs.back().text.substr(xs.back().text.size() - 3), "END");
+    const std::size_t perRow = xs[0].text.size();
+    EXPECT_EQ(xs[1].text.size() <= perRow, true);
+    // Column widths from the full first row.
+    const double column = (left["b"] - left["a"]) / 8;
+    EXPECT_GT(column, 1.0);
+    EXPECT_NEAR(left["a"], xs[0].xMin, 0.5);
+    EXPECT_NEAR(left["c"] - left["12345678"], 16 * column, 0.5);
+    EXPECT_NEAR(left["t"] - left["a"], 8 * column, 0.5);
+}
+
+TEST_F(PrintWindowTest, MarginsThatLeaveNoRoomGiveWayToThePageEdges) {
+    Settings(std::string(kFont) + "PageMargins=5000,5000,5000,5000\n");
+    Start();
+    OpenFile("edge.c", "first row\n");
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<PdfWord> words = PdfWords(dir / "edge.pdf");
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(words[0].text, "edge.c");
+    EXPECT_LT(words[0].yMin, 3.0); // the header at the top edge
+    EXPECT_EQ(words[1].text, "first");
+    EXPECT_LT(words[1].xMin, 1.0); // the row at the left edge
+    EXPECT_TRUE(messages.shown.empty());
+
+    // The default margins: 25 mm from the left, 20 mm from the top (in points).
+    App().settings.SetSetting(0, "PageMargins", "");
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    words = PdfWords(dir / "edge.pdf");
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_NEAR(words[1].xMin, 25 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(words[0].yMin, 20 / 25.4 * 72, 3.0);
+}
+
+TEST_F(PrintWindowTest, ACancelAfterTheFirstPageEndsTheDocumentAndLeavesTheOldFile) {
+    Settings(kFont);
+    Start();
+    int rows = RowsPerPage();
+    std::string pdf = dir.Write("c.pdf", "the earlier printout");
+    App().printSettings->SetCancelBoxMaker(
+        [rows](const std::string&, const std::string&, const std::string&) {
+            // One question a row and one at each page's end: this cancels on page two.
+            return std::make_unique<CountingCancel>(rows + 3);
+        });
+    OpenFile("c.c", Lines(3 * rows));
+    EXPECT_EQ(Print(), PrintOutcome::cancelled);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ReadFileBytes(pdf), "the earlier printout");
+    EXPECT_EQ(PdfFilesIn(dir.path()), (std::vector<std::string>{"c.pdf", "probe.pdf"}));
+}
+
+TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbortsIt) {
+    Start();
+    OpenFile("box.c", Lines(300));
+    std::string shown;
+    bool frameEnabled = true;
+    // Runs at the job's first question to the user interface, while the box is up.
+    QMetaObject::invokeMethod(
+        &Frame(),
+        [&] {
+            auto* box = Frame().findChild<ui::CYieldDialog*>();
+            ASSERT_NE(box, nullptr);
+            shown = box->MessageLabel()->text().toStdString();
+            frameEnabled = Frame().isEnabled();
+            box->CancelButton()->click();
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(Print(), PrintOutcome::cancelled);
+    EXPECT_EQ(shown, "Printing box.c\non the PDF\non " + (dir / "box.pdf"));
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(Frame().isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.pdf"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{0});
+
+    // Without a cancel the box goes when the job ends.
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    EXPECT_TRUE(Frame().isEnabled());
+    EXPECT_EQ(PdfPages(dir / "box.pdf").size(), 5u);
+}
+
+TEST_F(PrintWindowTest, ALogWindowPrintsUnderItsTitleIntoTheCurrentFolder) {
+    Start();
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0, false);
+    ASSERT_NE(log, nullptr);
+    log->SetTitle("Search Results");
+    log->AppendLine("main.c(3): int main;");
+    log->MarkClean();
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<std::string> lines = NonEmptyLines(PdfPages(dir / "Search Results.pdf").at(0));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Trim(lines[0]), "Search Results");
+    EXPECT_EQ(Trim(lines[1]), "main.c(3): int main;");
+}
+
+TEST_F(PrintWindowTest, TheTextPrintsAsTheWindowShowsIt) {
+    Start();
+    OpenFile("utf8.c", "caf\xC3\xA9 \xE2\x82\xAC 1");
+    ASSERT_TRUE(Active()->Edit().ShowsUtf8());
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    EXPECT_NE(PdfPages(dir / "utf8.pdf").at(0).find("caf\xC3\xA9 \xE2\x82\xAC 1"),
+              std::string::npos);
+
+    OpenFile("latin1.c", "caf\xE9 \xA4 2");
+    ASSERT_FALSE(Active()->Edit().ShowsUtf8());
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    // Each byte is its Latin-1 character, as the window shows it (0xA4 is the currency sign).
+    EXPECT_NE(PdfPages(dir / "latin1.pdf").at(0).find("caf\xC3\xA9 \xC2\xA4 2"), std::string::npos);
+}
+
+TEST_F(PrintWindowTest, AnEmptyDocumentGivesOnePageWithHeaderAndFooter) {
+    Start();
+    OpenFile("empty.c", "");
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<std::string> pages = PdfPages(dir / "empty.pdf");
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> lines = NonEmptyLines(pages[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Trim(lines[0]), "empty.c");
+    EXPECT_EQ(Trim(lines[1]), "Page 1");
+}
+
+TEST_F(PrintWindowTest, AHeaderLongerThanTheRowIsCutAtTheRowsEnd) {
+    Settings(std::string(kFont) + "PageHeader=" + std::string(1000, 'h') + "\nPageFooter=\n");
+    Start();
+    OpenFile("h.c", std::string(1000, 'x'));
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<PdfWord> words = PdfWords(dir / "h.pdf");
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[0].text, std::string(words[1].text.size(), 'h'));
+    EXPECT_GE(words[0].xMin, words[1].xMin - 0.5); // within the row's width
+}
+
+TEST_F(PrintWindowTest, RefusalsComeWithAClearMessageAndPrintNothing) {
+    Start();
+    OpenFile("r.c", "text\n");
+    struct Case {
+        const char* name;
+        std::string font;
+        std::string pdf;
+        std::string message;
+        unsigned style;
+    } cases[] = {
+        {"a printer font that does not exist", "NoSuchFontAtAll,-10,400,0", dir / "r.pdf",
+         "Cannot create printer font", MB_ICONSTOP},
+        {"a folder that does not exist", "", dir / "none/r.pdf",
+         "Cannot write the PDF file '" + (dir / "none/r.pdf") + "'\n", MB_ICONSTOP},
+        {"a folder nobody may write", "", "/proc/r.pdf",
+         "Cannot write the PDF file '/proc/r.pdf'\n", MB_ICONSTOP},
+    };
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        App().settings.SetSetting(0, "PrinterFont", c.font);
+        std::string pdf = c.pdf;
+        EXPECT_EQ(Print(AcceptPrint([pdf](QPrinter& p) { p.setOutputFileName(pdf.c_str()); })),
+                  PrintOutcome::failed)
+            << c.name;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text.substr(0, c.message.size()), c.message) << c.name;
+        EXPECT_EQ(messages.shown[0].style, c.style) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(c.pdf)) << c.name;
+    }
+    EXPECT_EQ(PdfFilesIn(dir.path()), std::vector<std::string>{});
+}
+
+TEST_F(PrintWindowTest, TheSelectionIsOfferedWhenItSpansLinesAndPrintsOnlyThose) {
+    Start();
+    OpenFile("s.c", Lines(10));
+    Active()->Edit().SetSel(0, 3);
+    bool offered = true;
+    Print([&](QDialog& dialog) {
+        offered =
+            static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintSelection);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_FALSE(offered);
+
+    TextPos second = Active()->Edit().LineIndex(1);
+    TextPos third = Active()->Edit().LineIndex(2) + 2;
+    Active()->Edit().SetSel(second, third);
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) {
+                  offered = true;
+                  p.setPrintRange(QPrinter::Selection);
+              })),
+              PrintOutcome::printed);
+    std::vector<std::string> lines = NonEmptyLines(PdfPages(dir / "s.pdf").at(0));
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Trim(lines.at(1)), "line 2");
+    EXPECT_EQ(Trim(lines.at(2)), "line 3");
+}
+
+TEST_F(PrintWindowTest, TheDialogOffersTheDocumentsPdfAndCancelPrintsNothing) {
+    Start();
+    OpenFile("d.c", "text\n");
+    QString offered;
+    EXPECT_EQ(Print([&](QDialog& dialog) {
+                  offered = static_cast<QPrintDialog&>(dialog).printer()->outputFileName();
+                  return static_cast<int>(QDialog::Rejected);
+              }),
+              PrintOutcome::cancelled);
+    EXPECT_EQ(offered.toStdString(), dir / "d.pdf");
+    EXPECT_EQ(App().printSettings->PrinterData(), nullptr);
+    EXPECT_EQ(PdfFilesIn(dir.path()), std::vector<std::string>{});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PrintWindowTest, PrintSetupChoosesThePrinterThatLaterJobsUse) {
+    Start();
+    dialogs.script.push_back(Cancel());
+    EXPECT_TRUE(Command(kCmdPrintSetup));
+    EXPECT_EQ(dialogs.titles.back(), "Print Setup");
+    EXPECT_EQ(App().printSettings->PrinterData(), nullptr);
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    dialogs.script.push_back([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    EXPECT_TRUE(Command(kCmdPrintSetup));
+    QPrinter* chosen = App().printSettings->PrinterData();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(App().printSettings->device, ui::kPdfPrinterName);
+
+    OpenFile("p.c", "text\n");
+    QPrinter* used = nullptr;
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) { used = &p; })), PrintOutcome::printed);
+    EXPECT_EQ(used, chosen);
+    // A cancelled Print dialog keeps a printer that Print Setup chose.
+    EXPECT_EQ(Print(Cancel()), PrintOutcome::cancelled);
+    EXPECT_EQ(App().printSettings->PrinterData(), chosen);
+}
+
+} // namespace
+} // namespace tn::test

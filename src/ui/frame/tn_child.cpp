@@ -13,8 +13,8 @@
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFontDialog>
+#include <QFontMetrics>
 
 #include <cstdarg>
 

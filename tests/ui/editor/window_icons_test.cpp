@@ -56,8 +56,9 @@ TEST(WindowIcons, TheApplicationIconRendersForIconFiles) {
         EXPECT_TRUE(image.hasAlphaChannel());
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the corner is transparent";
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << "the page is opaque";
-        EXPECT_EQ(image, ui::MakeAppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(
-                             image.format()));
+        EXPECT_EQ(
+            image,
+            ui::MakeAppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(image.format()));
     }
 }
 

@@ -45,7 +45,7 @@ ScopedMessageOwner::~ScopedMessageOwner() {
 // Until the main window is handed over and activated (the files of the command line are
 // opened before that), a box belongs to the main window all the same, so that it is centred
 // over it rather than over the screen.
-QWidget* QtMessageBox::ShownOwner() const {
+QWidget* QtMessageBox::BoxOwner() const {
     if (owner_)
         return owner_.data();
     if (QWidget* active = QApplication::activeWindow())
@@ -57,7 +57,7 @@ QWidget* QtMessageBox::ShownOwner() const {
 }
 
 int QtMessageBox::ShowMessage(const std::string& text, unsigned style) {
-    QWidget* owner = ShownOwner();
+    QWidget* owner = BoxOwner();
     QMessageBox box(IconOf(style), QString::fromStdString(LoadString(str::kProductName)),
                     QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (style & MB_BUTTONMASK) {

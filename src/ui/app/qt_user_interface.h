@@ -17,8 +17,7 @@ public:
     int ShowMessage(const std::string& text, unsigned style) override;
 
 private:
-    // The window a box is shown over: the owner, or else the main window.
-    QWidget* ShownOwner() const;
+    QWidget* BoxOwner() const;
 
     QPointer<QWidget> owner_;
 };

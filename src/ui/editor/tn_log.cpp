@@ -12,6 +12,7 @@
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -48,6 +49,7 @@ CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, boo
     : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
       outputLimit_(kEditWindowLimit) {
     Edit().SetReadOnly(true);
+    setWindowIcon(MakeLogIcon());
 }
 
 CTnLog* CTnLog::CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled) {

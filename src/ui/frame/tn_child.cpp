@@ -48,14 +48,13 @@ void CTnChild::CreateWindow(QWidget* body) {
     frame_.MdiArea()->addSubWindow(this);
     created_ = true;
     frame_.RegisterChild(this);
-    if (frame_.App().settings.arrange == 2) {
+    // No arrangement or drag makes a window smaller than its title and a few lines (the
+    // area would give a view, whose contents hint no size, nothing but the title bar).
+    setMinimumSize(MinimumUsefulSize());
+    if (frame_.App().settings.arrange == 2)
         showMaximized();
-    } else {
-        // The area gives a new window the size its contents hint, which for a view is
-        // nothing but the title bar.
-        resize(size().expandedTo(MinimumUsefulSize()));
+    else
         show();
-    }
     frame_.MdiArea()->setActiveSubWindow(this);
     if (body)
         body->setFocus();

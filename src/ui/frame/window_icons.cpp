@@ -21,8 +21,8 @@ void DrawEditIcon(QPainter& painter, qreal unit) {
     painter.setPen(QPen(QColor(0x00, 0x00, 0x80), 2 * unit));
     const qreal ends[] = {22, 18, 20, 14, 19};
     for (int i = 0; i < 5; ++i)
-        painter.drawLine(QPointF(8 * unit, (7 + 4.5 * i) * unit), QPointF(ends[i] * unit,
-                                                                          (7 + 4.5 * i) * unit));
+        painter.drawLine(QPointF(8 * unit, (7 + 4.5 * i) * unit),
+                         QPointF(ends[i] * unit, (7 + 4.5 * i) * unit));
     // The pencil, from the top right down to its point on the last line.
     QPainterPath pencil;
     pencil.moveTo(27 * unit, 9 * unit);

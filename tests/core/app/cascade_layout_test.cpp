@@ -12,6 +12,7 @@ TEST(CascadeLayout, WindowsAreAsLargeAsTheOffsetsAllow) {
         int width, height, count, step, minWidth, minHeight;
         std::vector<CascadeRect> expected;
     } cases[] = {
+        // clang-format off
         {"none", 960, 700, 0, 20, 200, 100, {}},
         {"one fills the area", 960, 700, 1, 20, 200, 100, {{0, 0, 960, 700}}},
         {"three step down and right",
@@ -27,6 +28,7 @@ TEST(CascadeLayout, WindowsAreAsLargeAsTheOffsetsAllow) {
          {{0, 0, 50, 680}, {20, 20, 50, 680}, {0, 0, 50, 680}}},
         {"an area below the minimum gives the whole area",
          50, 30, 2, 20, 100, 40, {{0, 0, 50, 30}, {0, 0, 50, 30}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

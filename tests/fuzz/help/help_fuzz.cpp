@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char& c : key)
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : Lower(c);
         std::size_t trimmed = key.find_first_not_of(" \t");
-        std::string_view bare = trimmed == std::string::npos ? "" : std::string_view(key).substr(trimmed);
+        std::string_view bare =
+            trimmed == std::string::npos ? "" : std::string_view(key).substr(trimmed);
         bare = bare.substr(0, bare.find_last_not_of(" \t") + 1);
         std::size_t expected = 0;
         for (const tn::HelpIndexEntry& entry : index)

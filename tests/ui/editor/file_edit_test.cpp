@@ -396,6 +396,20 @@ TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
     EXPECT_EQ(windows[0], Frame().ActiveChild()) << "the active window stays in front";
     const QFontMetrics metrics(view->windowFont);
     EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "the view shows lines";
+
+    Command(kCmdTileHorz); // twenty windows one above the other would leave titles alone
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(
+            Frame().OpenFile(dir.Write("t" + std::to_string(i) + ".c", "t\r\n"), std::nullopt));
+    Command(kCmdTileHorz);
+    Pump();
+    EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "tiled, still lines";
+    view->showMinimized(); // an icon is a title alone all the same
+    Pump();
+    EXPECT_LT(view->height(), view->MinimumUsefulSize().height());
+    view->showNormal();
+    Pump();
+    EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "restored with lines";
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {

@@ -1,8 +1,8 @@
 // The file dialog: its filters, its controls for each use, and the remembered filter.
 #include "ui/editor/tn_file_dialog.h"
 
-#include "ui/editor/file_filter.h"
 #include "support/temp_dir.h"
+#include "ui/editor/file_filter.h"
 #include "ui_fakes.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The program's own icons: drawn at every size asked, told apart, and on the windows.
 #include "file_edit_fixture.h"
 
+#include "ui/editor/tn_log.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/window_icons.h"
 
@@ -55,8 +56,9 @@ TEST(WindowIcons, TheApplicationIconRendersForIconFiles) {
         EXPECT_TRUE(image.hasAlphaChannel());
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the corner is transparent";
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << "the page is opaque";
-        EXPECT_EQ(image, ui::MakeAppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(
-                             image.format()));
+        EXPECT_EQ(
+            image,
+            ui::MakeAppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(image.format()));
     }
 }
 
@@ -72,6 +74,9 @@ TEST_F(WindowIconTest, TheFrameAndItsWindowsShowTheProgramsIcons) {
     EXPECT_EQ(image(Frame().ActiveChild()->windowIcon()), image(ui::MakeEditIcon()));
     ASSERT_TRUE(Frame().OpenFile(binary, ui::kOpenReadOnly | ui::kOpenHexView));
     EXPECT_EQ(image(Frame().ActiveChild()->windowIcon()), image(ui::MakeLogIcon()));
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0, true);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(image(log->windowIcon()), image(ui::MakeLogIcon()));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST_F(CommandTest, AQuestionDuringABatchShowsOverThePaintedFrame) {
         EXPECT_EQ(shown->parentWidget(), &Frame());
         EXPECT_TRUE(Frame().MdiArea()->updatesEnabled()) << "the document area paints";
         const QPoint offset = shown->geometry().center() - Frame().geometry().center();
-        EXPECT_LE(offset.manhattanLength(), 8) << "centred over the frame: " << offset.x() << "," << offset.y();
+        EXPECT_LE(offset.manhattanLength(), 8)
+            << "centred over the frame: " << offset.x() << "," << offset.y();
         shown->done(QMessageBox::Yes);
     });
     EXPECT_EQ(box.ShowMessage("Convert?", MB_YESNO | MB_ICONQUESTION), IDYES);

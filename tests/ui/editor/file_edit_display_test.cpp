@@ -111,7 +111,8 @@ TEST_F(FileEditDisplay, AWindowThatRefusesColouringAndANameThatGainsIt) {
     EXPECT_EQ(Styles(*Active(), 3), std::vector<int>(3, kKeyword));
 }
 
-// A log shown on a C file's name stays plain, and keeps no recovery copy of its output.
+// A log on a C file stays plain, also when the switches are applied again, and keeps no
+// recovery copy of its output.
 TEST_F(FileEditDisplay, LogsAreNeverColouredNorCopiedForRecovery) {
     recoveryRoot = dir / "state/tarnel/recovery";
     const std::string output = dir.Write("build.c", "int x; // not C at all\r\n");
@@ -119,6 +120,7 @@ TEST_F(FileEditDisplay, LogsAreNeverColouredNorCopiedForRecovery) {
     ui::CTnLog* log = ui::CTnLog::CreateOnFile(Frame(), output, 0);
     ASSERT_NE(log, nullptr);
     Pump();
+    SetSwitches(true, true); // the open windows take the switches again
     EXPECT_FALSE(log->Edit().GetDisplayOptions().colouring);
     EXPECT_EQ(Styles(*log, 3), std::vector<int>(3, kDefault));
     log->AppendText("%s", "more output\r\n");

@@ -17,6 +17,12 @@ void RemoveQuietly(const std::string& path) {
 
 } // namespace
 
+CProjectRunner::~CProjectRunner() {
+    DiscardOutput();
+    if (!responseFile.empty())
+        RemoveQuietly(responseFile);
+}
+
 bool CProjectRunner::StartProjectCommand(const std::string& toolCommand,
                                          const std::string& programDir, WorkerDone done) {
     if (running)

@@ -18,6 +18,10 @@ enum class CommandOutcome {
 class CProjectRunner {
 public:
     explicit CProjectRunner(ICommandWorker& worker) : worker_(worker) {}
+    // Output never shown and a response file still there go with the runner.
+    ~CProjectRunner();
+    CProjectRunner(const CProjectRunner&) = delete;
+    CProjectRunner& operator=(const CProjectRunner&) = delete;
 
     // Starts the job host on the worker with the tool command: a new output file, the current
     // directory as the working directory. `done` is called on the worker thread. Returns

@@ -3,12 +3,14 @@
 
 #include "core/files/file_dir.h"
 #include "core/files/file_errors.h"
+#include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 #include "core/platform/file_exception.h"
 #include "core/resources/string_ids.h"
 #include "core/tools/input_file.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -121,8 +123,9 @@ void CExtractScan::SkipToRequiredByte() {
     const RegexSearchHints& hints = pattern_.hints;
     const char* data = buffer_ + position_;
     const void* a = std::memchr(data, hints.requiredA, available_);
-    const void* b = hints.requiredA == hints.requiredB ? nullptr
-                                                       : std::memchr(data, hints.requiredB, available_);
+    const void* b = hints.requiredA == hints.requiredB
+                        ? nullptr
+                        : std::memchr(data, hints.requiredB, available_);
     if (a || b)
         return;
     std::size_t skipped = ended_ ? available_ : available_ - kExtractCarry;
@@ -199,13 +202,16 @@ bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRe
     return true;
 }
 
-ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
-                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
-                              const UserInterface& ui) {
+namespace {
+
+// Scans the files of the list that `expand` makes.
+ExtractSummary ScanFiles(const std::function<void(CFileDir&)>& expand, const std::string& directory,
+                         CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                         const UserInterface& ui) {
     ExtractSummary summary;
     try {
         CFileDir files(ui);
-        files.Expand(binaryFiles);
+        expand(files);
         while (std::optional<std::string> name = files.GetNext()) {
             yield.Reading(*name);
             CInputFile file;
@@ -239,6 +245,23 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
         summary.outOfMemory = true;
     }
     return summary;
+}
+
+} // namespace
+
+ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    // A name holding a blank stands in double quotes, as Browse writes it.
+    return ScanFiles([&](CFileDir& files) { files.ExpandWords(SplitFileList(binaryFiles)); },
+                     directory, pattern, log, yield, ui);
+}
+
+ExtractSummary ExtractStrings(const std::vector<std::string>& names, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    return ScanFiles([&](CFileDir& files) { files.ExpandWords(names); }, directory, pattern, log,
+                     yield, ui);
 }
 
 } // namespace tn

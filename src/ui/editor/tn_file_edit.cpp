@@ -13,6 +13,7 @@
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -89,7 +90,7 @@ void CTnFileEdit::CreateControl() {
     ApplyDisplayOptions();
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(MakeEditIcon());
 }
 
 CTnFileEdit::~CTnFileEdit() {

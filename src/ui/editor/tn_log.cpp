@@ -1,6 +1,7 @@
 // CTnLog: output, the refused editing commands, the menus and the jump.
 #include "ui/editor/tn_log.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/editor/jump_line.h"
 #include "core/editor/window_flags.h"
 #include "core/files/path_names.h"
@@ -44,7 +45,8 @@ void ClickAt(QWidget& viewport, QPoint localPos, QPoint globalPos) {
 } // namespace
 
 CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
-    : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled) {
+    : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
+      outputLimit_(kEditWindowLimit) {
     Edit().SetReadOnly(true);
 }
 
@@ -90,6 +92,12 @@ void CTnLog::AppendLine(std::string_view line) {
 }
 
 void CTnLog::AppendBytes(std::string_view text) {
+    // The edit component counts positions in 32 bits: a log may not grow past what an edit
+    // window holds.
+    if (Edit().GetTextLength() + text.size() > outputLimit_) {
+        OnOutOfSpace();
+        return;
+    }
     HoldPainting();
     const TextPos end = Edit().GetTextLength();
     Edit().Extensions().SetSelection(end, end);

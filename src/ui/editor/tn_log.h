@@ -7,6 +7,7 @@
 #include "core/resources/command_ids.h"
 #include "ui/editor/tn_file_edit.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     int AppendText(const char* format, ...);
     // ILogSink: the line's bytes as they are, and CR LF.
     void AppendLine(std::string_view line) override;
+    // The most text the log takes, in bytes: output that would pass it counts as the control
+    // running out of memory. The edit window's limit unless set lower.
+    void SetOutputLimit(std::uint64_t bytes) { outputLimit_ = bytes; }
     // Mark Clean, so that closing the filled log asks nothing.
     void MarkClean() { OnCommand(kCmdClean); }
     bool JumpEnabled() const { return jumpEnabled_; }
@@ -46,6 +50,7 @@ private:
     void HoldPainting();
 
     bool jumpEnabled_;
+    std::uint64_t outputLimit_;
     bool paintingHeld_ = false;
     bool caretMovedWhileHeld_ = false;
 };

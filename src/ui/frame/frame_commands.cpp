@@ -23,11 +23,6 @@ namespace {
 
 constexpr unsigned kHelpWindowSelectorTopic = 60;
 
-// Commands whose handlers come with other parts of the program; until then they only beep.
-bool AwaitsItsHandler(unsigned id) {
-    return id == kCmdGlobalSearch;
-}
-
 } // namespace
 
 bool CTnFrame::OnCommand(unsigned id) {
@@ -60,10 +55,6 @@ bool CTnFrame::FrameCommand(unsigned id) {
     }
     if (id == kCmdSysMetrics) {
         SystemMetrics();
-        return true;
-    }
-    if (AwaitsItsHandler(id)) {
-        Alert(MB_ICONEXCLAMATION);
         return true;
     }
     return false;

@@ -51,6 +51,9 @@ bool CTnFrame::SearchCommand(unsigned id) {
     case kCmdReplace:
         FindOrReplace(id == kCmdFind);
         return true;
+    case kCmdGlobalSearch:
+        GlobalSearchCommand();
+        return true;
     case kCmdFindNext:
     case kCmdFindPrev:
     case kCmdReplaceNext: {

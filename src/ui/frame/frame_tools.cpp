@@ -3,6 +3,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include "core/compare/compare_command.h"
+#include "core/files/file_list_text.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -108,7 +109,8 @@ void CTnFrame::CompareFilesCommand() {
         log->MarkClean();
 }
 
-// The binary files chosen in a file dialog, their names separated by blanks.
+// The binary files chosen in a file dialog, their names separated by blanks (in double quotes
+// when they hold one).
 std::string CTnFrame::BrowseForBinaries() {
     int filterIndex = 0;
     CTnFileDialog dialog(this, true, "",
@@ -116,10 +118,7 @@ std::string CTnFrame::BrowseForBinaries() {
                          LoadString(str::kBinaryFilesFilter), filterIndex);
     if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
         return {};
-    std::string names;
-    for (const std::string& name : dialog.FileNames())
-        names += (names.empty() ? "" : " ") + name;
-    return names;
+    return JoinFileList(dialog.FileNames());
 }
 
 void CTnFrame::ExtractStringsCommand() {

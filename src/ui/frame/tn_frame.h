@@ -35,6 +35,7 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 class CTnFindReplaceDialog;
+class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 struct PrintChoosers;
@@ -85,6 +86,10 @@ public:
     // The one find state of the program, and the Find/Replace dialog while it is open.
     FindState& Find() { return findState_; }
     CTnFindReplaceDialog* FindDialog() const;
+    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
+    // also sent when the dialog closes).
+    CGrepDialog* GrepDialog() const;
+    void RunGlobalSearch(CGrepDialog& dialog);
     QRect GetDocumentArea() const;
     void LoadMenusAndKeys(bool reloadMenus);
     void SetMenuKeyText(unsigned command, const std::string& keyText);
@@ -190,6 +195,7 @@ private:
     void OpenFindDialog(bool findOnly);
     void FindDialogButton(FindButton button);
     void FindDialogClosing(CTnFindReplaceDialog& dialog);
+    void GlobalSearchCommand();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -208,6 +214,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
     void CascadeWindows();
+    void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;
@@ -245,6 +252,7 @@ private:
     bool closedDown_ = false;
     FindState findState_;
     QPointer<CTnFindReplaceDialog> findDialog_;
+    QPointer<CGrepDialog> grepDialog_;
     CCommandWorker worker_; // goes after the runner, ending a command still running
     CProjectRunner runner_{worker_};
     CAppLauncher runLauncher_; // Run's last command line and show state

@@ -3,8 +3,8 @@
 
 #include "core/resources/string_ids.h"
 #include "ui/app/app_services.h"
+#include "ui/tools/yield_dialog.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,22 +12,6 @@
 #include <QPushButton>
 
 namespace tn::ui {
-
-namespace {
-
-// Until the cancel box is there, a job keeps the windows painted and takes no input, so that
-// nothing can change the text while it prints.
-class CPaintingYield final : public CYieldBox {
-public:
-    CPaintingYield() : CYieldBox(false) {}
-
-protected:
-    void PumpMessages() override {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-};
-
-} // namespace
 
 bool IsPdfPrinter(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat;
@@ -109,11 +93,14 @@ void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs) {
     TakePrinterNames(printer);
 }
 
-std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(QWidget&,
+std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(QWidget& mainWindow,
                                                           const std::string& document) const {
     if (makeCancelBox_)
         return makeCancelBox_(document, device, port);
-    return std::make_unique<CPaintingYield>();
+    // Without its window the box still runs the events on each question; the job goes on.
+    auto box = std::make_unique<CYieldDialog>(mainWindow, false);
+    box->Open(str::kPrintingOn, document.c_str(), device.c_str(), port.c_str());
+    return box;
 }
 
 } // namespace tn::ui

@@ -48,7 +48,8 @@ public:
     void PrintSetup(QWidget* parent, IDialogRunner& dialogs);
 
     // The cancel hook of a job printing `document` on `device` at `port`, over `mainWindow`;
-    // by default one that keeps windows painted and never cancels. Tests set their own.
+    // by default the cancel box, which disables the main window while it is open. Tests set
+    // their own.
     using CancelBoxMaker = std::function<std::unique_ptr<IYieldHook>(
         const std::string& document, const std::string& device, const std::string& port)>;
     void SetCancelBoxMaker(CancelBoxMaker maker) { makeCancelBox_ = std::move(maker); }

@@ -155,18 +155,22 @@ PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument
     PrintLines lines = SelectionLines(document.text);
     PrintJobSetup setup;
     PageRange range;
-    PrintOutcome outcome;
+    PrintOutcome refusal;
     std::unique_ptr<CQtPrintDevice> device =
-        StartPrintJob(app, parent, document, lines.offerSelection, setup, range, outcome);
+        StartPrintJob(app, parent, document, lines.offerSelection, setup, range, refusal);
     if (!device)
-        return outcome;
+        return refusal;
     std::size_t first = range.selectionOnly ? lines.startLine : 0;
     std::size_t last = range.selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
     std::unique_ptr<IYieldHook> cancel =
         app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName);
     DropsRefused drops(app.Frame());
     CPrintJob job(setup, *device, *cancel, app.Ui());
-    return job.Print(document.text, first, last);
+    PrintOutcome outcome = job.Print(document.text, first, last);
+    // The cancel box answers its Cancel with a plain beep.
+    if (outcome == PrintOutcome::cancelled)
+        app.Ui().beeper.Beep(kDefaultBeep);
+    return outcome;
 }
 
 } // namespace

@@ -110,6 +110,18 @@ TEST_F(RunnerTest, AWorkerThatCannotStartLeavesNoOutputAndNoRunningCommand) {
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path())); // the new output file went again
 }
 
+TEST_F(RunnerTest, OutputNeverShownGoesWithTheRunner) {
+    std::string output, response;
+    {
+        CProjectRunner other(worker);
+        other.StartProjectCommand("make", "/opt/t/", {});
+        output = other.outputFile;
+        other.responseFile = response = dir_.Write("resp", "x");
+    }
+    EXPECT_FALSE(Exists(output));
+    EXPECT_FALSE(Exists(response));
+}
+
 TEST_F(RunnerTest, ASecondStartWhileRunningStartsNothing) {
     runner.StartProjectCommand("make", "/opt/t/", {});
     std::string output = runner.outputFile;

@@ -158,6 +158,13 @@ TEST(ExtractStrings, OverAListOfFiles) {
     EXPECT_EQ(fake.messages.shown[0].text,
               "Error accessing '" + dir / "missing.bin" + "'\nThe file could not be located");
 
+    test::RecordingLog quoted;
+    dir.Write("with blank.bin", "spaced");
+    ExtractStrings("\"" + dir / "with blank.bin" + "\" a.bin", dir.path().string(), pattern, quoted,
+                   yield, fake.ui);
+    EXPECT_EQ(quoted.lines, (Result{"with blank.bin(0x0000): spaced"}))
+        << "a quoted name keeps its blank; a.bin is not in the current directory";
+
     test::RecordingLog elsewhere;
     ExtractStrings(dir / "a.bin", "/nowhere", pattern, elsewhere, yield, fake.ui);
     EXPECT_EQ(elsewhere.lines, (Result{dir / "a.bin" + "(0x0002): word"}))

@@ -108,6 +108,18 @@ TEST_F(LogWindowTest, OutputStopsOnceTheControlRanOutOfMemory) {
     EXPECT_EQ(Text(*log), "kept\r\n");
 }
 
+TEST_F(LogWindowTest, OutputThatWouldPassTheLimitIsTheControlRunningOutOfMemory) {
+    ui::CTnLog* log = OutputLog(true);
+    log->SetOutputLimit(12);
+    log->AppendLine("1234567890"); // 12 bytes with its line break: still fits
+    beeper.beeps.clear();
+    log->AppendLine("x");
+    EXPECT_EQ(Text(*log), "1234567890\r\n");
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONHAND});
+    EXPECT_EQ(StatusMessage(), "Out of memory on local heap");
+    EXPECT_EQ(log->AppendText("%s", "y"), -1);
+}
+
 TEST_F(LogWindowTest, EditingCommandsOnlyBeepAndTheTextStays) {
     ui::CTnLog* log = OutputLog(true);
     log->AppendLine("    indented line");

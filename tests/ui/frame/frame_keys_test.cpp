@@ -7,6 +7,7 @@
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/key_mapping.h"
 #include "ui/search/find_replace_dialog.h"
+#include "ui/search/grep_dialog.h"
 
 #include <QTest>
 
@@ -70,8 +71,10 @@ TEST_F(KeyTest, ShippedKeysCarryOutTheirCommands) {
     Key(Qt::Key_F1);
     Pump();
     EXPECT_TRUE(help.calls.empty()); // F1 goes to the document window as 8008
-    Key(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier); // Global Search beeps for now
-    EXPECT_EQ(beeper.beeps.size(), 1u);
+    Key(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(Frame().GrepDialog(), nullptr);
+    EXPECT_TRUE(Frame().GrepDialog()->isVisible());
+    EXPECT_TRUE(beeper.beeps.empty());
 }
 
 TEST_F(KeyTest, F1WithoutADocumentOpensTheContents) {

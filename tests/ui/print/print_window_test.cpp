@@ -5,7 +5,12 @@
 
 #include "core/resources/command_ids.h"
 
+#include "ui/editor/tn_log.h"
+#include "ui/tools/yield_dialog.h"
+
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPushButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -176,6 +181,50 @@ TEST_F(PrintWindowTest, ACancelAfterTheFirstPageEndsTheDocumentAndLeavesTheOldFi
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ReadFileBytes(pdf), "the earlier printout");
     EXPECT_EQ(PdfFilesIn(dir.path()), (std::vector<std::string>{"c.pdf", "probe.pdf"}));
+}
+
+TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbortsIt) {
+    Start();
+    OpenFile("box.c", Lines(300));
+    std::string shown;
+    bool frameEnabled = true;
+    // Runs at the job's first question to the user interface, while the box is up.
+    QMetaObject::invokeMethod(
+        &Frame(),
+        [&] {
+            auto* box = Frame().findChild<ui::CYieldDialog*>();
+            ASSERT_NE(box, nullptr);
+            shown = box->MessageLabel()->text().toStdString();
+            frameEnabled = Frame().isEnabled();
+            box->CancelButton()->click();
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(Print(), PrintOutcome::cancelled);
+    EXPECT_EQ(shown, "Printing box.c\non the PDF\non " + (dir / "box.pdf"));
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(Frame().isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.pdf"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{0});
+
+    // Without a cancel the box goes when the job ends.
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    EXPECT_TRUE(Frame().isEnabled());
+    EXPECT_EQ(PdfPages(dir / "box.pdf").size(), 5u);
+}
+
+TEST_F(PrintWindowTest, ALogWindowPrintsUnderItsTitleIntoTheCurrentFolder) {
+    Start();
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0, false);
+    ASSERT_NE(log, nullptr);
+    log->SetTitle("Search Results");
+    log->AppendLine("main.c(3): int main;");
+    log->MarkClean();
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<std::string> lines = NonEmptyLines(PdfPages(dir / "Search Results.pdf").at(0));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Trim(lines[0]), "Search Results");
+    EXPECT_EQ(Trim(lines[1]), "main.c(3): int main;");
 }
 
 TEST_F(PrintWindowTest, TheTextPrintsAsTheWindowShowsIt) {

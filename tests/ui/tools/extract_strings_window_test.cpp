@@ -171,7 +171,7 @@ TEST_F(ExtractStringsTest, FilesThatCannotBeReadAreReportedAndTheOthersScanned) 
 
 TEST_F(ExtractStringsTest, BrowseAndHelpReturnToTheFilesField) {
     const std::string a = GetFullPath(dir.Write("a.bin", "alpha"));
-    const std::string b = GetFullPath(dir.Write("b.bin", "bravo"));
+    const std::string b = GetFullPath(dir.Write("b c.bin", "bravo"));
     std::string afterBrowse;
     bool focusedAfterHelp = false;
     dialogs.script.push_back([&](QDialog& dialog) {
@@ -188,17 +188,17 @@ TEST_F(ExtractStringsTest, BrowseAndHelpReturnToTheFilesField) {
     });
     dialogs.script.push_back([&](QDialog& dialog) {
         auto& files = dynamic_cast<ui::CTnFileDialog&>(dialog);
-        files.selectFile("\"a.bin\" \"b.bin\"");
+        files.selectFile("\"a.bin\" \"b c.bin\"");
         files.accept();
         return files.result();
     });
     ChooseExtract();
-    EXPECT_EQ(afterBrowse, a + " " + b);
+    EXPECT_EQ(afterBrowse, a + " \"" + b + "\""); // a name with a blank in double quotes
     EXPECT_TRUE(focusedAfterHelp);
     EXPECT_EQ(help.calls, std::vector<std::string>{"context " + App().helpPath + " 4"});
     ASSERT_NE(Log(), nullptr);
     // Shown relative to the directory the log belongs to.
-    EXPECT_EQ(LogText(), "a.bin(0x0000): alpha\r\nb.bin(0x0000): bravo\r\n");
+    EXPECT_EQ(LogText(), "a.bin(0x0000): alpha\r\nb c.bin(0x0000): bravo\r\n");
 }
 
 TEST_F(ExtractStringsTest, ACancelPartWayStopsTheScanAndKeepsWhatWasWritten) {
@@ -208,7 +208,7 @@ TEST_F(ExtractStringsTest, ACancelPartWayStopsTheScanAndKeepsWhatWasWritten) {
     const std::string path = GetFullPath(dir.Write("many.bin", bytes));
     bool pressed = false;
     std::string fileShown;
-    PressCancelOnceLogged(Frame(), 1, pressed, &fileShown);
+    PressCancelOnceLogged(Frame(), 1, pressed, &fileShown, true); // Escape
     Answer("many.bin");
     ChooseExtract();
     EXPECT_TRUE(pressed);

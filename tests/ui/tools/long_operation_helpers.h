@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstddef>
 #include <functional>
@@ -34,21 +35,24 @@ inline ui::CTnLog* FirstLog(ui::CTnFrame& frame) {
     return nullptr;
 }
 
-// Presses Cancel in the box as soon as a log holds at least `bytes` bytes, as the user would
-// between two yields of the operation. `pressed` is set when it did; `fileShown`, when given,
-// gets the file the box showed then.
+// Presses Cancel in the box (or Escape there) as soon as a log holds at least `bytes` bytes, as
+// the user would between two yields of the operation. `pressed` is set when it did;
+// `fileShown`, when given, gets the file the box showed then.
 inline void PressCancelOnceLogged(ui::CTnFrame& frame, std::size_t bytes, bool& pressed,
-                                  std::string* fileShown = nullptr) {
+                                  std::string* fileShown = nullptr, bool escape = false) {
     auto step = std::make_shared<std::function<void()>>();
     auto tries = std::make_shared<int>(0);
-    *step = [&frame, bytes, &pressed, fileShown, step, tries] {
+    *step = [&frame, bytes, &pressed, fileShown, escape, step, tries] {
         ui::CTnLog* log = FirstLog(frame);
         ui::CYieldDialog* box = OpenYieldBox();
         const bool ready = box && log && log->Edit().GetTextLength() >= bytes;
         if (ready) {
             if (fileShown)
                 *fileShown = box->FileLabel()->toolTip().toStdString();
-            box->CancelButton()->click();
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->CancelButton()->click();
             pressed = true;
         }
         // Given up after this many turns of the event loop: the operation never yielded.

@@ -1,0 +1,98 @@
+// Times Extract Strings or Compare Files run from the frame's command into a log window, the
+// way a user runs them (the dialog answered with the files), until the command returns.
+#include "core/files/regional_settings.h"
+#include "core/resources/command_ids.h"
+#include "ui/app/app_services.h"
+#include "ui/app/clock.h"
+#include "ui/app/tn_app.h"
+#include "ui/bars/lock_keys.h"
+#include "ui/compare/compare_dialog.h"
+#include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_log.h"
+#include "ui/frame/tn_frame.h"
+#include "ui/tools/extract_dialog.h"
+
+#include "common/quiet_ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Answers the command's dialog with the files; every other dialog is rejected.
+class FileAnswers final : public tn::ui::IDialogRunner {
+public:
+    FileAnswers(std::string first, std::string second) : first_(first), second_(second) {}
+    int Run(QDialog& dialog) override {
+        if (auto* extract = dynamic_cast<tn::ui::CExtractDialog*>(&dialog)) {
+            extract->FilesField()->setText(QString::fromStdString(first_));
+            extract->OkButton()->click();
+        } else if (auto* compare = dynamic_cast<tn::ui::CCompareDialog*>(&dialog)) {
+            compare->Field(0)->setText(QString::fromStdString(first_));
+            compare->Field(1)->setText(QString::fromStdString(second_));
+            compare->OkButton()->click();
+        }
+        return dialog.result();
+    }
+
+private:
+    std::string first_, second_;
+};
+
+int Run(int argc, char** argv, unsigned command, const std::string& first,
+        const std::string& second) {
+    QApplication application(argc, argv);
+    QTemporaryDir settings;
+    tn::bench::QuietUi quiet;
+    tn::ui::QtClock clock;
+    tn::ui::SystemLockKeys locks;
+    tn::CFixedRegionalSettings regional;
+    FileAnswers dialogs(first, second);
+    tn::ui::CFileEditFactory documents;
+    const std::string ini = settings.filePath("tarnel.ini").toStdString();
+    tn::ui::AppServices services{quiet.messages,
+                                 quiet.beeper,
+                                 clock,
+                                 locks,
+                                 regional,
+                                 dialogs,
+                                 nullptr,
+                                 &documents,
+                                 settings.filePath("tarnel").toStdString(),
+                                 ini};
+    tn::ui::CTnApp app(services);
+    if (!app.InitInstance({"-i", ini}))
+        return 1;
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    app.Frame()->OnCommand(command);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    auto* log = dynamic_cast<tn::ui::CTnLog*>(app.Frame()->ActiveChild());
+    if (!log)
+        return 1;
+    std::printf("log %.1f ms, %zu lines\n", ms, log->Edit().GetLineCount() - 1);
+    log->MarkClean();
+    app.Frame()->CloseDown();
+    app.ExitInstance();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "strings" && argc == 3)
+        return Run(argc, argv, tn::kCmdExtractStrings, argv[2], "");
+    if (mode == "compare" && argc == 4)
+        return Run(argc, argv, tn::kCmdCompare, argv[2], argv[3]);
+    std::fprintf(stderr, "usage: logwindow_probe strings FILE | compare FIRST SECOND\n");
+    return 2;
+}

@@ -67,8 +67,6 @@ public:
     void UpdateScrollBars() override;
     void ApplyDisplayOptions() override;
     void CheckFileOnDisk() override;
-    // True while the file was deleted by another program and not yet written again.
-    bool FileMissing() const { return fileMissing_; }
     // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
     // folder a few seconds after its last change; this writes a pending copy at once.
     bool FlushRecoveryCopy();

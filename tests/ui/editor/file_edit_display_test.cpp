@@ -3,6 +3,7 @@
 #include "file_edit_fixture.h"
 
 #include "core/resources/command_ids.h"
+#include "ui/editor/tn_log.h"
 #include "ui/settings/global_settings_dialog.h"
 
 #include <QCheckBox>
@@ -108,6 +109,24 @@ TEST_F(FileEditDisplay, AWindowThatRefusesColouringAndANameThatGainsIt) {
     Command(kSaveAs);
     EXPECT_TRUE(Active()->Edit().GetDisplayOptions().colouring);
     EXPECT_EQ(Styles(*Active(), 3), std::vector<int>(3, kKeyword));
+}
+
+// A log on a C file stays plain, also when the switches are applied again, and keeps no
+// recovery copy of its output.
+TEST_F(FileEditDisplay, LogsAreNeverColouredNorCopiedForRecovery) {
+    recoveryRoot = dir / "state/tarnel/recovery";
+    const std::string output = dir.Write("build.c", "int x; // not C at all\r\n");
+    Start();
+    ui::CTnLog* log = ui::CTnLog::CreateOnFile(Frame(), output, 0);
+    ASSERT_NE(log, nullptr);
+    Pump();
+    SetSwitches(true, true); // the open windows take the switches again
+    EXPECT_FALSE(log->Edit().GetDisplayOptions().colouring);
+    EXPECT_EQ(Styles(*log, 3), std::vector<int>(3, kDefault));
+    log->AppendText("%s", "more output\r\n");
+    Pump();
+    EXPECT_FALSE(log->FlushRecoveryCopy());
+    EXPECT_FALSE(log->HasRecoveryCopy());
 }
 
 } // namespace

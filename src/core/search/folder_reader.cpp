@@ -42,7 +42,7 @@ void Classify(int folder, const dirent& entry, const std::vector<std::string>& p
         if (found ? S_ISDIR(st.st_mode) : errno == ENOENT)
             return;
     }
-    listing.files.emplace_back(entry.d_name);
+    listing.files.emplace_back(entry.d_name, type == DT_REG);
 }
 
 } // namespace

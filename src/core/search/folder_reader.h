@@ -10,6 +10,7 @@
 #include <sys/types.h>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tn {
@@ -20,7 +21,7 @@ struct FolderListing {
     int cause = 0;
     dev_t device = 0;
     ino_t inode = 0;
-    std::vector<std::string> files;
+    std::vector<std::pair<std::string, bool>> files; // each with whether it is a regular file
     std::vector<std::string> folders;
 };
 

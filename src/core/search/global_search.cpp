@@ -71,7 +71,7 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
     if (!pattern.firstByteMapValid)
         BuildFirstByteMap(pattern);
     try {
-        file.Open(name);
+        file.Open(name, control.knownRegular);
         if (control.yield)
             file.SetYield(control.yield);
         std::string_view piece;

@@ -107,6 +107,8 @@ struct FileSearchControl {
     // The scan for lines that may match, made for the pattern searched with; none: one is
     // made for the file.
     const CPieceFilter* filter = nullptr;
+    // The file was listed as a regular file (see CSearchFile::Open).
+    bool knownRegular = false;
     // Asked every CSearchFile::kYieldBytes read; a cancel (false or CYieldException) ends the
     // file with `cancelled` set and what was found kept.
     IYieldHook* yield = nullptr;

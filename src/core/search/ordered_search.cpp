@@ -194,6 +194,7 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
         } else {
             FileSearchControl control;
             control.filter = &filter;
+            control.knownRegular = slot.item.regular;
             control.flush = [&](std::string& lines) { HoldPart(index, slot, lines); };
             result =
                 SearchFile(slot.item.name, slot.item.shown, listLines_, pattern, file, control);
@@ -338,6 +339,7 @@ bool SearchSequentially(const SearchItemSource& source, bool listLines,
         } else {
             FileSearchControl control;
             control.filter = &filter;
+            control.knownRegular = item.regular;
             control.yield = &yield;
             control.flush = [&](std::string& lines) {
                 FileSearchResult partial;

@@ -12,9 +12,10 @@
 namespace tn {
 
 struct SearchItem {
-    std::string name;  // as listed
-    std::string shown; // in match lines
-    int cause = 0;     // not 0: nothing to search, but this file error to report in its place
+    std::string name;     // as listed
+    std::string shown;    // in match lines
+    int cause = 0;        // not 0: nothing to search, but this file error to report in its place
+    bool regular = false; // known to be a regular file when it was listed
 };
 
 // Hands the items of one search to `add` in order, ending early when `add` returns false.

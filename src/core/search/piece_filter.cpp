@@ -4,7 +4,12 @@
 
 #include "core/search/regex_code.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tn {
 namespace {
@@ -112,6 +117,27 @@ std::size_t CPieceFilter::FindLiteral(std::string_view text) const {
     const std::size_t starts = text.size() - span; // positions where the literal fits
     const char* data = text.data();
     std::size_t at = 0;
+#if defined(__SSE2__)
+    // The same with the bytes' mask in one register, which lets a run of positions without a
+    // fit cost a compare each.
+    const __m128i firstA = _mm_set1_epi8(static_cast<char>(first_[0]));
+    const __m128i firstB = _mm_set1_epi8(static_cast<char>(first_[1]));
+    const __m128i lastA = _mm_set1_epi8(static_cast<char>(last_[0]));
+    const __m128i lastB = _mm_set1_epi8(static_cast<char>(last_[1]));
+    for (; at + 16 <= starts; at += 16) {
+        __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + span));
+        __m128i fits =
+            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(head, firstA), _mm_cmpeq_epi8(head, firstB)),
+                          _mm_or_si128(_mm_cmpeq_epi8(tail, lastA), _mm_cmpeq_epi8(tail, lastB)));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(fits)); mask != 0;
+             mask &= mask - 1) {
+            std::size_t hit = at + static_cast<std::size_t>(std::countr_zero(mask));
+            if (LiteralAt(data + hit))
+                return hit;
+        }
+    }
+#endif
     for (; at + sizeof(Bytes16) <= starts; at += sizeof(Bytes16)) {
         Bytes16 head, tail;
         std::memcpy(&head, data + at, sizeof head);

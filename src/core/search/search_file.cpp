@@ -68,7 +68,7 @@ CSearchFile::~CSearchFile() {
 
 // Plain descriptors rather than stdio streams: opening and closing a stream takes a lock shared
 // by every thread of the process.
-void CSearchFile::Open(const std::string& name) {
+void CSearchFile::Open(const std::string& name, bool knownRegular) {
     if (fd_ >= 0)
         close(fd_);
     fd_ = -1;
@@ -80,17 +80,23 @@ void CSearchFile::Open(const std::string& name) {
     // two more calls whenever the directory changes, which with several readers is nearly
     // every file, and they contend for the process's descriptor table.
     struct stat info {};
-    if (stat(name.c_str(), &info) != 0)
+    if (!knownRegular && stat(name.c_str(), &info) != 0)
         throw CFileException(SearchFileCause(errno), name);
-    if (!S_ISREG(info.st_mode))
+    if (!knownRegular && !S_ISREG(info.st_mode))
         throw CFileException(CFileException::notRegularFile, name);
-    knownSize_ = static_cast<std::uint64_t>(info.st_size);
-    readSoFar_ = 0;
     do {
         fd_ = open(name.c_str(), kOpenFlags);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throw CFileException(SearchFileCause(errno), name);
+    // A file listed as regular is looked up once; what it is now is checked on the descriptor.
+    if (knownRegular && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+        close(fd_);
+        fd_ = -1;
+        throw CFileException(CFileException::notRegularFile, name);
+    }
+    knownSize_ = static_cast<std::uint64_t>(info.st_size);
+    readSoFar_ = 0;
 }
 
 void CSearchFile::Close() {

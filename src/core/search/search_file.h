@@ -24,8 +24,9 @@ public:
 
     // Opens `name` for reading; a failure raises CFileException with its cause, anything but a
     // regular file (a directory, FIFO or device) being notRegularFile, refused before it is
-    // opened. A file left open is closed first, without reporting.
-    void Open(const std::string& name);
+    // opened, unless `knownRegular` (its folder's listing said so), when it is opened first and
+    // then checked. A file left open is closed first, without reporting.
+    void Open(const std::string& name, bool knownRegular = false);
 
     // Asks `yield` (none: nullptr) every kYieldBytes read; a cancel ends the pieces of the
     // file as its end would, with Stopped() true. CYieldException passes on.

@@ -108,7 +108,7 @@ SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDi
                     if (nested && entry.cause == 0 && !seen.insert(entry.name).second)
                         return true;
                     SearchItem item{entry.name, GetRelativeName(logDirectory, entry.name),
-                                    entry.cause};
+                                    entry.cause, entry.regular};
                     return goOn = add(item);
                 },
                 helpers);

@@ -45,8 +45,8 @@ void WalkFileTree(const std::string& root, const std::vector<std::string>& patte
         }
         ancestors.push_back(id);
         std::string prefix = folder.path == "/" ? folder.path : folder.path + "/";
-        for (const std::string& file : listing.files) {
-            TreeEntry entry{prefix + file, 0};
+        for (const auto& [file, regular] : listing.files) {
+            TreeEntry entry{prefix + file, 0, regular};
             if (!visit(entry))
                 return;
         }

@@ -9,8 +9,9 @@
 namespace tn {
 
 struct TreeEntry {
-    std::string name; // the root, a "/" and the path below it
-    int cause = 0;    // not 0: a folder that could not be read, with its file-error cause
+    std::string name;     // the root, a "/" and the path below it
+    int cause = 0;        // not 0: a folder that could not be read, with its file-error cause
+    bool regular = false; // the folder's listing says it is a regular file
 };
 
 // Walks the tree below the folder `root`, giving `visit` each file (anything but a folder or a

@@ -114,10 +114,10 @@ TEST(SearchFile, SkippedPiecesAreCountedAsLines) {
 }
 
 // The cause an opening failure gives, or -1 when the name opened.
-int OpenCause(const std::string& name) {
+int OpenCause(const std::string& name, bool knownRegular = false) {
     CSearchFile file;
     try {
-        file.Open(name);
+        file.Open(name, knownRegular);
         return -1;
     } catch (const CFileException& error) {
         EXPECT_EQ(error.fileName, name);
@@ -150,8 +150,11 @@ TEST(SearchFile, EachOpeningFailureGivesItsOwnCause) {
         {"/dev/null", CFileException::notRegularFile},
         {dir / "loop1", CFileException::linkLoop},
     };
+    // A name listed as a regular file is opened at once and checked after: what took its
+    // place since is refused the same.
     for (const auto& c : cases)
-        EXPECT_EQ(OpenCause(c.name), c.cause) << c.name;
+        for (bool listed : {false, true})
+            EXPECT_EQ(OpenCause(c.name, listed), c.cause) << c.name << " " << listed;
     std::string locked = dir / "locked";
     EXPECT_EQ(test::RunUnprivileged([&] { return std::to_string(OpenCause(locked)); }),
               std::to_string(CFileException::accessDenied));

@@ -36,10 +36,11 @@ run() {
   local ours="$tool grep -r $option '$pattern' ."
   local theirs="grep -rn $option '$pattern' ."
   local rg="rg -n --no-ignore $option '$pattern' ."
-  hyperfine -N --output=pipe --warmup 3 --min-runs 15 --export-csv "$out/times.csv" \
+  hyperfine -N --output=pipe --warmup 3 --min-runs 30 --export-csv "$out/times.csv" \
     "$ours" "$theirs" "$rg" >/dev/null 2>&1
-  # Rows follow the commands' order; the mean (seconds) is the second column.
-  read -r t g r < <(awk -F, 'NR > 1 { printf "%s ", $2 } END { print "" }' "$out/times.csv")
+  # Rows follow the commands' order; the median (seconds) is the fourth column. The median
+  # rather than the mean, as other work on the machine only ever adds time.
+  read -r t g r < <(awk -F, 'NR > 1 { printf "%s ", $4 } END { print "" }' "$out/times.csv")
   local ours_lines theirs_lines
   ours_lines=$($tool grep -r $option "$pattern" . | wc -l)
   theirs_lines=$(grep -rn $option "$pattern" . | wc -l)
@@ -55,5 +56,6 @@ run "literal QString" "" "QString"
 run "-i qstring" "-i" "qstring"
 run "Q[A-Z][a-z]*Widget" "" "Q[A-Z][a-z]*Widget"
 run "^#include" "" "^#include"
-echo "(vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's matching lines)"
+echo "(median times; vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's"
+echo " matching lines, which differ where a line longer than 255 bytes counts as several)"
 [ "$status" -eq 0 ] || echo "grep_tree: a goal was missed (3x faster than grep, within 1.2x of ripgrep)"

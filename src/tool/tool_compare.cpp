@@ -58,7 +58,7 @@ int RunCompare(int argc, char** argv) {
     CompareOutcome outcome = RunFileComparison(console.ui, check.first, check.second, out, yield);
     if (!FinishOutput(out, "compare") || outcome != CompareOutcome::completed)
         return 2;
-    return out.LinesWritten() > 0 ? 1 : 0;
+    return ExitStatus(console, out.LinesWritten() > 0 ? 1 : 0);
 }
 
 } // namespace tn::tool

@@ -24,7 +24,7 @@ int RunGrep(int argc, char** argv) {
     CConsoleUi console(stderr);
     CLineWriter out(stdout);
     int status = RunGrepCommand(line.request, out, console.ui);
-    return FinishOutput(out, "grep") ? status : 2;
+    return FinishOutput(out, "grep") ? ExitStatus(console, status) : 2;
 }
 
 } // namespace tn::tool

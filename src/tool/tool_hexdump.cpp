@@ -110,7 +110,7 @@ int RunHexdump(int argc, char** argv) {
         ReportFileError(console.ui, failure);
         return 2;
     }
-    return FinishOutput(out, "hexdump") ? 0 : 2;
+    return FinishOutput(out, "hexdump") ? ExitStatus(console, 0) : 2;
 }
 
 } // namespace tn::tool

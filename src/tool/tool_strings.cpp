@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace tn::tool {
 
@@ -25,19 +26,20 @@ const char kStringsUsage[] =
     "  -p PATTERN  the regular expression; the default, [ -~][ -~][ -~][ -~]+, is four or more\n"
     "              bytes from space to tilde\n"
     "\n"
-    "A FILESPEC is a file name or a wildcard pattern (* and ? in the last component); the\n"
-    "specifications are split at blanks, and with two or more words a first word naming a\n"
-    "directory is the directory of the others. Files are scanned in sorted order; names under\n"
-    "the current directory are shown relative to it.\n"
+    "A FILESPEC is a file name or a wildcard pattern (* and ? in the last component); each\n"
+    "argument is one name, blanks included. With two or more, a first one naming a directory is\n"
+    "the directory of the others; any other name of a directory is reported. Files are scanned\n"
+    "in sorted order; names under the current directory are shown relative to it.\n"
     "\n"
-    "Exit status: 0 on success, 2 when a file could not be read, the pattern is invalid or the\n"
-    "pattern ran out of backtracking space in a file (which ends that file's scan).\n";
+    "Exit status: 0 on success, 2 when an error was reported (a file or directory that could\n"
+    "not be read, an invalid pattern, a pattern that ran out of backtracking space in a file,\n"
+    "which ends that file's scan), whatever was listed besides.\n";
 
 } // namespace
 
 int RunStrings(int argc, char** argv) {
     std::string pattern = kDefaultExtractPattern;
-    std::string specs;
+    std::vector<std::string> specs;
     bool options = true;
     for (int i = 0; i < argc; ++i) {
         if (options && IsHelpOption(argv[i])) {
@@ -53,7 +55,7 @@ int RunStrings(int argc, char** argv) {
                          argv[i]);
             return 2;
         } else {
-            specs += (specs.empty() ? "" : " ") + std::string(argv[i]);
+            specs.emplace_back(argv[i]);
         }
     }
     if (specs.empty()) {
@@ -72,7 +74,8 @@ int RunStrings(int argc, char** argv) {
         ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
     if (!FinishOutput(out, "strings"))
         return 2;
-    return summary.failures > 0 || summary.gaveUp > 0 || summary.outOfMemory ? 2 : 0;
+    return ExitStatus(console,
+                      summary.failures > 0 || summary.gaveUp > 0 || summary.outOfMemory ? 2 : 0);
 }
 
 } // namespace tn::tool

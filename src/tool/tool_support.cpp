@@ -9,6 +9,10 @@ bool IsHelpOption(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
 
+int ExitStatus(const CConsoleUi& console, int status) {
+    return console.ErrorsShown() > 0 ? 2 : status;
+}
+
 bool FinishOutput(CLineWriter& out, const char* command) {
     if (out.Flush())
         return true;

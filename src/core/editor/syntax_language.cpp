@@ -42,6 +42,10 @@ std::string_view CppSecondaryWords() {
            "uint16_t uint32_t uint64_t FILE NULL std string string_view vector override final";
 }
 
+bool ColoursText(const DisplayOptions& options, std::uint64_t length) {
+    return options.colouring && length <= kLargestColouredText;
+}
+
 DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
                                     bool windowAllowsColouring, std::string_view documentName) {
     DisplayOptions options;

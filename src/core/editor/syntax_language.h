@@ -1,6 +1,7 @@
 // Which documents are shown with C and C++ colouring, and the words the colouring marks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace tn {
@@ -23,6 +24,12 @@ struct DisplayOptions {
     bool lineNumbers = false;
     bool operator==(const DisplayOptions&) const = default;
 };
+// The colouring keeps a style byte for every byte of the text and, once it has read the
+// text, state for every line: a text larger than this is shown plain whatever the switch.
+inline constexpr std::uint64_t kLargestColouredText = std::uint64_t{256} << 20;
+// Whether a text of `length` bytes is coloured with `options`.
+bool ColoursText(const DisplayOptions& options, std::uint64_t length);
+
 DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
                                     bool windowAllowsColouring, std::string_view documentName);
 

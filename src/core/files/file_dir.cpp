@@ -121,7 +121,7 @@ void CFileDir::ExpandSpecification(const std::string& spec) {
 void CFileDir::ExpandName(const std::string& spec) {
     struct stat st {};
     if (stat(spec.c_str(), &st) != 0) {
-        if (MeansNothingThere(errno))
+        if (MeansNothingThere(errno) || listDirectories_)
             names_.push_back(spec);
         else
             ReportUnreadable(spec, errno);

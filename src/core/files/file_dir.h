@@ -28,7 +28,8 @@ public:
     int Expand(std::initializer_list<std::string_view> texts);
     int Expand(std::string_view text) { return Expand({text}); }
     // The same for words given one by one (a command line's arguments), never split at blanks.
-    // A word without wildcards that names a directory is listed, so that its reader reports it.
+    // A word without wildcards is listed whatever it names (a directory, a loop of links, a
+    // name that cannot be looked up), so that its reader reports what it is in its place.
     int ExpandWords(const std::vector<std::string>& words);
 
     // The next name; at the end nothing, after which a new pass starts from the first name.

@@ -3,11 +3,34 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tn {
+
+namespace regex {
+struct MatchSession;
+}
+
+// What the searches of one compiled pattern reuse: the memo's layout and storage and the
+// attempts' scratch. A copy starts empty, since a copy of a pattern serves another thread.
+class RegexScratch {
+public:
+    RegexScratch();
+    ~RegexScratch();
+    RegexScratch(const RegexScratch&);
+    RegexScratch& operator=(const RegexScratch&);
+
+    // Ready for a new search of the same code.
+    regex::MatchSession& BeginSearch();
+    // The code changed.
+    void Forget();
+
+private:
+    std::unique_ptr<regex::MatchSession> session_;
+};
 
 // Results of CompileRegex.
 enum CompileError : int {
@@ -77,6 +100,7 @@ struct CompiledRegex {
     // Backtracks a search's plain attempts may take in all before the search turns to the
     // memo: few patterns get there, and those that do may well backtrack exponentially.
     std::int64_t memoAfter = 256;
+    RegexScratch scratch;
 };
 
 // Offsets from the start of the searched text; index 0 is the whole match, 1-9 the groups.

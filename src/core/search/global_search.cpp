@@ -56,6 +56,12 @@ std::size_t FindCandidate(const void* context, std::string_view text) {
     return static_cast<const CPieceFilter*>(context)->FindCandidate(text);
 }
 
+// Threads that read folders ahead of the walk when the files are searched on workers: the
+// walk of a large tree takes about as long as searching it.
+int FolderReaders(int threads) {
+    return WorkerCount(threads) > 1 ? 3 : 0;
+}
+
 } // namespace
 
 FileSearchResult SearchFile(const std::string& name, const std::string& shownName, bool listLines,
@@ -135,7 +141,8 @@ GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern,
     bool completed = false;
     try {
         completed = SearchFilesInOrder(
-            MakeItemSource(list, logDirectory), request.listLines, pattern, options.threads, yield,
+            MakeItemSource(list, logDirectory, FolderReaders(options.threads)), request.listLines,
+            pattern, options.threads, yield,
             [&](const SearchItem& item, FileSearchResult& file, bool complete) {
                 if (!complete)
                     DeliverLines(file.lines, log);
@@ -158,9 +165,9 @@ GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern,
         ReportCancelled(ui, kDefaultBeep);
         result.outcome = GrepOutcome::cancelled;
     } else {
-        result.outcome = result.matchedFiles > 0 ? GrepOutcome::matched
-                         : result.gaveUpFiles > 0  ? GrepOutcome::gaveUp
-                                                   : GrepOutcome::notFound;
+        result.outcome = result.matchedFiles > 0  ? GrepOutcome::matched
+                         : result.gaveUpFiles > 0 ? GrepOutcome::gaveUp
+                                                  : GrepOutcome::notFound;
     }
     return result;
 }

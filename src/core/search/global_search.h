@@ -65,7 +65,7 @@ enum class GrepOutcome {
 struct GrepResult {
     GrepOutcome outcome = GrepOutcome::notFound;
     int matchedFiles = 0;
-    int errors = 0; // files or directories that could not be read (each already reported)
+    int errors = 0;      // files or directories that could not be read (each already reported)
     int gaveUpFiles = 0; // files on which the pattern ran out of backtracking space
 };
 
@@ -125,10 +125,8 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
                             const FileSearchControl& control = {});
 
 // Writes one file's result as the search does: its match lines, then the report of its file
-// error, then without `listLines` the line "%s: %d" with `name` when it had matching lines and
-// was not cancelled.
 // error or of the line where the search gave up, then without `listLines` the line "%s: %d"
-// with `name` when it had matching lines.
+// with `name` when it had matching lines and was not cancelled.
 // Returns true when the file had a matching line.
 bool DeliverFileResult(const FileSearchResult& result, const std::string& name, bool listLines,
                        ILogSink& log, const UserInterface& ui);

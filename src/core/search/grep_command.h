@@ -1,4 +1,4 @@
-// The global search as a command: `tarnel-tool grep [-i] [-w] [-c] PATTERN [DIRECTORY]
+// The global search as a command: `tarnel-tool grep [-i] [-w] [-c] [-r] PATTERN [DIRECTORY]
 // FILESPEC...`, its arguments and its exit status.
 #pragma once
 
@@ -17,9 +17,10 @@ struct GrepCommandLine {
     std::string error; // a usage error when not empty
 };
 
-// -i is Match Case off, -w Match Whole Word Only, -c List Matching Lines off; letters may be
-// combined ("-iw") and "--" ends the options. With two or more names after PATTERN the first
-// is DIRECTORY unless it holds a wildcard or names an existing file that is no directory.
+// -i is Match Case off, -w Match Whole Word Only, -c List Matching Lines off, -r Include
+// Subfolders; letters may be combined ("-iw") and "--" ends the options. With two or more
+// names after PATTERN the first is DIRECTORY unless it holds a wildcard or names an existing
+// file that is no directory; each other argument is one file name, never split at blanks.
 GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args);
 
 // The text of `tarnel-tool grep --help`.

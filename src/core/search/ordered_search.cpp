@@ -130,7 +130,7 @@ private:
     std::atomic<bool> listingDone_{false};
     std::exception_ptr listingError_; // set before listingDone_
     std::atomic<bool> stop_{false};
-    Clock::time_point lastYield_ = Clock::now();
+    Clock::time_point lastYield_{}; // the first file is always named
 };
 
 void OrderedSearch::Produce() {
@@ -260,8 +260,12 @@ bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield
                 partial.lines = std::move(part);
                 deliver(slot.item, partial, false);
             }
-            std::lock_guard lock(mutex_);
-            partsWake_.notify_all();
+            {
+                std::lock_guard lock(mutex_);
+                partsWake_.notify_all();
+            }
+            if (!YieldNow(yield, slot)) // a file with a great many matches takes a while
+                return false;
             continue;
         }
         if (slot.ready)

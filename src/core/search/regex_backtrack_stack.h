@@ -32,7 +32,6 @@ class BacktrackStack {
 public:
     static constexpr int kLocalEntries = 128;
     static constexpr int kMaxEntries = 4096;
-    static constexpr int kLocalCode = 64;
 
     // `codeSize` bounds the code positions of the entries. With `numbered`, each entry keeps
     // the number of its push, so that the memo can tell which entries are older than a state.
@@ -51,12 +50,8 @@ public:
         if (slot >= 0 && !newest_)
             ClearNewest();
         data_[count_] = {code, slot >= 0 ? newest_[slot] : -1, pos};
-        if (numbered_) {
-            std::vector<std::int64_t>& numbers = scratch_.numbers;
-            if (numbers.size() <= static_cast<std::size_t>(count_))
-                numbers.resize(static_cast<std::size_t>(capacity_));
-            numbers[static_cast<std::size_t>(count_)] = pushes_;
-        }
+        if (numbered_)
+            Number();
         ++pushes_;
         if (slot >= 0)
             newest_[slot] = count_;
@@ -97,14 +92,16 @@ public:
 
 private:
     // Most attempts fail before pushing anything: the table is cleared on the first push.
-    void ClearNewest() {
-        if (codeSize_ > kLocalCode) {
-            scratch_.newest.assign(static_cast<std::size_t>(codeSize_), -1);
-            newest_ = scratch_.newest.data();
-        } else {
-            std::fill(localNewest_, localNewest_ + codeSize_, -1);
-            newest_ = localNewest_;
-        }
+    [[gnu::noinline]] void ClearNewest() {
+        scratch_.newest.assign(static_cast<std::size_t>(codeSize_), -1);
+        newest_ = scratch_.newest.data();
+    }
+
+    [[gnu::noinline]] void Number() {
+        std::vector<std::int64_t>& numbers = scratch_.numbers;
+        if (numbers.size() <= static_cast<std::size_t>(count_))
+            numbers.resize(static_cast<std::size_t>(capacity_));
+        numbers[static_cast<std::size_t>(count_)] = pushes_;
     }
 
     // An entry resuming at `code`, or a marker of the loop leaving at ~code; -1 for a plain
@@ -137,7 +134,6 @@ private:
     int codeSize_;
     bool numbered_;
     StackScratch& scratch_;
-    std::int32_t localNewest_[kLocalCode];
     std::int32_t* newest_ = nullptr;
 };
 

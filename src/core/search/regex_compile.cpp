@@ -319,6 +319,7 @@ int Compiler::BracketSet() {
 } // namespace
 
 int CompileRegex(std::string_view pattern, CompiledRegex& re) {
+    re.scratch.Forget();
     re.firstByteMapValid = 0;
     re.hasLineStart = 0;
     re.foldTable = re.caseFold ? regex::kFoldTable.data() : nullptr;

@@ -164,7 +164,8 @@ void FindRequiredByte(CompiledRegex& re) {
                     bestScore = score;
                     hints.hasRequired = true;
                     hints.requiredA = c;
-                    hints.requiredB = folding && c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
+                    hints.requiredB =
+                        folding && c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 32) : c;
                 }
             }
         }

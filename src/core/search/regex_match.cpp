@@ -1,4 +1,5 @@
-// MatchRegexAt: the backtracking interpreter of the byte code.
+// MatchRegexAt: the backtracking interpreter of the byte code, plain or with the memo of failed
+// states that a search keeps (regex_memo.h).
 #include "core/search/compiled_regex.h"
 #include "core/search/regex_code.h"
 
@@ -17,8 +18,6 @@ using namespace regex;
 
 constexpr int kGroups = 10;
 constexpr std::int32_t kPlainMarker = INT32_MIN;
-// What a plain attempt returns when it has used up its share of backtracks before the memo.
-constexpr std::int64_t kOverBudget = -3;
 constexpr std::int64_t kNoLimit = INT64_MAX;
 
 // Decides a loop's form from what follows it: a loop whose continuation cannot begin with what
@@ -316,17 +315,18 @@ void Matcher::FillSpans(MatchSpans& spans) const {
     }
 }
 
-[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text, std::int64_t size,
-                        std::int64_t position, MatchSpans* spans, const AttemptMode& mode,
-                        std::int64_t& backtracks) {
+[[gnu::always_inline]] inline std::int64_t RunAttempt(CompiledRegex& re, const char* text,
+                                                      std::int64_t size, std::int64_t position,
+                                                      MatchSpans* spans, const AttemptMode& mode,
+                                                      std::int64_t& backtracks) {
     return Matcher(re, text, size, position, mode).Run(spans, backtracks);
 }
 
-std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size,
-                      std::int64_t position, MatchSpans* spans, MatchSession& session) {
+std::int64_t RunPlain(CompiledRegex& re, const char* text, std::int64_t size, std::int64_t position,
+                      MatchSpans* spans, MatchSession& session) {
     std::int64_t backtracks = 0;
-    return RunAttempt(re, text, size, position, spans,
-                      {re.maxBacktracks, nullptr, false, session}, backtracks);
+    return RunAttempt(re, text, size, position, spans, {re.maxBacktracks, nullptr, false, session},
+                      backtracks);
 }
 
 // With the memo the match is the one plain backtracking finds, but the groups may lack what
@@ -362,9 +362,34 @@ std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t 
 
 } // namespace
 
-std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int64_t size,
-                                   std::int64_t position, MatchSpans* spans,
-                                   MatchSession& session) {
+// The common case in one function, with the attempt flattened into it: the setup of an attempt
+// costs as much as a short attempt itself, and most attempts are short.
+[[gnu::flatten]] std::int64_t regex::PlainFirstAttempt(CompiledRegex& re, const char* text,
+                                                       std::int64_t size, std::int64_t position,
+                                                       MatchSpans* spans, MatchSession& session) {
+    std::int64_t backtracks = 0;
+    std::int64_t budget = std::max<std::int64_t>(re.memoAfter - session.plainBacktracks, 0);
+    std::int64_t limit = std::min(budget, re.maxBacktracks);
+    AttemptMode mode{limit, nullptr, true, session};
+    std::int64_t length = Matcher(re, text, size, position, mode).Run(spans, backtracks);
+    session.plainBacktracks += backtracks;
+    session.plainHitLimit = limit == re.maxBacktracks;
+    return length;
+}
+
+[[gnu::flatten]] std::int64_t regex::AttemptWithoutBranches(CompiledRegex& re, const char* text,
+                                                            std::int64_t size,
+                                                            std::int64_t position,
+                                                            MatchSpans* spans,
+                                                            MatchSession& session) {
+    std::int64_t backtracks = 0;
+    AttemptMode mode{re.maxBacktracks, nullptr, false, session};
+    return Matcher(re, text, size, position, mode).Run(spans, backtracks);
+}
+
+std::int64_t regex::MatchAfterPlain(CompiledRegex& re, const char* text, std::int64_t size,
+                                    std::int64_t position, MatchSpans* spans,
+                                    MatchSession& session) {
     if (size < 0 || position < 0 || position > size)
         return -1;
     if (session.memoOn)
@@ -375,27 +400,39 @@ std::int64_t regex::MatchInSession(CompiledRegex& re, const char* text, std::int
     // it may well be exponential.
     if (!spans && re.hints.nestedLoops && re.firstByteMapValid)
         return StartRemembering(re, text, size, position, spans, session);
-    std::int64_t backtracks = 0;
-    std::int64_t budget = std::max<std::int64_t>(re.memoAfter - session.plainBacktracks, 0);
-    std::int64_t limit = std::min(budget, re.maxBacktracks);
-    std::int64_t length =
-        RunAttempt(re, text, size, position, spans, {limit, nullptr, true, session},
-                   backtracks);
-    session.plainBacktracks += backtracks;
-    if (length != kOverBudget)
-        return length;
-    session.memo = std::make_unique<MatchMemo>();
-    if (!session.memo->Prepare(re.code.data(), re.used)) {
+    // The plain attempt ran out of its share of backtracks.
+    if (!session.memo)
+        session.memo = std::make_unique<MatchMemo>();
+    if (!session.memo->Prepared() && !session.memo->Prepare(re.code.data(), re.used)) {
         session.memoRefused = true;
-        return limit == re.maxBacktracks ? -2 : RunPlain(re, text, size, position, spans, session);
+        return session.plainHitLimit ? -2 : RunPlain(re, text, size, position, spans, session);
     }
     return StartRemembering(re, text, size, position, spans, session);
 }
 
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
                           std::int64_t position, MatchSpans* spans) {
-    regex::MatchSession session;
-    return regex::MatchInSession(re, text, size, position, spans, session);
+    return regex::MatchInSession(re, text, size, position, spans, re.scratch.BeginSearch());
+}
+
+RegexScratch::RegexScratch() = default;
+RegexScratch::~RegexScratch() = default;
+RegexScratch::RegexScratch(const RegexScratch&) {}
+RegexScratch& RegexScratch::operator=(const RegexScratch&) {
+    return *this;
+}
+
+// The memo's layout and the refusal belong to the code and stay; its states do not.
+regex::MatchSession& RegexScratch::BeginSearch() {
+    if (!session_)
+        session_ = std::make_unique<regex::MatchSession>();
+    session_->memoOn = false;
+    session_->plainBacktracks = 0;
+    return *session_;
+}
+
+void RegexScratch::Forget() {
+    session_.reset();
 }
 
 } // namespace tn

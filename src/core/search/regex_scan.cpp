@@ -128,8 +128,8 @@ std::int64_t FindLastEitherByte(const std::uint8_t* text, std::int64_t from, std
     auto length = static_cast<std::size_t>(to - from);
     const void* hitA = memrchr(text + from, a, length);
     const void* hitB = a == b ? nullptr : memrchr(text + from, b, length);
-    const auto* last = std::max(static_cast<const std::uint8_t*>(hitA),
-                                static_cast<const std::uint8_t*>(hitB));
+    const auto* last =
+        std::max(static_cast<const std::uint8_t*>(hitA), static_cast<const std::uint8_t*>(hitB));
     return last ? last - text : -1;
 }
 

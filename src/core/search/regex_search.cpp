@@ -18,7 +18,8 @@ class Searcher {
 public:
     Searcher(CompiledRegex& re, const char* text, std::int64_t size, MatchSpans* spans)
         : re_(re), hints_(re.hints), text_(reinterpret_cast<const std::uint8_t*>(text)),
-          size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {}
+          size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()),
+          session_(re.scratch.BeginSearch()) {}
 
     std::int64_t Forward(std::int64_t start, std::int64_t range);
     std::int64_t ForwardAtLineEnds(std::int64_t start, std::int64_t range);
@@ -26,8 +27,10 @@ public:
 
 private:
     std::int64_t Try(std::int64_t pos) {
-        return MatchInSession(re_, reinterpret_cast<const char*>(text_), size_, pos, spans_,
-                              session_);
+        const char* text = reinterpret_cast<const char*>(text_);
+        if (!hints_.branches && re_.firstByteMapValid)
+            return AttemptWithoutBranches(re_, text, size_, pos, spans_, session_);
+        return MatchInSession(re_, text, size_, pos, spans_, session_);
     }
     bool RequiredFollows(std::int64_t pos);
     bool IsLineStart(std::int64_t pos) const { return pos == 0 || text_[pos - 1] == kLF; }
@@ -40,7 +43,7 @@ private:
     std::int64_t size_;
     MatchSpans* spans_;
     const std::uint8_t* fold_;
-    MatchSession session_;
+    MatchSession& session_;
     std::int64_t required_ = -1; // the first required byte at or after the last position asked
 };
 
@@ -124,8 +127,7 @@ std::int64_t Searcher::Backward(std::int64_t start, std::int64_t range) {
     std::int64_t pos = start;
     std::int64_t lastRequired = size_;
     if (hints_.hasRequired) {
-        lastRequired =
-            FindLastEitherByte(text_, 0, size_, hints_.requiredA, hints_.requiredB);
+        lastRequired = FindLastEitherByte(text_, 0, size_, hints_.requiredA, hints_.requiredB);
         if (lastRequired < 0)
             return -1;
     }

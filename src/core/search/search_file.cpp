@@ -206,7 +206,8 @@ bool CSearchFile::NextCandidatePiece(CandidateFinder find, const void* context,
             if (singly == 0)
                 singly = SkipShortLines(candidate, skipped);
         }
-        if (end_ == pos_)
+        // Skipping may have taken the buffer up to a line end that is not the file's.
+        if (end_ == pos_ && atEnd_)
             return false;
     }
 }

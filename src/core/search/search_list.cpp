@@ -90,8 +90,9 @@ SearchList ListSearchFiles(const GrepRequest& request, const UserInterface& ui) 
     return list;
 }
 
-SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDirectory) {
-    return [&list, logDirectory](const std::function<bool(SearchItem&)>& add) {
+SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDirectory,
+                                int helpers) {
+    return [&list, logDirectory, helpers](const std::function<bool(SearchItem&)>& add) {
         for (const std::string& name : list.names) {
             SearchItem item{name, GetRelativeName(logDirectory, name), 0};
             if (!add(item))
@@ -101,12 +102,16 @@ SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDi
         bool nested = list.trees.size() > 1;
         for (const SearchTree& tree : list.trees) {
             bool goOn = true;
-            WalkFileTree(tree.folder, tree.patterns, [&](TreeEntry& entry) {
-                if (nested && entry.cause == 0 && !seen.insert(entry.name).second)
-                    return true;
-                SearchItem item{entry.name, GetRelativeName(logDirectory, entry.name), entry.cause};
-                return goOn = add(item);
-            });
+            WalkFileTree(
+                tree.folder, tree.patterns,
+                [&](TreeEntry& entry) {
+                    if (nested && entry.cause == 0 && !seen.insert(entry.name).second)
+                        return true;
+                    SearchItem item{entry.name, GetRelativeName(logDirectory, entry.name),
+                                    entry.cause};
+                    return goOn = add(item);
+                },
+                helpers);
             if (!goOn)
                 return;
         }

@@ -31,7 +31,9 @@ SearchList ListSearchFiles(const GrepRequest& request, const UserInterface& ui);
 
 // The items of `list` in search order, named in match lines relative to `logDirectory`; the
 // trees are walked as the items are taken, and each folder that cannot be read is an item of
-// its own. A file below two of the trees is searched once.
-SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDirectory);
+// its own. A file below two of the trees is searched once. `helpers` threads read the trees'
+// folders ahead of the walk.
+SearchItemSource MakeItemSource(const SearchList& list, const std::string& logDirectory,
+                                int helpers = 0);
 
 } // namespace tn

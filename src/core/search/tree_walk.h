@@ -16,8 +16,9 @@ struct TreeEntry {
 // Walks the tree below the folder `root`, giving `visit` each file (anything but a folder or a
 // link to one) whose name matches one of the wildcard `patterns`, and each folder that cannot
 // be read, in search order. A folder met again below itself (a mount looping back) counts as a
-// link loop. `visit` returns false to end the walk.
+// link loop. `visit` returns false to end the walk. With `helpers`, that many threads read the
+// folders ahead of the walk.
 void WalkFileTree(const std::string& root, const std::vector<std::string>& patterns,
-                  const std::function<bool(TreeEntry&)>& visit);
+                  const std::function<bool(TreeEntry&)>& visit, int helpers = 0);
 
 } // namespace tn

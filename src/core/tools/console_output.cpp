@@ -24,6 +24,8 @@ bool CLineWriter::Flush() {
 
 int CConsoleUi::ShowMessage(const std::string& text, unsigned style) {
     std::fprintf(stream_, "%s\n", text.c_str());
+    if ((style & MB_ICONMASK) != MB_ICONINFORMATION && (style & MB_ICONMASK) != MB_ICONQUESTION)
+        ++errors_;
     // Nobody answers a question here: the safe answer is the one that changes nothing.
     switch (style & MB_BUTTONMASK) {
     case MB_YESNO:
@@ -38,6 +40,7 @@ int CConsoleUi::ShowMessage(const std::string& text, unsigned style) {
 
 void CConsoleUi::ShowStatusMessage(const std::string& text, int) {
     std::fprintf(stream_, "%s\n", text.c_str());
+    ++errors_;
 }
 
 } // namespace tn

@@ -41,10 +41,15 @@ public:
     void Beep(unsigned) override {}
     void ShowStatusMessage(const std::string& text, int seconds) override;
 
+    // How many errors were reported: messages other than information, and status messages
+    // (a program without windows shows only out of memory and cancels there).
+    int ErrorsShown() const { return errors_; }
+
     UserInterface ui{*this, *this, *this};
 
 private:
     std::FILE* stream_;
+    int errors_ = 0;
 };
 
 } // namespace tn

@@ -10,6 +10,7 @@
 #include "core/tools/input_file.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -201,14 +202,16 @@ bool ExtractFromFile(const std::string& shownName, IByteSource& file, CompiledRe
     return true;
 }
 
-ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
-                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
-                              const UserInterface& ui) {
+namespace {
+
+// Scans the files of the list that `expand` makes.
+ExtractSummary ScanFiles(const std::function<void(CFileDir&)>& expand, const std::string& directory,
+                         CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                         const UserInterface& ui) {
     ExtractSummary summary;
     try {
         CFileDir files(ui);
-        // A name holding a blank stands in double quotes, as Browse writes it.
-        files.ExpandWords(SplitFileList(binaryFiles));
+        expand(files);
         while (std::optional<std::string> name = files.GetNext()) {
             yield.Reading(*name);
             CInputFile file;
@@ -242,6 +245,23 @@ ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string&
         summary.outOfMemory = true;
     }
     return summary;
+}
+
+} // namespace
+
+ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    // A name holding a blank stands in double quotes, as Browse writes it.
+    return ScanFiles([&](CFileDir& files) { files.ExpandWords(SplitFileList(binaryFiles)); },
+                     directory, pattern, log, yield, ui);
+}
+
+ExtractSummary ExtractStrings(const std::vector<std::string>& names, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui) {
+    return ScanFiles([&](CFileDir& files) { files.ExpandWords(names); }, directory, pattern, log,
+                     yield, ui);
 }
 
 } // namespace tn

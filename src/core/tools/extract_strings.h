@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -58,6 +59,12 @@ struct ExtractSummary {
 // each shown relative to `directory`. A file that cannot be opened is reported and skipped; a
 // read error, a cancel or a memory shortage is reported and ends the scan.
 ExtractSummary ExtractStrings(const std::string& binaryFiles, const std::string& directory,
+                              CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
+                              const UserInterface& ui);
+
+// The same for names and wildcards given one by one (a command line's arguments), never split
+// at blanks; a name of a directory is reported rather than skipped.
+ExtractSummary ExtractStrings(const std::vector<std::string>& names, const std::string& directory,
                               CompiledRegex& pattern, ILogSink& log, IYieldHook& yield,
                               const UserInterface& ui);
 

@@ -5,6 +5,7 @@
 #include "core/resources/string_table.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace tn::ui {
@@ -41,8 +42,22 @@ ScopedMessageOwner::~ScopedMessageOwner() {
         box_->SetOwner(previous_);
 }
 
+// Until the main window is handed over and activated (the files of the command line are
+// opened before that), a box belongs to the main window all the same, so that it is centred
+// over it rather than over the screen.
+QWidget* QtMessageBox::ShownOwner() const {
+    if (owner_)
+        return owner_.data();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
 int QtMessageBox::ShowMessage(const std::string& text, unsigned style) {
-    QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
+    QWidget* owner = ShownOwner();
     QMessageBox box(IconOf(style), QString::fromStdString(LoadString(str::kProductName)),
                     QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (style & MB_BUTTONMASK) {

@@ -17,6 +17,9 @@ public:
     int ShowMessage(const std::string& text, unsigned style) override;
 
 private:
+    // The window a box is shown over: the owner, or else the main window.
+    QWidget* ShownOwner() const;
+
     QPointer<QWidget> owner_;
 };
 

@@ -253,7 +253,8 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     // A large text that is not coloured keeps no styles; the view has chosen its colouring.
-    UsePlainDocument(length > kPlainDocumentBytes && !wantedDisplay_.colouring);
+    const bool coloured = ColoursText(wantedDisplay_, length);
+    UsePlainDocument(length > kPlainDocumentBytes && !coloured);
     SetLargeTextAccessibility(*this, length > kPlainAccessibilityBytes);
     // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));

@@ -142,8 +142,8 @@ private:
     tn::CTnEdit extensions_;
     ITextBufferListener* listener_ = nullptr;
     bool redraw_ = true;
-    bool plainDocument_ = false; // a document without styles, for a large text
-    long xOffset_ = 0;           // the view's sideways scroll, in pixels
+    bool plainDocument_ = false;   // a document without styles, for a large text
+    long xOffset_ = 0;             // the view's sideways scroll, in pixels
     DisplayOptions wantedDisplay_; // as the window asks
     DisplayOptions display_;       // as the document can show it
     bool loadReadOnly_ = false;

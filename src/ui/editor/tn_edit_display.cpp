@@ -60,6 +60,13 @@ void CTnEdit::SetDisplayOptions(const DisplayOptions& options) {
 }
 
 void CTnEdit::ApplyLexer() {
+    // Coloured, a paint styles only a few milliseconds' worth of lines from where the styles
+    // end; the rest up to the view follows while the program is idle, so that a jump to the
+    // end of a large text, or an edit near its start, never waits for all of it.
+    SendScintilla(SCI_SETIDLESTYLING,
+                  static_cast<unsigned long>(display_.colouring && !plainDocument_
+                                                 ? SC_IDLESTYLING_TOVISIBLE
+                                                 : SC_IDLESTYLING_NONE));
     if (plainDocument_) {
         SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CONTAINER));
         return;

@@ -13,6 +13,7 @@
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -89,7 +90,7 @@ void CTnFileEdit::CreateControl() {
     ApplyDisplayOptions();
     edit_->SetReadOnly(flags & kWindowReadOnly);
     edit_->installEventFilter(this);
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(MakeEditIcon());
 }
 
 CTnFileEdit::~CTnFileEdit() {
@@ -343,9 +344,8 @@ void CTnFileEdit::ApplyDisplayOptions() {
     const CAppSettings& settings = App().settings;
     // A log (no file document) is never coloured.
     const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
-    edit_->SetDisplayOptions(ChooseDisplayOptions(settings.syntaxColouring != 0,
-                                                  settings.lineNumbers != 0, allowed,
-                                                  GetDocumentName()));
+    edit_->SetDisplayOptions(ChooseDisplayOptions(
+        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName()));
 }
 
 void CTnFileEdit::AllowSyntaxColouring(bool allowed) {

@@ -1,20 +1,16 @@
 // The program's icon.
 #include "ui/frame/app_icon.h"
 
+#include "ui/frame/drawn_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace tn::ui {
 
 namespace {
 
-QPixmap DrawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    qreal unit = size / 32.0;
+void DrawAppIcon(QPainter& painter, qreal unit) {
     // The page, its corner folded.
     QPainterPath page;
     page.moveTo(6 * unit, 2 * unit);
@@ -34,16 +30,16 @@ QPixmap DrawIcon(int size) {
     painter.setBrush(QColor(0x00, 0x00, 0x80));
     painter.drawRect(QRectF(10 * unit, 12 * unit, 13 * unit, 3 * unit));
     painter.drawRect(QRectF(15 * unit, 12 * unit, 3 * unit, 14 * unit));
-    return pixmap;
 }
 
 } // namespace
 
 QIcon MakeAppIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(DrawIcon(size));
-    return icon;
+    return MakeDrawnIcon(DrawAppIcon);
+}
+
+QImage RenderAppIcon(int size) {
+    return RenderDrawnIcon(DrawAppIcon, size);
 }
 
 } // namespace tn::ui

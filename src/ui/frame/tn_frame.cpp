@@ -65,6 +65,8 @@ CTnFrame::~CTnFrame() {
 bool CTnFrame::Create(const QString& caption) {
     setWindowTitle(caption);
     setWindowIcon(MakeAppIcon());
+    // Dialogs and message boxes take the program's icon too.
+    QApplication::setWindowIcon(windowIcon());
     client_ = new FrameClient(*this, this);
     setCentralWidget(client_);
     mdiArea_ = new QMdiArea(client_);
@@ -178,6 +180,8 @@ void CTnFrame::dropEvent(QDropEvent* event) {
 
 bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
+    if (type == QEvent::Show && batchDepth_ > 0)
+        ShowingInBatch(watched);
     // The selector is the frame's own window: the frame's keys work there too. A disabled
     // frame (a long operation runs) takes no keys, its accelerators included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
@@ -329,6 +333,18 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
         mdiArea_->setUpdatesEnabled(false);
     if (hideDocuments && windowSelector_)
         windowSelector_->SetListRedraw(false);
+}
+
+// A question or dialog that comes up in the middle of a batch (a document being opened asks
+// about its control characters) must not stand over a document area that does not paint: the
+// hold on painting ends there.
+void CTnFrame::ShowingInBatch(QObject* watched) {
+    auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    if (!widget || !widget->isWindow() || widget == this || !widget->isModal() || !mdiArea_ ||
+        mdiArea_->updatesEnabled())
+        return;
+    mdiArea_->setUpdatesEnabled(true);
+    mdiArea_->update();
 }
 
 void CTnFrame::EndBatch() {

@@ -8,10 +8,10 @@
 #include "core/viewer/hex_dump.h"
 #include "ui/app/tn_app.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/frame/window_icons.h"
 #include "ui/viewer/goto_address_dialog.h"
 #include "ui/viewer/hex_record_layout.h"
 
-#include <QStyle>
 
 #include <memory>
 
@@ -39,7 +39,7 @@ CHexFileView* CHexFileView::Open(CTnFrame& frame, const std::string& name, unsig
     view->fileLength_ = file->GetFileLength();
     auto layout = std::make_unique<CHexRecordLayout>(view->fileLength_);
     view->Text().Open(std::move(file), std::move(layout));
-    view->Create(name, view->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    view->Create(name, MakeLogIcon());
     view->ShowViewStatistics();
     return view;
 }

@@ -48,5 +48,13 @@ TEST(SyntaxLanguage, ColouringNeedsTheSwitchTheWindowAndACSource) {
             << c.name << " " << c.colouring << c.numbers << c.allows;
 }
 
+TEST(SyntaxLanguage, ATextPastTheLimitIsShownPlain) {
+    const DisplayOptions on{true, true}, off{false, true};
+    EXPECT_TRUE(ColoursText(on, 0));
+    EXPECT_TRUE(ColoursText(on, kLargestColouredText));
+    EXPECT_FALSE(ColoursText(on, kLargestColouredText + 1));
+    EXPECT_FALSE(ColoursText(off, 10));
+}
+
 } // namespace
 } // namespace tn

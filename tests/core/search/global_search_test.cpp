@@ -5,12 +5,17 @@
 #include "support/fake_ui.h"
 #include "support/long_operation_fakes.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tn {
@@ -122,6 +127,89 @@ TEST_F(GlobalSearch, SubfoldersInSearchOrder) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m/deep/e.c(1): main", "z/c.c(1): main",
                                                  "z/q.h(1): main"}));
     EXPECT_TRUE(fake_.messages.shown.empty());
+}
+
+// The search order of a tree by a plain recursive walk: a folder's files, then its subfolders,
+// both in byte order.
+void PlainTreeOrder(const std::filesystem::path& folder, const std::string& shown,
+                    std::vector<std::string>& names) {
+    std::vector<std::string> files, folders;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        (entry.is_directory() ? folders : files).push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& file : files)
+        names.push_back(shown + file);
+    for (const std::string& sub : folders)
+        PlainTreeOrder(folder / sub, shown + sub + "/", names);
+}
+
+// A random tree of many folders, read ahead by helpers and searched by workers, lists its files
+// in the order of a plain recursive walk.
+TEST_F(GlobalSearch, ARandomTreeInSearchOrder) {
+    namespace fs = std::filesystem;
+    std::mt19937 random(9);
+    std::vector<std::string> folders = {"t"};
+    fs::create_directory(dir_.path() / "t");
+    for (int i = 0; i < 120; ++i) {
+        std::string parent = folders[random() % folders.size()];
+        std::string name =
+            parent + "/" + static_cast<char>('a' + random() % 26) + std::to_string(random() % 100);
+        if (fs::create_directory(dir_.path() / name))
+            folders.push_back(name);
+        for (int f = random() % 4; f > 0; --f)
+            dir_.Write(folders[random() % folders.size()] + "/" + std::to_string(random() % 50) +
+                           ".c",
+                       "main\n");
+    }
+    std::vector<std::string> expected;
+    PlainTreeOrder(dir_.path() / "t", "t/", expected);
+    for (std::string& name : expected)
+        name += "(1): main";
+    for (int threads : {1, 4}) {
+        GrepRequest request = Request("main", "t");
+        request.includeSubfolders = true;
+        Run(request, "", threads);
+        EXPECT_EQ(Lines(), expected) << threads;
+    }
+}
+
+// What cannot be searched in a tree is reported in its place, with its cause, and the search
+// goes on; the messages come in the same order with workers.
+TEST_F(GlobalSearch, SubfolderFailuresAreReportedInTheirPlace) {
+    namespace fs = std::filesystem;
+    test::OpenToEveryone(root_);
+    for (const char* folder : {"closed", "odd"})
+        fs::create_directory(dir_.path() / folder);
+    dir_.Write("closed/in.c", "main\n");
+    dir_.Write("odd/z.c", "main\n");
+    chmod((dir_.path() / "closed").c_str(), 0);
+    ASSERT_EQ(mkfifo((dir_.path() / "odd/fifo.c").c_str(), 0666), 0);
+    fs::create_symlink("loop2.c", dir_.path() / "odd/loop1.c");
+    fs::create_symlink("loop1.c", dir_.path() / "odd/loop2.c");
+    fs::create_symlink("gone.c", dir_.path() / "odd/dangling.c"); // a link to nothing: nothing
+    for (int threads : {1, 4}) {
+        std::string events = test::RunUnprivileged([&] {
+            GrepRequest request = Request("main", "*.c nowhere/*.c");
+            request.includeSubfolders = true;
+            GrepResult result = Run(request, "", threads);
+            std::string out = std::to_string(result.errors);
+            for (const std::string& line : Lines())
+                out += "|" + line;
+            for (const auto& shown : fake_.messages.shown)
+                out += "|" + shown.text;
+            return out;
+        });
+        const std::string error = "|Error accessing '" + root_;
+        EXPECT_EQ(events, "5|a.c(1): int main()|b.c(1): /* main */|b.c(4): last main|"
+                          "odd/z.c(1): main|sub/c.c(1): main(" +
+                              error + "/closed'\nAccess denied to this file" + error +
+                              "/odd/fifo.c'\nThis is not a regular file" + error +
+                              "/odd/loop1.c'\nThe name leads to a loop of symbolic links" + error +
+                              "/odd/loop2.c'\nThe name leads to a loop of symbolic links" + error +
+                              "/nowhere'\nThe file could not be located")
+            << threads;
+    }
 }
 
 TEST_F(GlobalSearch, NamesOutsideTheLogDirectoryStayFull) {
@@ -256,6 +344,114 @@ TEST_F(GlobalSearch, ParallelRunsWriteWhatASequentialRunWrites) {
             EXPECT_FALSE(sequential.empty());
         }
     }
+}
+
+// Cancels on a given call (1-based) by throwing or returning false, and records what it is told.
+class CancellingYield final : public IYieldHook {
+public:
+    CancellingYield(int cancelAt, bool throws) : cancelAt_(cancelAt), throws_(throws) {}
+    bool Yield() override {
+        if (++calls < cancelAt_)
+            return true;
+        if (throws_)
+            throw CYieldException();
+        return false;
+    }
+    void Reading(const std::string& name) override { items.push_back(name); }
+    int calls = 0;
+    std::vector<std::string> items;
+
+private:
+    int cancelAt_;
+    bool throws_;
+};
+
+TEST_F(GlobalSearch, ACancelEndsTheSearchAndKeepsWhatWasFound) {
+    for (int i = 0; i < 40; ++i)
+        dir_.Write("f" + std::to_string(100 + i) + ".txt", "line\nmain " + std::to_string(i));
+    GrepRequest request = Request("main", "*.txt");
+    Run(request, root_);
+    const std::vector<std::string> all = Lines();
+    ASSERT_EQ(all.size(), 40u);
+    for (bool throws : {true, false}) {
+        // Alone, the search asks the hook before each file, naming it first.
+        CancellingYield yield(4, throws);
+        fake_.status.messages.clear();
+        GrepResult result = Run(request, root_, 1, &yield);
+        EXPECT_EQ(result.outcome, GrepOutcome::cancelled);
+        EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + 3));
+        EXPECT_EQ(yield.items,
+                  (std::vector<std::string>{"f100.txt", "f101.txt", "f102.txt", "f103.txt"}));
+        EXPECT_TRUE(host_->kept);
+        ASSERT_EQ(fake_.status.messages.size(), 1u);
+        EXPECT_EQ(fake_.status.messages[0].text, "Operation cancelled!");
+        EXPECT_TRUE(fake_.messages.shown.empty()) << "no \"Cannot find\" after a cancel";
+        // With workers what was delivered before the cancel is the start of the whole log.
+        CancellingYield early(1, throws);
+        EXPECT_EQ(Run(request, root_, 4, &early).outcome, GrepOutcome::cancelled);
+        EXPECT_LT(Lines().size(), all.size());
+        EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + Lines().size()));
+    }
+}
+
+TEST_F(GlobalSearch, ACancelWithinALongFileKeepsItsLinesFound) {
+    std::string content;
+    const std::string filler(99, 'f');
+    while (content.size() < 3 * CSearchFile::kYieldBytes)
+        content += (content.size() % 100000 < 100 ? "main" + filler.substr(4) : filler) + "\n";
+    dir_.Write("long.txt", content);
+    GrepRequest request = Request("main", "long.txt");
+    Run(request, root_);
+    const std::vector<std::string> all = Lines();
+    // The second call is the first one within the file, after kYieldBytes.
+    CancellingYield yield(2, true);
+    EXPECT_EQ(Run(request, root_, 1, &yield).outcome, GrepOutcome::cancelled);
+    EXPECT_GT(Lines().size(), 0u);
+    EXPECT_LT(Lines().size(), all.size());
+    EXPECT_EQ(Lines(), std::vector<std::string>(all.begin(), all.begin() + Lines().size()));
+    // Without listing lines the count of a file cut short is not given.
+    request.listLines = false;
+    CancellingYield again(2, false);
+    EXPECT_EQ(Run(request, root_, 1, &again).outcome, GrepOutcome::cancelled);
+    EXPECT_TRUE(Lines().empty());
+}
+
+// A file of 4 GiB without a line break, sparse so that it costs no disk: read in pieces of 255
+// bytes with memory that does not grow with the file, the line after it numbered past 2^24.
+TEST_F(GlobalSearch, AFileOfFourGigabytesWithoutALineBreak) {
+    const std::string name = dir_ / "big";
+    {
+        std::FILE* file = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(fseeko(file, off_t{1} << 32, SEEK_SET), 0);
+        std::fputs("needle\n", file);
+        std::fclose(file);
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Run(Request("needle", "big"), root_);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    // 2^32 = 255 * 16843009 + 1: the last zero byte starts the needle's piece.
+    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string("big(16843010): \0needle", 22)}));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
+}
+
+// A file whose match lines pass kFlushBytes is handed over in parts, between the files before
+// and after it, exactly as a sequential run writes it.
+TEST_F(GlobalSearch, AFileWithAGreatManyMatchesComesInParts) {
+    std::string many;
+    for (int i = 0; many.size() < 3 * kFlushBytes; ++i)
+        many += "main " + std::to_string(i) + std::string(50, '.') + "\n";
+    dir_.Write("m1.txt", "main first\n");
+    dir_.Write("m2.txt", many);
+    dir_.Write("m3.txt", "main last\n");
+    Run(Request("main", "m*.txt"), root_, 1);
+    const std::vector<std::string> sequential = Lines();
+    ASSERT_GT(sequential.size(), 3 * kFlushBytes / 70);
+    Run(Request("main", "m*.txt"), root_, 4);
+    EXPECT_TRUE(Lines() == sequential);
+    EXPECT_EQ(Lines().back(), "m3.txt(1): main last");
 }
 
 // Log lines and messages in one record, to see their order.

@@ -8,6 +8,7 @@ printf 'int main(void)\r\n{\r\n\treturn MAIN;\r\n}\r\n' >src/a.c
 printf '/* main */\n\nmainly\nlast main' >src/b.c
 printf 'main\n' >src/b.h
 printf 'main\n' >src/sub/c.c
+printf 'nothing here\n' >src/none.c
 
 printf 'src/a.c(1): int main(void)\nsrc/b.c(1): /* main */\nsrc/b.c(3): mainly\nsrc/b.c(4): last main\n' >expect.plain
 check "lines of a directory" 0 expect.plain empty -- grep main src '*.c'
@@ -30,6 +31,42 @@ printf "Error accessing 'src/zz.c'\nThe file could not be located\n" >expect.mis
 printf 'src/a.c(1): int main(void)\n' >expect.somematch
 check "a missing file is an error" 2 expect.somematch expect.missing -- grep 'main(' src zz.c a.c
 check "a pattern after --" 0 expect.plain empty -- grep -- main src '*.c'
+
+# Each argument is one name; a line is printed whole, NUL bytes and all.
+printf 'main\n' >'src/my file.c'
+printf 'src/my file.c(1): main\n' >expect.blank
+check "a name with a blank" 0 expect.blank empty -- grep main 'src/my file.c'
+printf 'key\000hidden\n' >nul.txt
+printf 'nul.txt(1): key\000hidden\n' >expect.nul
+check "a line with a NUL byte" 0 expect.nul empty -- grep hidden nul.txt
+rm 'src/my file.c'
+
+# What a named file turns out to be is reported with its real cause, and the status is 2.
+mkdir special
+mkfifo special/fifo
+ln -s loop2 special/loop1
+ln -s loop1 special/loop2
+printf "Error accessing '%s/src/sub'\nThis is not a regular file\n" "$PWD" >expect.dir
+printf "Cannot find 'main'\n" >>expect.dir
+check "a directory named as a file" 2 empty expect.dir -- grep main src/sub
+printf "Error accessing '%s/special/fifo'\nThis is not a regular file\n" "$PWD" >expect.fifo
+printf "Cannot find 'main'\n" >>expect.fifo
+check "a FIFO" 2 empty expect.fifo -- grep main special/fifo
+printf "Error accessing '/dev/null'\nThis is not a regular file\nCannot find 'main'\n" >expect.device
+check "a device" 2 empty expect.device -- grep main /dev/null
+printf "Error accessing 'special/loop1'\nThe name leads to a loop of symbolic links\nCannot find 'main'\n" >expect.loop
+check "a loop of links" 2 empty expect.loop -- grep main special/loop1
+
+# With subfolders: each folder's files before its subfolders, names relative to DIRECTORY, a
+# link to a folder not followed.
+ln -s sub src/link
+printf 'a.c(1): int main(void)\nb.c(1): /* main */\nb.c(3): mainly\nb.c(4): last main\nsub/c.c(1): main\n' >expect.tree
+check "-r below a directory" 0 expect.tree empty -- grep -r main src '*.c'
+printf 'src/a.c(1): int main(void)\nsrc/b.c(1): /* main */\nsrc/b.c(4): last main\nsrc/b.h(1): main\nsrc/sub/c.c(1): main\n' >expect.whole
+check "-r of a folder named alone" 0 expect.whole empty -- grep -rw main src
+printf '%s/src/b.c: 1\n%s/src/sub/c.c: 1\n' "$PWD" "$PWD" >expect.treecount
+check "-rc counts with full names" 0 expect.treecount empty -- grep -rc 'main$' src '*.c'
+rm src/link
 check "usage without a file" 2 empty - -- grep main
 check "unknown option" 2 empty - -- grep -x main src '*.c'
 # Thirty a's that a loop of loops could share out in 2^30 ways: found without a
@@ -46,5 +83,11 @@ if [ $? -eq 0 ] && head -n 1 help.out | grep -q '^usage: tarnel-tool grep'; then
     echo "ok   --help"
 else
     fail "--help" "no usage on standard output"
+fi
+# The help says how -c names the files, as the "-c counts" case prints them: full path names.
+if grep -A1 -e '^  -c ' help.out | grep -q 'full path name'; then
+    echo "ok   --help on the names of -c"
+else
+    fail "--help on the names of -c" "does not say they are full path names"
 fi
 finish

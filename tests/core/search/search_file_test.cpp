@@ -83,10 +83,15 @@ std::size_t FindX(const void*, std::string_view text) {
 TEST(SearchFile, SkippedPiecesAreCountedAsLines) {
     std::mt19937 random(11);
     test::TempDir dir;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 41; ++round) {
         std::string content;
+        // Lines that end exactly where each read chunk ends, and a candidate after them.
+        if (round == 40)
+            content = std::string(3 * CSearchFile::kChunkBytes, 'a') + "x\n";
+        for (std::size_t at = 63; round == 40 && at < content.size(); at += 64)
+            content[at] = '\n';
         std::uniform_int_distribution<int> shortLine(0, 80), longLine(200, 900);
-        while (content.size() < 200000) {
+        while (round < 40 && content.size() < 200000) {
             int length = random() % 8 == 0 ? longLine(random) : shortLine(random);
             for (int i = 0; i < length; ++i)
                 content += random() % 700 == 0 ? 'x' : random() % 50 == 0 ? '\r' : 'a';

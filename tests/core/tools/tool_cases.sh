@@ -45,6 +45,16 @@ printf 'a.bin(0x0002): word\n' >expect.partial
 check "strings: a missing file" 2 expect.partial expect.nobin -- strings a.bin missing.bin
 printf 'Invalid regular expression\n' >expect.badpattern
 check "strings: an invalid pattern" 2 empty expect.badpattern -- strings -p '[a' a.bin
+printf '\000spaced out\000' >'a b.bin'
+printf 'a b.bin(0x0001): spaced out\n' >expect.blank
+check "strings: a name with a blank" 0 expect.blank empty -- strings 'a b.bin'
+mkdir sub
+printf "Error accessing '%s/sub'\nAccess denied to this file\n" "$PWD" >expect.subdir
+check "strings: a directory named as a file" 2 expect.partial expect.subdir -- strings a.bin sub
+ln -s loop2 loop1
+ln -s loop1 loop2
+printf "Error accessing 'loop1'\nAll or part of the path is invalid\n" >expect.loop
+check "strings: every error gives status 2" 2 empty expect.loop -- strings loop1
 check "strings: usage" 2 empty - -- strings
 # 100 a's, "c", "ab": plain backtracking of the loop of loops would never end.
 awk 'BEGIN { for (i = 0; i < 100; i++) printf "a"; printf "cab" }' >heavy.bin

@@ -5,10 +5,14 @@
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
+#include "ui/app/qt_user_interface.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/caption_flasher.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -52,6 +56,32 @@ TEST_F(CommandTest, WindowCommandsArrangeTheWindowsAndRememberHow) {
     second->showNormal();
     Pump();
     EXPECT_EQ(App().settings.arrange, 1);
+}
+
+// A question asked while documents are opened in a batch (as at start-up, before the frame
+// has been activated) is centred over the frame, and the frame paints behind it.
+TEST_F(CommandTest, AQuestionDuringABatchShowsOverThePaintedFrame) {
+    ASSERT_TRUE(Start());
+    Frame().setGeometry(100, 80, 800, 600);
+    Pump();
+    Frame().BeginBatch(true);
+    QApplication::setActiveWindow(nullptr);
+    ui::QtMessageBox box; // no owner yet, as while the program starts
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(shown);
+        asked = true;
+        EXPECT_EQ(shown->parentWidget(), &Frame());
+        EXPECT_TRUE(Frame().MdiArea()->updatesEnabled()) << "the document area paints";
+        const QPoint offset = shown->geometry().center() - Frame().geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 8) << "centred over the frame: " << offset.x() << "," << offset.y();
+        shown->done(QMessageBox::Yes);
+    });
+    EXPECT_EQ(box.ShowMessage("Convert?", MB_YESNO | MB_ICONQUESTION), IDYES);
+    EXPECT_TRUE(asked);
+    Frame().EndBatch();
+    EXPECT_TRUE(Frame().MdiArea()->updatesEnabled());
 }
 
 TEST_F(CommandTest, CloseAllAsksEveryWindowFirst) {

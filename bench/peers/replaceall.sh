@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Replace All of a regular expression with groups over a file of 1,000,000 lines in a file edit
-# window, beside sed -E making the same replacement of the same file; the two results are
-# compared byte for byte.
+# window, beside sed -E making the same replacement of the same file; the results are compared
+# byte for byte. The window runs on a C source (coloured) and on the same text as a .txt file
+# (plain), and the replacement alone over the core's in-memory buffer shows what the window adds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/replaceall_probe
 data=$TARNEL_BENCH_DATA
 source=$data/replaceall-1m.c
+plain=$data/replaceall-1m.txt
+pattern='\([a-z]+\)_\([0-9]+\)'
+replacement='\2_\U\1'
 
 if [ ! -s "$source" ]; then
   awk 'BEGIN { x = 99;
@@ -15,16 +19,25 @@ if [ ! -s "$source" ]; then
            printf "    total_%d = count_%d + %d;\n", x % 9973, x % 251, x % 1000;
          } }' > "$source"
 fi
+[ -s "$plain" ] || cp "$source" "$plain"
 lines=$(wc -l < "$source")
 ours=$(mktemp) theirs=$(mktemp)
 trap 'rm -f "$ours" "$theirs"' EXIT
 
-best="" core=""
-for _ in 1 2 3; do
-  output=$("$probe" "$source" '\([a-z]+\)_\([0-9]+\)' '\2_\U\1' "$ours" 2>/dev/null)
-  best=$(least "$best" "$(printf '%s\n' "$output" | awk '{ print $2; exit }')")
-  core=$(least "$core" "$(printf '%s\n' "$output" | awk '{ print $(NF-1); exit }')")
-done
+# best_probe FILE: the least window and in-memory milliseconds over three runs, as "WINDOW CORE".
+best_probe() {
+  local best="" core="" output
+  for _ in 1 2 3; do
+    output=$("$probe" "$1" "$pattern" "$replacement" "$ours" 2>/dev/null)
+    best=$(least "$best" "$(printf '%s\n' "$output" | awk '{ print $2; exit }')")
+    core=$(least "$core" "$(printf '%s\n' "$output" | awk '{ print $(NF-1); exit }')")
+  done
+  echo "$best $core"
+}
+
+read -r plain_ms plain_core < <(best_probe "$plain")
+read -r source_ms source_core < <(best_probe "$source")
+output=$("$probe" "$source" "$pattern" "$replacement" "$ours" 2>/dev/null)
 echo "replaceall: $lines lines, $(printf '%s\n' "$output" | sed 's/^replaceall [0-9.]* ms, //; s/, in-memory.*//')"
 
 sed_ms=""
@@ -35,8 +48,10 @@ done
 sed -E 's/([a-z]+)_([0-9]+)/\2_\U\1/g' "$source" > "$theirs"
 if cmp -s "$ours" "$theirs"; then same=yes; else same=NO; fi
 
-printf '  %-40s %8.1f ms\n' "Replace All in the edit window" "$best"
-printf '  %-40s %8.1f ms\n' "the same over the in-memory buffer" "$core"
-printf '  %-40s %8.1f ms\n' "sed -E, same file, same replacement" "$sed_ms"
-print_ratio "time ratio window/sed" "$best" "$sed_ms"
+printf '  %-44s %8.1f ms\n' "Replace All in the edit window, C source" "$source_ms"
+printf '  %-44s %8.1f ms\n' "Replace All in the edit window, plain text" "$plain_ms"
+printf '  %-44s %8.1f ms\n' "the same over the in-memory buffer" "$(least "$source_core" "$plain_core")"
+printf '  %-44s %8.1f ms\n' "sed -E, same file, same replacement" "$sed_ms"
+print_ratio "time ratio window (C source)/sed" "$source_ms" "$sed_ms"
+print_ratio "time ratio window (plain text)/sed" "$plain_ms" "$sed_ms"
 echo "  same result as sed: $same"

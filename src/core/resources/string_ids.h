@@ -212,5 +212,6 @@ inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
+inline constexpr unsigned kGrepSubfoldersBox = 9101;
 
 } // namespace tn::str

@@ -27,6 +27,8 @@ const StringEntry kSearchStrings[] = {
     {602, "It's pointless to compare a file with itself"},
     // The cancel box of Global Search.
     {9100, "SEARCHING FILES"},
+    // Global Search's box for the tree below the directory.
+    {9101, "Include S&ubfolders"},
 };
 
 } // namespace

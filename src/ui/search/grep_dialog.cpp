@@ -3,6 +3,7 @@
 
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
 #include "core/search/grep_browse.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
@@ -104,7 +105,7 @@ QWidget* CGrepDialog::MakeBoxes() {
     matchCase_ = MakeBox(boxes, kMatchCaseId, "&Match Case");
     wholeWord_ = MakeBox(boxes, kWholeWordId, "Match &Whole Word Only");
     listLines_ = MakeBox(boxes, kListLinesId, "&List Matching Lines");
-    subfolders_ = MakeBox(boxes, kSubfoldersId, "Include S&ubfolders");
+    subfolders_ = MakeBox(boxes, kSubfoldersId, LoadString(str::kGrepSubfoldersBox).c_str());
     for (QCheckBox* box : {matchCase_, wholeWord_, listLines_, subfolders_})
         column->addWidget(box);
     return boxes;

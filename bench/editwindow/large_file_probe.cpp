@@ -1,20 +1,13 @@
 // Opens a large file in a file edit window and times what a user does first: the first paint,
 // then Ctrl+End, a click, Ctrl+Home, Page Down and typing, each until its repaint is done.
-#include "core/files/regional_settings.h"
-#include "ui/app/app_services.h"
-#include "ui/app/clock.h"
-#include "ui/app/tn_app.h"
-#include "ui/bars/lock_keys.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 
-#include "common/quiet_ui.h"
+#include "common/probe_app.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -23,29 +16,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class NoDialogs final : public tn::ui::IDialogRunner {
-public:
-    int Run(QDialog&) override { return QDialog::Rejected; }
-};
-
-long PeakMb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    std::fclose(status);
-    return kb < 0 ? -1 : kb / 1024;
-}
-
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using tn::bench::Clock;
+using tn::bench::Milliseconds;
+using tn::bench::NoDialogs;
+using tn::bench::PeakMb;
 
 // Runs the step, then every event it caused (the repaint among them); the elapsed time.
 double Timed(QWidget& view, const std::function<void()>& step) {
@@ -80,28 +54,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    QTemporaryDir settings;
-    tn::bench::QuietUi quiet;
-    tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
-    tn::CFixedRegionalSettings regional;
     NoDialogs dialogs;
-    tn::ui::CFileEditFactory documents;
-    const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{quiet.messages,
-                                 quiet.beeper,
-                                 clock,
-                                 locks,
-                                 regional,
-                                 dialogs,
-                                 nullptr,
-                                 &documents,
-                                 settings.filePath("tarnel").toStdString(),
-                                 ini};
-    tn::ui::CTnApp app(services);
-    if (!app.InitInstance({"-i", ini}))
+    tn::bench::ProbeApp probe(dialogs);
+    if (!probe.Start())
         return 1;
-    QApplication::processEvents();
+    tn::ui::CTnApp& app = probe.App();
     const auto start = Clock::now();
     if (!app.Frame()->OpenFile(argv[1], std::nullopt))
         return 1;
@@ -129,6 +86,5 @@ int main(int argc, char** argv) {
                 Timed(view, [&] { Key(edit, Qt::Key_Y, Qt::NoModifier, "y"); }));
     std::printf("peak %ld MB\n", PeakMb());
     window->ClearModified(); // nothing to save on the way out
-    app.ExitInstance();
     return 0;
 }

@@ -1,23 +1,16 @@
 // Times Extract Strings or Compare Files run from the frame's command into a log window, the
 // way a user runs them (the dialog answered with the files), until the command returns.
-#include "core/files/regional_settings.h"
 #include "core/resources/command_ids.h"
-#include "ui/app/app_services.h"
-#include "ui/app/clock.h"
-#include "ui/app/tn_app.h"
-#include "ui/bars/lock_keys.h"
 #include "ui/compare/compare_dialog.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_log.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/tools/extract_dialog.h"
 
-#include "common/quiet_ui.h"
+#include "common/probe_app.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +18,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tn::bench::Clock;
 
 // Answers the command's dialog with the files; every other dialog is rejected.
 class FileAnswers final : public tn::ui::IDialogRunner {
@@ -50,28 +43,11 @@ private:
 int Run(int argc, char** argv, unsigned command, const std::string& first,
         const std::string& second) {
     QApplication application(argc, argv);
-    QTemporaryDir settings;
-    tn::bench::QuietUi quiet;
-    tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
-    tn::CFixedRegionalSettings regional;
     FileAnswers dialogs(first, second);
-    tn::ui::CFileEditFactory documents;
-    const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{quiet.messages,
-                                 quiet.beeper,
-                                 clock,
-                                 locks,
-                                 regional,
-                                 dialogs,
-                                 nullptr,
-                                 &documents,
-                                 settings.filePath("tarnel").toStdString(),
-                                 ini};
-    tn::ui::CTnApp app(services);
-    if (!app.InitInstance({"-i", ini}))
+    tn::bench::ProbeApp probe(dialogs);
+    if (!probe.Start())
         return 1;
-    QApplication::processEvents();
+    tn::ui::CTnApp& app = probe.App();
     const auto start = Clock::now();
     app.Frame()->OnCommand(command);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -81,7 +57,6 @@ int Run(int argc, char** argv, unsigned command, const std::string& first,
     std::printf("log %.1f ms, %zu lines\n", ms, log->Edit().GetLineCount() - 1);
     log->MarkClean();
     app.Frame()->CloseDown();
-    app.ExitInstance();
     return 0;
 }
 

@@ -1,22 +1,15 @@
 // Times printing a file to a PDF file through the Print command of its file edit window, or
 // loading it with LoadTextFile alone.
 #include "core/editor/text_file.h"
-#include "core/files/regional_settings.h"
 #include "core/resources/command_ids.h"
-#include "ui/app/app_services.h"
-#include "ui/app/clock.h"
-#include "ui/app/tn_app.h"
-#include "ui/bars/lock_keys.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/print/print_settings.h"
 
-#include "common/quiet_ui.h"
+#include "common/probe_app.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +17,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tn::bench::Clock;
+using tn::bench::Milliseconds;
+using tn::bench::PeakKb;
 
 // The Print dialog is answered with OK on the PDF file named on the command line.
 class PrintToFile final : public tn::ui::IDialogRunner {
@@ -42,24 +37,6 @@ private:
     QString pdf_;
 };
 
-// The peak resident memory so far, in kB, from /proc.
-long PeakKb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    std::fclose(status);
-    return kb;
-}
-
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 int LoadOnly(const std::string& file) {
     tn::bench::QuietUi quiet;
     std::string text;
@@ -73,28 +50,11 @@ int LoadOnly(const std::string& file) {
 
 int Print(int argc, char** argv, const std::string& file, const std::string& pdf) {
     QApplication application(argc, argv);
-    QTemporaryDir settings;
-    tn::bench::QuietUi quiet;
-    tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
-    tn::CFixedRegionalSettings regional;
     PrintToFile dialogs(QString::fromStdString(pdf));
-    tn::ui::CFileEditFactory documents;
-    const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{quiet.messages,
-                                 quiet.beeper,
-                                 clock,
-                                 locks,
-                                 regional,
-                                 dialogs,
-                                 nullptr,
-                                 &documents,
-                                 settings.filePath("tarnel").toStdString(),
-                                 ini};
-    tn::ui::CTnApp app(services);
-    if (!app.InitInstance({"-i", ini}))
+    tn::bench::ProbeApp probe(dialogs);
+    if (!probe.Start())
         return 1;
-    QApplication::processEvents();
+    tn::ui::CTnApp& app = probe.App();
     if (!app.Frame()->OpenFile(file, std::nullopt))
         return 1;
     QApplication::processEvents();
@@ -106,7 +66,6 @@ int Print(int argc, char** argv, const std::string& file, const std::string& pdf
     std::printf("print %.1f ms, peak %ld kB after opening, %ld kB after printing\n", ms, openedKb,
                 endKb);
     const bool printed = app.printSettings->lastOutcome == tn::PrintOutcome::printed;
-    app.ExitInstance();
     return printed ? 0 : 1;
 }
 

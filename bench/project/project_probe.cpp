@@ -1,19 +1,12 @@
 // Times Build of a project, from the command to its end in the frame ("Task completed"), with
 // the real job host and make: project_probe TARNEL-PROGRAM PROJECT-DIR RUNS prints the least
 // and the median milliseconds of the runs.
-#include "core/files/regional_settings.h"
 #include "core/resources/command_ids.h"
-#include "ui/app/app_services.h"
-#include "ui/app/clock.h"
-#include "ui/app/tn_app.h"
-#include "ui/bars/lock_keys.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
 
-#include "common/quiet_ui.h"
+#include "common/probe_app.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -24,12 +17,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class NoDialogs final : public tn::ui::IDialogRunner {
-public:
-    int Run(QDialog&) override { return QDialog::Rejected; }
-};
+using tn::bench::Clock;
+using tn::bench::NoDialogs;
 
 } // namespace
 
@@ -41,20 +30,11 @@ int main(int argc, char** argv) {
     const std::string program = argv[1], project = argv[2];
     const int runs = std::max(1, std::atoi(argv[3]));
     QApplication application(argc, argv);
-    QTemporaryDir settings;
-    tn::bench::QuietUi quiet;
-    tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
-    tn::CFixedRegionalSettings regional;
     NoDialogs dialogs;
-    tn::ui::CFileEditFactory documents;
-    const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{quiet.messages, quiet.beeper, clock,      locks,   regional,
-                                 dialogs,        nullptr,      &documents, program, ini};
-    tn::ui::CTnApp app(services);
-    if (!app.InitInstance({"-i", ini, "-d", project}))
+    tn::bench::ProbeApp probe(dialogs, program);
+    if (!probe.Start({"-d", project}))
         return 1;
-    QApplication::processEvents();
+    tn::ui::CTnApp& app = probe.App();
     tn::ui::CTnFrame& frame = *app.Frame();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -71,6 +51,5 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf("build %.2f ms least, %.2f ms median of %d runs\n", times.front(),
                 times[times.size() / 2], runs);
-    app.ExitInstance();
     return 0;
 }

@@ -1,20 +1,13 @@
 // Times Replace All of a regular expression over a file open in a file edit window, and the
 // same replacement over the core's in-memory text buffer, which shows what the window adds.
 #include "core/editor/memory_text_buffer.h"
-#include "core/files/regional_settings.h"
 #include "core/search/find_replace.h"
-#include "ui/app/app_services.h"
-#include "ui/app/clock.h"
-#include "ui/app/tn_app.h"
-#include "ui/bars/lock_keys.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 
-#include "common/quiet_ui.h"
+#include "common/probe_app.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -23,12 +16,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class NoDialogs final : public tn::ui::IDialogRunner {
-public:
-    int Run(QDialog&) override { return QDialog::Rejected; }
-};
+using tn::bench::Clock;
+using tn::bench::NoDialogs;
 
 class NoOwner final : public tn::IEditOwner {
 public:
@@ -78,27 +67,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    QTemporaryDir settings;
-    tn::bench::QuietUi quiet;
-    tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
-    tn::CFixedRegionalSettings regional;
     NoDialogs dialogs;
-    tn::ui::CFileEditFactory documents;
-    const std::string ini = settings.filePath("tarnel.ini").toStdString();
-    tn::ui::AppServices services{quiet.messages,
-                                 quiet.beeper,
-                                 clock,
-                                 locks,
-                                 regional,
-                                 dialogs,
-                                 nullptr,
-                                 &documents,
-                                 settings.filePath("tarnel").toStdString(),
-                                 ini};
-    tn::ui::CTnApp app(services);
-    if (!app.InitInstance({"-i", ini}))
+    tn::bench::ProbeApp probe(dialogs);
+    if (!probe.Start())
         return 1;
+    tn::ui::CTnApp& app = probe.App();
     if (!app.Frame()->OpenFile(argv[1], std::nullopt))
         return 1;
     auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
@@ -108,7 +81,7 @@ int main(int argc, char** argv) {
     tn::FindState& state = app.Frame()->Find();
     state.findText = argv[2];
     state.replaceText = argv[3];
-    const double coreMs = CoreReplaceAll(window->Edit().GetText(), state, quiet.ui);
+    const double coreMs = CoreReplaceAll(window->Edit().GetText(), state, probe.quiet.ui);
     state.needsCompile = true;
     const auto start = Clock::now();
     const int count = window->ReplaceAll(state);
@@ -121,6 +94,5 @@ int main(int argc, char** argv) {
     const bool written = argc != 5 || WriteText(argv[4], window->Edit().GetText());
     window->Edit().EmptyUndoBuffer();
     window->ClearModified();
-    app.ExitInstance();
     return count > 0 && written ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The Find and Replace dialogs.
 #include "ui/search/find_replace_dialog.h"
 
+#include "ui/search/dialog_controls.h"
 #include "ui/search/dialog_text.h"
 
 #include <QCheckBox>
@@ -24,13 +25,6 @@ QLineEdit* MakeField(QWidget* parent, int id, const std::string& text) {
     LimitFieldBytes(field, CTnFindReplaceDialog::kTextLimit);
     field->setText(TextOfBytes(text));
     return field;
-}
-
-QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace

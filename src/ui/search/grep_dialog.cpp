@@ -10,6 +10,7 @@
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/search/dialog_controls.h"
 #include "ui/search/dialog_text.h"
 #include "ui/tools/center_over_parent.h"
 
@@ -35,19 +36,6 @@ QLineEdit* MakeField(QWidget* parent, int id) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::number(id));
     return field;
-}
-
-QCheckBox* MakeBox(QWidget* parent, int id, const char* text) {
-    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
-    box->setObjectName(QString::number(id));
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, int id, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace

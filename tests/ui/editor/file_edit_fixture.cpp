@@ -97,4 +97,16 @@ std::string FileEditTest::StatusMessage() {
     return App().statusBar.ShowingMessage() ? App().statusBar.Message() : std::string();
 }
 
+void FileEditTest::RightClickLine(ui::CTnFileEdit& window, std::size_t line) {
+    ui::CTnEdit& edit = window.Edit();
+    const auto position = static_cast<unsigned long>(edit.LineIndex(line) + 2);
+    const QPoint point(static_cast<int>(edit.SendScintilla(
+                           QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)),
+                       static_cast<int>(edit.SendScintilla(
+                           QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) +
+                           edit.LineHeight() / 2);
+    QTest::mouseClick(edit.viewport(), Qt::RightButton, Qt::NoModifier, point);
+    Pump();
+}
+
 } // namespace tn::test

@@ -49,6 +49,9 @@ protected:
     // character.
     void Type(const std::string& text);
     std::string PaneText(int ui::CTnApp::*pane);
+    // A right click on the middle of line `line` (from 0) of the window's text, with the
+    // posted work done.
+    void RightClickLine(ui::CTnFileEdit& window, std::size_t line);
     std::string StatusMessage();
 
     ui::CFileEditFactory factory;

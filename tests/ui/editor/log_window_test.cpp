@@ -34,18 +34,6 @@ protected:
         return log;
     }
     std::string Text(ui::CTnFileEdit& window) { return std::string(window.Edit().GetText()); }
-    // A right click on the middle of line `line` (from 0) of the window's text.
-    void RightClickLine(ui::CTnFileEdit& window, std::size_t line) {
-        ui::CTnEdit& edit = window.Edit();
-        const auto position = static_cast<unsigned long>(edit.LineIndex(line) + 2);
-        const QPoint point(static_cast<int>(edit.SendScintilla(
-                               QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)),
-                           static_cast<int>(edit.SendScintilla(
-                               QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) +
-                               edit.LineHeight() / 2);
-        QTest::mouseClick(edit.viewport(), Qt::RightButton, Qt::NoModifier, point);
-        Pump();
-    }
     void PutCaretOnLine(ui::CTnFileEdit& window, std::size_t line) {
         const TextPos start = window.Edit().LineIndex(line);
         window.Edit().Extensions().SetSelection(start, start);

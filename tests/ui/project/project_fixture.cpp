@@ -70,18 +70,6 @@ bool ProjectTest::RunCommand(unsigned id) {
     return PumpUntil([this] { return !Frame().Runner().running; });
 }
 
-void ProjectTest::RightClickLine(ui::CTnFileEdit& window, std::size_t line) {
-    ui::CTnEdit& edit = window.Edit();
-    const auto position = static_cast<unsigned long>(edit.LineIndex(line) + 2);
-    const QPoint point(static_cast<int>(edit.SendScintilla(
-                           QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)),
-                       static_cast<int>(edit.SendScintilla(
-                           QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) +
-                           edit.LineHeight() / 2);
-    QTest::mouseClick(edit.viewport(), Qt::RightButton, Qt::NoModifier, point);
-    Pump();
-}
-
 void ProjectTest::SetOption(unsigned key, const std::string& value) {
     App().settings.SetCompilerValue(SettingKey(key), value);
 }

@@ -26,7 +26,6 @@ protected:
     // Sends the command and waits until the project command it started has ended.
     bool RunCommand(unsigned id);
     // A right click on the middle of line `line` (from 0) of the window's text.
-    void RightClickLine(ui::CTnFileEdit& window, std::size_t line);
     // A compiler preset option as the current preset holds it.
     void SetOption(unsigned key, const std::string& value);
     std::string ProjectDir() const { return App().settings.projectDir; }

@@ -377,11 +377,9 @@ std::int64_t StartRemembering(CompiledRegex& re, const char* text, std::int64_t 
     return length;
 }
 
-[[gnu::flatten]] std::int64_t regex::AttemptWithoutBranches(CompiledRegex& re, const char* text,
-                                                            std::int64_t size,
-                                                            std::int64_t position,
-                                                            MatchSpans* spans,
-                                                            MatchSession& session) {
+[[gnu::flatten]] std::int64_t
+regex::AttemptWithoutBranches(CompiledRegex& re, const char* text, std::int64_t size,
+                              std::int64_t position, MatchSpans* spans, MatchSession& session) {
     std::int64_t backtracks = 0;
     AttemptMode mode{re.maxBacktracks, nullptr, false, session};
     return Matcher(re, text, size, position, mode).Run(spans, backtracks);
@@ -410,8 +408,60 @@ std::int64_t regex::MatchAfterPlain(CompiledRegex& re, const char* text, std::in
     return StartRemembering(re, text, size, position, spans, session);
 }
 
+namespace {
+
+// Whether the single-byte tests that the code starts with pass at `position`. Until the first
+// other instruction nothing is pushed, so a failing test there ends the attempt with nothing
+// to go back to: -1, as the attempt itself would find. Trying them first spares setting up an
+// attempt at the many places where one byte already rules a match out.
+bool LeadingTestsPass(const CompiledRegex& re, const std::uint8_t* text, std::int64_t size,
+                      std::int64_t position) {
+    constexpr int kLookedAt = 8;
+    const std::uint8_t* code = re.code.data();
+    const std::uint8_t* fold = re.foldTable ? re.foldTable : kIdentityTable.data();
+    int ip = 0;
+    std::int64_t pos = position;
+    for (int n = 0; n < kLookedAt && ip < re.used; ++n) {
+        const std::uint8_t* instr = code + ip;
+        switch (instr[0]) {
+        case kInSet:
+        case kNotInSet:
+            if (pos >= size || SetHas(instr, fold[text[pos]]) != (instr[0] == kInSet))
+                return false;
+            ++pos;
+            ip += 2 + instr[1];
+            break;
+        case kAnyChar:
+            if (pos >= size || text[pos] == kCR || text[pos] == kLF)
+                return false;
+            ++pos;
+            ++ip;
+            break;
+        case kLiteral: {
+            const int count = instr[1];
+            if (size - pos < count)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (fold[text[pos + i]] != instr[2 + i])
+                    return false;
+            pos += count;
+            ip += 2 + count;
+            break;
+        }
+        default:
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
                           std::int64_t position, MatchSpans* spans) {
+    if (size >= 0 && position >= 0 && position <= size &&
+        !LeadingTestsPass(re, reinterpret_cast<const std::uint8_t*>(text), size, position))
+        return -1;
     return regex::MatchInSession(re, text, size, position, spans, re.scratch.BeginSearch());
 }
 

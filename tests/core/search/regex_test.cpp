@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -421,8 +423,10 @@ TEST(Regex, EmptyMatchesAtLineEndsAndTextEnd) {
         {"$", "ab\r\ncd", 4, 2, 6},  // the end of a last line without CR
         {"$", "ab\r\ncd", 1, 1, 2},  // the scan runs out at start + range, which is tried
         {"$", "ab\r\ncd", 0, 1, -1}, // it runs out at 1, where $ does not hold
-        {"x*", "aaa", 0, 3, 0},      {"x*", "", 0, 0, -1},
-        {"$", "abc", 3, -3, 3},      {"^", "ab\r\ncd", 5, -5, 4},
+        {"x*", "aaa", 0, 3, 0},
+        {"x*", "", 0, 0, -1},
+        {"$", "abc", 3, -3, 3},
+        {"^", "ab\r\ncd", 5, -5, 4},
         // The end of the range is tried whatever the byte before it: a byte of the map that
         // fails must not hide the empty match after it.
         {"\\(ab\\)*$", "xa", 0, 2, 2},
@@ -430,7 +434,7 @@ TEST(Regex, EmptyMatchesAtLineEndsAndTextEnd) {
         {"\\(ab\\)*$", "xa\r\n", 0, 2, 2},
         {"\\(ab\\)?$", "ba\r\n", 1, 1, 2},
         {"\\(ab\\)*$", "xab", 0, 1, 1}, // a match beginning at the end of the range
-        {"ab", "xab", 0, 1, -1},         // but without an empty match it is not tried
+        {"ab", "xab", 0, 1, -1},        // but without an empty match it is not tried
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -557,9 +561,11 @@ TEST(Regex, AnyCharInsideAPatternNeverMatchesALineBreak) {
         bool fold;
         std::int64_t pos;
     } cases[] = {
-        {"a.b", "a\rb axb", false, 4}, {"a.b", "a\nb", false, -1},  {"a..b", "a\r\nb", false, -1},
-        {"a.b", "A\rB", true, -1},     {"a.*b", "a\rb", false, -1}, {"a.+b", "ax\rb", false, -1},
-        {"x\\(.\\)y", "x\ry", false, -1}, {"a.?b", "a\rb ab", false, 4}, {"a.$", "ab\r\n", false, 0},
+        {"a.b", "a\rb axb", false, 4},    {"a.b", "a\nb", false, -1},
+        {"a..b", "a\r\nb", false, -1},    {"a.b", "A\rB", true, -1},
+        {"a.*b", "a\rb", false, -1},      {"a.+b", "ax\rb", false, -1},
+        {"x\\(.\\)y", "x\ry", false, -1}, {"a.?b", "a\rb ab", false, 4},
+        {"a.$", "ab\r\n", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -622,6 +628,33 @@ TEST(Regex, BackReferenceToAGroupWithoutAnEndStaysInTheText) {
     EXPECT_EQ(found.spans.end[1], -1);
     // A recorded group longer than the rest of the text fails rather than reading on.
     EXPECT_EQ(Search("\\(abc\\)\\1", "abcab").pos, -1);
+}
+
+// An attempt whose leading tests run into the end of the text fails without reading past it
+// (a buffer of exactly the text's size, so that the address sanitizer sees an overrun), and
+// one that passes them goes on to the rest of the pattern.
+TEST(Regex, AttemptsNearTheEndOfTheTextStayInIt) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        std::int64_t position;
+        std::int64_t length;
+    } cases[] = {
+        {"abc", "xab", 1, -1},   {"abc", "xabc", 1, 3},   {"[ab]c", "xa", 1, -1},
+        {"a.c", "xab", 1, -1},   {"a.c", "xa\rc", 1, -1}, {"[^a]b", "xcb", 1, 2},
+        {"[^a]b", "xab", 1, -1}, {"ab*", "xa", 1, 1},     {"ABC", "xab", 1, -1},
+    };
+    for (const auto& c : cases) {
+        CompiledRegex re;
+        ASSERT_EQ(Compile(re, c.pattern, std::string(c.pattern) == "ABC"), kRegexOk);
+        const std::size_t size = std::strlen(c.text);
+        const auto exact = std::make_unique<char[]>(size);
+        std::memcpy(exact.get(), c.text, size);
+        EXPECT_EQ(
+            MatchRegexAt(re, exact.get(), static_cast<std::int64_t>(size), c.position, nullptr),
+            c.length)
+            << c.pattern << " on " << c.text;
+    }
 }
 
 TEST(Regex, SpansOfUnrecordedGroupsAreMinusOne) {

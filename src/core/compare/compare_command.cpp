@@ -62,6 +62,8 @@ CompareOutcome RunFileComparison(const UserInterface& ui, const std::string& fir
     }
     try {
         ILogSink& log = openLog();
+        // Both files are read side by side; the cancel box names the pair.
+        yield.Reading(first + "\n" + second);
         return CompareFiles(files[0], files[1], log, yield, ui, limits) ? CompareOutcome::completed
                                                                         : CompareOutcome::cancelled;
     } catch (const CFileException& error) {

@@ -96,6 +96,8 @@ TEST(CompareRun, ComparesTheFiles) {
 
     test::CountingYield cancel(1);
     EXPECT_EQ(RunFileComparison(fake.ui, a, b, log, cancel), CompareOutcome::cancelled);
+    // The cancel box names both files, which are read side by side.
+    EXPECT_EQ(cancel.reading, std::vector<std::string>{a + "\n" + b});
 }
 
 TEST(CompareRun, NoMemoryEvenForOneLineIsReported) {

@@ -3,6 +3,7 @@
 // memory.
 #pragma once
 
+#include "core/editor/text_file.h"
 #include "core/files/regional_settings.h"
 #include "ui/app/app_services.h"
 #include "ui/app/clock.h"
@@ -46,6 +47,19 @@ inline long PeakKb() {
 inline long PeakMb() {
     const long kb = PeakKb();
     return kb < 0 ? -1 : kb / 1024;
+}
+
+// The "load" mode of the window probes: the file read with LoadTextFile alone, timed; the
+// exit status of the probe.
+inline int LoadOnly(const std::string& file) {
+    QuietUi quiet;
+    std::string text;
+    FileFormat format;
+    const auto start = Clock::now();
+    if (!LoadTextFile(quiet.ui, file, kNoLoadLimit, text, format))
+        return 1;
+    std::printf("load %.1f ms, %zu bytes\n", Milliseconds(start, Clock::now()), text.size());
+    return 0;
 }
 
 // Nothing waits for a person: messages are answered (QuietUi), dialogs rejected.

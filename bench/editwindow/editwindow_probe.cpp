@@ -1,6 +1,5 @@
 // Times opening a file in a file edit window until its first page is painted (with C
 // colouring, or plain), or loading it with LoadTextFile alone.
-#include "core/editor/text_file.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 
@@ -35,17 +34,6 @@ public:
     bool painted = false;
     Clock::time_point at;
 };
-
-int LoadOnly(const std::string& file) {
-    tn::bench::QuietUi quiet;
-    std::string text;
-    tn::FileFormat format;
-    const auto start = Clock::now();
-    if (!tn::LoadTextFile(quiet.ui, file, tn::kNoLoadLimit, text, format))
-        return 1;
-    std::printf("load %.1f ms, %zu bytes\n", Milliseconds(start, Clock::now()), text.size());
-    return 0;
-}
 
 int OpenInWindow(int argc, char** argv, const std::string& file, bool colouring) {
     QApplication application(argc, argv);
@@ -87,7 +75,7 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[1], file = argv[2];
     if (mode == "load")
-        return LoadOnly(file);
+        return tn::bench::LoadOnly(file);
     if (mode == "window" || mode == "plain")
         return OpenInWindow(argc, argv, file, mode == "window");
     std::fprintf(stderr, "editwindow_probe: unknown mode %s\n", mode.c_str());

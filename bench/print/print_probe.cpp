@@ -1,6 +1,5 @@
 // Times printing a file to a PDF file through the Print command of its file edit window, or
 // loading it with LoadTextFile alone.
-#include "core/editor/text_file.h"
 #include "core/resources/command_ids.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/print/print_settings.h"
@@ -37,17 +36,6 @@ private:
     QString pdf_;
 };
 
-int LoadOnly(const std::string& file) {
-    tn::bench::QuietUi quiet;
-    std::string text;
-    tn::FileFormat format;
-    const auto start = Clock::now();
-    if (!tn::LoadTextFile(quiet.ui, file, tn::kNoLoadLimit, text, format))
-        return 1;
-    std::printf("load %.1f ms, %zu bytes\n", Milliseconds(start, Clock::now()), text.size());
-    return 0;
-}
-
 int Print(int argc, char** argv, const std::string& file, const std::string& pdf) {
     QApplication application(argc, argv);
     PrintToFile dialogs(QString::fromStdString(pdf));
@@ -73,7 +61,7 @@ int Print(int argc, char** argv, const std::string& file, const std::string& pdf
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "load")
-        return LoadOnly(argv[2]);
+        return tn::bench::LoadOnly(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "print")
         return Print(argc, argv, argv[2], argv[3]);
     std::fprintf(stderr, "usage: print_probe load FILE | print FILE PDF\n");

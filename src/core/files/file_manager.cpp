@@ -146,24 +146,22 @@ bool CFileManager::HaveBuffer() {
 }
 
 bool CFileManager::CopyOne(const FileStatus& file, const std::string& destination) {
-    if (!HaveBuffer())
-        return false;
-    std::string target;
-    TargetVerdict verdict = MakeTarget(file.fullName, destination, target);
-    if (verdict != TargetVerdict::proceed)
-        return verdict == TargetVerdict::skip;
-    CopyOutcome outcome = CopyFileKeeping(file.fullName, target, buffer_);
-    return outcome || ReportFailure(outcome.atTarget ? target : file.fullName, outcome.cause);
+    return TransferOne(file, destination, CopyFileKeeping);
 }
 
 bool CFileManager::RenameOne(const FileStatus& file, const std::string& destination) {
+    return TransferOne(file, destination, MoveFileKeeping);
+}
+
+bool CFileManager::TransferOne(const FileStatus& file, const std::string& destination,
+                               Transfer transfer) {
     if (!HaveBuffer())
         return false;
     std::string target;
     TargetVerdict verdict = MakeTarget(file.fullName, destination, target);
     if (verdict != TargetVerdict::proceed)
         return verdict == TargetVerdict::skip;
-    CopyOutcome outcome = MoveFileKeeping(file.fullName, target, buffer_);
+    CopyOutcome outcome = transfer(file.fullName, target, buffer_);
     return outcome || ReportFailure(outcome.atTarget ? target : file.fullName, outcome.cause);
 }
 

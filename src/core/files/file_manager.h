@@ -3,6 +3,7 @@
 // replaced and reporting each failure with the choice to go on or stop.
 #pragma once
 
+#include "core/files/file_copy.h"
 #include "core/files/file_utils.h"
 #include "core/platform/user_interface.h"
 
@@ -60,6 +61,9 @@ public:
                              std::string& target);
 
 private:
+    using Transfer = CopyOutcome (*)(const std::string&, const std::string&, std::vector<char>&);
+    // Copy and rename alike: the target, its questions, the transfer and its report.
+    bool TransferOne(const FileStatus& file, const std::string& destination, Transfer transfer);
     // A failure of the operation on `name`: OK goes on (true), Cancel stops (false).
     bool ReportFailure(const std::string& name, int cause);
     TargetVerdict Ask(unsigned stringId, const std::string& name);

@@ -33,13 +33,7 @@ protected:
     void SetUp() override { Start(); }
 
     // Tools, Compare Files, as chosen from the menu.
-    void ChooseCompare() {
-        QAction* item = MenuItem(Frame(), kCmdCompare);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        item->trigger();
-        Pump();
-    }
+    void ChooseCompare() { ChooseMenuItem(kCmdCompare); }
     // Answers the dialog: `names` typed into the fields, then OK.
     void AnswerNames(const std::string& first, const std::string& second) {
         dialogs.script.push_back([first, second](QDialog& dialog) {

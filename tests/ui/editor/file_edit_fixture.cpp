@@ -109,4 +109,12 @@ void FileEditTest::RightClickLine(ui::CTnFileEdit& window, std::size_t line) {
     Pump();
 }
 
+void FileEditTest::ChooseMenuItem(unsigned command) {
+    QAction* item = MenuItem(Frame(), command);
+    ASSERT_NE(item, nullptr) << command;
+    ASSERT_TRUE(item->isEnabled()) << command;
+    item->trigger();
+    Pump();
+}
+
 } // namespace tn::test

@@ -52,6 +52,9 @@ protected:
     // A right click on the middle of line `line` (from 0) of the window's text, with the
     // posted work done.
     void RightClickLine(ui::CTnFileEdit& window, std::size_t line);
+    // Chooses the item of `command` in the current menu bar, which must be enabled, as a user
+    // would, with the posted work done.
+    void ChooseMenuItem(unsigned command);
     std::string StatusMessage();
 
     ui::CFileEditFactory factory;

@@ -33,13 +33,7 @@ class ExtractStringsTest : public FileEditTest {
 protected:
     void SetUp() override { Start(); }
 
-    void ChooseExtract() {
-        QAction* item = MenuItem(Frame(), kCmdExtractStrings);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        item->trigger();
-        Pump();
-    }
+    void ChooseExtract() { ChooseMenuItem(kCmdExtractStrings); }
     // Answers the dialog by typing the files (and the pattern, when given) and pressing OK;
     // records how the dialog came up.
     void Answer(const std::string& files, const std::string* pattern = nullptr,

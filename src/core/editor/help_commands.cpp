@@ -3,6 +3,7 @@
 
 #include "core/editor/char_classes.h"
 #include "core/editor/command_words.h"
+#include "core/files/path_names.h"
 #include "core/help/manual_page.h"
 #include "core/resources/format.h"
 
@@ -33,10 +34,9 @@ std::string HelpSetting(const EditServices& services, unsigned key) {
 
 // A help file given by a relative name is one of those shipped beside the program's own.
 std::string HelpFilePath(const EditServices& services, const std::string& name) {
-    std::size_t slash = services.helpFile.rfind('/');
-    if (name.empty() || name.front() == '/' || slash == std::string::npos)
+    if (name.empty())
         return name;
-    return services.helpFile.substr(0, slash + 1) + name;
+    return JoinPath(DirectoryPart(services.helpFile), name);
 }
 
 // The caret's line from its first character that is neither space nor TAB.

@@ -1,6 +1,8 @@
 // Reading the file positions of log lines.
 #include "core/editor/jump_line.h"
 
+#include "core/files/ascii_text.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -8,22 +10,8 @@ namespace tn {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The decimal digits at `at`, moving `at` past them; held at `limit`.
@@ -42,11 +30,11 @@ constexpr long kColumnLimit = std::numeric_limits<long>::max();
 // "name:line:column:" or "name:line:" at the start of the line.
 std::size_t ParseColonForm(std::string_view line, JumpRequest& request) {
     std::size_t start = 0;
-    while (start < line.size() && IsBlank(line[start]))
+    while (start < line.size() && IsAsciiSpace(line[start]))
         ++start;
     // The name runs to the first colon that a digit follows, without a blank.
     std::size_t colon = start;
-    while (colon < line.size() && !IsBlank(line[colon]) &&
+    while (colon < line.size() && !IsAsciiSpace(line[colon]) &&
            !(line[colon] == ':' && colon + 1 < line.size() && IsDigit(line[colon + 1])))
         ++colon;
     if (colon == start || colon >= line.size() || line[colon] != ':')
@@ -64,7 +52,7 @@ std::size_t ParseColonForm(std::string_view line, JumpRequest& request) {
         ++at;
     }
     // The compilers write a blank before the message; anything else is no position of theirs.
-    if (at < line.size() && !IsBlank(line[at]))
+    if (at < line.size() && !IsAsciiSpace(line[at]))
         return 0;
     request.fileName.assign(line.substr(start, colon - start));
     request.lineOrAddress = number;
@@ -82,15 +70,15 @@ std::size_t ParseParenthesisForm(std::string_view line, JumpRequest& request) {
     if (close == std::string_view::npos)
         return 0;
     std::size_t nameEnd = open;
-    while (nameEnd > 0 && IsBlank(line[nameEnd - 1]))
+    while (nameEnd > 0 && IsAsciiSpace(line[nameEnd - 1]))
         --nameEnd;
     std::size_t nameStart = nameEnd;
-    while (nameStart > 0 && !IsBlank(line[nameStart - 1]))
+    while (nameStart > 0 && !IsAsciiSpace(line[nameStart - 1]))
         --nameStart;
     if (nameStart == nameEnd)
         return 0;
     std::size_t at = open + 1;
-    while (at < close && IsBlank(line[at]))
+    while (at < close && IsAsciiSpace(line[at]))
         ++at;
     if (at == close)
         return 0;
@@ -101,10 +89,10 @@ std::size_t ParseParenthesisForm(std::string_view line, JumpRequest& request) {
     if (line[at] == '0' && at + 1 < close && (line[at + 1] == 'x' || line[at + 1] == 'X')) {
         hexadecimal = true;
         std::uint64_t address = 0;
-        for (at += 2; at < close && HexValue(line[at]) >= 0; ++at)
+        for (at += 2; at < close && HexDigitValue(line[at]) >= 0; ++at)
             address = address >> 60
                           ? std::numeric_limits<std::uint64_t>::max()
-                          : (address << 4) | static_cast<std::uint64_t>(HexValue(line[at]));
+                          : (address << 4) | static_cast<std::uint64_t>(HexDigitValue(line[at]));
         number = static_cast<long long>(address);
     } else {
         number = ReadDecimal(inside, at, kLineLimit);

@@ -1,22 +1,21 @@
 // Which documents are shown with C and C++ colouring, and the words the colouring marks.
 #include "core/editor/syntax_language.h"
 
+#include "core/files/ascii_text.h"
+#include "core/files/path_names.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace tn {
 
 SyntaxLanguage LanguageOfName(std::string_view name) {
-    const std::size_t slash = name.find_last_of('/');
-    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::string_view last = NamePart(name);
     const std::size_t dot = last.find_last_of('.');
     if (dot == std::string_view::npos || dot == 0)
         return SyntaxLanguage::none;
-    std::string extension(last.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = AsciiLowered(last.substr(dot + 1));
     static constexpr std::array<std::string_view, 12> kExtensions = {
         "c", "h", "cc", "cpp", "cxx", "c++", "hh", "hpp", "hxx", "h++", "inl", "ipp"};
     return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end()

@@ -19,6 +19,17 @@ inline bool IsAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The value of a hexadecimal digit of either case, or -1.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 // Where the digits of a number in the C library's form start: after leading white space and
 // an optional sign; `negative` says whether the sign was "-".
 std::size_t SkipSpaceAndSign(std::string_view text, bool& negative);

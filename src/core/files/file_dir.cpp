@@ -35,11 +35,6 @@ bool EntryIsDirectory(const dirent& entry, const std::string& fullName) {
     return stat(fullName.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string_view WithoutTrailingSlash(std::string_view name) {
-    std::size_t end = name.find_last_not_of('/');
-    return end == std::string_view::npos ? name.substr(0, 1) : name.substr(0, end + 1);
-}
-
 } // namespace
 
 int CFileDir::Expand(std::initializer_list<std::string_view> texts) {

@@ -6,6 +6,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_list_text.h"
 #include "core/files/map_wildcards.h"
+#include "core/files/path_names.h"
 #include "core/files/wildcard.h"
 #include "core/resources/string_ids.h"
 
@@ -30,11 +31,6 @@ void InsertSorted(std::vector<std::string>& names, std::string name) {
     auto at = std::lower_bound(names.begin(), names.end(), name);
     if (at == names.end() || *at != name)
         names.insert(at, std::move(name));
-}
-
-std::string NamePart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -177,10 +173,7 @@ TargetVerdict CFileManager::MakeTarget(const std::string& source, const std::str
     if (!GetFileStatus(destination, status)) {
         target = MapWildcards(source, destination);
     } else if (status.attributes & kAttrDirectory) {
-        target = destination;
-        if (target.back() != '/')
-            target += '/';
-        target += NamePart(source);
+        target = JoinPath(destination, NamePart(source));
     } else if (!IsPlainFile(status)) {
         return Ask(str::kInvalidOperationForPath, destination);
     } else {

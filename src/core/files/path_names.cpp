@@ -38,6 +38,11 @@ std::string_view DirectoryPart(std::string_view name) {
     return slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash + 1);
 }
 
+std::string_view WithoutTrailingSlash(std::string_view name) {
+    std::size_t end = name.find_last_not_of('/');
+    return end == std::string_view::npos ? name.substr(0, 1) : name.substr(0, end + 1);
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name) {
     if (directory.empty() || name.starts_with('/'))
         return std::string(name);

@@ -14,6 +14,14 @@ std::string NormalisePath(std::string_view absolute);
 // The directory part of a name up to and including its last "/"; empty without a "/".
 std::string_view DirectoryPart(std::string_view name);
 
+// The part of a name after its last "/"; the whole name without a "/".
+inline std::string_view NamePart(std::string_view name) {
+    return name.substr(DirectoryPart(name).size());
+}
+
+// The name without its trailing "/"s; "/" stays "/".
+std::string_view WithoutTrailingSlash(std::string_view name);
+
 // `name` taken in `directory`: the directory, a "/" unless it ends with one, and the name; the
 // name alone when it is absolute or the directory is empty.
 std::string JoinPath(std::string_view directory, std::string_view name);

@@ -1,18 +1,18 @@
 // The default PDF file of a printout.
 #include "core/print/pdf_name.h"
 
+#include "core/files/path_names.h"
+
 namespace tn {
 
 std::string DefaultPdfPath(const std::string& documentPath, bool hasFile,
                            const std::string& currentDir) {
     std::string path = documentPath;
     if (!hasFile) {
-        std::size_t slash = path.rfind('/');
-        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::string name(NamePart(path));
         if (name.empty())
             name = "untitled";
-        path = currentDir.empty() || currentDir.back() == '/' ? currentDir + name
-                                                              : currentDir + "/" + name;
+        path = JoinPath(currentDir, name);
     }
     std::size_t nameStart = path.rfind('/');
     nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;

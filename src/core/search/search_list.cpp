@@ -14,11 +14,6 @@
 namespace tn {
 namespace {
 
-std::string WithoutTrailingSlash(std::string_view name) {
-    std::size_t end = name.find_last_not_of('/');
-    return std::string(end == std::string_view::npos ? name.substr(0, 1) : name.substr(0, end + 1));
-}
-
 // The words of the request: the directory first, then the file specifications.
 void SplitWords(const GrepRequest& request, CTokenList& words) {
     if (request.fileNames.empty()) {
@@ -40,7 +35,7 @@ void AddTree(const std::string& spec, std::map<std::string, std::vector<std::str
     if (HasWildcards(spec) || !IsDirectory(spec)) {
         std::string_view part = DirectoryPart(spec);
         pattern = spec.substr(part.size());
-        folder = part.empty() ? std::string(".") : WithoutTrailingSlash(part);
+        folder = part.empty() ? std::string(".") : std::string(WithoutTrailingSlash(part));
     }
     if (pattern.empty())
         return;
@@ -56,7 +51,7 @@ SearchList ListTrees(const GrepRequest& request) {
     // As in CFileDir: with two words or more, a first one naming a directory is the base.
     std::string base;
     if (words.Count() >= 2) {
-        base = WithoutTrailingSlash(*words.Next());
+        base = std::string(WithoutTrailingSlash(*words.Next()));
         if (!IsDirectory(base)) {
             base.clear();
             words.Restart();

@@ -1,6 +1,8 @@
 // Dump lines and caret positions of the hexadecimal view.
 #include "core/viewer/hex_dump.h"
 
+#include "core/files/ascii_text.h"
+
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -54,16 +56,6 @@ int HexDigitCount(std::uint64_t value) {
     while (value >>= 4)
         ++digits;
     return digits;
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 } // namespace

@@ -103,7 +103,6 @@ protected:
     bool LoadFile(const std::string& name);
     // Shows the window with the control, once its text is in place.
     void CreateEditWindow();
-    CFileEditFactory& Factory() const { return factory_; }
     CTnApp& App() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -67,9 +67,8 @@ bool CTnFileEdit::ReloadFromDisk() {
     format_ = format;
     diskStamp_ = stamp;
     fileMissing_ = false;
-    flags &= ~kWindowModified;
+    ClearModified();
     SetPane(&CTnApp::modifiedPane, false);
-    RemoveRecoveryCopy();
     // The caret stays on its line (the last line when the text is now shorter).
     const std::size_t lastLine = edit_->GetLineCount() - 1;
     const std::size_t target = std::min(line, lastLine);

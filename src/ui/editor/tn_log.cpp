@@ -48,7 +48,6 @@ void ClickAt(QWidget& viewport, QPoint localPos, QPoint globalPos) {
 CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
     : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
       outputLimit_(kEditWindowLimit) {
-    Edit().SetReadOnly(true);
     setWindowIcon(MakeLogIcon());
 }
 

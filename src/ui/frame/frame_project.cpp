@@ -297,23 +297,14 @@ void CTnFrame::ShowCommandOutput() {
     }
     // Names the tools wrote relative to where they ran are found from there.
     ChangeDir(runner_.workDir);
-    const std::uint32_t flags = app_.settings.flags;
-    unsigned options = kWindowReadOnly;
-    if (!(flags & kFlagNoHorizontalScroll))
-        options |= kWindowHScroll;
-    if (!(flags & kFlagNoVerticalScroll))
-        options |= kWindowVScroll;
     BeginBatch(true);
-    CTnChild* log = OpenOutputLog(runner_.outputFile, options);
+    CTnChild* log = CTnLog::CreateOnFile(*this, runner_.outputFile,
+                                         DefaultOpenOptions(app_.settings.flags, false, false));
     EndBatch();
     if (!log)
         return; // the output stays for another try
     log->SetTitle(LoadString(str::kProjectErrorLog));
     runner_.OutputShown();
-}
-
-CTnChild* CTnFrame::OpenOutputLog(const std::string& file, unsigned options) {
-    return CTnLog::CreateOnFile(*this, file, options);
 }
 
 void CTnFrame::LaunchProjectProgram(bool debug) {

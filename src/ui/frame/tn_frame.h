@@ -225,7 +225,6 @@ private:
     void LaunchProjectProgram(bool debug);
     bool RefuseEmptyTool(const ProjectCommand& command);
     bool StartProjectCommand(const std::string& toolCommand);
-    CTnChild* OpenOutputLog(const std::string& file, unsigned options);
     void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);

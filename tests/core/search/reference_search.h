@@ -7,12 +7,23 @@
 #pragma once
 
 #include "core/search/compiled_regex.h"
+#include "core/search/regex_code.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace tn::test {
+
+// Whether the compiled code holds a back-reference: the only patterns the engine may give up
+// on before its stack is full. A byte of an operand may look like one too; the tests only
+// excuse a give-up with it.
+inline bool HasBackReference(const CompiledRegex& re) {
+    for (int i = 0; i < re.used; ++i)
+        if (re.code[static_cast<std::size_t>(i)] == regex::kBackRef)
+            return true;
+    return false;
+}
 
 struct ReferenceOutcome {
     std::int64_t result = -1; // a position (search) or a length (match), -1 for none
@@ -23,8 +34,8 @@ struct ReferenceOutcome {
 class ReferenceMatcher {
 public:
     ReferenceMatcher(const CompiledRegex& re, std::string_view text, std::int64_t maxSteps)
-        : code_(re.code.begin(), re.code.begin() + re.used), fold_(re.caseFold != 0),
-          text_(text), maxSteps_(maxSteps) {}
+        : code_(re.code.begin(), re.code.begin() + re.used), fold_(re.caseFold != 0), text_(text),
+          maxSteps_(maxSteps) {}
 
     // The match beginning at `at`: its length, or -1.
     ReferenceOutcome MatchAt(std::int64_t at, MatchSpans* spans);
@@ -227,8 +238,8 @@ inline ReferenceOutcome ReferenceMatcher::MatchAt(std::int64_t at, MatchSpans* s
 // pattern may match empty at a line end (emptyMatch 2); backward, start down to
 // start + range + 1, and 0 too when range is -start.
 inline ReferenceOutcome ReferenceSearch(const CompiledRegex& compiled, std::string_view text,
-                                        std::int64_t start, std::int64_t range,
-                                        MatchSpans* spans, std::int64_t maxSteps = 1 << 26) {
+                                        std::int64_t start, std::int64_t range, MatchSpans* spans,
+                                        std::int64_t maxSteps = 1 << 26) {
     CompiledRegex re = compiled;
     if (!re.firstByteMapValid)
         BuildFirstByteMap(re);

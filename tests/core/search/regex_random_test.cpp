@@ -23,12 +23,14 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, int ma
 
 // Patterns built from whole elements, so that groups, loops of loops and back-references are
 // common rather than rare.
-const std::vector<std::string> kElements = {
-    "a", "b", "x", "A", ".", "*", "*", "+", "?", "\\(", "\\(", "\\)", "\\)", "[ab]", "[^a]",
-    "^", "$", "\\<", "\\>", "\\1", "\\2", "\r", "\n", " ", "\\t", "[", "]", "-", "\\"};
+const std::vector<std::string> kElements = {"a",   "b",   "x",   "A",   ".",   "*",    "*",    "+",
+                                            "?",   "\\(", "\\(", "\\)", "\\)", "[ab]", "[^a]", "^",
+                                            "$",   "\\<", "\\>", "\\1", "\\2", "\r",   "\n",   " ",
+                                            "\\t", "[",   "]",   "-",   "\\"};
 // Repeated groups of repeated elements: the patterns whose plain backtracking is exponential.
-const std::vector<std::string> kNestedElements = {
-    "a", "a*", "a+", "b", ".*", "[ab]*", "a?", "\\(", "\\(", "\\)*", "\\)+", "\\)?", "\\)", "$", "\\>"};
+const std::vector<std::string> kNestedElements = {"a",     "a*",   "a+",  "b",   ".*",
+                                                  "[ab]*", "a?",   "\\(", "\\(", "\\)*",
+                                                  "\\)+",  "\\)?", "\\)", "$",   "\\>"};
 
 std::string RandomPattern(std::mt19937& random, const std::vector<std::string>& elements,
                           int maxElements) {
@@ -38,13 +40,6 @@ std::string RandomPattern(std::mt19937& random, const std::vector<std::string>& 
     for (int i = length(random); i > 0; --i)
         pattern += elements[pick(random)];
     return pattern;
-}
-
-bool HasBackReference(const CompiledRegex& re) {
-    for (int i = 0; i < re.used; ++i)
-        if (re.code[i] == 14)
-            return true;
-    return false;
 }
 
 struct Counts {
@@ -78,10 +73,10 @@ void CompareSearch(const CompiledRegex& compiled, const std::string& text, std::
     ASSERT_EQ(SearchRegex(remembering, text.data(), size, start, range, &rememberedSpans), got)
         << "remembering from the start: text '" << text << "' start " << start << " range "
         << range;
-    std::string where = "text '" + text + "' start " + std::to_string(start) + " range " +
-                        std::to_string(range);
+    std::string where =
+        "text '" + text + "' start " + std::to_string(start) + " range " + std::to_string(range);
     if (got == -2) {
-        ASSERT_TRUE(HasBackReference(compiled) || want.deepest > 4096) << where;
+        ASSERT_TRUE(test::HasBackReference(compiled) || want.deepest > 4096) << where;
         ++counts.gaveUp;
         return;
     }
@@ -104,18 +99,18 @@ void CompareMatch(const CompiledRegex& compiled, const std::string& text, std::i
     test::ReferenceOutcome want = reference.MatchAt(at, &wantSpans);
     if (!want.finished)
         return;
-    std::int64_t got = MatchRegexAt(engine, text.data(), static_cast<std::int64_t>(text.size()),
-                                    at, &gotSpans);
+    std::int64_t got =
+        MatchRegexAt(engine, text.data(), static_cast<std::int64_t>(text.size()), at, &gotSpans);
     CompiledRegex remembering = compiled;
     remembering.memoAfter = 0;
     remembering.maxBacktracks = 64;
-    std::int64_t remembered = MatchRegexAt(
-        remembering, text.data(), static_cast<std::int64_t>(text.size()), at, nullptr);
-    if (remembered != -2 || !HasBackReference(compiled)) {
-        ASSERT_EQ(remembered, want.result) << "remembering from the start: text '" << text
-                                           << "' at " << at;
+    std::int64_t remembered =
+        MatchRegexAt(remembering, text.data(), static_cast<std::int64_t>(text.size()), at, nullptr);
+    if (remembered != -2 || !test::HasBackReference(compiled)) {
+        ASSERT_EQ(remembered, want.result)
+            << "remembering from the start: text '" << text << "' at " << at;
     }
-    if (got == -2 && (HasBackReference(compiled) || want.deepest > 4096))
+    if (got == -2 && (test::HasBackReference(compiled) || want.deepest > 4096))
         return;
     ASSERT_EQ(got, want.result) << "text '" << text << "' at " << at;
     if (got >= 0) {
@@ -139,8 +134,8 @@ std::string LineEndPattern(std::mt19937& random) {
 // byte it cannot begin with: its loop keeps one entry (DropAndJump), which then discards the
 // entries its body left, so that a failed state also drops entries older than itself.
 std::string DroppingLoopPattern(std::mt19937& random) {
-    static const std::vector<std::string> inner = {"a", "b", "b?", "a?", "b*", "[ab]?", "c?",
-                                                   "\\(b\\)?", "\\(ab?\\)*"};
+    static const std::vector<std::string> inner = {"a",     "b",  "b?",       "a?",        "b*",
+                                                   "[ab]?", "c?", "\\(b\\)?", "\\(ab?\\)*"};
     static const std::vector<std::string> after = {"b", "c", "bc", "c*b", "$", "a"};
     std::uniform_int_distribution<std::size_t> pickInner(0, inner.size() - 1);
     std::uniform_int_distribution<std::size_t> pickAfter(0, after.size() - 1);

@@ -22,13 +22,6 @@ void CheckSpans(const tn::MatchSpans& spans, std::int64_t at, std::int64_t size)
     }
 }
 
-bool HasBackReference(const tn::CompiledRegex& re) {
-    for (int i = 0; i < re.used; ++i)
-        if (re.code[i] == 14)
-            return true;
-    return false;
-}
-
 // The engine may give up only on a back-reference or past 4096 pending alternatives; the
 // rules' step budget keeps exponential cases from stalling the fuzzer.
 void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::int64_t start,
@@ -42,7 +35,7 @@ void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::in
     if (!want.finished)
         return;
     std::int64_t got = tn::SearchRegex(fast, text.data(), size, start, range, &fastSpans);
-    if (got == -2 && (HasBackReference(compiled) || want.deepest > 4096))
+    if (got == -2 && (tn::test::HasBackReference(compiled) || want.deepest > 4096))
         return;
     if (got != want.result)
         std::abort();

@@ -33,17 +33,6 @@ std::vector<PdfWord> PdfWords(const std::string& pdf);
 // Each page as a grey image in PGM form (`pdftoppm`), for comparing layouts.
 std::vector<std::string> PdfImages(const std::string& pdf);
 
-// A cancel hook that cancels once it was asked `after` times.
-class CountingCancel final : public IYieldHook {
-public:
-    explicit CountingCancel(int after) : after_(after) {}
-    bool Yield() override { return ++calls_ < after_; }
-
-private:
-    int after_;
-    int calls_ = 0;
-};
-
 class PrintTest : public FileEditTest {
 protected:
     // Writes `name` in the test directory and opens it; the window is active.

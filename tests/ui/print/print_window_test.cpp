@@ -2,6 +2,7 @@
 // page, page ranges, wrapping and tabs, the margin limits, the cancel, the text's encoding,
 // and the refusals; Print Setup (1008).
 #include "print_fixture.h"
+#include "support/long_operation_fakes.h"
 
 #include "core/resources/command_ids.h"
 
@@ -174,7 +175,7 @@ TEST_F(PrintWindowTest, ACancelAfterTheFirstPageEndsTheDocumentAndLeavesTheOldFi
     App().printSettings->SetCancelBoxMaker(
         [rows](const std::string&, const std::string&, const std::string&) {
             // One question a row and one at each page's end: this cancels on page two.
-            return std::make_unique<CountingCancel>(rows + 3);
+            return std::make_unique<test::CountingYield>(rows + 3, false);
         });
     OpenFile("c.c", Lines(3 * rows));
     EXPECT_EQ(Print(), PrintOutcome::cancelled);

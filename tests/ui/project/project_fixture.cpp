@@ -17,10 +17,12 @@ ProjectTest::ProjectTest() {
     namespace fs = std::filesystem;
     fs::create_directories(dir / "bin/nt");
     fs::copy_file(TARNEL_JOBHOST, dir / "bin/nt/jobhost");
-    // The terminal a user would see; here it runs the program with nothing to wait for.
-    std::string terminal = dir.Write(
-        "bin/fake-terminal", "#!/bin/sh\nprintf '%s\\n' \"$@\" >>\"$0.log\"\n"
-                             "[ \"$1\" = -e ] && shift\nexec \"$@\" </dev/null >/dev/null\n");
+    // The terminal a user would see; here it runs the program with nothing to wait for. Its
+    // log appears whole (renamed into place), so a test that sees the file can read it.
+    std::string terminal =
+        dir.Write("bin/fake-terminal",
+                  "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.log\"\n"
+                  "[ \"$1\" = -e ] && shift\nexec \"$@\" </dev/null >/dev/null\n");
     fs::permissions(terminal, fs::perms::owner_all);
     setenv("TERMINAL", terminal.c_str(), 1);
     project = dir / "proj";

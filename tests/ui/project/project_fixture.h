@@ -25,7 +25,6 @@ protected:
     bool PumpUntil(const std::function<bool()>& done);
     // Sends the command and waits until the project command it started has ended.
     bool RunCommand(unsigned id);
-    // A right click on the middle of line `line` (from 0) of the window's text.
     // A compiler preset option as the current preset holds it.
     void SetOption(unsigned key, const std::string& value);
     std::string ProjectDir() const { return App().settings.projectDir; }

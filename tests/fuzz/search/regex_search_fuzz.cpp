@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     re.caseFold = data[1] & 1;
     if (tn::CompileRegex(pattern, re) != tn::kRegexOk)
         return 0;
-    if (HasBackReference(re))
+    if (tn::test::HasBackReference(re))
         re.maxBacktracks = 4096;
     tn::BuildFirstByteMap(re);
     auto length = static_cast<std::int64_t>(text.size());

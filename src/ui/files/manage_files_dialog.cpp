@@ -4,6 +4,7 @@
 #include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/files/copy_rename_dialog.h"
@@ -40,12 +41,12 @@ CManageFilesDialog::CManageFilesDialog(CTnFrame& frame)
     form->addRow("Working Directory:", directory_);
     form->addRow(filesLabel, files_);
     auto* grid = new QGridLayout;
-    grid->addWidget(AddButton(kCopy, "&Copy..."), 0, 0);
-    grid->addWidget(AddButton(kDelete, "&Delete"), 0, 1);
-    grid->addWidget(AddButton(kRename, "&Rename..."), 0, 2);
-    grid->addWidget(AddButton(kTouch, "&Touch"), 1, 0);
-    grid->addWidget(AddButton(kBrowse, "&Browse..."), 1, 1);
-    grid->addWidget(AddButton(kCancel, "C&ancel"), 1, 2);
+    grid->addWidget(MakeButton(this, kCopy, "&Copy..."), 0, 0);
+    grid->addWidget(MakeButton(this, kDelete, "&Delete"), 0, 1);
+    grid->addWidget(MakeButton(this, kRename, "&Rename..."), 0, 2);
+    grid->addWidget(MakeButton(this, kTouch, "&Touch"), 1, 0);
+    grid->addWidget(MakeButton(this, kBrowse, "&Browse..."), 1, 1);
+    grid->addWidget(MakeButton(this, kCancel, "C&ancel"), 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(grid);
@@ -77,19 +78,8 @@ CManageFilesDialog::CManageFilesDialog(CTnFrame& frame)
     files_->setFocus();
 }
 
-QPushButton* CManageFilesDialog::AddButton(int id, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), this);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    buttons_.push_back(button);
-    return button;
-}
-
 QPushButton* CManageFilesDialog::Button(int id) const {
-    for (QPushButton* button : buttons_)
-        if (button->objectName() == QString::number(id))
-            return button;
-    return nullptr;
+    return findChild<QPushButton*>(QString::number(id));
 }
 
 void CManageFilesDialog::showEvent(QShowEvent* event) {

@@ -46,7 +46,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* AddButton(int id, const char* text);
     void ShowWorkingDirectory();
     void Browse();
     void DeleteOrTouch(const char* title, CFileManager::Operation operation);
@@ -59,7 +58,6 @@ private:
     CFileManager manager_;
     QLabel* directory_ = nullptr;
     QLineEdit* files_ = nullptr;
-    std::vector<QPushButton*> buttons_;
     int filterIndex_ = 0;
 };
 

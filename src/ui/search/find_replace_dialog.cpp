@@ -1,7 +1,7 @@
 // The Find and Replace dialogs.
 #include "ui/search/find_replace_dialog.h"
 
-#include "ui/search/dialog_controls.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/search/dialog_text.h"
 
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/search/grep_browse.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
-#include "ui/search/dialog_controls.h"
 #include "ui/search/dialog_text.h"
 #include "ui/tools/center_over_parent.h"
 

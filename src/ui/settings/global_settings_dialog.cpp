@@ -4,6 +4,7 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/settings/key_bindings_dialog.h"
 #include "ui/settings/num_edit.h"
 
@@ -44,13 +45,6 @@ constexpr BoxText kBoxes[] = {
 };
 
 constexpr int kMaxDigits = 2;
-
-QPushButton* MakeButton(int id, const char* text, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -129,21 +123,21 @@ QWidget* CGlobalSettingsDialog::MakeButtons() {
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* apply = MakeButton(kApply, "Apply", panel);
+    auto* apply = MakeButton(panel, kApply, "Apply");
     apply->setDefault(true);
-    auto* cancel = MakeButton(kCancel, "Cancel", panel);
-    auto* font = MakeButton(kScreenFont, "Screen &Font...", panel);
+    auto* cancel = MakeButton(panel, kCancel, "Cancel");
+    auto* font = MakeButton(panel, kScreenFont, "Screen &Font...");
     // Printer Font, Page Setup and Key Bindings are enabled when their dialogs are given.
-    auto* printer = MakeButton(kPrinterFont, "Pri&nter Font...", panel);
-    auto* page = MakeButton(kPageSetup, "Pa&ge Setup...", panel);
-    auto* keys = MakeButton(kKeyBindings, "Ke&y Bindings...", panel);
+    auto* printer = MakeButton(panel, kPrinterFont, "Pri&nter Font...");
+    auto* page = MakeButton(panel, kPageSetup, "Pa&ge Setup...");
+    auto* keys = MakeButton(panel, kKeyBindings, "Ke&y Bindings...");
     printer->setEnabled(false);
     page->setEnabled(false);
     keys->setEnabled(false);
     connect(printer, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePrinterFont);
     connect(page, &QPushButton::clicked, this, &CGlobalSettingsDialog::ChoosePageSetup);
     keysButton_ = keys;
-    auto* help = MakeButton(kHelp, "&Help", panel);
+    auto* help = MakeButton(panel, kHelp, "&Help");
     for (QPushButton* button : {apply, cancel, font, printer, page, keys, help})
         column->addWidget(button);
     column->addStretch();

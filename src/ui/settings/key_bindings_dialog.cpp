@@ -1,6 +1,7 @@
 // The Key Bindings dialog.
 #include "ui/settings/key_bindings_dialog.h"
 
+#include "ui/app/dialog_controls.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,12 +21,6 @@ template <typename Widget> Widget* Named(Widget* widget, int id) {
     return widget;
 }
 
-QPushButton* MakeButton(int id, const char* text, QWidget* parent) {
-    auto* button = Named(new QPushButton(QString::fromUtf8(text), parent), id);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CKeyBindingsDialog::CKeyBindingsDialog(CKeyBindings& bindings,
@@ -40,11 +35,11 @@ CKeyBindingsDialog::CKeyBindingsDialog(CKeyBindings& bindings,
     control_ = Named(new QCheckBox("&Control", this), kControl);
     shift_ = Named(new QCheckBox("S&hift", this), kShift);
     alt_ = Named(new QCheckBox("&Alt", this), kAlt);
-    set_ = MakeButton(kSet, "&Set", this);
-    auto* ok = MakeButton(kOk, "OK", this);
+    set_ = MakeButton(this, kSet, "&Set");
+    auto* ok = MakeButton(this, kOk, "OK");
     ok->setDefault(true);
-    auto* cancel = MakeButton(kCancel, "Cancel", this);
-    auto* helpButton = MakeButton(kHelp, "&Help", this);
+    auto* cancel = MakeButton(this, kCancel, "Cancel");
+    auto* helpButton = MakeButton(this, kHelp, "&Help");
 
     auto* commandLabel = new QLabel("Co&mmand:", this);
     commandLabel->setBuddy(commands_);

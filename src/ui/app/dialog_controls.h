@@ -1,4 +1,4 @@
-// The buttons and check boxes of the search dialogs, named by their control ids.
+// Dialog buttons and check boxes, named by their control ids.
 #pragma once
 
 class QCheckBox;

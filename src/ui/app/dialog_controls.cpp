@@ -1,5 +1,5 @@
-// The buttons and check boxes of the search dialogs.
-#include "ui/search/dialog_controls.h"
+// Dialog buttons and check boxes.
+#include "ui/app/dialog_controls.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,7 +2,10 @@
 #include "ui/editor/file_edit_windows.h"
 
 #include "core/platform/user_interface.h"
+#include "core/resources/string_ids.h"
+#include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/tn_frame.h"
 
 namespace tn::ui {
@@ -16,6 +19,16 @@ void FileOpenCommand(CTnFrame& frame) {
         factory->OpenCommand(frame);
     else
         frame.Alert(MB_ICONEXCLAMATION);
+}
+
+std::string ChooseExistingFile(QWidget* parent, CTnApp& app, CFileEditFactory& factory) {
+    std::string filter;
+    app.settings.GetCompilerValue(str::kOptFileFilter, filter);
+    CTnFileDialog dialog(parent, true, "", kDialogHideReadOnly | kDialogFileMustExist, filter,
+                         factory.FilterIndex());
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty())
+        return {};
+    return dialog.FileNames().front();
 }
 
 } // namespace tn::ui

@@ -10,6 +10,7 @@
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
+#include "ui/editor/file_edit_windows.h"
 #include "ui/editor/goto_line_dialog.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/frame/menu_bar.h"
@@ -169,14 +170,9 @@ void CTnFileEdit::SetPane(int CTnApp::*pane, bool on) {
 }
 
 void CTnFileEdit::PasteFile() {
-    CTnApp& app = App();
-    std::string filter;
-    app.settings.GetCompilerValue(str::kOptFileFilter, filter);
-    CTnFileDialog dialog(this, true, "", kDialogHideReadOnly | kDialogFileMustExist, filter,
-                         factory_.FilterIndex());
-    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty())
-        return;
-    tn::PasteFile(MakeContext(), dialog.FileNames().front());
+    const std::string name = ChooseExistingFile(this, App(), factory_);
+    if (!name.empty())
+        tn::PasteFile(MakeContext(), name);
 }
 
 void CTnFileEdit::GotoLine() {

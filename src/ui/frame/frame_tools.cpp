@@ -74,13 +74,7 @@ bool CTnFrame::ToolCommand(unsigned id) {
 }
 
 std::string CTnFrame::BrowseForFile() {
-    std::string filter;
-    app_.settings.GetCompilerValue(str::kOptFileFilter, filter);
-    CTnFileDialog dialog(this, true, "", kDialogFileMustExist | kDialogHideReadOnly, filter,
-                         FileEditFactoryOf(*this)->FilterIndex());
-    if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty())
-        return {};
-    return dialog.FileNames().front();
+    return ChooseExistingFile(this, app_, *FileEditFactoryOf(*this));
 }
 
 void CTnFrame::CompareFilesCommand() {

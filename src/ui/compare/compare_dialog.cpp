@@ -5,6 +5,7 @@
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/tools/center_over_parent.h"
 
 #include <QDialogButtonBox>
@@ -17,40 +18,28 @@
 
 namespace tn::ui {
 
-namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(LoadString(id));
-}
-
-std::string Bytes(const QLineEdit& field) {
-    return field.text().toLocal8Bit().toStdString();
-}
-
-} // namespace
-
 CCompareDialog::CCompareDialog(QWidget* parent, const UserInterface& ui, Browser browse)
     : QDialog(parent), ui_(ui), browser_(std::move(browse)),
-      directory_(new QLabel(QString::fromLocal8Bit(GetCurrentDir().c_str()), this)),
-      fields_{new QLineEdit(this), new QLineEdit(this)} {
+      directory_(new QLabel(NameText(GetCurrentDir()), this)), fields_{new QLineEdit(this),
+                                                                       new QLineEdit(this)} {
     setObjectName("CompareDialog");
-    setWindowTitle(Text(str::kCompareDialogTitle));
+    setWindowTitle(StringText(str::kCompareDialogTitle));
     auto* form = new QFormLayout;
-    form->addRow(Text(str::kWorkingDirectoryLabel), directory_);
+    form->addRow(StringText(str::kWorkingDirectoryLabel), directory_);
     const unsigned labels[2] = {str::kFirstFileLabel, str::kSecondFileLabel};
     for (int i = 0; i < 2; ++i) {
         fields_[i]->setMaxLength(kNameLimit);
         fields_[i]->installEventFilter(this);
         connect(fields_[i], &QLineEdit::textChanged, this, &CCompareDialog::UpdateOk);
-        auto* label = new QLabel(Text(labels[i]), this);
+        auto* label = new QLabel(StringText(labels[i]), this);
         label->setBuddy(fields_[i]);
         form->addRow(label, fields_[i]);
     }
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(Text(str::kDialogOk), QDialogButtonBox::AcceptRole);
+    ok_ = buttons->addButton(StringText(str::kDialogOk), QDialogButtonBox::AcceptRole);
     ok_->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel)->setText(Text(str::kYieldCancel));
-    browse_ = buttons->addButton(Text(str::kCompareBrowse), QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(StringText(str::kYieldCancel));
+    browse_ = buttons->addButton(StringText(str::kCompareBrowse), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCompareDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse_, &QPushButton::clicked, this, &CCompareDialog::Browse);
@@ -80,7 +69,7 @@ void CCompareDialog::Browse() {
     QLineEdit* field = fields_[lastField_];
     const std::string chosen = browser_ ? browser_() : std::string();
     if (!chosen.empty())
-        field->setText(QString::fromLocal8Bit(chosen.c_str()));
+        field->setText(NameText(chosen));
     field->setFocus();
 }
 
@@ -88,7 +77,8 @@ void CCompareDialog::accept() {
     // The default button answers Enter even while it is greyed.
     if (!ok_->isEnabled())
         return;
-    const CompareNameCheck check = CheckCompareNames(Bytes(*fields_[0]), Bytes(*fields_[1]));
+    const CompareNameCheck check =
+        CheckCompareNames(FieldName(*fields_[0]), FieldName(*fields_[1]));
     if (!check.ok) {
         ShowCompareNameWarning(ui_, check);
         fields_[check.field]->setFocus();
@@ -97,8 +87,8 @@ void CCompareDialog::accept() {
     }
     first_ = check.first;
     second_ = check.second;
-    fields_[0]->setText(QString::fromLocal8Bit(first_.c_str()));
-    fields_[1]->setText(QString::fromLocal8Bit(second_.c_str()));
+    fields_[0]->setText(NameText(first_));
+    fields_[1]->setText(NameText(second_));
     QDialog::accept();
 }
 

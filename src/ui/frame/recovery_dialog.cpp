@@ -3,6 +3,7 @@
 
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "ui/app/dialog_controls.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,20 +13,12 @@
 
 namespace tn::ui {
 
-namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(LoadString(id));
-}
-
-} // namespace
-
 CRecoveryDialog::CRecoveryDialog(const std::vector<std::string>& items, QWidget* parent)
     : QDialog(parent) {
     setObjectName("RecoveryDialog");
-    setWindowTitle(Text(str::kRecoveryTitle));
+    setWindowTitle(StringText(str::kRecoveryTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(Text(str::kRecoveryText), this);
+    auto* label = new QLabel(StringText(str::kRecoveryText), this);
     label->setWordWrap(true);
     layout->addWidget(label);
     list_ = new QListWidget(this);
@@ -38,9 +31,11 @@ CRecoveryDialog::CRecoveryDialog(const std::vector<std::string>& items, QWidget*
     // Space checks and unchecks the current item; Enter recovers.
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(this);
-    auto* recover = buttons->addButton(Text(str::kRecoverChecked), QDialogButtonBox::AcceptRole);
-    auto* discard = buttons->addButton(Text(str::kDiscardAll), QDialogButtonBox::DestructiveRole);
-    buttons->addButton(Text(str::kDecideLater), QDialogButtonBox::RejectRole);
+    auto* recover =
+        buttons->addButton(StringText(str::kRecoverChecked), QDialogButtonBox::AcceptRole);
+    auto* discard =
+        buttons->addButton(StringText(str::kDiscardAll), QDialogButtonBox::DestructiveRole);
+    buttons->addButton(StringText(str::kDecideLater), QDialogButtonBox::RejectRole);
     recover->setObjectName("Recover");
     discard->setObjectName("DiscardAll");
     recover->setDefault(true);

@@ -4,6 +4,7 @@
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "ui/app/dialog_controls.h"
 #include "ui/tools/center_over_parent.h"
 
 #include <QDialogButtonBox>
@@ -15,45 +16,29 @@
 
 namespace tn::ui {
 
-namespace {
-
-QString Text(unsigned id) {
-    return QString::fromStdString(LoadString(id));
-}
-
-QString FromBytes(const std::string& bytes) {
-    return QString::fromLocal8Bit(bytes.c_str());
-}
-
-std::string Bytes(const QLineEdit& field) {
-    return field.text().toLocal8Bit().toStdString();
-}
-
-} // namespace
-
 CExtractDialog::CExtractDialog(QWidget* parent, ExtractFields fields, Browser browse,
                                std::function<void()> help)
     : QDialog(parent), fields_(std::move(fields)), browser_(std::move(browse)),
-      helpAction_(std::move(help)), directory_(new QLabel(FromBytes(GetCurrentDir()), this)),
-      files_(new QLineEdit(FromBytes(fields_.binaryFiles), this)),
-      pattern_(new QLineEdit(FromBytes(fields_.filterPattern), this)) {
+      helpAction_(std::move(help)), directory_(new QLabel(NameText(GetCurrentDir()), this)),
+      files_(new QLineEdit(NameText(fields_.binaryFiles), this)),
+      pattern_(new QLineEdit(NameText(fields_.filterPattern), this)) {
     setObjectName("ExtractDialog");
-    setWindowTitle(Text(str::kExtractDialogTitle));
+    setWindowTitle(StringText(str::kExtractDialogTitle));
     auto* form = new QFormLayout;
-    form->addRow(Text(str::kWorkingDirectoryLabel), directory_);
-    auto* filesLabel = new QLabel(Text(str::kBinaryFilesLabel), this);
+    form->addRow(StringText(str::kWorkingDirectoryLabel), directory_);
+    auto* filesLabel = new QLabel(StringText(str::kBinaryFilesLabel), this);
     filesLabel->setBuddy(files_);
     form->addRow(filesLabel, files_);
-    auto* patternLabel = new QLabel(Text(str::kFilterPatternLabel), this);
+    auto* patternLabel = new QLabel(StringText(str::kFilterPatternLabel), this);
     patternLabel->setBuddy(pattern_);
     form->addRow(patternLabel, pattern_);
 
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(Text(str::kDialogOk), QDialogButtonBox::AcceptRole);
+    ok_ = buttons->addButton(StringText(str::kDialogOk), QDialogButtonBox::AcceptRole);
     ok_->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel)->setText(Text(str::kYieldCancel));
-    browse_ = buttons->addButton(Text(str::kExtractBrowse), QDialogButtonBox::ActionRole);
-    help_ = buttons->addButton(Text(str::kExtractHelp), QDialogButtonBox::HelpRole);
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(StringText(str::kYieldCancel));
+    browse_ = buttons->addButton(StringText(str::kExtractBrowse), QDialogButtonBox::ActionRole);
+    help_ = buttons->addButton(StringText(str::kExtractHelp), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CExtractDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse_, &QPushButton::clicked, this, &CExtractDialog::Browse);
@@ -87,7 +72,7 @@ void CExtractDialog::Browse() {
     const std::string chosen = browser_ ? browser_() : std::string();
     if (!chosen.empty()) {
         fields_.binaryFiles = chosen;
-        files_->setText(FromBytes(chosen));
+        files_->setText(NameText(chosen));
     }
     files_->setFocus();
 }
@@ -96,8 +81,8 @@ void CExtractDialog::accept() {
     // The default button answers Enter even while it is greyed.
     if (!ok_->isEnabled())
         return;
-    fields_.binaryFiles = Bytes(*files_);
-    fields_.filterPattern = Bytes(*pattern_);
+    fields_.binaryFiles = FieldName(*files_);
+    fields_.filterPattern = FieldName(*pattern_);
     QDialog::accept();
 }
 

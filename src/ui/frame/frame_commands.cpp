@@ -6,10 +6,10 @@
 #include "core/resources/command_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/frame/tn_child.h"
 #include "ui/tools/win_selector.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "core/resources/command_ids.h"
 #include "ui/app/qt_user_interface.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/search/find_replace_dialog.h"
 
 #include <QStyle>

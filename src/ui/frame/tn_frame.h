@@ -12,9 +12,10 @@
 #include "core/search/find_replace.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/document/document_factory.h"
+#include "ui/document/document_host.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
-#include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/shell/capability_controller.h"
 #include "ui/shell/command_router.h"
@@ -42,7 +43,10 @@ class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
-class CTnFrame final : public QMainWindow, public IDocumentWindows, public IFrameServices {
+class CTnFrame final : public QMainWindow,
+                       public IDocumentWindows,
+                       public IFrameServices,
+                       private IDocumentHost {
     Q_OBJECT
 public:
     explicit CTnFrame(CTnApp& app);
@@ -69,12 +73,12 @@ public:
     }
 
     // Private messages.
-    void SelectMenuBar(unsigned bar);                     // UM_SELECTMENUBAR, 3 or 4
-    void PostSelectMenuBar(unsigned bar);                 // the same, posted
-    void ShowPosition(long long line, unsigned column);   // UM_SHOWPOSITION
-    void WindowListChanged(int code, CTnChild* window);   // UM_WINDOWLIST
-    void ManageFilesClosed();                             // UM_MANAGEFILESCLOSED
-    void OpenAtLine(const JumpRequest& request) override; // UM_OPENATLINE
+    void SelectMenuBar(unsigned bar);                            // UM_SELECTMENUBAR, 3 or 4
+    void PostSelectMenuBar(unsigned bar) override;               // the same, posted
+    void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
+    void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
+    void ManageFilesClosed();                                    // UM_MANAGEFILESCLOSED
+    void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
     // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
     void WindowSelectorDestroyed(CWinSelector* selector);
     CWinSelector* WindowSelector() const;
@@ -103,7 +107,7 @@ public:
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
     void SetMenuKeyText(unsigned command, const std::string& keyText) override;
-    void ShowEditPopup(const QPoint& screenPoint);
+    void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();
     bool ClosedDown() const override { return closedDown_; }
@@ -116,10 +120,11 @@ public:
     std::vector<CTnChild*> Children() const override;
     void ActivateChild(CTnChild& child) override;
     QMdiArea* MdiArea() const { return mdiArea_; }
-    void RegisterChild(CTnChild* child);
-    void ChildDestroyed(CTnChild* child);
-    void SetActiveChild(CTnChild* child);
-    bool Arranging() const { return arranging_; }
+    IDocumentHost& DocumentHost() override { return *this; }
+    void AddChild(CTnChild& child) override;
+    void ChildDestroyed(CTnChild& child) override;
+    void SetActiveChild(CTnChild* child) override;
+    bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
 
@@ -163,7 +168,7 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
-    void DocumentsGone();
+    void DocumentsGone() override;
 
     // The Project menu and the Tools menu's programs (frame_project.cpp,
     // frame_external_tools.cpp).

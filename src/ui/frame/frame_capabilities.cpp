@@ -3,12 +3,14 @@
 #include "ui/frame/tn_frame.h"
 
 #include "ui/print/print_controller.h"
+#include "ui/search/search_controller.h"
 
 #include <memory>
 
 namespace tn::ui {
 
 void CTnFrame::AddCapabilities() {
+    AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
 }
 

@@ -52,7 +52,6 @@ void CTnFrame::RegisterFrameCommands() {
     RegisterWindowCommands();
     RegisterHelpCommands();
     RegisterToolCommands();
-    RegisterSearchCommands();
     RegisterProjectCommands();
     RegisterExternalTools();
     router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
@@ -258,11 +257,8 @@ bool CTnFrame::CloseDown() {
         windowSelector_->close();
         windowSelector_.clear();
     }
-    CloseFindDialog();
     for (const auto& controller : controllers_)
         controller->CloseDown();
-    findState_.findText.clear();
-    findState_.replaceText.clear();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();

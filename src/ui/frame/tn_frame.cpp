@@ -136,7 +136,6 @@ void CTnFrame::ActivateChild(CTnChild& child) {
 }
 
 void CTnFrame::DocumentsGone() {
-    CloseFindDialog();
     for (const auto& controller : controllers_)
         controller->DocumentsGone();
 }

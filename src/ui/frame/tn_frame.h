@@ -9,7 +9,6 @@
 #include "core/project/project_commands.h"
 #include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
-#include "core/search/find_replace.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
 #include "ui/document/document_factory.h"
@@ -38,8 +37,6 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CTnFindReplaceDialog;
-class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
@@ -95,14 +92,6 @@ public:
     bool SaveAll(unsigned promptId) override;
     void SaveSession() override;
     void SaveSettings() override;
-    void CloseFindDialog();
-    // The one find state of the program, and the Find/Replace dialog while it is open.
-    FindState& Find() { return findState_; }
-    CTnFindReplaceDialog* FindDialog() const;
-    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
-    // also sent when the dialog closes).
-    CGrepDialog* GrepDialog() const;
-    void RunGlobalSearch(CGrepDialog& dialog);
     QRect GetDocumentArea() const override;
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
@@ -201,7 +190,6 @@ private:
     void RegisterWindowCommands();
     void RegisterHelpCommands();
     void RegisterToolCommands();    // frame_tools.cpp
-    void RegisterSearchCommands();  // frame_find.cpp
     void RegisterProjectCommands(); // frame_project.cpp
     void RegisterExternalTools();   // frame_external_tools.cpp
     void ContextHelp();
@@ -210,13 +198,6 @@ private:
     void ExtractStringsCommand();
     std::string BrowseForFile();
     std::string BrowseForBinaries();
-    void FindAgain(unsigned id);
-    void FindOrReplace(bool findOnly);
-    QPoint FindDialogAnchor() const;
-    void OpenFindDialog(bool findOnly);
-    void FindDialogButton(FindButton button);
-    void FindDialogClosing(CTnFindReplaceDialog& dialog);
-    void GlobalSearchCommand();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -267,9 +248,6 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    FindState findState_;
-    QPointer<CTnFindReplaceDialog> findDialog_;
-    QPointer<CGrepDialog> grepDialog_;
     CCommandWorker worker_; // goes after the runner, ending a command still running
     CProjectRunner runner_{worker_};
     CAppLauncher runLauncher_; // Run's last command line and show state

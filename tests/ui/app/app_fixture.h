@@ -8,6 +8,7 @@
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/search/search_controller.h"
 #include "ui_fakes.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,13 @@ protected:
 
     ui::CTnApp& App() { return *app_; }
     ui::CTnFrame& Frame() { return *app_->Frame(); }
+    // The frame's capabilities.
+    ui::CSearchController& Searching() { return Capability<ui::CSearchController>(); }
+    template <class Controller> Controller& Capability() {
+        Controller* controller = Frame().FindController<Controller>();
+        EXPECT_NE(controller, nullptr);
+        return *controller;
+    }
     // Sends a key press and release to the widget with the focus in the frame.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A new plain document window through File New, with the posted work done.

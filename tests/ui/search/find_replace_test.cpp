@@ -23,7 +23,7 @@ TEST_F(FindDialogTest, RefusalsBeepAndChangeNothing) {
     EXPECT_EQ(beeper.beeps.size(), 3u);
 
     Open("locked.c", "one two\r\n", ui::kOpenReadOnly);
-    Frame().Find().findText = "two";
+    Searching().Find().findText = "two";
     Key(Qt::Key_F8); // Replace in a read-only window
     EXPECT_EQ(Dialog(), nullptr);
     Key(Qt::Key_F8, Qt::ControlModifier); // Replace Next
@@ -106,14 +106,14 @@ TEST_F(FindDialogTest, FindNextSelectsTheMatchAndTheSelectionBecomesThePattern) 
     QTest::keyClick(Dialog()->FindWhat(), Qt::Key_Return); // the default button, Find Next
     Pump();
     EXPECT_EQ(Selection(), Sel(0, 4));
-    EXPECT_EQ(Frame().Find().findText, "fo+");
+    EXPECT_EQ(Searching().Find().findText, "fo+");
     EXPECT_TRUE(MenuItem(Frame(), kCmdFindNext)->isEnabled());
     EXPECT_TRUE(MenuItem(Frame(), kCmdReplaceNext)->isEnabled());
     ASSERT_NE(Dialog(), nullptr); // modeless: it stays
 
     // Ctrl+F5 takes the selected "fooo" as the pattern: the "fo" between is passed over.
     Command(kCmdFindNext);
-    EXPECT_EQ(Frame().Find().findText, "fooo");
+    EXPECT_EQ(Searching().Find().findText, "fooo");
     EXPECT_EQ(Selection(), Sel(8, 12));
     // Shift+F5 goes back to the first.
     Active()->Edit().setFocus();
@@ -202,7 +202,7 @@ TEST_F(FindDialogTest, ReplaceReplacesTheFoundMatchThenFindsOnlyWhenThePatternCh
     EXPECT_EQ(Selection(), Sel(10, 13));
     Click(Dialog()->ReplaceButton()); // the same pattern: the selection is replaced at once
     EXPECT_EQ(Text(), "A-cat dog A-cat\r\n");
-    Frame().Find().replaceText = "x"; // Replace Next takes the state's replacement
+    Searching().Find().replaceText = "x"; // Replace Next takes the state's replacement
     Select(0, 0);
     Key(Qt::Key_F8, Qt::ControlModifier);
     EXPECT_EQ(Text(), "A-x dog A-cat\r\n");
@@ -274,7 +274,7 @@ TEST_F(FindDialogTest, TheReplaceDialogDoesNothingOverAReadOnlyWindow) {
     EXPECT_EQ(beeper.beeps.size(), 3u);
     EXPECT_EQ(Text(), "abc\r\n");
     EXPECT_EQ(Selection(), Sel(0, 0));
-    EXPECT_TRUE(Frame().Find().findText.empty()); // not even the texts were taken
+    EXPECT_TRUE(Searching().Find().findText.empty()); // not even the texts were taken
 }
 
 TEST_F(FindDialogTest, TheStateCarriesOverBetweenWindowsAndDialogs) {

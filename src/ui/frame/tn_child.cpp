@@ -264,7 +264,7 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
     }
     if (!active && !activated) {
         app.statusBar.ShowHelp(str::kBanner, 0);
-        frame_.CloseFindDialog();
+        frame_.DocumentsGone();
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(3);
     }

@@ -53,10 +53,11 @@ void CTnApp::LoadScreenFont() {
 }
 
 bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
-    CTnCommandLine commandLine(JoinArguments(arguments), &ui_);
+    CTnCommandLine commandLine(arguments, &ui_);
     settings.programDir = ProgramDirFromPath(services_.programPath);
     settings.iniPath = LocateSettingsFile(commandLine.iniFile, services_.userSettingsFile);
-    settings.projectDir = commandLine.projectDir;
+    settings.projectDir =
+        StartupProjectDir(commandLine.projectDir, commandLine.noProjects, settings.iniPath);
     settings.LoadSettings(true);
     settings.ApplyStartOptions(commandLine.noProjects, commandLine.ArrangeOverride());
     LoadScreenFont();

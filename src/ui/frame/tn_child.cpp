@@ -263,6 +263,10 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         frame_.SetActiveChild(nullptr);
     }
     if (!active && !activated) {
+        // No window is left to describe: its panes go blank behind the banner.
+        for (int pane : {app.positionPane, app.insertPane, app.indentPane, app.readOnlyPane,
+                         app.modifiedPane})
+            app.statusBar.Blank(pane);
         app.statusBar.ShowHelp(str::kBanner, 0);
         frame_.CloseFindDialog();
         app.settings.mruDirty = 1;
@@ -273,6 +277,9 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(4);
     }
+    // The panes describe the active window from its activation, before it has the focus.
+    if (active)
+        ShowStatus();
 }
 
 bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
@@ -281,10 +288,16 @@ bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
 
 void CTnChild::OnSetFocus() {
     SyncDirectory();
+    if (!frame_.App().statusBar.Exists())
+        return;
+    frame_.App().statusBar.ClearMessage();
+    ShowStatus();
+}
+
+void CTnChild::ShowStatus() {
     CTnApp& app = frame_.App();
     if (!app.statusBar.Exists())
         return;
-    app.statusBar.ClearMessage();
     app.statusBar.SetOn(app.insertPane, flags & kWindowOvertype);
     app.statusBar.SetIndex(app.indentPane, (flags & kWindowBlockIndent)      ? 2
                                            : (flags & kWindowMaintainIndent) ? 1

@@ -121,6 +121,44 @@ TEST_F(GlobalSettingsTest, TheDigitFieldsTakeTwoDigitsAndBeepAtAnythingElse) {
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
 }
 
+// The field's own editing keys work in it, with a document window open whose frame binds
+// several of the same keys, and never beep.
+TEST_F(GlobalSettingsTest, TheDigitFieldsKeepTheirEditingKeys) {
+    ASSERT_TRUE(Start());
+    NewWindow();
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    RunWith([&](Dialog& dialog) {
+        dialog.show();
+        ui::CNumEdit* tab = dialog.TabField();
+        tab->setFocus();
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* typed; // typed after the key
+            const char* expected;
+        } steps[] = {
+            {Qt::Key_A, ctrl, "4", "4"},             // select all, then type over it
+            {Qt::Key_A, ctrl, "", "4"},              // copy the selection...
+            {Qt::Key_C, ctrl, "", "4"},
+            {Qt::Key_End, Qt::NoModifier, "", "4"},  // ...and paste it after itself
+            {Qt::Key_V, ctrl, "", "44"},
+            {Qt::Key_Z, ctrl, "", "4"},              // undo the paste
+            {Qt::Key_Home, Qt::NoModifier, "1", "14"},
+            {Qt::Key_Left, Qt::ShiftModifier, "", "14"},
+            {Qt::Key_X, ctrl, "", "4"},              // cut the selected 1
+            {Qt::Key_End, Qt::NoModifier, "", "4"},
+            {Qt::Key_Home, Qt::ShiftModifier, "6", "6"},
+        };
+        for (const Step& step : steps) {
+            QTest::keyClick(tab, step.key, step.modifiers);
+            QTest::keyClicks(tab, step.typed);
+            EXPECT_EQ(tab->text().toStdString(), step.expected) << step.key << "+" << step.typed;
+        }
+        return QDialog::Rejected;
+    });
+    EXPECT_TRUE(beeper.beeps.empty());
+}
+
 TEST_F(GlobalSettingsTest, ApplyStoresTheSettingsAndCancelChangesNothing) {
     ASSERT_TRUE(Start());
     ui::CTnChild* child = NewWindow();

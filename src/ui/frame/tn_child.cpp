@@ -8,12 +8,12 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
+#include "ui/app/fixed_font_dialog.h"
 #include "ui/app/tn_app.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QFontMetrics>
 
 #include <cstdarg>
@@ -188,9 +188,7 @@ void CTnChild::UpdateScrollBars() {}
 void CTnChild::JumpTo(long long, long, bool) {}
 
 void CTnChild::ChooseFont() {
-    QFontDialog dialog(windowFont, this);
-    dialog.setOption(QFontDialog::MonospacedFonts);
-    dialog.setOption(QFontDialog::ScalableFonts, false);
+    CFixedFontDialog dialog(windowFont, this);
     if (frame_.App().Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     windowFont = dialog.selectedFont();

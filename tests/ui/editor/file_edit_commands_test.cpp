@@ -1,6 +1,7 @@
 // The file edit window in a running program: its commands from keys, menus and the pop-up,
 // the menus' enabling, the Settings toggles and the status bar, the dialogs, dropped files.
 #include "file_edit_fixture.h"
+#include "ui/app/fixed_font_dialog.h"
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -427,7 +427,7 @@ TEST_F(FileEditCommands, TheFontCommandAppliesTheChosenFont) {
     Command(kNew);
     const int before = Active()->Edit().LineHeight();
     dialogs.script.push_back([](QDialog& dialog) {
-        auto* fonts = dynamic_cast<QFontDialog*>(&dialog);
+        auto* fonts = dynamic_cast<ui::CFixedFontDialog*>(&dialog);
         if (!fonts)
             return static_cast<int>(QDialog::Rejected);
         QFont large = fonts->currentFont();

@@ -1,6 +1,7 @@
 // The Global Settings dialog: what it shows, the coupled boxes, the digit fields, the
 // validation, and what the frame makes of Apply and Cancel.
 #include "app_fixture.h"
+#include "ui/app/fixed_font_dialog.h"
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
@@ -9,7 +10,7 @@
 #include "ui/settings/num_edit.h"
 
 #include <QCheckBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
@@ -203,7 +204,7 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     chosen.setPointSize(15);
     RunWith([&](Dialog& dialog) {
         dialogs.script.push_back([&](QDialog& font) {
-            static_cast<QFontDialog&>(font).setCurrentFont(chosen);
+            static_cast<ui::CFixedFontDialog&>(font).setCurrentFont(chosen);
             font.accept();
             return font.result();
         });
@@ -225,6 +226,39 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().screenFont.family(), chosen.family());
     EXPECT_EQ(QFontInfo(App().screenFont).pixelSize(), -description.height);
+}
+
+// The screen font is chosen among fixed-pitch families only, and a family comes in its
+// regular style, whatever order the system lists its styles in.
+TEST_F(GlobalSettingsTest, TheScreenFontDialogOffersFixedPitchFamiliesInTheirRegularStyle) {
+    ASSERT_TRUE(Start());
+    QStringList families;
+    QString style;
+    QFont font;
+    RunWith([&](Dialog& dialog) {
+        dialogs.script.push_back([&](QDialog& shown) {
+            auto& fonts = static_cast<ui::CFixedFontDialog&>(shown);
+            families = fonts.Families();
+            fonts.SelectFamily("DejaVu Sans Mono");
+            style = fonts.CurrentStyle();
+            fonts.accept();
+            font = fonts.selectedFont();
+            return fonts.result();
+        });
+        dialog.findChild<QPushButton*>("251")->click();
+        return QDialog::Rejected;
+    });
+    EXPECT_TRUE(families.contains("DejaVu Sans Mono")) << families.join(", ").toStdString();
+    for (const QString& family : families)
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    for (const char* proportional : {"DejaVu Sans", "DejaVu Serif", "Sans Serif"})
+        EXPECT_FALSE(families.contains(proportional)) << proportional;
+    for (const QString& family : families)
+        EXPECT_FALSE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+            << family.toStdString();
+    EXPECT_EQ(style, "Book");
+    EXPECT_FALSE(font.italic());
+    EXPECT_EQ(font.weight(), QFont::Normal);
 }
 
 TEST_F(GlobalSettingsTest, ALongFaceNameIsStoredCutBetweenCharacters) {

@@ -51,6 +51,9 @@ public:
     // --- ITextBuffer
     void GetSel(TextPos& start, TextPos& end) const override;
     void SetSel(TextPos anchor, TextPos caret) override;
+    std::vector<SelectionRange> GetSelections() const override;
+    std::size_t GetMainSelection() const override;
+    void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) override;
     std::size_t GetLineCount() const override;
     TextPos LineIndex(std::size_t line) const override;
     std::size_t LineLength(TextPos offset) const override;

@@ -22,6 +22,8 @@ unsigned VirtualKeyOf(int key) {
         return kVkHome;
     case Qt::Key_End:
         return kVkEnd;
+    case Qt::Key_Escape:
+        return kVkEscape;
     default:
         return 0xFF;
     }
@@ -135,8 +137,8 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
         QsciScintilla::mousePressEvent(&moved);
         return;
     }
-    QMouseEvent plain = MovedPress(*event, event->position());
-    QsciScintilla::mousePressEvent(&plain);
+    // Ctrl adds a caret, Alt starts a rectangle: the control's own multiple selections.
+    QsciScintilla::mousePressEvent(event);
 }
 
 void CTnEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -109,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -135,6 +136,8 @@ private:
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
     void ClearCommandKeys();
+    // Ctrl+click: a new caret at the point, the main one from now on.
+    void AddCaretAt(QPointF position);
 
     // Text input and the control-character keys the control itself handles.
     void TypeText(QKeyEvent* event);

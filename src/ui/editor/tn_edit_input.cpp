@@ -36,6 +36,17 @@ QMouseEvent MovedPress(const QMouseEvent& event, QPointF position) {
                        event.modifiers() & ~Qt::AltModifier);
 }
 
+// The component takes Ctrl, not Alt, as the key of a rectangular selection by mouse (window
+// managers of this platform often keep Alt+drag for themselves); here Alt+drag selects a
+// rectangle and Ctrl+click adds a caret, so Alt reaches the component as Ctrl.
+QMouseEvent WithAltAsRectangleKey(const QMouseEvent& event) {
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::ControlModifier;
+    if (modifiers & Qt::AltModifier)
+        modifiers = (modifiers & ~Qt::AltModifier) | Qt::ControlModifier;
+    return QMouseEvent(event.type(), event.position(), event.globalPosition(), event.button(),
+                       event.buttons(), modifiers);
+}
+
 // The character a key gives, as the system's WM_CHAR would: none for keys that only move or
 // delete, and none with Ctrl or Alt held.
 QString TypedCharacter(const QKeyEvent& event) {
@@ -137,12 +148,32 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
         QsciScintilla::mousePressEvent(&moved);
         return;
     }
-    // Ctrl adds a caret, Alt starts a rectangle: the control's own multiple selections.
-    QsciScintilla::mousePressEvent(event);
+    const Qt::KeyboardModifiers keys =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (event->button() == Qt::LeftButton && keys == Qt::ControlModifier) {
+        AddCaretAt(event->position());
+        event->accept();
+        return;
+    }
+    QMouseEvent press = WithAltAsRectangleKey(*event);
+    QsciScintilla::mousePressEvent(&press);
+}
+
+void CTnEdit::AddCaretAt(QPointF position) {
+    const long at = SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(position.x()),
+                                  static_cast<long>(position.y()));
+    SendScintilla(SCI_ADDSELECTION, static_cast<unsigned long>(at), at);
+    owner_.PostCaretMoved();
+}
+
+void CTnEdit::mouseMoveEvent(QMouseEvent* event) {
+    QMouseEvent move = WithAltAsRectangleKey(*event);
+    QsciScintilla::mouseMoveEvent(&move);
 }
 
 void CTnEdit::mouseReleaseEvent(QMouseEvent* event) {
-    QsciScintilla::mouseReleaseEvent(event);
+    QMouseEvent release = WithAltAsRectangleKey(*event);
+    QsciScintilla::mouseReleaseEvent(&release);
     if (event->button() == Qt::LeftButton)
         extensions_.OnLButtonUp();
 }

@@ -1,6 +1,7 @@
 // CSearchFile: text-mode reading line by line, long lines in parts.
 #include "core/platform/file_exception.h"
 #include "core/search/search_file.h"
+#include "support/device_node.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
@@ -198,6 +199,8 @@ TEST(SearchFile, EachOpeningFailureGivesItsOwnCause) {
     std::filesystem::create_symlink("loop1", dir.path() / "loop2");
     std::filesystem::create_symlink("gone", dir.path() / "dangling");
     std::filesystem::create_symlink("plain", dir.path() / "link");
+    // A device node of the test's own; without the right to make one, its case is passed over.
+    const bool device = test::MakeNullDeviceNode(dir / "null");
     const struct {
         std::string name;
         int cause;
@@ -210,14 +213,16 @@ TEST(SearchFile, EachOpeningFailureGivesItsOwnCause) {
         {dir.path().string(), CFileException::notRegularFile},
         // Neither a FIFO nobody writes nor a device is opened, let alone waited on.
         {dir / "fifo", CFileException::notRegularFile},
-        {"/dev/null", CFileException::notRegularFile},
+        {dir / "null", CFileException::notRegularFile},
         {dir / "loop1", CFileException::linkLoop},
     };
     // A name listed as a regular file is opened at once and checked after: what took its
     // place since is refused the same.
     for (const auto& c : cases)
         for (bool listed : {false, true})
-            EXPECT_EQ(OpenCause(c.name, listed), c.cause) << c.name << " " << listed;
+            if (device || c.name != dir / "null") {
+                EXPECT_EQ(OpenCause(c.name, listed), c.cause) << c.name << " " << listed;
+            }
     std::string locked = dir / "locked";
     EXPECT_EQ(test::RunUnprivileged([&] { return std::to_string(OpenCause(locked)); }),
               std::to_string(CFileException::accessDenied));

@@ -94,6 +94,8 @@ public:
     void OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated);
     // The focus came into the window.
     void OnSetFocus();
+    // Sets the status bar's panes from the window's state.
+    virtual void ShowStatus();
 
     IFrameServices& Frame() const { return frame_; }
     IDocumentHost& Host() const { return host_; }

@@ -132,7 +132,7 @@ private:
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
-    FileFormat format_ = kFormatDos;
+    FileFormat format_ = kFormatUnix; // a new document has this platform's line ends
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
     FileStamp diskStamp_;

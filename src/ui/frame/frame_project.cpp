@@ -298,7 +298,12 @@ void CTnFrame::LaunchProjectProgram(bool debug) {
     ProjectCommand command = debug ? BuildDebugCommand(source) : BuildTestCommand(source);
     if (debug && !RefuseEmptyTool(command))
         return;
-    CAppLauncher launcher(command.text, kShowNormal);
+    // Only the project's own target is taken from the project folder; tools come from PATH.
+    CAppLauncher launcher(command.text, kShowNormal,
+                          debug ? CAppLauncher::ProgramFinder()
+                                : [dir = app_.settings.projectDir](std::string_view name) {
+                                      return FindProjectProgram(name, dir);
+                                  });
     CConsoleStarter console(programs_, FindTerminal(std::getenv("TERMINAL"), FindProgramOnPath),
                             HostProgram(app_.settings.programDir), FindProgramOnPath);
     CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);

@@ -119,11 +119,11 @@ TEST_F(FindDialogTest, FindNextSelectsTheMatchAndTheSelectionBecomesThePattern) 
     Active()->Edit().setFocus();
     Key(Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(Selection(), Sel(0, 4));
-    EXPECT_EQ(Frame().Find().findText, "fo+");
+    EXPECT_EQ(Searching().Find().findText, "fo+");
     // A selection made by the user is taken as the pattern: the "fo" between is passed over.
     Select(1, 4);
     Command(kCmdFindNext);
-    EXPECT_EQ(Frame().Find().findText, "ooo");
+    EXPECT_EQ(Searching().Find().findText, "ooo");
     EXPECT_EQ(Selection(), Sel(9, 12));
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "core/print/printer_font.h"
 #include "ui/app/tn_app.h"
+#include "ui/frame/tn_child.h"
 #include "ui/print/page_setup_dialog.h"
 #include "ui/print/print_settings.h"
 #include "ui/print/printer_font.h"
@@ -16,7 +17,8 @@ constexpr int kPageSetupTopic = 29;
 }
 
 void CTnFrame::PrintSetup() {
-    app_.printSettings->PrintSetup(this, app_.Services().dialogs);
+    app_.printSettings->PrintSetup(this, app_.Services().dialogs,
+                                   activeChild_ ? activeChild_->GetDocumentName() : "");
 }
 
 PrintChoosers CTnFrame::MakePrintChoosers() {

@@ -121,6 +121,7 @@ private:
     void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
+    void KeepActiveAfterPrint();
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();

@@ -236,6 +236,8 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoveryItem, "s,lu"},
         {str::kRecoveryUntitledItem, "s,lu"},
         {str::kRecoveredCount, "d"},
+        {str::kRecoveryOff, "s,s"},
+        {str::kRecoverySetAside, "s"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
         {str::kSettingsNotSaved, "s,s,s"},

@@ -36,8 +36,10 @@ CTnApp::~CTnApp() {
 IHelpService& CTnApp::Help() {
     if (services_.help)
         return *services_.help;
-    if (!helpViewer_)
+    if (!helpViewer_) {
         helpViewer_ = std::make_unique<CHelpViewer>(services_.messages);
+        helpViewer_->SetAnchor(frame_.get());
+    }
     return *helpViewer_;
 }
 
@@ -53,10 +55,11 @@ void CTnApp::LoadScreenFont() {
 }
 
 bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
-    CTnCommandLine commandLine(JoinArguments(arguments), &ui_);
+    CTnCommandLine commandLine(arguments, &ui_);
     settings.programDir = ProgramDirFromPath(services_.programPath);
     settings.iniPath = LocateSettingsFile(commandLine.iniFile, services_.userSettingsFile);
-    settings.projectDir = commandLine.projectDir;
+    settings.projectDir =
+        StartupProjectDir(commandLine.projectDir, commandLine.noProjects, settings.iniPath);
     settings.LoadSettings(true);
     settings.ApplyStartOptions(commandLine.noProjects, commandLine.ArrangeOverride());
     LoadScreenFont();

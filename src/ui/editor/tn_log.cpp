@@ -188,7 +188,9 @@ void CTnLog::Jump() {
     const TextPos start = edit.LineIndex(kNoPos);
     const std::size_t length = edit.LineLength(start);
     JumpRequest request;
-    const std::size_t recognised = ParseJumpLine(edit.GetText().substr(start, length), request);
+    // Where the text alone is ambiguous, the names that exist in the log's directory decide.
+    const std::size_t recognised =
+        ParseJumpLine(edit.GetText().substr(start, length), request, FilesIn(directory));
     if (recognised == 0) {
         Alert(MB_ICONEXCLAMATION);
         return;

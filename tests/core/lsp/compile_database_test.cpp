@@ -28,6 +28,8 @@ public:
     }
     std::string ProjectValue(unsigned) const override { return {}; }
     bool DebugBuild() const override { return debug; }
+    int PresetSection() const override { return 4; }
+    std::string ProjectFolder() const override { return {}; }
     std::map<unsigned, std::string> values = {
         {kOptCompiler, "ccache gcc"},
         {kOptCompileArgs, "-c -Wall \"-DNAME=a b\""},

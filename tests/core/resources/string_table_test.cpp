@@ -248,6 +248,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kEmptyToolOption, "s,s"},
         {str::kProjectIniUnreadable, "s,s"},
         {str::kCommandRunning, "s"},
+        {str::kClangdProgress, "s"},
+        {str::kProblemsTitle, "s"},
+        {str::kReferencesTitle, "s"},
+        {str::kRenameConfirm, "d,s"},
+        {str::kRenameFileChanged, "s"},
+        {str::kProblemLine, "s,d,d,s,s"},
+        {str::kReferenceLine, "s,d,d,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

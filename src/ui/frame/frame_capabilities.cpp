@@ -3,6 +3,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include "ui/print/print_controller.h"
+#include "ui/project/build_controller.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace tn::ui {
 
 void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CPrintController>(*this));
+    AddController(std::make_unique<CBuildController>(*this, runner_));
 }
 
 } // namespace tn::ui

@@ -38,6 +38,7 @@ class CTnApp;
 class CTnChild;
 class CaptionFlasher;
 class CTnFindReplaceDialog;
+class CBuildController;
 class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
@@ -172,7 +173,6 @@ public:
     void SelectProject();
     void OpenProject(); // UM_PROJECTCHANGED
     void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
     void ShowCommandOutput();
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
@@ -239,6 +239,7 @@ private:
     void LaunchProjectProgram(bool debug);
     bool RefuseEmptyTool(const ProjectCommand& command);
     bool StartProjectCommand(const std::string& toolCommand);
+    CBuildController& Builds() const;
     void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);

@@ -246,6 +246,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kEmptyToolOption, "s,s"},
         {str::kProjectIniUnreadable, "s,s"},
         {str::kCommandRunning, "s"},
+        {str::kBuildLogTitle, "s"},
+        {str::kBuildLogFolder, "s"},
+        {str::kTaskFailedStatus, "s,d"},
+        {str::kBuildFolderIsFile, "s"},
+        {str::kNoCMakeLists, "s"},
+        {str::kToolNotInstalled, "s,s,s"},
+        {str::kNoCMakeProgram, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

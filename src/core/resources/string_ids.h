@@ -152,6 +152,18 @@ inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
 inline constexpr unsigned kCommandRunning = 9305;
+inline constexpr unsigned kBuildLogTitle = 9800;
+inline constexpr unsigned kBuildLogFolder = 9801;
+inline constexpr unsigned kTaskFailedStatus = 9802;
+inline constexpr unsigned kTaskStopped = 9803;
+inline constexpr unsigned kBuildFolderIsFile = 9804;
+inline constexpr unsigned kNoCMakeLists = 9805;
+inline constexpr unsigned kToolNotInstalled = 9806;
+inline constexpr unsigned kNoLinkObjects = 9807;
+inline constexpr unsigned kTargetNotSet = 9808;
+inline constexpr unsigned kNoCMakeProgram = 9809;
+inline constexpr unsigned kNoBuildMessages = 9810;
+inline constexpr unsigned kCommandStillRunning = 9811;
 
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;

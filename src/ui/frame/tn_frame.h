@@ -37,6 +37,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CBuildController;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
@@ -168,7 +169,6 @@ public:
     void SelectProject();
     void OpenProject(); // UM_PROJECTCHANGED
     void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
     void ShowCommandOutput();
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
@@ -228,6 +228,7 @@ private:
     void LaunchProjectProgram(bool debug);
     bool RefuseEmptyTool(const ProjectCommand& command);
     bool StartProjectCommand(const std::string& toolCommand);
+    CBuildController& Builds() const;
     void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);

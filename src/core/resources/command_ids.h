@@ -55,6 +55,7 @@ enum CommandId : unsigned {
     kCmdGotoLine = 3008,
     kCmdMatchBrace = 3009,
     kCmdGlobalSearch = 3010,
+    kCmdPrevMark = 3011,
 
     // Settings
     kCmdInsert = 4000,

@@ -55,6 +55,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGotoLine, "Search:GotoLine"},
     {kCmdMatchBrace, "Search:MatchBrace"},
     {kCmdGlobalSearch, "Search:Grep"},
+    {kCmdPrevMark, "Search:PrevMark"},
     // Settings
     {kCmdInsert, "Set:Insert"},
     {kCmdAlign, "Set:Align"},
@@ -253,6 +254,9 @@ constexpr AccelEntry kShipped[] = {
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
+    {kVC, Key(vk::F(3)), kCmdMark},
+    {kV, Key(vk::F(3)), kCmdGotoMark},
+    {kVS, Key(vk::F(3)), kCmdPrevMark},
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},

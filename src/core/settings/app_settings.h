@@ -148,7 +148,7 @@ private:
     void WriteProjectFile();
     void WriteRecentProjects();
     void WriteMainFile();
-    void OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
+    bool OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
     void SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId);
 
     std::vector<SettingsSaveFailure> saveFailures_;

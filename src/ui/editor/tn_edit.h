@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
+    // The component's marker that shows a bookmark in the selection strip.
+    static constexpr int kBookmarkMarker = 1;
 
     explicit CTnEdit(IEditWindow& owner, QWidget* parent = nullptr);
     ~CTnEdit() override;
@@ -63,6 +65,8 @@ public:
     std::size_t GetTextLength() const override;
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;
+    std::vector<std::size_t> GetMarkedLines() const override;
+    void SetLineMarked(std::size_t line, bool marked) override;
     bool GetModify() const override;
     void ClearModify() override;
     bool IsReadOnly() const override;

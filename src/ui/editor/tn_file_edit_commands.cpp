@@ -175,6 +175,11 @@ void CTnFileEdit::PasteFile() {
         tn::PasteFile(MakeContext(), name);
 }
 
+void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
+    for (std::size_t line : lines)
+        edit_->SetLineMarked(line, true);
+}
+
 void CTnFileEdit::GotoLine() {
     CGotoLineDialog dialog(this, GotoLineInitialValue(edit_->Extensions()), App().Ui().beeper);
     if (App().Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -203,7 +208,7 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
             EnableMenuItem(menu, kCmdReplace, false);
             EnableMenuItem(menu, kCmdReplaceNext, false);
         }
-        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
+        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, true);
         break;
     case 3:

@@ -56,6 +56,9 @@ enum CommandId : unsigned {
     kCmdMatchBrace = 3009,
     kCmdGlobalSearch = 3010,
     kCmdPrevMark = 3011,
+    kCmdFoldBlock = 3012,
+    kCmdFoldAll = 3013,
+    kCmdUnfoldAll = 3014,
 
     // Settings
     kCmdInsert = 4000,

@@ -182,6 +182,7 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;

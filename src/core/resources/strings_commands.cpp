@@ -58,6 +58,9 @@ const StringEntry kCommandStrings[] = {
     {3009, "Finds the bracket that matches the one at the caret"},
     {3010, "Searches files for a regular expression and lists the matches"},
     {3011, "Moves the caret to the previous bookmark"},
+    {3012, "Folds or unfolds the block or comment at the caret"},
+    {3013, "Folds every block and comment"},
+    {3014, "Unfolds every folded block and comment"},
     // Settings
     {4000, "Switches between insert and overtype mode"},
     {4001, "Starts new lines with the indentation of the line before"},

@@ -136,6 +136,8 @@ public:
     // C and C++ colouring and the line-number margin of file edit windows.
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    // Folding of C and C++ blocks and comments in a fold margin.
+    int folding = 1;
 
 private:
     void CreateStore();

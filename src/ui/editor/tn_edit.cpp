@@ -486,9 +486,6 @@ void CTnEdit::LineScroll(std::ptrdiff_t lines) {
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 
-void CTnEdit::ScrollCaret() {
-    SendScintilla(SCI_SCROLLCARET);
-}
 
 bool CTnEdit::IsScrollBarShown(ScrollBar bar) const {
     return SendScintilla(bar == ScrollBar::horizontal ? SCI_GETHSCROLLBAR : SCI_GETVSCROLLBAR) != 0;
@@ -571,7 +568,9 @@ int CTnEdit::MarginsWidth() const {
 }
 
 int CTnEdit::TextLeft() const {
-    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    // The fold margin lies between the line numbers and the text.
+    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 2UL)) +
+           static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
 int CTnEdit::LineHeight() const {

@@ -109,6 +109,13 @@ public:
     // byte as Latin-1.
     bool ShowsUtf8() const;
 
+    // Folding (tn_edit_folding.cpp), while the display options fold the text: the block at
+    // the caret opened or closed (false when the caret is in none), and every block.
+    bool FoldsText() const;
+    bool ToggleFoldAtCaret();
+    void FoldAll(bool fold);
+    bool IsLineShown(std::size_t line) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,6 +146,8 @@ private:
     void ApplyStyles();
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
+    void UpdateFoldMargin();
+    void KeepLastLineShown();
     void ClearCommandKeys();
     // Ctrl+click: a new caret at the point, the main one from now on.
     void AddCaretAt(QPointF position);

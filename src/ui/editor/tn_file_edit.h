@@ -121,6 +121,7 @@ private:
     void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
+    bool FoldCommand(unsigned id);
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();

@@ -74,7 +74,7 @@ EditContext CTnFileEdit::MakeContext() {
 }
 
 bool CTnFileEdit::OnCommand(unsigned id) {
-    if (DocumentCommand(id) || SettingsCommand(id))
+    if (DocumentCommand(id) || SettingsCommand(id) || FoldCommand(id))
         return true;
     if (id == kCmdPasteFile) {
         PasteFile();
@@ -118,6 +118,19 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
     default:
         return false;
     }
+}
+
+// Folding, while this window's text folds; otherwise the alert.
+bool CTnFileEdit::FoldCommand(unsigned id) {
+    if (id != kCmdFoldBlock && id != kCmdFoldAll && id != kCmdUnfoldAll)
+        return false;
+    if (!edit_->FoldsText() || (id == kCmdFoldBlock && !edit_->ToggleFoldAtCaret())) {
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    }
+    if (id != kCmdFoldBlock)
+        edit_->FoldAll(id == kCmdFoldAll);
+    return true;
 }
 
 bool CTnFileEdit::SettingsCommand(unsigned id) {
@@ -210,6 +223,8 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         }
         for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, true);
+        for (unsigned id : {kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
+            EnableMenuItem(menu, id, edit_->FoldsText());
         break;
     case 3:
         for (unsigned id : {kCmdAlign, kCmdIndent, kCmdReadOnly})

@@ -96,7 +96,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
     case 2:
         for (unsigned id :
              {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine,
-              kCmdMatchBrace})
+              kCmdMatchBrace, kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
             EnableMenuItem(menu, id, false);
         break;
     case 3:

@@ -33,7 +33,7 @@ constexpr MenuItem kNoDocProject[] = {
     kSeparator,
     {kCmdViewLog, "&View Results"},
     {kCmdNextError, "Next &Error\tF6"},
-    {kCmdPrevError, "Pre&vious Error\tShift+F6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
     {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
@@ -112,7 +112,7 @@ constexpr MenuItem kDocSearch[] = {
     {kCmdGotoLine, "Goto &Line...\tCtrl+G"},
     kSeparator,
     {kCmdMark, "Toggle Boo&kmark\tCtrl+F7"},
-    {kCmdGotoMark, "Next Bookmar&k\tF7"},
+    {kCmdGotoMark, "Next Book&mark\tF7"},
     {kCmdPrevMark, "Pre&vious Bookmark\tShift+F7"},
     kSeparator,
     {kCmdFoldBlock, "F&old or Unfold Block\tCtrl+K"},
@@ -122,20 +122,23 @@ constexpr MenuItem kDocSearch[] = {
     {kCmdMatchBrace, "Match &Brace\tF9"},
     kSeparator,
     {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
-    kSeparator,
+};
+
+// The code intelligence of the language server.
+constexpr MenuItem kDocCode[] = {
     {kCmdGotoDefinition, "Go to &Definition\tF3"},
     {kCmdGotoDeclaration, "Go to D&eclaration\tCtrl+F3"},
-    {kCmdNavigateBack, "Bac&k\tAlt+Left Arrow"},
-    {kCmdNavigateForward, "For&ward\tAlt+Right Arrow"},
-    {kCmdFindReferences, "List Referen&ces\tShift+F3"},
-    {kCmdSwitchHeaderSource, "Switch &Header/Source"},
+    {kCmdNavigateBack, "&Back\tAlt+Left Arrow"},
+    {kCmdNavigateForward, "&Forward\tAlt+Right Arrow"},
+    {kCmdFindReferences, "List &References\tShift+F3"},
+    {kCmdSwitchHeaderSource, "&Switch Header/Source"},
     {kCmdGotoSymbol, "Go to S&ymbol...\tCtrl+Shift+O"},
     kSeparator,
-    {kCmdCodeComplete, "Co&mplete\tCtrl+Space"},
-    {kCmdSignatureHelp, "Signat&ure Help\tCtrl+Shift+Space"},
+    {kCmdCodeComplete, "&Complete\tCtrl+Space"},
+    {kCmdSignatureHelp, "Si&gnature Help\tCtrl+Shift+Space"},
     {kCmdShowHover, "Show &Type\tCtrl+Shift+H"},
-    {kCmdRenameSymbol, "Rename &Symbol...\tCtrl+Shift+F3"},
-    {kCmdShowProblems, "Pr&oblems"},
+    {kCmdRenameSymbol, "Re&name Symbol...\tCtrl+Shift+F3"},
+    {kCmdShowProblems, "&Problems"},
 };
 
 constexpr MenuItem kDocSettings[] = {
@@ -160,7 +163,7 @@ constexpr MenuItem kDocProject[] = {
     kSeparator,
     {kCmdViewLog, "&View Results"},
     {kCmdNextError, "Next &Error\tF6"},
-    {kCmdPrevError, "Pre&vious Error\tShift+F6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
     {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
@@ -192,7 +195,7 @@ constexpr MenuItem kDocHelp[] = {
 constexpr MenuPopup kDocumentBar[] = {
     {"&File", kDocFile},         {"&Edit", kDocEdit},       {"&Search", kDocSearch},
     {"Se&ttings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
-    {"&Window", kDocWindow},     {"&Help", kDocHelp},
+    {"&Code", kDocCode},         {"&Window", kDocWindow},   {"&Help", kDocHelp},
 };
 
 // Menu 5: the context menu of a document; it shows no key texts.

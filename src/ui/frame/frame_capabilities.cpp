@@ -3,6 +3,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include "ui/print/print_controller.h"
+#include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace tn::ui {
 void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
+    AddController(std::make_unique<CProjectController>(*this));
 }
 
 } // namespace tn::ui

@@ -52,8 +52,6 @@ void CTnFrame::RegisterFrameCommands() {
     RegisterWindowCommands();
     RegisterHelpCommands();
     RegisterToolCommands();
-    RegisterProjectCommands();
-    RegisterExternalTools();
     router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
     router_.Add(kCmdSysMetrics, [this] { SystemMetrics(); });
 }
@@ -236,6 +234,16 @@ bool CTnFrame::SaveAll(unsigned promptId) {
 
 void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
+}
+
+void CTnFrame::RestoreSession() {
+    app_.settings.RestoreSession(*this, app_.Ui());
+}
+
+void CTnFrame::SaveSettings() {
+    CAppSettings& settings = app_.settings;
+    settings.SaveSettings(CurrentFrameState());
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
 }
 
 FrameState CTnFrame::CurrentFrameState() const {

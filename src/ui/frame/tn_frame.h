@@ -4,10 +4,6 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
-#include "core/project/app_launcher.h"
-#include "core/project/command_worker.h"
-#include "core/project/project_commands.h"
-#include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
@@ -92,6 +88,7 @@ public:
     bool SaveAll(unsigned promptId) override;
     void SaveSession() override;
     void SaveSettings() override;
+    void RestoreSession() override;
     QRect GetDocumentArea() const override;
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
@@ -154,22 +151,11 @@ public:
     void DestroyToolBar();
     void SetProjectButtons(bool present);
     void EnableProjectButtons();
+    bool RoutedEnabled(unsigned command) const;
     void EnableDocumentButtons(bool enable);
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
     void DocumentsGone() override;
-
-    // The Project menu and the Tools menu's programs (frame_project.cpp,
-    // frame_external_tools.cpp).
-    bool OnProjectCommand(unsigned id);
-    bool ExternalToolCommand(unsigned id);
-    void SelectProject();
-    void OpenProject(); // UM_PROJECTCHANGED
-    void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
-    void ShowCommandOutput();
-    CProjectRunner& Runner() { return runner_; }
-    CAppLauncher& RunLauncher() { return runLauncher_; }
 
     // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
     // recovery session and offers what a program that died left.
@@ -189,9 +175,7 @@ private:
     void RegisterFileCommands();
     void RegisterWindowCommands();
     void RegisterHelpCommands();
-    void RegisterToolCommands();    // frame_tools.cpp
-    void RegisterProjectCommands(); // frame_project.cpp
-    void RegisterExternalTools();   // frame_external_tools.cpp
+    void RegisterToolCommands(); // frame_tools.cpp
     void ContextHelp();
     void ToolCommand(unsigned id); // frame_tools.cpp
     void CompareFilesCommand();
@@ -219,13 +203,6 @@ private:
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;
-    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
-    void Compile();
-    void RunProjectTool(unsigned id);
-    void LaunchProjectProgram(bool debug);
-    bool RefuseEmptyTool(const ProjectCommand& command);
-    bool StartProjectCommand(const std::string& toolCommand);
-    void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);
     void ScheduleSessionWrite();
@@ -248,10 +225,6 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    CCommandWorker worker_; // goes after the runner, ending a command still running
-    CProjectRunner runner_{worker_};
-    CAppLauncher runLauncher_; // Run's last command line and show state
-    CProgramStarter programs_;
     int batchDepth_ = 0;
     bool sessionWritePending_ = false;
     CCommandRouter router_;

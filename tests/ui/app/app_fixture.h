@@ -8,6 +8,7 @@
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
 #include "ui_fakes.h"
 
@@ -47,6 +48,7 @@ protected:
     ui::CTnFrame& Frame() { return *app_->Frame(); }
     // The frame's capabilities.
     ui::CSearchController& Searching() { return Capability<ui::CSearchController>(); }
+    ui::CProjectController& Projects() { return Capability<ui::CProjectController>(); }
     template <class Controller> Controller& Capability() {
         Controller* controller = Frame().FindController<Controller>();
         EXPECT_NE(controller, nullptr);

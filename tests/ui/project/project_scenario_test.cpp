@@ -76,7 +76,7 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     ui::CTnChild* log = Frame().ActiveChild();
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle().toStdString(), "Project Command Error Log");
-    EXPECT_FALSE(Frame().Runner().HasOutput()); // shown, and so gone
+    EXPECT_FALSE(Projects().Runner().HasOutput()); // shown, and so gone
     EXPECT_EQ(fs::current_path(), project);     // where the compiler ran
     std::string shown(Active()->Edit().GetText());
     EXPECT_NE(shown.find(project + "/main.c:6:5: error:"), std::string::npos) << shown;
@@ -106,7 +106,7 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0].text.rfind("Save changes to", 0), 0u);
     EXPECT_TRUE(fs::exists(project + "/hello"));
-    EXPECT_TRUE(Frame().Runner().HasOutput()); // make's output waits for Show Output
+    EXPECT_TRUE(Projects().Runner().HasOutput()); // make's output waits for Show Output
 
     // Test starts the built program with its arguments.
     Command(kCmdTest);

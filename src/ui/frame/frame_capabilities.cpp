@@ -2,16 +2,21 @@
 // in this order, before the first window opens.
 #include "ui/frame/tn_frame.h"
 
+#include "ui/files/files_controller.h"
 #include "ui/print/print_controller.h"
 #include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/tools/tools_controller.h"
 
 #include <memory>
 
 namespace tn::ui {
 
 void CTnFrame::AddCapabilities() {
+    // The tools first: at the close-down the selector goes before the Find dialog.
+    AddController(std::make_unique<CToolsController>(*this));
     AddController(std::make_unique<CSearchController>(*this));
+    AddController(std::make_unique<CFilesController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
     AddController(std::make_unique<CProjectController>(*this));
 }

@@ -8,7 +8,6 @@
 #include "ui/document/tn_child.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
-#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -199,14 +198,14 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
     if (type == QEvent::Show && batchDepth_ > 0)
         ShowingInBatch(watched);
-    // The selector is the frame's own window: the frame's keys work there too. A disabled
-    // frame (a long operation runs) takes no keys, its accelerators included.
+    // A capability's tool window (the selector) is the frame's own: the frame's keys work
+    // there too. A disabled frame (a long operation runs) takes no keys, its accelerators
+    // included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
-    bool inSelector = window && ((windowSelector_ && window == windowSelector_) ||
-                                 std::any_of(controllers_.begin(), controllers_.end(),
-                                             [window](const auto& controller) {
-                                                 return controller->TakesFrameKeys(window);
-                                             }));
+    bool inSelector = window && std::any_of(controllers_.begin(), controllers_.end(),
+                                            [window](const auto& controller) {
+                                                return controller->TakesFrameKeys(window);
+                                            });
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
         (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -338,8 +337,9 @@ void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
         gained->OnSetFocus();
 }
 
-void CTnFrame::ManageFilesClosed() {
-    manageFilesDialog_.clear();
+void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    for (const auto& controller : controllers_)
+        controller->WindowListChanged(code, window);
 }
 
 void CTnFrame::ShowPosition(long long line, unsigned column) {
@@ -354,8 +354,6 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
     // back its painting spares the flicker the same way.
     if (hideDocuments && mdiArea_)
         mdiArea_->setUpdatesEnabled(false);
-    if (hideDocuments && windowSelector_)
-        windowSelector_->SetListRedraw(false);
     for (const auto& controller : controllers_)
         controller->BatchBegun(hideDocuments);
 }
@@ -382,8 +380,6 @@ void CTnFrame::EndBatch() {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();
     }
-    if (windowSelector_)
-        windowSelector_->SetListRedraw(true);
     for (const auto& controller : controllers_)
         controller->BatchEnded();
 }

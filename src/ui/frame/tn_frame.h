@@ -33,7 +33,6 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CWinSelector;
 struct GlobalSettingsChoice;
 
 class CTnFrame final : public QMainWindow,
@@ -70,12 +69,7 @@ public:
     void PostSelectMenuBar(unsigned bar) override;               // the same, posted
     void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
-    void ManageFilesClosed();                                    // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
-    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
-    void WindowSelectorDestroyed(CWinSelector* selector);
-    CWinSelector* WindowSelector() const;
-    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     CTnApp& App() const override { return app_; }
@@ -175,19 +169,10 @@ private:
     void RegisterFileCommands();
     void RegisterWindowCommands();
     void RegisterHelpCommands();
-    void RegisterToolCommands(); // frame_tools.cpp
     void ContextHelp();
-    void ToolCommand(unsigned id); // frame_tools.cpp
-    void CompareFilesCommand();
-    void ExtractStringsCommand();
-    std::string BrowseForFile();
-    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
-    void UseSelector();
-    void ManageFiles();
-    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -221,8 +206,6 @@ private:
     IDocumentFactory* factory_ = nullptr; // set before any window opens
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
-    QPointer<QWidget> manageFilesDialog_;
-    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
     int batchDepth_ = 0;

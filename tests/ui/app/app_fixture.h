@@ -7,9 +7,11 @@
 #include "support/temp_dir.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
+#include "ui/files/files_controller.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/tools/tools_controller.h"
 #include "ui_fakes.h"
 
 #include <gtest/gtest.h>

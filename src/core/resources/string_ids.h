@@ -152,6 +152,18 @@ inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
 inline constexpr unsigned kCommandRunning = 9305;
+inline constexpr unsigned kBuildLogTitle = 9800;
+inline constexpr unsigned kBuildLogFolder = 9801;
+inline constexpr unsigned kTaskFailedStatus = 9802;
+inline constexpr unsigned kTaskStopped = 9803;
+inline constexpr unsigned kBuildFolderIsFile = 9804;
+inline constexpr unsigned kNoCMakeLists = 9805;
+inline constexpr unsigned kToolNotInstalled = 9806;
+inline constexpr unsigned kNoLinkObjects = 9807;
+inline constexpr unsigned kTargetNotSet = 9808;
+inline constexpr unsigned kNoCMakeProgram = 9809;
+inline constexpr unsigned kNoBuildMessages = 9810;
+inline constexpr unsigned kCommandStillRunning = 9811;
 
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
@@ -187,6 +199,30 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // The workspace: view switches, recovery of unsaved documents, files changed on disk, the
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
+
+// Code intelligence.
+inline constexpr unsigned kClangdMissing = 9800;
+inline constexpr unsigned kClangdFailed = 9801;
+inline constexpr unsigned kClangdProgress = 9802;
+inline constexpr unsigned kLspInvalidUtf8 = 9803;
+inline constexpr unsigned kLspTooLarge = 9804;
+inline constexpr unsigned kLspNothingFound = 9805;
+inline constexpr unsigned kLspNotRunning = 9806;
+inline constexpr unsigned kProblemsTitle = 9807;
+inline constexpr unsigned kReferencesTitle = 9808;
+inline constexpr unsigned kGotoSymbolTitle = 9809;
+inline constexpr unsigned kGotoSymbolLabel = 9810;
+inline constexpr unsigned kRenameTitle = 9811;
+inline constexpr unsigned kRenameLabel = 9812;
+inline constexpr unsigned kRenameConfirm = 9813;
+inline constexpr unsigned kRenameFileChanged = 9814;
+inline constexpr unsigned kCodeIntelligenceBox = 9815;
+inline constexpr unsigned kClangdReady = 9816;
+inline constexpr unsigned kClangdRestarted = 9817;
+inline constexpr unsigned kClangdStarting = 9818;
+inline constexpr unsigned kProblemLine = 9819;
+inline constexpr unsigned kReferenceLine = 9820;
+inline constexpr unsigned kNoProblems = 9821;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
@@ -196,6 +232,8 @@ inline constexpr unsigned kRecoverChecked = 9614;
 inline constexpr unsigned kDiscardAll = 9615;
 inline constexpr unsigned kDecideLater = 9616;
 inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kRecoveryOff = 9618;
+inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;

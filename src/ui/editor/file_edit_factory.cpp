@@ -6,6 +6,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/files/wildcard.h"
+#include "core/project/program_search.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/memory_status.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <new>
 
@@ -196,8 +196,11 @@ int CProgramStarter::StartProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments.front().empty())
         return kNotFound;
     const QString program = QFile::decodeName(QByteArray::fromStdString(arguments.front()));
-    const QString found = program.contains('/') ? (QFileInfo::exists(program) ? program : QString())
-                                                : QStandardPaths::findExecutable(program);
+    // A bare name is looked up on the PATH only, never in the current folder.
+    const QString found =
+        program.contains('/') ? (QFileInfo::exists(program) ? program : QString())
+                              : QFile::decodeName(QByteArray::fromStdString(
+                                    FindProgramOnPath(arguments.front())));
     if (found.isEmpty())
         return kNotFound;
     const QFileInfo info(found);

@@ -121,6 +121,7 @@ private:
     void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
+    void KeepActiveAfterPrint();
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();
@@ -132,7 +133,7 @@ private:
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
-    FileFormat format_ = kFormatDos;
+    FileFormat format_ = kFormatUnix; // a new document has this platform's line ends
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
     FileStamp diskStamp_;

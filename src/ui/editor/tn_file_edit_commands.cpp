@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMimeData>
 
 #include <cstdlib>
@@ -114,10 +115,22 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
                     {*edit_, GetDocumentName(),
                      (flags & kWindowFileDocument) && !(flags & kWindowUntitled),
                      edit_->ShowsUtf8()});
+        KeepActiveAfterPrint();
         return true;
     default:
         return false;
     }
+}
+
+// The dialogs and the cancel box of a print disable the frame and take the focus; when they
+// are gone the printed window is active again and has the focus, so that the next Print
+// prints it again.
+void CTnFileEdit::KeepActiveAfterPrint() {
+    if (IsDestroyed())
+        return;
+    Frame().Window().activateWindow();
+    Frame().ActivateChild(*this);
+    edit_->setFocus();
 }
 
 bool CTnFileEdit::SettingsCommand(unsigned id) {

@@ -4,6 +4,7 @@
 
 #include "ui/files/files_controller.h"
 #include "ui/print/print_controller.h"
+#include "ui/project/build_controller.h"
 #include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
 #include "ui/tools/tools_controller.h"
@@ -18,7 +19,12 @@ void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CFilesController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
-    AddController(std::make_unique<CProjectController>(*this));
+    // The project's commands run in its build log, on the project's runner.
+    auto projects = std::make_unique<CProjectController>(*this);
+    auto builds = std::make_unique<CBuildController>(*this, projects->Runner());
+    projects->SetBuilds(*builds);
+    AddController(std::move(projects));
+    AddController(std::move(builds));
 }
 
 } // namespace tn::ui

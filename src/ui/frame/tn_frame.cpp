@@ -55,6 +55,10 @@ CTnFrame::~CTnFrame() {
     // The document windows go first, while the frame can still take their notifications.
     for (CTnChild* child : std::vector<CTnChild*>(children_))
         delete child;
+    // Then the capabilities, the last made first: a later one may use an earlier one's state
+    // (the build log runs on the project's runner).
+    while (!controllers_.empty())
+        controllers_.pop_back();
     app_.statusBar.Destroy();
     app_.toolBar.Destroy();
     menuBar()->clear();

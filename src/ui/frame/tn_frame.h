@@ -107,6 +107,8 @@ public:
     bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
+    // A window just made takes the next place of the arrangement in use.
+    void PlaceNewWindow(CTnChild& window) override;
 
     // IDocumentWindows, for the session.
     std::vector<DocumentWindowInfo> DocumentWindows() const override;
@@ -184,6 +186,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
     void CascadeWindows();
+    int CascadeStep(const CTnChild& window) const;
     void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;

@@ -1,7 +1,8 @@
-// The project commands that run: Compile, Link, Build and Build Target through the job host
-// on the worker thread, and Debug and Test through the launcher.
+// The project commands that run: Compile, Link, Build and Build Target in the project's build
+// log, and Debug and Test through the launcher.
 #include "ui/project/project_controller.h"
 
+#include "core/editor/command_words.h"
 #include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
 #include "core/project/console_programs.h"
@@ -11,11 +12,10 @@
 #include "core/resources/string_table.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
+#include "ui/project/build_controller.h"
 #include "ui/project/build_dialog.h"
 #include "ui/shell/frame_services.h"
 #include "ui/tools/run_dialog.h"
-
-#include <QPointer>
 
 #include <cstdlib>
 
@@ -34,6 +34,10 @@ void CProjectController::Compile() {
         frame_.Alert(MB_ICONSTOP);
         return;
     }
+    // A CMake project compiles the file as its build does; a file the build does not compile
+    // (a header) takes the preset's options.
+    if (IsCMakeSection(App().settings.compilerSection) && Builds().CompileCMake(file))
+        return;
     CAppProjectSettings source(App().settings);
     CompileCommand compile = BuildCompileCommand(source, file);
     if (!RefuseEmptyTool(compile.command))
@@ -57,16 +61,33 @@ void CProjectController::RunProjectTool(unsigned id) {
     if (id != kCmdLink && !frame_.SaveAll(str::kSaveBeforeContinuing))
         return;
     CAppProjectSettings source(App().settings);
+    const bool cmake = IsCMakeSection(App().settings.compilerSection);
     ProjectCommand command;
     if (id == kCmdLink) {
+        // Linking no objects would only give the linker the chance to delete the program.
+        if (source.CompilerValue(str::kOptLinkObjects).find_first_not_of(" \t") ==
+            std::string::npos) {
+            MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNoLinkObjects);
+            return;
+        }
         command = BuildLinkCommand(source);
     } else if (id == kCmdBuild) {
+        if (cmake) {
+            Builds().BuildCMake({});
+            return;
+        }
         command = BuildBuildCommand(source);
     } else {
-        CBuildDialog dialog(GetCurrentDir(), runner_.lastTarget, &frame_.Window());
+        CBuildDialog dialog(GetCurrentDir(), runner_.lastTarget,
+                            cmake ? Builds().CMakeTargetNames() : std::vector<std::string>{},
+                            &frame_.Window());
         if (App().Services().dialogs.Run(dialog) != QDialog::Accepted)
             return;
         runner_.lastTarget = dialog.Target();
+        if (cmake) {
+            Builds().BuildCMake(runner_.lastTarget);
+            return;
+        }
         command = BuildTargetCommand(source, runner_.lastTarget);
     }
     if (RefuseEmptyTool(command))
@@ -85,29 +106,15 @@ bool CProjectController::RefuseEmptyTool(const ProjectCommand& command) {
     return false;
 }
 
+// The tool runs in the current folder (the project's), its output in the project's build log.
 bool CProjectController::StartProjectCommand(const std::string& toolCommand) {
-    // Posted from the worker thread to the main window (UM_COMMANDDONE): a frame that has gone
-    // takes its posted calls, and this controller, with it.
-    QPointer<QWidget> window(&frame_.Window());
-    runner_.StartProjectCommand(
-        toolCommand, App().settings.programDir, [this, window](WorkerResult r) {
-            QMetaObject::invokeMethod(
-                window.data(), [this, r] { CommandFinished(r); }, Qt::QueuedConnection);
-        });
-    frame_.CommandStatesChanged();
-    if (!runner_.running) {
-        if (!runner_.responseFile.empty()) {
-            RemoveFile(App().Ui(), runner_.responseFile);
-            runner_.responseFile.clear();
-        }
-        App().Ui().beeper.Beep(kDefaultBeep);
-        return false;
+    const std::string folder = GetCurrentDir();
+    const bool started = Builds().Run({{SplitCommandLine(toolCommand), folder, folder}});
+    if (!started && !runner_.responseFile.empty()) {
+        RemoveFile(App().Ui(), runner_.responseFile);
+        runner_.responseFile.clear();
     }
-    App().StatusMessages().ShowStatusMessage(FormatBounded(kMessageBufferSize,
-                                                           LoadString(str::kCommandRunning).c_str(),
-                                                           toolCommand.c_str()),
-                                             0);
-    return true;
+    return started;
 }
 
 void CProjectController::LaunchProjectProgram(bool debug) {
@@ -115,7 +122,27 @@ void CProjectController::LaunchProjectProgram(bool debug) {
     ProjectCommand command = debug ? BuildDebugCommand(source) : BuildTestCommand(source);
     if (debug && !RefuseEmptyTool(command))
         return;
-    CAppLauncher launcher(command.text, kShowNormal);
+    if (IsCMakeSection(App().settings.compilerSection)) {
+        // A CMake project's tests are CTest's, in the build log; its program is CMake's.
+        if (!debug) {
+            Builds().TestCMake(); // refused with the alert while a command runs
+            return;
+        }
+        std::optional<std::string> line = Builds().CMakeDebugCommand();
+        if (!line)
+            return;
+        command.text = *line;
+    } else if (source.ProjectValue(str::kKeyTarget).empty()) {
+        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kTargetNotSet);
+        return;
+    }
+    // Only the project's own target is taken from the project folder; tools come from PATH.
+    CAppLauncher launcher(
+        command.text, kShowNormal,
+        debug ? CAppLauncher::ProgramFinder()
+              : [dir = App().settings.projectDir](std::string_view name) {
+                    return FindProjectProgram(name, dir);
+                });
     CConsoleStarter console(programs_, FindTerminal(std::getenv("TERMINAL"), FindProgramOnPath),
                             HostProgram(App().settings.programDir), FindProgramOnPath);
     CRunDialogRunner dialog(&frame_.Window(), App().Ui(), App().Services().dialogs);

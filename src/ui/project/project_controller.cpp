@@ -10,7 +10,7 @@
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
-#include "ui/editor/tn_log.h"
+#include "ui/project/build_controller.h"
 #include "ui/project/configure_project_dialog.h"
 #include "ui/project/select_project_dialog.h"
 #include "ui/shell/command_router.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kSelectProjectTopic = 39;
 constexpr int kConfigureProjectTopic = 40;
-constexpr int kResultSeconds = 5;
 
 } // namespace
 
@@ -58,7 +57,7 @@ void CProjectController::RegisterProjectCommands(CCommandRouter& router) {
         kCmdSelectProject, [this] { SelectProject(); }, idle);
     router.Add(
         kCmdViewLog, [this] { ShowCommandOutput(); },
-        [this] { return !runner_.running && runner_.HasOutput(); });
+        [this] { return !runner_.running && builds_ && builds_->Log(); });
     router.Add(kCmdConfigureProject, needingProject([this] { ConfigureProject(); }), ready);
     router.Add(kCmdCompile, needingProject([this] { Compile(); }), ready);
     for (unsigned id : {kCmdLink, kCmdBuild, kCmdBuildTarget})
@@ -156,38 +155,10 @@ void CProjectController::ConfigureProject() {
     App().Services().dialogs.Run(dialog);
 }
 
-// UM_COMMANDDONE.
-void CProjectController::CommandFinished(WorkerResult result) {
-    if (result.startError != 0)
-        MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kCreateProcessError,
-                         result.startError, runner_.hostCommand.c_str());
-    IStatusMessages& status = App().StatusMessages();
-    if (runner_.CommandFinished(result.result) == CommandOutcome::succeeded) {
-        App().Ui().beeper.Beep(kDefaultBeep);
-        status.ShowStatusMessage(LoadStatusString(str::kTaskSucceeded), kResultSeconds);
-    } else {
-        ShowCommandOutput();
-        frame_.Alert(MB_ICONSTOP);
-        status.ShowStatusMessage(LoadStatusString(str::kTaskFailed), kResultSeconds);
-    }
-    frame_.CommandStatesChanged();
-}
-
+// View Results: the build log to the top.
 void CProjectController::ShowCommandOutput() {
-    if (runner_.running || !runner_.HasOutput()) {
+    if (runner_.running || !Builds().ShowLog())
         frame_.Alert(MB_ICONEXCLAMATION);
-        return;
-    }
-    // Names the tools wrote relative to where they ran are found from there.
-    ChangeDir(runner_.workDir);
-    frame_.BeginBatch(true);
-    CTnChild* log = CTnLog::CreateOnFile(frame_, runner_.outputFile,
-                                         DefaultOpenOptions(App().settings.flags, false, false));
-    frame_.EndBatch();
-    if (!log)
-        return; // the output stays for another try
-    log->SetTitle(LoadString(str::kProjectErrorLog));
-    runner_.OutputShown();
 }
 
 } // namespace tn::ui

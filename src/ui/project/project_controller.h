@@ -1,6 +1,6 @@
 // CProjectController: the project capability: selecting and configuring the project, the
-// project commands run through the job host on the worker thread and their end, Debug and Test
-// through the launcher, and the Tools menu's programs (Run, the dialog editor, the image
+// project commands (run by the build log, CBuildController, on the runner kept here), Debug and
+// Test through the launcher, and the Tools menu's programs (Run, the dialog editor, the image
 // editor, the calculator).
 #pragma once
 
@@ -15,6 +15,7 @@
 
 namespace tn::ui {
 
+class CBuildController;
 class CTnApp;
 class IFrameServices;
 
@@ -28,10 +29,11 @@ public:
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
 
+    // The project's build log, which runs the commands and shows their output; set once,
+    // when the frame is made.
+    void SetBuilds(CBuildController& builds) { builds_ = &builds; }
     // UM_PROJECTCHANGED: the settings of the new project (or the global ones) take over.
     void OpenProject();
-    // UM_COMMANDDONE: a project command ended.
-    void CommandFinished(WorkerResult result);
 
 private:
     void RegisterProjectCommands(CCommandRouter& router);
@@ -52,12 +54,14 @@ private:
     void Run();
 
     CTnApp& App() const;
+    CBuildController& Builds() const { return *builds_; }
 
     IFrameServices& frame_;
     CCommandWorker worker_; // goes after the runner, ending a command still running
     CProjectRunner runner_{worker_};
     CAppLauncher runLauncher_; // Run's last command line and show state
     CProgramStarter programs_;
+    CBuildController* builds_ = nullptr;
 };
 
 } // namespace tn::ui

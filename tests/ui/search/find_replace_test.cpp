@@ -111,14 +111,20 @@ TEST_F(FindDialogTest, FindNextSelectsTheMatchAndTheSelectionBecomesThePattern) 
     EXPECT_TRUE(MenuItem(Frame(), kCmdReplaceNext)->isEnabled());
     ASSERT_NE(Dialog(), nullptr); // modeless: it stays
 
-    // Ctrl+F5 takes the selected "fooo" as the pattern: the "fo" between is passed over.
+    // Ctrl+F5 keeps fo+: the selection is the match it found, and the "fo" between is next.
     Command(kCmdFindNext);
-    EXPECT_EQ(Searching().Find().findText, "fooo");
-    EXPECT_EQ(Selection(), Sel(8, 12));
+    EXPECT_EQ(Searching().Find().findText, "fo+");
+    EXPECT_EQ(Selection(), Sel(5, 7));
     // Shift+F5 goes back to the first.
     Active()->Edit().setFocus();
     Key(Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(Selection(), Sel(0, 4));
+    EXPECT_EQ(Searching().Find().findText, "fo+");
+    // A selection made by the user is taken as the pattern: the "fo" between is passed over.
+    Select(1, 4);
+    Command(kCmdFindNext);
+    EXPECT_EQ(Searching().Find().findText, "ooo");
+    EXPECT_EQ(Selection(), Sel(9, 12));
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/project/build_controller.h"
 #include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/settings/settings_controller.h"
 #include "ui/tools/tools_controller.h"
 
 #include <memory>
@@ -18,7 +19,9 @@ void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CToolsController>(*this));
     AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CFilesController>(*this));
-    AddController(std::make_unique<CPrintController>(*this));
+    auto printing = std::make_unique<CPrintController>(*this);
+    AddController(std::make_unique<CSettingsController>(*this, *printing));
+    AddController(std::move(printing));
     // The project's commands run in its build log, on the project's runner.
     auto projects = std::make_unique<CProjectController>(*this);
     auto builds = std::make_unique<CBuildController>(*this, projects->Runner());

@@ -46,7 +46,6 @@ void CTnFrame::RegisterFrameCommands() {
     RegisterFileCommands();
     RegisterWindowCommands();
     RegisterHelpCommands();
-    router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
 }
 
 void CTnFrame::RegisterFileCommands() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
-#include "core/resources/key_bindings.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
 #include "ui/document/document_factory.h"
@@ -33,7 +32,6 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-struct GlobalSettingsChoice;
 
 class CTnFrame final : public QMainWindow,
                        public IDocumentWindows,
@@ -132,10 +130,6 @@ public:
     // A key press as the frame's filter sees it; true when it was an accelerator.
     bool TranslateAccelerator(QKeyEvent& event);
 
-    // The Global Settings dialog (4008) and the application of its result.
-    void GlobalSettings();
-    void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
-    void ApplyKeyBindings(CKeyBindings bindings);
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;

@@ -11,6 +11,7 @@
 #include "ui/frame/tn_frame.h"
 #include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/settings/settings_controller.h"
 #include "ui/tools/tools_controller.h"
 #include "ui_fakes.h"
 

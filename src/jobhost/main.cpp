@@ -2,8 +2,9 @@
 // shell) with its output and error streams both on the output file, so that the file holds
 // what it printed in the order printed, and exits with the tool's exit code. "jobhost --console
 // PROGRAM [ARGUMENT...]" runs a program on the terminal it was started in and waits for Enter
-// after it ends, so that the terminal window stays until the user has read it. A bare program
-// name is looked up on the PATH only, never in the current (project) folder.
+// after it ends, so that the terminal window stays until the user has read it. "jobhost --in
+// FOLDER OUTPUT TOOL..." runs the tool in FOLDER. A bare program name is looked up on the PATH
+// only, never in the current (project) folder.
 #include "core/project/program_search.h"
 
 #include <cerrno>
@@ -67,14 +68,17 @@ int Spawn(pid_t& pid, char** program, const posix_spawn_file_actions_t* actions)
     return posix_spawn(&pid, found.c_str(), actions, nullptr, program, environ);
 }
 
-// The tool with standard input from /dev/null and both output streams on `out`.
-int RunCaptured(const char* outputFile, char** tool) {
+int OpenOutput(const char* outputFile) {
     int out = open(outputFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0) {
+    if (out < 0)
         WriteAll(2, std::string("jobhost: cannot write '") + outputFile +
                         "': " + std::strerror(errno) + "\n");
-        return kCannotStart;
-    }
+    return out;
+}
+
+// The tool with standard input from /dev/null and both output streams on `out`, which it
+// closes.
+int RunCapturedOn(int out, char** tool) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -90,6 +94,26 @@ int RunCaptured(const char* outputFile, char** tool) {
         code = Wait(pid);
     close(out);
     return code;
+}
+
+int RunCaptured(const char* outputFile, char** tool) {
+    int out = OpenOutput(outputFile);
+    return out < 0 ? kCannotStart : RunCapturedOn(out, tool);
+}
+
+// The output file is opened before the folder changes, so that a relative name keeps its
+// meaning; a folder that cannot be entered is reported in the output.
+int RunCapturedIn(const char* folder, const char* outputFile, char** tool) {
+    int out = OpenOutput(outputFile);
+    if (out < 0)
+        return kCannotStart;
+    if (chdir(folder) != 0) {
+        WriteAll(out, std::string("jobhost: cannot enter '") + folder +
+                          "': " + std::strerror(errno) + "\n");
+        close(out);
+        return kCannotStart;
+    }
+    return RunCapturedOn(out, tool);
 }
 
 int RunOnConsole(char** program) {
@@ -116,9 +140,12 @@ int RunOnConsole(char** program) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--console") == 0)
         return RunOnConsole(argv + 2);
+    if (argc >= 5 && std::strcmp(argv[1], "--in") == 0)
+        return RunCapturedIn(argv[2], argv[3], argv + 4);
     if (argc >= 3)
         return RunCaptured(argv[1], argv + 2);
     WriteAll(2, "usage: jobhost OUTPUT-FILE TOOL [ARGUMENT...]\n"
+                "       jobhost --in FOLDER OUTPUT-FILE TOOL [ARGUMENT...]\n"
                 "       jobhost --console PROGRAM [ARGUMENT...]\n");
     return kUsage;
 }

@@ -36,8 +36,10 @@ CTnApp::~CTnApp() {
 IHelpService& CTnApp::Help() {
     if (services_.help)
         return *services_.help;
-    if (!helpViewer_)
+    if (!helpViewer_) {
         helpViewer_ = std::make_unique<CHelpViewer>(services_.messages);
+        helpViewer_->SetAnchor(frame_.get());
+    }
     return *helpViewer_;
 }
 

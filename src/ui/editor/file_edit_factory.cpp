@@ -122,7 +122,7 @@ bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path, u
     if (options & kOpenHexView) {
         if (hexViewOpener_)
             return hexViewOpener_(frame, path, options);
-        // Until the hexadecimal view exists, the file is shown read-only as text.
+        // Without a hexadecimal view to open, the file is shown read-only as text.
         options = (options & ~kOpenHexView) | kOpenReadOnly;
     }
     if (std::optional<bool> instead = OfferHexViewInstead(frame, path, options))

@@ -1,7 +1,6 @@
 // The frame's hooks into the file edit windows.
 #include "ui/editor/file_edit_windows.h"
 
-#include "core/platform/user_interface.h"
 #include "core/resources/string_ids.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
@@ -10,15 +9,28 @@
 
 namespace tn::ui {
 
-CFileEditFactory* FileEditFactoryOf(CTnFrame& frame) {
-    return dynamic_cast<CFileEditFactory*>(&frame.Documents());
+namespace {
+
+// A factory that belongs to the frame as a child object, and goes with it.
+class COwnFileEdits final : public QObject {
+public:
+    explicit COwnFileEdits(CTnFrame& frame) : QObject(&frame) {}
+    CFileEditFactory factory;
+};
+
+} // namespace
+
+CFileEditFactory& FileEditFactoryOf(CTnFrame& frame) {
+    if (auto* factory = dynamic_cast<CFileEditFactory*>(&frame.Documents()))
+        return *factory;
+    auto* own = frame.findChild<COwnFileEdits*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!own)
+        own = new COwnFileEdits(frame);
+    return own->factory;
 }
 
 void FileOpenCommand(CTnFrame& frame) {
-    if (CFileEditFactory* factory = FileEditFactoryOf(frame))
-        factory->OpenCommand(frame);
-    else
-        frame.Alert(MB_ICONEXCLAMATION);
+    FileEditFactoryOf(frame).OpenCommand(frame);
 }
 
 std::string ChooseExistingFile(QWidget* parent, CTnApp& app, CFileEditFactory& factory) {

@@ -284,6 +284,11 @@ void CTnFileEdit::PostCaretMoved() {
         Qt::QueuedConnection);
 }
 
+void CTnFileEdit::ShowStatus() {
+    CTnChild::ShowStatus();
+    ShowCaretPosition();
+}
+
 void CTnFileEdit::ShowCaretPosition() {
     if (IsDestroyed() || Frame().ActiveChild() != this)
         return;

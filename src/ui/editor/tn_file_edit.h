@@ -67,6 +67,8 @@ public:
     void UpdateScrollBars() override;
     void ApplyDisplayOptions() override;
     void CheckFileOnDisk() override;
+    // The panes and the caret's line and column.
+    void ShowStatus() override;
     // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
     // folder a few seconds after its last change; this writes a pending copy at once.
     bool FlushRecoveryCopy();

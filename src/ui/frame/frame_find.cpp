@@ -44,35 +44,41 @@ CTnFindReplaceDialog* CTnFrame::FindDialog() const {
     return findDialog_;
 }
 
+// Find and Replace are always offered; Find Next and Find Previous once there is a find text
+// or a selection within one line to take as one; Replace Next once there is a find text.
+void CTnFrame::RegisterSearchCommands() {
+    auto always = [] { return true; };
+    auto haveText = [this] { return !findState_.findText.empty(); };
+    auto textOrLine = [this] {
+        return !findState_.findText.empty() ||
+               (activeChild_ && activeChild_->GetSelectionKind() == 1);
+    };
+    router_.Add(
+        kCmdFind, [this] { FindOrReplace(true); }, always);
+    router_.Add(
+        kCmdReplace, [this] { FindOrReplace(false); }, always);
+    router_.Add(kCmdGlobalSearch, [this] { GlobalSearchCommand(); });
+    router_.Add(
+        kCmdFindNext, [this] { FindAgain(kCmdFindNext); }, textOrLine);
+    router_.Add(
+        kCmdFindPrev, [this] { FindAgain(kCmdFindPrev); }, textOrLine);
+    router_.Add(
+        kCmdReplaceNext, [this] { FindAgain(kCmdReplaceNext); }, haveText);
+}
+
 // Message boxes of the find operations belong to the dialog while it is open.
-bool CTnFrame::SearchCommand(unsigned id) {
-    switch (id) {
-    case kCmdFind:
-    case kCmdReplace:
-        FindOrReplace(id == kCmdFind);
-        return true;
-    case kCmdGlobalSearch:
-        GlobalSearchCommand();
-        return true;
-    case kCmdFindNext:
-    case kCmdFindPrev:
-    case kCmdReplaceNext: {
-        const bool replace = id == kCmdReplaceNext;
-        if (!activeChild_ || (replace && (activeChild_->flags & kWindowReadOnly))) {
-            Alert(MB_ICONEXCLAMATION);
-            return true;
-        }
-        ScopedMessageOwner owner(app_.Services().messages, findDialog_);
-        ChildFindWindow window(*activeChild_);
-        if (replace)
-            ReplaceNextCommand(window, findState_);
-        else
-            FindNextCommand(window, findState_, id == kCmdFindNext);
-        return true;
+void CTnFrame::FindAgain(unsigned id) {
+    const bool replace = id == kCmdReplaceNext;
+    if (!activeChild_ || (replace && (activeChild_->flags & kWindowReadOnly))) {
+        Alert(MB_ICONEXCLAMATION);
+        return;
     }
-    default:
-        return false;
-    }
+    ScopedMessageOwner owner(app_.Services().messages, findDialog_);
+    ChildFindWindow window(*activeChild_);
+    if (replace)
+        ReplaceNextCommand(window, findState_);
+    else
+        FindNextCommand(window, findState_, id == kCmdFindNext);
 }
 
 // While a dialog is open either command only brings it to the front; Replace is refused in a

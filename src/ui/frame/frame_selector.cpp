@@ -35,6 +35,8 @@ void CTnFrame::UseSelector() {
 }
 
 void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    for (const auto& controller : controllers_)
+        controller->WindowListChanged(code, window);
     if (!windowSelector_)
         return;
     windowSelector_->WindowList(code, window);

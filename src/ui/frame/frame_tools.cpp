@@ -58,23 +58,20 @@ unsigned LogOptions(const CTnApp& app) {
 
 } // namespace
 
-bool CTnFrame::ToolCommand(unsigned id) {
-    if (id != kCmdCompare && id != kCmdExtractStrings)
-        return false;
-    // Logs are file edit windows; without them the command cannot show anything.
-    if (!FileEditFactoryOf(*this)) {
-        Alert(MB_ICONEXCLAMATION);
-        return true;
-    }
+void CTnFrame::RegisterToolCommands() {
+    router_.Add(kCmdCompare, [this] { ToolCommand(kCmdCompare); });
+    router_.Add(kCmdExtractStrings, [this] { ToolCommand(kCmdExtractStrings); });
+}
+
+void CTnFrame::ToolCommand(unsigned id) {
     if (id == kCmdCompare)
         CompareFilesCommand();
     else
         ExtractStringsCommand();
-    return true;
 }
 
 std::string CTnFrame::BrowseForFile() {
-    return ChooseExistingFile(this, app_, *FileEditFactoryOf(*this));
+    return ChooseExistingFile(this, app_, FileEditFactoryOf(*this));
 }
 
 void CTnFrame::CompareFilesCommand() {

@@ -8,12 +8,12 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
+#include "ui/app/fixed_font_dialog.h"
 #include "ui/app/tn_app.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QFontMetrics>
 
 #include <cstdarg>
@@ -188,9 +188,7 @@ void CTnChild::UpdateScrollBars() {}
 void CTnChild::JumpTo(long long, long, bool) {}
 
 void CTnChild::ChooseFont() {
-    QFontDialog dialog(windowFont, this);
-    dialog.setOption(QFontDialog::MonospacedFonts);
-    dialog.setOption(QFontDialog::ScalableFonts, false);
+    CFixedFontDialog dialog(windowFont, this);
     if (frame_.App().Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     windowFont = dialog.selectedFont();
@@ -263,8 +261,12 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         frame_.SetActiveChild(nullptr);
     }
     if (!active && !activated) {
+        // No window is left to describe: its panes go blank behind the banner.
+        for (int pane : {app.positionPane, app.insertPane, app.indentPane, app.readOnlyPane,
+                         app.modifiedPane})
+            app.statusBar.Blank(pane);
         app.statusBar.ShowHelp(str::kBanner, 0);
-        frame_.CloseFindDialog();
+        frame_.DocumentsGone();
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(3);
     }
@@ -273,6 +275,9 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
         app.settings.mruDirty = 1;
         frame_.PostSelectMenuBar(4);
     }
+    // The panes describe the active window from its activation, before it has the focus.
+    if (active)
+        ShowStatus();
 }
 
 bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
@@ -281,10 +286,16 @@ bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
 
 void CTnChild::OnSetFocus() {
     SyncDirectory();
+    if (!frame_.App().statusBar.Exists())
+        return;
+    frame_.App().statusBar.ClearMessage();
+    ShowStatus();
+}
+
+void CTnChild::ShowStatus() {
     CTnApp& app = frame_.App();
     if (!app.statusBar.Exists())
         return;
-    app.statusBar.ClearMessage();
     app.statusBar.SetOn(app.insertPane, flags & kWindowOvertype);
     app.statusBar.SetIndex(app.indentPane, (flags & kWindowBlockIndent)      ? 2
                                            : (flags & kWindowMaintainIndent) ? 1

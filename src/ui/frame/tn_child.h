@@ -93,6 +93,8 @@ public:
     void OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated);
     // The focus came into the window.
     void OnSetFocus();
+    // Sets the status bar's panes from the window's state.
+    virtual void ShowStatus();
 
     CTnFrame& Frame() const { return frame_; }
     // The least size that still shows the title bar and a few lines of the window's font.

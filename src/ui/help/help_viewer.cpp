@@ -225,6 +225,14 @@ void CHelpViewer::ShowTopic(int topic, bool remember) {
 void CHelpViewer::ShowSearch(const std::string& key) {
     if (file_.empty())
         return;
+    // Only the search box is up: whatever was shown before (a topic, a manual page) goes,
+    // the topic into the history so that Back returns to it.
+    if (current_ >= 0)
+        history_.push_back(current_);
+    current_ = -1;
+    backButton_->setEnabled(!history_.empty());
+    setWindowTitle(QString::fromUtf8(LoadString(str::kProductName) + " Help"));
+    text_->clear();
     searchEdit_->setText(QString::fromStdString(key));
     UpdateMatches();
     searchPanel_->show();
@@ -268,6 +276,13 @@ void CHelpViewer::SetSearchKey(const QString& key) {
 
 void CHelpViewer::Present() {
     show();
+    // Placed once its size is final, that is once shown.
+    if (!placed_ && anchor_) {
+        placed_ = true;
+        QRect mine = frameGeometry();
+        mine.moveCenter(anchor_->frameGeometry().center());
+        move(mine.topLeft());
+    }
     raise();
     activateWindow();
 }

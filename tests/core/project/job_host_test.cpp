@@ -8,7 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <future>
+#include <string>
+#include <thread>
 
 namespace tn::test {
 namespace {
@@ -103,6 +108,44 @@ TEST_F(JobHostTest, AWorkerLeftRunningEndsItsJobWhenItGoes) {
                                  [&](WorkerResult r) { done.set_value(r); }));
     }
     EXPECT_NE(done.get_future().get().result, 0);
+}
+
+TEST_F(JobHostTest, TheHostRunsTheToolInTheFolderItIsGiven) {
+    std::filesystem::create_directories(dir.path() / "a b (c)");
+    EXPECT_EQ(RunAndWait({kJobHost, "--in", dir / "a b (c)", output, "pwd"}).result, 0);
+    EXPECT_EQ(ReadFileBytes(output), dir / "a b (c)" + "\n");
+    EXPECT_EQ(RunAndWait({kJobHost, "--in", dir / "missing", output, "pwd"}).result, 127);
+    EXPECT_NE(ReadFileBytes(output).find("cannot enter"), std::string::npos);
+}
+
+bool ProcessGone(int pid) {
+    // The sleeper's parent may need a moment to be reaped after the group ended.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(JobHostTest, StopEndsAMakeRecipeAndEverythingItStarted) {
+    dir.Write("Makefile", "all:\n\tsh -c 'echo $$$$ > sleeper.pid; exec sleep 100'\n");
+    CCommandWorker worker;
+    std::promise<WorkerResult> done;
+    ASSERT_TRUE(worker.Start({kJobHost, "--in", dir.path().string(), output, "make"},
+                             [&](WorkerResult r) { done.set_value(r); }));
+    // Stop once the recipe runs.
+    std::string pid;
+    for (int attempt = 0; attempt < 1000 && pid.empty(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pid = ReadFileBytes(dir / "sleeper.pid");
+    }
+    ASSERT_FALSE(pid.empty());
+    worker.Stop();
+    WorkerResult r = done.get_future().get();
+    worker.Finish();
+    EXPECT_NE(r.result, 0);
+    EXPECT_TRUE(ProcessGone(std::stoi(pid)));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::vector<AccelEntry> Changes(CKeyBindings& bindings) {
 TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
     CKeyBindings bindings;
     bindings.LoadFromTable(ShippedAccelerators());
-    ASSERT_EQ(bindings.Entries().size(), 43u);
+    ASSERT_EQ(bindings.Entries().size(), ShippedAccelerators().size());
     EXPECT_EQ(bindings.FindBinding(2002), (AccelEntry{1 | 8, 'Y', 2002})); // Redo
     EXPECT_EQ(bindings.FindBinding(2009), (AccelEntry{1 | 8, 'U', 2009}));
     EXPECT_FALSE(bindings.FindBinding(2008)); // Paste File ships without a key
@@ -36,7 +36,7 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
     EXPECT_TRUE(bindings.SetBinding(0, 0, 1004));
 
     const std::vector<AccelEntry>& entries = bindings.Entries();
-    EXPECT_EQ(entries.size(), 43u);
+    EXPECT_EQ(entries.size(), ShippedAccelerators().size()); // one added, one removed
     EXPECT_EQ(std::count(entries.begin(), entries.end(), AccelEntry{1 | 8, 'U', 2009}), 0);
     EXPECT_EQ(bindings.FindBinding(2009), (AccelEntry{1 | 8 | 16, 'K', 2009}));
     EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
@@ -53,19 +53,27 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
 }
 
 TEST(KeyBindings, AFullBlockRefusesANewCommandButNotAReplacement) {
+    constexpr unsigned full = CKeyBindings::kCapacity;
     std::vector<AccelEntry> table;
-    for (unsigned id = 1; id <= 80; ++id)
+    for (unsigned id = 1; id <= full + 2; ++id)
         table.push_back({1, 'A', static_cast<std::uint16_t>(id)});
     CKeyBindings bindings;
-    bindings.LoadFromTable(table); // only the block's 78 are copied
-    ASSERT_EQ(bindings.Entries().size(), CKeyBindings::kCapacity);
-    EXPECT_FALSE(bindings.FindBinding(79));
-    EXPECT_FALSE(bindings.SetBinding(1, 'B', 79));
+    bindings.LoadFromTable(table); // only as many as the block holds are copied
+    ASSERT_EQ(bindings.Entries().size(), full);
+    EXPECT_FALSE(bindings.FindBinding(full + 1));
+    EXPECT_FALSE(bindings.SetBinding(1, 'B', full + 1));
     EXPECT_EQ(bindings.ChangeCount(), 0u); // a failed change leaves no record
     EXPECT_TRUE(bindings.SetBinding(1, 'B', 5));
     EXPECT_TRUE(bindings.SetBinding(0, 0, 6));
-    EXPECT_TRUE(bindings.SetBinding(1, 'C', 79)); // the removal made room
+    EXPECT_TRUE(bindings.SetBinding(1, 'C', full + 1)); // the removal made room
     EXPECT_EQ(bindings.ChangeCount(), 3u);
+}
+
+TEST(KeyBindings, EveryBindableCommandCanHaveAKeyBesideTheShippedOnes) {
+    CKeyBindings bindings;
+    bindings.LoadFromTable(ShippedAccelerators());
+    for (const CommandEntry& command : CommandTable())
+        EXPECT_TRUE(bindings.SetBinding(1 | 16, 'Q', command.id)) << command.name;
 }
 
 TEST(KeyBindings, LoadingAgainKeepsTheRecordsAndDiscardingForgetsAll) {

@@ -47,7 +47,7 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeyCodes) {
 
 TEST(AcceleratorTable, FirstMatchWinsWithTheModifiersAsHeld) {
     ui::CAcceleratorTable table = ui::CAcceleratorTable::Shipped();
-    EXPECT_EQ(table.Entries().size(), 43u);
+    EXPECT_EQ(table.Entries().size(), ShippedAccelerators().size());
     EXPECT_EQ(table.Find({1 | 8, 'N'}), 1001u);
     EXPECT_EQ(table.Find({1 | 8, 'Y'}), 2002u);
     EXPECT_EQ(table.Find({1 | 4, 0x09}), 2011u);

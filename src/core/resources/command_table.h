@@ -68,8 +68,8 @@ const char* KeyName(unsigned key);
 std::optional<std::string> BindingText(unsigned key, unsigned flags);
 
 // A stored key binding "code, flags": a decimal key code (at most 0xFFFF), any blanks, tabs
-// and commas, then a decimal flags byte; what follows the flags is not read. False, with `key`
-// and `flags` unchanged, for a value of any other form.
+// and commas, then a decimal flags byte, 0 when the value ends before it; what follows the
+// flags is not read. False, with `key` and `flags` unchanged, for a value of any other form.
 bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t& flags);
 
 } // namespace tn

@@ -166,7 +166,7 @@ void CTnFrame::RunGlobalSearch(CGrepDialog& dialog) {
     ScopedMessageOwner owner(app_.Services().messages, &dialog);
     GrepResult result;
     try {
-        CYieldDialog box(*this, false);
+        CYieldDialog box(*this, false, app_.Ui());
         BlockedLog lines(box);
         FlushingYield yield(box, lines);
         GrepLogHost host(*this, box, lines);

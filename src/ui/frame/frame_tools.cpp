@@ -81,7 +81,7 @@ void CTnFrame::CompareFilesCommand() {
     if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     const std::string first = dialog.FirstFile(), second = dialog.SecondFile();
-    CYieldDialog box(*this, true);
+    CYieldDialog box(*this, true, app_.Ui());
     QPointer<CTnLog> log;
     CommandBatches batches(*this);
     auto openLog = [&]() -> ILogSink& {
@@ -134,7 +134,7 @@ void CTnFrame::ExtractStringsCommand() {
     batches.End();
     // The wait cursor, and the log repaints while it fills.
     batches.Begin(false);
-    CYieldDialog box(*this, true);
+    CYieldDialog box(*this, true, app_.Ui());
     box.Open(str::kExtractingStrings, fields.filterPattern.c_str());
     ExtractStrings(fields.binaryFiles, log->directory, pattern, *log, box, app_.Ui());
     box.Close();

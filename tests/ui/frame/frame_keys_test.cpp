@@ -106,7 +106,8 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
                           "File:Misspelt=65,9\n" // not a command
                           "Edit:Lower=300,1\n"   // not a key
                           "Edit:Cut=garbage\n"   // not a value
-                          "Edit:Copy=67\n";      // no flags
+                          "Edit:Copy=67\n"       // a key without flags: no binding text
+                          "Edit:Paste=0\n";      // no key, without the flags part
     ASSERT_TRUE(Start());
     ui::CMenuBar& bar4 = *Frame().MenuBarOf(4);
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tF2");
@@ -121,6 +122,9 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     EXPECT_FALSE(keys.Find({1 | 8, 'U'}));
     EXPECT_FALSE(keys.FindBinding(1004));
     EXPECT_EQ(keys.Find({1 | 8, 'L'}), 2010u);
+    EXPECT_EQ(keys.Find({1 | 8, 'C'}), 2004u);
+    EXPECT_FALSE(keys.FindBinding(2007));
+    EXPECT_EQ(bar4.FindItem(2007)->text(), "&Paste");
     // The section leaves the store but stays in the file.
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "Edit:Upper", value));

@@ -111,7 +111,7 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     ASSERT_TRUE(Start());
     ui::CMenuBar& bar4 = *Frame().MenuBarOf(4);
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tF2");
-    EXPECT_EQ(bar4.FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(bar4.FindItem(2009)->text(), "Upp&er Case\tCtrl+Alt+K");
     EXPECT_EQ(bar4.FindItem(1004)->text(), "&Save");
     EXPECT_EQ(bar4.FindItem(2010)->text(), "L&ower Case\tCtrl+L");
     EXPECT_EQ(bar4.FindItem(2003)->text(), "Cu&t\tCtrl+X");
@@ -144,7 +144,7 @@ TEST_F(KeyTest, ReloadingTheMenusStartsFromTheShippedTexts) {
     Frame().LoadMenusAndKeys(true);
     EXPECT_EQ(Frame().CurrentMenu(), 3u);
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tCtrl+N");
-    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2009)->text(), "Upp&er Case\tCtrl+Alt+K");
     EXPECT_EQ(PopupTitles().size(), 5u);
     Frame().MenuBarOf(3)->FindItem(1001)->trigger(); // the new menus carry out their commands
     Pump();

@@ -21,7 +21,7 @@ constexpr MenuItem kNoDocFile[] = {
 constexpr MenuItem kNoDocGlobal[] = {
     {kCmdGlobalSettings, "&Global Settings..."},
     kSeparator,
-    {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
+    {kCmdGlobalSearch, "Global &Search...\tCtrl+Shift+F5"},
 };
 
 constexpr MenuItem kNoDocProject[] = {
@@ -37,7 +37,7 @@ constexpr MenuItem kNoDocProject[] = {
     {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
-    {kCmdConfigureProject, "&Configure..."},
+    {kCmdConfigureProject, "Co&nfigure..."},
 };
 
 constexpr MenuItem kTools[] = {
@@ -91,12 +91,12 @@ constexpr MenuItem kDocEdit[] = {
     {kCmdPaste, "&Paste\tCtrl+V"},
     {kCmdPasteFile, "Paste &File..."},
     kSeparator,
-    {kCmdUpperCase, "&Upper Case\tCtrl+U"},
+    {kCmdUpperCase, "Upp&er Case\tCtrl+U"},
     {kCmdLowerCase, "L&ower Case\tCtrl+L"},
-    {kCmdTranspose, "Transpose\tCtrl+T"},
+    {kCmdTranspose, "Tr&anspose\tCtrl+T"},
     kSeparator,
     {kCmdShiftLeft, "Shift &Left\tShift+TAB"},
-    {kCmdShiftRight, "Shift &Right\tCtrl+TAB"},
+    {kCmdShiftRight, "Shift Ri&ght\tCtrl+TAB"},
     kSeparator,
     {kCmdAddNextOccurrence, "Add Next Occurre&nce\tCtrl+D"},
 };
@@ -167,7 +167,7 @@ constexpr MenuItem kDocProject[] = {
     {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
-    {kCmdConfigureProject, "&Configure..."},
+    {kCmdConfigureProject, "Co&nfigure..."},
 };
 
 constexpr MenuItem kDocWindow[] = {
@@ -194,7 +194,7 @@ constexpr MenuItem kDocHelp[] = {
 
 constexpr MenuPopup kDocumentBar[] = {
     {"&File", kDocFile},         {"&Edit", kDocEdit},       {"&Search", kDocSearch},
-    {"Se&ttings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
+    {"Sett&ings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
     {"&Code", kDocCode},         {"&Window", kDocWindow},   {"&Help", kDocHelp},
 };
 
@@ -207,12 +207,12 @@ constexpr MenuItem kEditPopup[] = {
     {kCmdCopy, "&Copy"},
     {kCmdPaste, "&Paste"},
     kSeparator,
-    {kCmdUpperCase, "&Upper Case"},
+    {kCmdUpperCase, "Upp&er Case"},
     {kCmdLowerCase, "L&ower Case"},
-    {kCmdTranspose, "Transpose"},
+    {kCmdTranspose, "Tr&anspose"},
     kSeparator,
     {kCmdShiftLeft, "Shift &Left"},
-    {kCmdShiftRight, "Shift &Right"},
+    {kCmdShiftRight, "Shift Ri&ght"},
 };
 
 constexpr MenuPopup kEditPopupMenu[] = {

@@ -250,6 +250,10 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
         CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
+    case kDocumentProjectPopup:
+        // Compile is the frame's to enable (a project, no command running): a text file is
+        // what it compiles.
+        break;
     case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
         break;

@@ -9,6 +9,7 @@
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
+#include "ui/app/session_windows.h"
 #include "ui/bars/clock_format.h"
 #include "ui/frame/tn_child.h"
 #include "ui/frame/tn_frame.h"
@@ -85,10 +86,12 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
         frame_->show();
     frame_->LoadMenusAndKeys(false);
     helpPath = settings.programDir + "tarnel.hlp";
+    // The recovery folder opens before the session's windows, which leave it the documents
+    // it brings back; its offer comes once the start is through.
+    if (!commandLine.printMode)
+        frame_->StartRecovery();
     OpenCommandLineFiles(commandLine);
     printMode_ = commandLine.printMode;
-    if (!printMode_)
-        frame_->StartRecovery();
     return !printMode_;
 }
 
@@ -109,7 +112,14 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
         if (settings.arrange != 2)
             frame_->Arrange(settings.arrange);
     } else {
-        settings.RestoreSession(*frame_, ui_);
+        std::set<std::string> recovered;
+        if (recovery.IsOpen())
+            for (const RecoverableDocument& document :
+                 FindRecoverable(recoveryRoot_, recovery.Folder()))
+                if (!document.record.untitled)
+                    recovered.insert(document.record.name);
+        SessionWindows windows(*frame_, std::move(recovered));
+        settings.RestoreSession(windows, ui_);
     }
 }
 

@@ -64,6 +64,13 @@ CTnChild* CFileEditFactory::NewDocument(CTnFrame& frame, unsigned options) {
     return window->Create() ? window : nullptr;
 }
 
+CTnChild* CFileEditFactory::NewDocumentFor(CTnFrame& frame, const std::string& path,
+                                           unsigned options) {
+    auto* window = new CTnFileEdit(frame, *this, GetFullPath(path), options);
+    window->CreateForMissingFile();
+    return window;
+}
+
 bool CFileEditFactory::OpenFile(CTnFrame& frame, const std::string& path,
                                 std::optional<unsigned> options) {
     try {

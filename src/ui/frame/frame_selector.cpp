@@ -35,6 +35,8 @@ void CTnFrame::UseSelector() {
 }
 
 void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    if (code == kWindowRetitled) // the session keeps the windows by name
+        ScheduleSessionWrite();
     if (!windowSelector_)
         return;
     windowSelector_->WindowList(code, window);

@@ -237,6 +237,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoveredCount, "d"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
+        {str::kOverwriteChangedFile, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
         {str::kTooLargeForEditWindow, "s,s,s"},
         {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},

@@ -43,6 +43,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSelFwdEnd, "Edit:SelFwdEnd"},
     {kCmdMoveFwdStart, "Edit:MoveFwdStart"},
     {kCmdSelFwdStart, "Edit:SelFwdStart"},
+    {kCmdAddNextOccurrence, "Edit:AddNext"},
     // Search
     {kCmdFind, "Search:Find"},
     {kCmdFindNext, "Search:FindNext"},
@@ -54,6 +55,19 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGotoLine, "Search:GotoLine"},
     {kCmdMatchBrace, "Search:MatchBrace"},
     {kCmdGlobalSearch, "Search:Grep"},
+    // Code intelligence
+    {kCmdCodeComplete, "Code:Complete"},
+    {kCmdSignatureHelp, "Code:Signature"},
+    {kCmdGotoDefinition, "Code:Definition"},
+    {kCmdGotoDeclaration, "Code:Declaration"},
+    {kCmdNavigateBack, "Code:Back"},
+    {kCmdNavigateForward, "Code:Forward"},
+    {kCmdFindReferences, "Code:References"},
+    {kCmdSwitchHeaderSource, "Code:SwitchHeader"},
+    {kCmdGotoSymbol, "Code:Symbol"},
+    {kCmdShowHover, "Code:Hover"},
+    {kCmdRenameSymbol, "Code:Rename"},
+    {kCmdShowProblems, "Code:Problems"},
     // Settings
     {kCmdInsert, "Set:Insert"},
     {kCmdAlign, "Set:Align"},
@@ -213,6 +227,7 @@ constexpr std::uint8_t kV = kAccelVirtualKey;
 constexpr std::uint8_t kVC = kAccelVirtualKey | kAccelControl;
 constexpr std::uint8_t kVS = kAccelVirtualKey | kAccelShift;
 constexpr std::uint8_t kVCS = kAccelVirtualKey | kAccelControl | kAccelShift;
+constexpr std::uint8_t kVA = kAccelVirtualKey | kAccelAlt;
 
 constexpr std::uint16_t Key(unsigned code) {
     return static_cast<std::uint16_t>(code);
@@ -246,6 +261,7 @@ constexpr AccelEntry kShipped[] = {
     {kVCS, 'E', kCmdSelFwdEnd},
     {kVC, 'F', kCmdMoveFwdStart},
     {kVCS, 'F', kCmdSelFwdStart},
+    {kVC, 'D', kCmdAddNextOccurrence},
     {kV, Key(vk::F(5)), kCmdFind},
     {kVC, Key(vk::F(5)), kCmdFindNext},
     {kVS, Key(vk::F(5)), kCmdFindPrev},
@@ -254,6 +270,15 @@ constexpr AccelEntry kShipped[] = {
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},
+    {kVC, Key(vk::kSpace), kCmdCodeComplete},
+    {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
+    {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVA, Key(vk::kLeft), kCmdNavigateBack},
+    {kVA, Key(vk::kRight), kCmdNavigateForward},
+    {kVS, Key(vk::F(3)), kCmdFindReferences},
+    {kVCS, 'O', kCmdGotoSymbol},
+    {kVCS, 'H', kCmdShowHover},
+    {kVCS, 'R', kCmdRenameSymbol},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},

@@ -94,6 +94,8 @@ constexpr MenuItem kDocEdit[] = {
     kSeparator,
     {kCmdShiftLeft, "Shift &Left\tShift+TAB"},
     {kCmdShiftRight, "Shift &Right\tCtrl+TAB"},
+    kSeparator,
+    {kCmdAddNextOccurrence, "Add Next Occurre&nce\tCtrl+D"},
 };
 
 constexpr MenuItem kDocSearch[] = {
@@ -109,6 +111,20 @@ constexpr MenuItem kDocSearch[] = {
     {kCmdMatchBrace, "Match &Brace\tF9"},
     kSeparator,
     {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
+    kSeparator,
+    {kCmdGotoDefinition, "Go to &Definition\tF3"},
+    {kCmdGotoDeclaration, "Go to D&eclaration"},
+    {kCmdNavigateBack, "Bac&k\tAlt+Left Arrow"},
+    {kCmdNavigateForward, "For&ward\tAlt+Right Arrow"},
+    {kCmdFindReferences, "List Referen&ces\tShift+F3"},
+    {kCmdSwitchHeaderSource, "Switch &Header/Source"},
+    {kCmdGotoSymbol, "Go to S&ymbol...\tCtrl+Shift+O"},
+    kSeparator,
+    {kCmdCodeComplete, "Co&mplete\tCtrl+Space"},
+    {kCmdSignatureHelp, "Signat&ure Help\tCtrl+Shift+Space"},
+    {kCmdShowHover, "Show &Type\tCtrl+Shift+H"},
+    {kCmdRenameSymbol, "Rename &Symbol...\tCtrl+Shift+R"},
+    {kCmdShowProblems, "Pr&oblems"},
 };
 
 constexpr MenuItem kDocSettings[] = {

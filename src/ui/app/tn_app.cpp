@@ -3,6 +3,7 @@
 
 #include "core/app/command_line.h"
 #include "core/app/program_location.h"
+#include "core/recovery/recovery_notices.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -11,7 +12,7 @@
 #include "ui/app/font_description.h"
 #include "ui/app/session_windows.h"
 #include "ui/bars/clock_format.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/help/help_viewer.h"
 #include "ui/print/print_settings.h"
@@ -56,10 +57,11 @@ void CTnApp::LoadScreenFont() {
 }
 
 bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
-    CTnCommandLine commandLine(JoinArguments(arguments), &ui_);
+    CTnCommandLine commandLine(arguments, &ui_);
     settings.programDir = ProgramDirFromPath(services_.programPath);
     settings.iniPath = LocateSettingsFile(commandLine.iniFile, services_.userSettingsFile);
-    settings.projectDir = commandLine.projectDir;
+    settings.projectDir =
+        StartupProjectDir(commandLine.projectDir, commandLine.noProjects, settings.iniPath);
     settings.LoadSettings(true);
     settings.ApplyStartOptions(commandLine.noProjects, commandLine.ArrangeOverride());
     LoadScreenFont();
@@ -113,11 +115,14 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
             frame_->Arrange(settings.arrange);
     } else {
         std::set<std::string> recovered;
-        if (recovery.IsOpen())
-            for (const RecoverableDocument& document :
-                 FindRecoverable(recoveryRoot_, recovery.Folder()))
+        if (recovery.IsOpen()) {
+            // Copies found unfit are set aside (and told) by this first look already.
+            RecoveryScan scan = FindRecoverable(recoveryRoot_, recovery.Folder());
+            ReportSetAsideRecords(ui_, scan.setAside);
+            for (const RecoverableDocument& document : scan.documents)
                 if (!document.record.untitled)
                     recovered.insert(document.record.name);
+        }
         SessionWindows windows(*frame_, std::move(recovered));
         settings.RestoreSession(windows, ui_);
     }

@@ -4,7 +4,7 @@
 
 #include "core/app/cascade_layout.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 
 #include <QMdiArea>
 

@@ -9,7 +9,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLocale>
 #include <QTest>
+#include <QTreeView>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +73,23 @@ TEST_F(FileDialog, EachUseShowsItsControls) {
         EXPECT_EQ(dialog.fileMode(), !c.open                          ? QFileDialog::AnyFile
                                      : (c.flags & kDialogMultiSelect) ? QFileDialog::ExistingFiles
                                                                       : QFileDialog::ExistingFile);
+    }
+}
+
+// The Size column of the detail view is wide enough for the sizes it shows.
+TEST_F(FileDialog, TheSizeColumnHoldsItsFigures) {
+    test::TempDir dir;
+    dir.Write("big.bin", std::string(1023 * 1024 + 1013, 'x'));
+    int index = 0;
+    for (bool open : {true, false}) {
+        CTnFileDialog dialog(nullptr, open, "", 0, "", index);
+        dialog.setDirectory(QString::fromStdString(dir.path().string()));
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* view = dialog.findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        const QString shown = QLocale::system().formattedDataSize(1023 * 1024 + 1013);
+        EXPECT_GT(view->header()->sectionSize(1), view->fontMetrics().horizontalAdvance(shown))
+            << shown.toStdString();
     }
 }
 

@@ -37,6 +37,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CBuildController;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
@@ -125,6 +126,7 @@ public:
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override;
     void ArrangeWindows(int arrange) override { Arrange(arrange); }
 
     // Menus and keys as they stand.
@@ -168,7 +170,6 @@ public:
     void SelectProject();
     void OpenProject(); // UM_PROJECTCHANGED
     void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
     void ShowCommandOutput();
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
@@ -228,6 +229,7 @@ private:
     void LaunchProjectProgram(bool debug);
     bool RefuseEmptyTool(const ProjectCommand& command);
     bool StartProjectCommand(const std::string& toolCommand);
+    CBuildController& Builds() const;
     void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);

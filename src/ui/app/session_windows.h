@@ -5,11 +5,15 @@
 #include "core/files/file_utils.h"
 #include "core/settings/document_windows.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tn::ui {
 
+// Every operation but OpenFile is the frame's own: one added to the interface must be passed
+// on here too.
 class SessionWindows final : public IDocumentWindows {
 public:
     // `recovered`: the full names of the documents whose copies recovery will offer.
@@ -30,6 +34,9 @@ public:
     void BeginBatch() override { windows_.BeginBatch(); }
     void EndBatch() override { windows_.EndBatch(); }
     bool HasActiveWindow() const override { return windows_.HasActiveWindow(); }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override {
+        windows_.MarkActiveLines(lines);
+    }
     void ArrangeWindows(int arrange) override { windows_.ArrangeWindows(arrange); }
 
 private:

@@ -76,8 +76,17 @@ TEST_F(FileDialog, EachUseShowsItsControls) {
     }
 }
 
-// The Size column of the detail view is wide enough for the sizes it shows.
+// The Size column of the detail view is wide enough for the sizes it shows, in a font larger
+// than the one the column's default width suits.
 TEST_F(FileDialog, TheSizeColumnHoldsItsFigures) {
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPointSize(18);
+    QApplication::setFont(large);
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{saved};
     test::TempDir dir;
     dir.Write("big.bin", std::string(1023 * 1024 + 1013, 'x'));
     int index = 0;

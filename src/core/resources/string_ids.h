@@ -238,6 +238,7 @@ inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 

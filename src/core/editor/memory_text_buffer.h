@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/editor/line_index.h"
+#include "core/editor/line_marks.h"
 #include "core/editor/text_buffer.h"
 
 #include <string>
@@ -15,6 +16,9 @@ public:
 
     void GetSel(TextPos& start, TextPos& end) const override;
     void SetSel(TextPos anchor, TextPos caret) override;
+    std::vector<SelectionRange> GetSelections() const override;
+    std::size_t GetMainSelection() const override { return main_; }
+    void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) override;
 
     std::size_t GetLineCount() const override { return lines_.Count(); }
     TextPos LineIndex(std::size_t line) const override;
@@ -26,6 +30,9 @@ public:
     std::size_t GetTextLength() const override { return text_.size(); }
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;
+
+    std::vector<std::size_t> GetMarkedLines() const override { return marks_.Lines(); }
+    void SetLineMarked(std::size_t line, bool marked) override;
 
     bool GetModify() const override { return undo_.size() != savePoint_; }
     void ClearModify() override { savePoint_ = undo_.size(); }
@@ -75,8 +82,13 @@ private:
 
     std::string text_;
     CLineIndex lines_;
+    CLineMarks marks_;
     TextPos anchor_ = 0;
     TextPos caret_ = 0;
+    // Every selection when there are several (the main one is anchor_ and caret_ too);
+    // empty when there is one.
+    std::vector<SelectionRange> several_;
+    std::size_t main_ = 0;
     std::vector<Step> undo_;
     std::vector<Step> redo_;
     // The undo depth at which the text was last clean; kUnreachable when no undo or redo

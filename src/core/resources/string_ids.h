@@ -28,7 +28,7 @@ inline constexpr unsigned kHelpSystemMenu = 156;
 inline constexpr unsigned kHelpWindowListItem = 157;
 inline constexpr unsigned kHelpRecentFile = 158;
 inline constexpr unsigned kSectionNames = 300; // "Settings|Session|Project|Key Bindings|"
-inline constexpr unsigned kPresetNames = 301;  // the five compiler preset sections
+inline constexpr unsigned kPresetNames = 301;  // the seven compiler preset sections
 inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
@@ -97,6 +97,8 @@ inline constexpr unsigned kKeyEnvironment = 303;
 inline constexpr unsigned kKeyTarget = 304;
 inline constexpr unsigned kKeyTestArgs = 305;
 inline constexpr unsigned kKeyDebugBuild = 306;
+inline constexpr unsigned kKeyBuildDir = 307;
+inline constexpr unsigned kKeyGenerator = 308;
 
 inline constexpr unsigned kOptCompiler = 310;
 inline constexpr unsigned kOptCompileArgs = 311;
@@ -129,9 +131,13 @@ inline constexpr unsigned kOptHelpEnv = 337;
 inline constexpr unsigned kFirstOption = kOptCompiler;
 inline constexpr unsigned kLastOption = kOptHelpEnv;
 
-// The built-in default of option `keyId` in preset section `section` (4 to 7; section 8 has
-// none). A default of one blank means the empty value.
+// The built-in default of option `keyId` in preset section `section` (4 to 7, and the CMake
+// presets 9 and 10 from 9900 on; section 8 has none). A default of one blank means the empty
+// value.
+inline constexpr unsigned kFirstCMakePresetDefault = 9900;
 constexpr unsigned PresetDefaultId(unsigned keyId, unsigned section) {
+    if (section >= 9)
+        return kFirstCMakePresetDefault + 28 * (section - 9) + (keyId - 310);
     return keyId + 28 * (section - 3);
 }
 
@@ -146,6 +152,18 @@ inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
 inline constexpr unsigned kCommandRunning = 9305;
+inline constexpr unsigned kBuildLogTitle = 9800;
+inline constexpr unsigned kBuildLogFolder = 9801;
+inline constexpr unsigned kTaskFailedStatus = 9802;
+inline constexpr unsigned kTaskStopped = 9803;
+inline constexpr unsigned kBuildFolderIsFile = 9804;
+inline constexpr unsigned kNoCMakeLists = 9805;
+inline constexpr unsigned kToolNotInstalled = 9806;
+inline constexpr unsigned kNoLinkObjects = 9807;
+inline constexpr unsigned kTargetNotSet = 9808;
+inline constexpr unsigned kNoCMakeProgram = 9809;
+inline constexpr unsigned kNoBuildMessages = 9810;
+inline constexpr unsigned kCommandStillRunning = 9811;
 
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
@@ -182,7 +200,32 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // The workspace: view switches, recovery of unsaved documents, files changed on disk, the
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
+
+// Code intelligence (9200 to 9299).
+inline constexpr unsigned kClangdMissing = 9200;
+inline constexpr unsigned kClangdFailed = 9201;
+inline constexpr unsigned kClangdProgress = 9202;
+inline constexpr unsigned kLspInvalidUtf8 = 9203;
+inline constexpr unsigned kLspTooLarge = 9204;
+inline constexpr unsigned kLspNothingFound = 9205;
+inline constexpr unsigned kLspNotRunning = 9206;
+inline constexpr unsigned kProblemsTitle = 9207;
+inline constexpr unsigned kReferencesTitle = 9208;
+inline constexpr unsigned kGotoSymbolTitle = 9209;
+inline constexpr unsigned kGotoSymbolLabel = 9210;
+inline constexpr unsigned kRenameTitle = 9211;
+inline constexpr unsigned kRenameLabel = 9212;
+inline constexpr unsigned kRenameConfirm = 9213;
+inline constexpr unsigned kRenameFileChanged = 9214;
+inline constexpr unsigned kCodeIntelligenceBox = 9215;
+inline constexpr unsigned kClangdReady = 9216;
+inline constexpr unsigned kClangdRestarted = 9217;
+inline constexpr unsigned kClangdStarting = 9218;
+inline constexpr unsigned kProblemLine = 9219;
+inline constexpr unsigned kReferenceLine = 9220;
+inline constexpr unsigned kNoProblems = 9221;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;

@@ -7,10 +7,12 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/project_detection.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -89,12 +91,19 @@ void CAppSettings::EnterProject() {
     store->RemoveSection(kSectionSession);
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
-    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
+    const CIniFile::LoadResult loaded = file.Load(projectIni);
+    if (loaded == CIniFile::LoadResult::unreadable)
         projectLoadFailure = ReadCause(projectIni);
+    // A folder selected for the first time starts with the preset its build files call for.
+    std::optional<std::string> guessed;
+    if (loaded == CIniFile::LoadResult::missing)
+        guessed = GuessProjectPreset(projectDir);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);
     store->SetString(kSectionProject, projectKey, projectDir);
+    if (guessed)
+        store->SetString(kSectionProject, SettingKey(str::kKeyEnvironment).name(), *guessed);
 }
 
 void CAppSettings::ReadSettingsKeys() {
@@ -117,6 +126,8 @@ void CAppSettings::ReadSettingsKeys() {
         syntaxColouring = value;
     if (store->GetInt(kSectionSettings, kKeyLineNumbers, value, 2) && (value == 0 || value == 1))
         lineNumbers = value;
+    if (store->GetInt(kSectionSettings, kKeyFolding, value, 2) && (value == 0 || value == 1))
+        folding = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -192,7 +203,8 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     // file never written by this version stays as it was.
     std::string stored;
     for (auto [key, value] :
-         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers}})
+         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers},
+          std::pair{kKeyFolding, folding}})
         if (!value || store->GetString(kSectionSettings, key, stored))
             store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }

@@ -41,7 +41,12 @@ void CTnEdit::Configure() {
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_BACK));
-    SendScintilla(SCI_SETMARGINMASKN, 0UL, 0L);
+    // Bookmarks show in the selection strip as a bar the strip's width.
+    SendScintilla(SCI_SETMARGINMASKN, 0UL, 1L << kBookmarkMarker);
+    SendScintilla(SCI_MARKERDEFINE, static_cast<unsigned long>(kBookmarkMarker),
+                  static_cast<long>(SC_MARK_FULLRECT));
+    SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(kBookmarkMarker),
+                  0x00C06000L /* blue, as 0xBBGGRR */);
     SendScintilla(SCI_SETMARGINSENSITIVEN, 0UL, 0L);
     SendScintilla(SCI_SETMARGINCURSORN, 0UL, static_cast<long>(SC_CURSORARROW));
     SendScintilla(SCI_SETMARGINWIDTHN, 0UL, static_cast<long>(kMarginWidth));
@@ -49,7 +54,12 @@ void CTnEdit::Configure() {
     // when there is something to the right.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
-    SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
+    // Ctrl+click adds a caret, Alt+drag selects a rectangle; typing and deleting act at every
+    // caret. The editor's own commands go through tn::ForEachSelection.
+    SendScintilla(SCI_SETMULTIPLESELECTION, 1UL);
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1UL);
+    SendScintilla(SCI_SETMULTIPASTE, static_cast<unsigned long>(SC_MULTIPASTE_EACH));
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
     ClearCommandKeys();
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -76,7 +86,7 @@ void CTnEdit::ConfigureDocument(int tabWidth) {
 // through the program's accelerators or is handled in keyPressEvent.
 void CTnEdit::ClearCommandKeys() {
     SendScintilla(SCI_CLEARALLCMDKEYS);
-    constexpr long kShift = SCMOD_SHIFT, kCtrl = SCMOD_CTRL;
+    constexpr long kShift = SCMOD_SHIFT, kCtrl = SCMOD_CTRL, kAlt = SCMOD_ALT;
     const struct {
         long key, modifiers;
         unsigned message;
@@ -114,6 +124,13 @@ void CTnEdit::ClearCommandKeys() {
         {SCK_RETURN, 0, SCI_NEWLINE},
         {SCK_RETURN, kShift, SCI_NEWLINE},
         {SCK_ESCAPE, 0, SCI_CANCEL},
+        // A rectangular selection grown from the keyboard.
+        {SCK_DOWN, kAlt | kShift, SCI_LINEDOWNRECTEXTEND},
+        {SCK_UP, kAlt | kShift, SCI_LINEUPRECTEXTEND},
+        {SCK_LEFT, kAlt | kShift, SCI_CHARLEFTRECTEXTEND},
+        {SCK_RIGHT, kAlt | kShift, SCI_CHARRIGHTRECTEXTEND},
+        {SCK_HOME, kAlt | kShift, SCI_HOMERECTEXTEND},
+        {SCK_END, kAlt | kShift, SCI_LINEENDRECTEXTEND},
     };
     for (const auto& k : keys)
         SendScintilla(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(k.key | (k.modifiers << 16)),
@@ -131,10 +148,68 @@ void CTnEdit::SetSel(TextPos anchor, TextPos caret) {
     const TextPos length = GetTextLength();
     anchor = std::min(anchor, length);
     caret = std::min(caret, length);
+    // One selection from now on; SCI_SETSELECTION leaves the view where it is.
+    if (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE) != 0)
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret),
+                      static_cast<long>(anchor));
     // Unlike SCI_SETSEL these leave the view where it is, as EM_SETSEL does.
     SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
     SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(anchor));
     SendScintilla(SCI_CHOOSECARETX);
+}
+
+namespace {
+
+// The order of selections in the text, with the main one followed through the sort.
+void SortByStart(std::vector<SelectionRange>& ranges, std::size_t& main) {
+    const SelectionRange mainRange = ranges[main];
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const SelectionRange& a, const SelectionRange& b) {
+                         return a.Start() < b.Start();
+                     });
+    main = static_cast<std::size_t>(std::find(ranges.begin(), ranges.end(), mainRange) -
+                                    ranges.begin());
+}
+
+} // namespace
+
+std::vector<SelectionRange> CTnEdit::GetSelections() const {
+    const long count = std::max(1L, SendScintilla(SCI_GETSELECTIONS));
+    std::vector<SelectionRange> ranges;
+    ranges.reserve(static_cast<std::size_t>(count));
+    for (long n = 0; n < count; ++n) {
+        const auto i = static_cast<unsigned long>(n);
+        ranges.push_back({static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
+                          static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))});
+    }
+    std::size_t main = static_cast<std::size_t>(SendScintilla(SCI_GETMAINSELECTION));
+    main = main < ranges.size() ? main : 0;
+    SortByStart(ranges, main);
+    return ranges;
+}
+
+std::size_t CTnEdit::GetMainSelection() const {
+    const std::vector<SelectionRange> ranges = GetSelections();
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    const auto i = static_cast<unsigned long>(main);
+    const SelectionRange mainRange{
+        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
+        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))};
+    const auto found = std::find(ranges.begin(), ranges.end(), mainRange);
+    return found == ranges.end() ? 0 : static_cast<std::size_t>(found - ranges.begin());
+}
+
+void CTnEdit::SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) {
+    if (ranges.empty())
+        return;
+    const TextPos length = GetTextLength();
+    auto at = [length](TextPos p) { return static_cast<unsigned long>(std::min(p, length)); };
+    SendScintilla(SCI_SETSELECTION, at(ranges[0].caret), static_cast<long>(at(ranges[0].anchor)));
+    for (std::size_t n = 1; n < ranges.size(); ++n)
+        SendScintilla(SCI_ADDSELECTION, at(ranges[n].caret),
+                      static_cast<long>(at(ranges[n].anchor)));
+    SendScintilla(SCI_SETMAINSELECTION,
+                  static_cast<unsigned long>(main < ranges.size() ? main : 0));
 }
 
 std::size_t CTnEdit::GetLineCount() const {
@@ -231,7 +306,9 @@ void CTnEdit::ReplaceSel(std::string_view text) {
             !text.empty() || SendScintilla(SCI_GETTARGETEND) != SendScintilla(SCI_GETTARGETSTART);
         // One undo step for the removal and the insertion.
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
-        SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+        const auto caret = static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND));
+        // While painting is held (a change at many places) the view follows once, after.
+        SendScintilla(redraw_ ? SCI_GOTOPOS : SCI_SETEMPTYSELECTION, caret);
         SendScintilla(SCI_ENDUNDOACTION);
         return changes;
     });
@@ -252,6 +329,7 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
     // A large text that is not coloured keeps no styles; the view has chosen its colouring.
     const bool coloured = ColoursText(wantedDisplay_, length);
     UsePlainDocument(length > kPlainDocumentBytes && !coloured);
@@ -302,6 +380,31 @@ void CTnEdit::UsePlainDocument(bool plain) {
     display_.colouring = wantedDisplay_.colouring && !plain;
     ConfigureDocument(tabWidth);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+}
+
+// --- bookmarks
+
+std::vector<std::size_t> CTnEdit::GetMarkedLines() const {
+    std::vector<std::size_t> lines;
+    long line = 0;
+    while ((line = SendScintilla(SCI_MARKERNEXT, static_cast<unsigned long>(line),
+                                 1L << kBookmarkMarker)) >= 0) {
+        lines.push_back(static_cast<std::size_t>(line));
+        ++line;
+    }
+    return lines;
+}
+
+void CTnEdit::SetLineMarked(std::size_t line, bool marked) {
+    if (line >= GetLineCount())
+        return;
+    const auto n = static_cast<unsigned long>(line);
+    const bool present =
+        (SendScintilla(SCI_MARKERGET, n) & (1L << kBookmarkMarker)) != 0;
+    if (marked && !present)
+        SendScintilla(SCI_MARKERADD, n, static_cast<long>(kBookmarkMarker));
+    else if (!marked && present)
+        SendScintilla(SCI_MARKERDELETE, n, static_cast<long>(kBookmarkMarker));
 }
 
 // --- state
@@ -383,9 +486,6 @@ void CTnEdit::LineScroll(std::ptrdiff_t lines) {
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 
-void CTnEdit::ScrollCaret() {
-    SendScintilla(SCI_SCROLLCARET);
-}
 
 bool CTnEdit::IsScrollBarShown(ScrollBar bar) const {
     return SendScintilla(bar == ScrollBar::horizontal ? SCI_GETHSCROLLBAR : SCI_GETVSCROLLBAR) != 0;
@@ -458,6 +558,9 @@ void CTnEdit::SetEditFont(const QFont& font) {
                   font.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLECLEARALL);
     ApplyStyles();
+    // The numbers take the new font: the margin is measured again.
+    numberDigits_ = 0;
+    UpdateNumberMargin();
 }
 
 int CTnEdit::MarginsWidth() const {
@@ -468,7 +571,9 @@ int CTnEdit::MarginsWidth() const {
 }
 
 int CTnEdit::TextLeft() const {
-    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    // The fold margin lies between the line numbers and the text.
+    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 2UL)) +
+           static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
 int CTnEdit::LineHeight() const {

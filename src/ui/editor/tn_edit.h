@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
+    // The component's marker that shows a bookmark in the selection strip.
+    static constexpr int kBookmarkMarker = 1;
 
     explicit CTnEdit(IEditWindow& owner, QWidget* parent = nullptr);
     ~CTnEdit() override;
@@ -51,6 +53,9 @@ public:
     // --- ITextBuffer
     void GetSel(TextPos& start, TextPos& end) const override;
     void SetSel(TextPos anchor, TextPos caret) override;
+    std::vector<SelectionRange> GetSelections() const override;
+    std::size_t GetMainSelection() const override;
+    void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) override;
     std::size_t GetLineCount() const override;
     TextPos LineIndex(std::size_t line) const override;
     std::size_t LineLength(TextPos offset) const override;
@@ -60,6 +65,8 @@ public:
     std::size_t GetTextLength() const override;
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;
+    std::vector<std::size_t> GetMarkedLines() const override;
+    void SetLineMarked(std::size_t line, bool marked) override;
     bool GetModify() const override;
     void ClearModify() override;
     bool IsReadOnly() const override;
@@ -102,10 +109,18 @@ public:
     // byte as Latin-1.
     bool ShowsUtf8() const;
 
+    // Folding (tn_edit_folding.cpp), while the display options fold the text: the block at
+    // the caret opened or closed (false when the caret is in none), and every block.
+    bool FoldsText() const;
+    bool ToggleFoldAtCaret();
+    void FoldAll(bool fold);
+    bool IsLineShown(std::size_t line) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -131,7 +146,11 @@ private:
     void ApplyStyles();
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
+    void UpdateFoldMargin();
+    void KeepLastLineShown();
     void ClearCommandKeys();
+    // Ctrl+click: a new caret at the point, the main one from now on.
+    void AddCaretAt(QPointF position);
 
     // Text input and the control-character keys the control itself handles.
     void TypeText(QKeyEvent* event);

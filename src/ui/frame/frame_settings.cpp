@@ -8,7 +8,8 @@
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
+#include "ui/print/print_controller.h"
 #include "ui/settings/global_settings_dialog.h"
 
 #include <QApplication>
@@ -28,10 +29,12 @@ void CTnFrame::GlobalSettings() {
                                  std::nullopt};
     current.syntaxColouring = settings.syntaxColouring;
     current.lineNumbers = settings.lineNumbers;
+    current.folding = settings.folding;
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
-    dialog.SetPrintChoosers(MakePrintChoosers());
+    if (CPrintController* printing = FindController<CPrintController>())
+        dialog.SetPrintChoosers(printing->MakePrintChoosers());
     dialog.SetKeyBindings(accelerators_.Entries(),
                           [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -48,9 +51,11 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     settings.tabSize = choice.tabSize;
     settings.shiftWidth = choice.shiftWidth;
     const bool displayChanged = settings.syntaxColouring != choice.syntaxColouring ||
-                                settings.lineNumbers != choice.lineNumbers;
+                                settings.lineNumbers != choice.lineNumbers ||
+                                settings.folding != choice.folding;
     settings.syntaxColouring = choice.syntaxColouring;
     settings.lineNumbers = choice.lineNumbers;
+    settings.folding = choice.folding;
     auto changed = [&](std::uint32_t bit) { return (oldFlags ^ newFlags) & bit; };
     auto refocus = [this] {
         if (activeChild_)

@@ -52,7 +52,8 @@ TEST(StringTable, SectionListsSplitIntoTheStoreSections) {
     EXPECT_EQ(Split(LoadString(300), '|'),
               (std::vector<std::string>{"Settings", "Session", "Project", "Key Bindings"}));
     EXPECT_EQ(Split(LoadString(301), '|'),
-              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other"}));
+              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other",
+                                        "CMake C", "CMake C++"}));
 }
 
 TEST(StringTable, FileErrorCausesInTheirOrder) {
@@ -248,6 +249,20 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kEmptyToolOption, "s,s"},
         {str::kProjectIniUnreadable, "s,s"},
         {str::kCommandRunning, "s"},
+        {str::kClangdProgress, "s"},
+        {str::kProblemsTitle, "s"},
+        {str::kReferencesTitle, "s"},
+        {str::kRenameConfirm, "d,s"},
+        {str::kRenameFileChanged, "s"},
+        {str::kProblemLine, "s,d,d,s,s"},
+        {str::kReferenceLine, "s,d,d,s"},
+        {str::kBuildLogTitle, "s"},
+        {str::kBuildLogFolder, "s"},
+        {str::kTaskFailedStatus, "s,d"},
+        {str::kBuildFolderIsFile, "s"},
+        {str::kNoCMakeLists, "s"},
+        {str::kToolNotInstalled, "s,s,s"},
+        {str::kNoCMakeProgram, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "core/resources/command_ids.h"
+#include "core/resources/command_table.h"
 #include "ui/settings/global_settings_dialog.h"
 #include "ui/settings/key_bindings_dialog.h"
 
@@ -86,7 +87,7 @@ TEST_F(KeyBindingsTest, TheControlsFollowTheCommandTheKeyAndTheBoxes) {
     Bind([&](Keys& keys) {
         EXPECT_EQ(keys.objectName(), "480");
         EXPECT_EQ(keys.windowTitle(), "Key Bindings");
-        EXPECT_EQ(keys.Commands()->count(), 79); // with Edit:Redo
+        EXPECT_EQ(keys.Commands()->count(), static_cast<int>(CommandTable().size()));
         EXPECT_EQ(keys.Keys()->count(), 105);
         EXPECT_EQ(keys.Commands()->item(2)->text(), "File:Manage"); // table order, not sorted
         EXPECT_EQ(keys.Keys()->itemText(0), "Unassigned");
@@ -164,37 +165,37 @@ TEST_F(KeyBindingsTest, CancelDropsWhatWasSetSinceTheDialogOpened) {
     // Cancel of Global Settings drops bindings accepted in it.
     Bind(
         [](Keys& keys) {
-            SetBinding(keys, "Help:About", "F7", {});
+            SetBinding(keys, "Help:About", "F10", {});
             keys.accept();
             return keys.result();
         },
         false);
-    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x76}));
+    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x79}));
     EXPECT_EQ(MenuText(3, kCmdAbout), "&About Tarnel...");
 
     // Accepted once, then changed and cancelled: the first stays, shown on reopening, and the
     // cancelled change is gone.
     std::string shownOnReopening;
     BindTwice({[](Keys& keys) {
-                   SetBinding(keys, "Help:About", "F7", {});
+                   SetBinding(keys, "Help:About", "F10", {});
                    keys.accept();
                    return keys.result();
                },
                [&](Keys& keys) {
                    SelectCommand(keys, "Help:About");
                    shownOnReopening = keys.Keys()->currentText().toStdString();
-                   SetBinding(keys, "File:Open", "F6", {});
+                   SetBinding(keys, "File:Open", "Q", {Keys::kControl});
                    return int{QDialog::Rejected};
                }},
               true);
-    EXPECT_EQ(shownOnReopening, "F7");
-    EXPECT_EQ(Frame().Accelerators().Find({1, 0x76}), unsigned{kCmdAbout});
-    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x75}));
+    EXPECT_EQ(shownOnReopening, "F10");
+    EXPECT_EQ(Frame().Accelerators().Find({1, 0x79}), unsigned{kCmdAbout});
+    EXPECT_FALSE(Frame().Accelerators().Find({9, 'Q'}));
     EXPECT_EQ(MenuText(3, kCmdOpen), "&Open...\tCtrl+O");
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "File:Open", value));
     ASSERT_TRUE(App().settings.GetSetting(kSectionKeyBindings, "Help:About", value));
-    EXPECT_EQ(value, "118,1");
+    EXPECT_EQ(value, "121,1");
 }
 
 } // namespace

@@ -190,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;

@@ -211,6 +211,8 @@ inline constexpr unsigned kClangdStarting = 9818;
 inline constexpr unsigned kProblemLine = 9819;
 inline constexpr unsigned kReferenceLine = 9820;
 inline constexpr unsigned kNoProblems = 9821;
+// The severities of diagnostics, error to hint, in order.
+inline constexpr unsigned kSeverityError = 9822;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;

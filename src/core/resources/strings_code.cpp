@@ -42,6 +42,10 @@ const StringEntry kCodeStrings[] = {
     {9819, "%s(%d,%d): %s: %s"},
     {9820, "%s(%d,%d): %s"},
     {9821, "No problems"},
+    {9822, "error"},
+    {9823, "warning"},
+    {9824, "information"},
+    {9825, "hint"},
 };
 
 } // namespace

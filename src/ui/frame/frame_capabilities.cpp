@@ -2,6 +2,7 @@
 // in this order, before the first window opens.
 #include "ui/frame/tn_frame.h"
 
+#include "ui/lsp/lsp_controller.h"
 #include "ui/print/print_controller.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ namespace tn::ui {
 
 void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CPrintController>(*this));
+    AddController(std::make_unique<CLspController>(*this));
 }
 
 } // namespace tn::ui

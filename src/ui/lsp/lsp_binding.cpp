@@ -109,6 +109,7 @@ void CLspBinding::OnModified(int position, int type, const char* text, int lengt
 
 void CLspBinding::ShowDiagnostics(std::vector<Diagnostic> diagnostics) {
     diagnostics_ = std::move(diagnostics);
+    ++publications_;
     Paint();
     caretMessage_.clear();
     OnCaretMoved();

@@ -37,6 +37,8 @@ public:
     // caret or the mouse is on one.
     void ShowDiagnostics(std::vector<Diagnostic> diagnostics);
     const std::vector<Diagnostic>& Diagnostics() const { return diagnostics_; }
+    // How many times diagnostics came for the document (the first means it was parsed).
+    int Publications() const { return publications_; }
     // The message of the diagnostic covering `offset`, the most severe first; empty when none.
     std::string DiagnosticAt(std::size_t offset) const;
 
@@ -88,6 +90,7 @@ private:
     std::vector<CompletionItem> shown_;
     std::size_t completionStart_ = 0; // where the word being completed starts
     bool completing_ = false;
+    int publications_ = 0;
     bool inserting_ = false;
 };
 

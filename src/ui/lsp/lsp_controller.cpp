@@ -209,6 +209,7 @@ void CLspController::OnDiagnostics(const std::string& path, const std::vector<Di
 
 void CLspController::OnProgress(const ProgressReport& report) {
     if (report.kind == ProgressReport::Kind::end) {
+        ++finishedWork_;
         Status(LoadStatusString(str::kClangdReady), 5);
         return;
     }

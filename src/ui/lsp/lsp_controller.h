@@ -44,6 +44,8 @@ public:
     LspServerCommand ServerCommand() const;
     // Whether the Global Settings switch lets the client run.
     bool Enabled() const;
+    // How many of the server's work reports (indexing) have ended.
+    int FinishedWork() const { return finishedWork_; }
 
     // The commands (public for the tests).
     void GotoDefinition(bool declaration);
@@ -92,6 +94,7 @@ private:
     std::vector<Place> back_;
     std::vector<Place> forward_;
     bool toldMissing_ = false;
+    int finishedWork_ = 0;
     bool started_ = false;
 };
 

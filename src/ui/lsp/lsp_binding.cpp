@@ -18,7 +18,7 @@ namespace {
 
 // Indicators and markers of their own, clear of the lexer's and the folding margin's.
 constexpr int kFirstIndicator = 20; // + severity - 1
-constexpr int kFirstMarker = 20;
+constexpr int kFirstMarker = 16; // the build messages use 20 and 21
 constexpr int kSeverities = 3; // errors, warnings, and the rest as information
 constexpr int kDwellMs = 600;
 

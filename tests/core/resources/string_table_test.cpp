@@ -236,6 +236,8 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoveryItem, "s,lu"},
         {str::kRecoveryUntitledItem, "s,lu"},
         {str::kRecoveredCount, "d"},
+        {str::kRecoveryOff, "s,s"},
+        {str::kRecoverySetAside, "s"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
@@ -253,6 +255,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRenameFileChanged, "s"},
         {str::kProblemLine, "s,d,d,s,s"},
         {str::kReferenceLine, "s,d,d,s"},
+        {str::kBuildLogTitle, "s"},
+        {str::kBuildLogFolder, "s"},
+        {str::kTaskFailedStatus, "s,d"},
+        {str::kBuildFolderIsFile, "s"},
+        {str::kNoCMakeLists, "s"},
+        {str::kToolNotInstalled, "s,s,s"},
+        {str::kNoCMakeProgram, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

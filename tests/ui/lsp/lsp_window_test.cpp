@@ -96,7 +96,7 @@ TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     for (std::size_t offset = at - 3; offset <= at + 2; ++offset)
         squiggled = squiggled || Sci(QsciScintillaBase::SCI_INDICATORVALUEAT, 20, static_cast<long>(offset)) != 0;
     EXPECT_TRUE(squiggled);
-    EXPECT_NE(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 20), 0);
+    EXPECT_NE(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
     // The message shows in the status bar while the caret is on it.
     const std::size_t start = Controller().Client().Document(main_)->OffsetOf(error.range.start);
     Active()->Edit().Extensions().SetSelection(static_cast<TextPos>(start), static_cast<TextPos>(start));
@@ -106,7 +106,7 @@ TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     QTest::keyClick(&Active()->Edit(), Qt::Key_Backspace);
     QTest::keyClick(&Active()->Edit(), Qt::Key_Backspace);
     ASSERT_TRUE(Until([&] { return Binding()->Diagnostics().empty(); }));
-    EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 20), 0);
+    EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
 }
 
 TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
@@ -198,6 +198,8 @@ TEST_F(LspWindowTest, AMissingProgramIsToldOnceAndEditingGoesOn) {
     StartWith("[Settings]\r\nClangdProgram=" + root_ + "/no-such-clangd\r\n");
     ASSERT_TRUE(Until([&] { return Controller().Client().State() == LspState::missing; }));
     ASSERT_TRUE(Frame().OpenFile(other_, std::nullopt));
+    Pump();
+    ASSERT_TRUE(Active());
     int told = 0;
     for (const ShownMessage& shown : messages.shown)
         told += shown.text.find("apt-get install clangd") != std::string::npos;

@@ -184,13 +184,13 @@ TEST_F(KeyBindingsTest, CancelDropsWhatWasSetSinceTheDialogOpened) {
                [&](Keys& keys) {
                    SelectCommand(keys, "Help:About");
                    shownOnReopening = keys.Keys()->currentText().toStdString();
-                   SetBinding(keys, "File:Open", "F6", {});
+                   SetBinding(keys, "File:Open", "F10", {});
                    return int{QDialog::Rejected};
                }},
               true);
     EXPECT_EQ(shownOnReopening, "F7");
     EXPECT_EQ(Frame().Accelerators().Find({1, 0x76}), unsigned{kCmdAbout});
-    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x75}));
+    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x79}));
     EXPECT_EQ(MenuText(3, kCmdOpen), "&Open...\tCtrl+O");
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "File:Open", value));

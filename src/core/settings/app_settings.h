@@ -136,6 +136,8 @@ public:
     // C and C++ colouring and the line-number margin of file edit windows.
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    // Code intelligence through the language server (the program is named by ClangdProgram).
+    int codeIntelligence = 1;
 
 private:
     void CreateStore();

@@ -9,6 +9,7 @@
 #include "ui/app/font_description.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
+#include "ui/lsp/lsp_controller.h"
 #include "ui/print/print_controller.h"
 #include "ui/settings/global_settings_dialog.h"
 
@@ -29,6 +30,7 @@ void CTnFrame::GlobalSettings() {
                                  std::nullopt};
     current.syntaxColouring = settings.syntaxColouring;
     current.lineNumbers = settings.lineNumbers;
+    current.codeIntelligence = settings.codeIntelligence;
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
@@ -53,6 +55,10 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
                                 settings.lineNumbers != choice.lineNumbers;
     settings.syntaxColouring = choice.syntaxColouring;
     settings.lineNumbers = choice.lineNumbers;
+    const bool codeChanged = settings.codeIntelligence != choice.codeIntelligence;
+    settings.codeIntelligence = choice.codeIntelligence;
+    if (CLspController* code = FindController<CLspController>(); code && codeChanged)
+        code->SettingsChanged();
     auto changed = [&](std::uint32_t bit) { return (oldFlags ^ newFlags) & bit; };
     auto refocus = [this] {
         if (activeChild_)

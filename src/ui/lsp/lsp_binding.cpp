@@ -63,6 +63,12 @@ CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessage
 }
 
 CLspBinding::~CLspBinding() {
+    // Let go while the window stays (the client switched off): its marks go too.
+    if (window_) {
+        diagnostics_.clear();
+        Paint();
+        Edit().removeEventFilter(this);
+    }
     client_.CloseDocument(path_);
 }
 

@@ -30,6 +30,8 @@ public:
 
     const std::string& Path() const { return path_; }
     CTnFileEdit* Window() const { return window_; }
+    // The window is being destroyed: nothing of it may be touched any more.
+    void WindowGoing() { window_ = nullptr; }
     // The window was saved under another name: the server is told of it as a new document.
     void Rename(std::string path);
 

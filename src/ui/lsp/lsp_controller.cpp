@@ -31,8 +31,10 @@ CLspController::CLspController(IFrameServices& frame)
 
 CLspController::~CLspController() {
     // The windows may outlive the controller by a moment; their bindings go first.
-    for (auto& [window, binding] : bindings_)
+    for (auto& [window, binding] : bindings_) {
+        binding->WindowGoing();
         delete binding;
+    }
     bindings_.clear();
 }
 
@@ -63,9 +65,21 @@ void CLspController::RegisterCommands(CCommandRouter& router) {
 
 bool CLspController::Enabled() const {
     CTnApp& app = frame_.App();
-    std::string value;
-    return app.Services().languageServer &&
-           (!app.settings.GetSetting(kSectionSettings, kKeyCodeIntelligence, value) || value != "0");
+    return app.Services().languageServer && app.settings.codeIntelligence != 0;
+}
+
+void CLspController::SettingsChanged() {
+    if (Enabled()) {
+        for (CTnChild* child : frame_.Children())
+            if (!bindings_.count(child))
+                Bind(child);
+        return;
+    }
+    while (!bindings_.empty())
+        Unbind(bindings_.begin()->first, false);
+    diagnostics_.clear();
+    started_ = false;
+    client_.Stop();
 }
 
 LspServerCommand CLspController::ServerCommand() const {
@@ -103,7 +117,7 @@ void CLspController::EnsureRunning() {
 
 void CLspController::WindowListChanged(int code, CTnChild* window) {
     if (code == kWindowDestroyed) {
-        Unbind(window);
+        Unbind(window, true);
         return;
     }
     if (code == kWindowCreated || code == kWindowActivated) {
@@ -137,12 +151,14 @@ void CLspController::Bind(CTnChild* window) {
         binding->ShowDiagnostics(known->second);
 }
 
-void CLspController::Unbind(CTnChild* window) {
+void CLspController::Unbind(const CTnChild* window, bool windowGoing) {
     const auto found = bindings_.find(window);
     if (found == bindings_.end())
         return;
     CLspBinding* binding = found->second;
     bindings_.erase(found);
+    if (windowGoing)
+        binding->WindowGoing();
     delete binding;
 }
 

@@ -21,9 +21,7 @@ class CLspBinding;
 class CTnFileEdit;
 class IFrameServices;
 
-// Settings keys of section Settings: the switch (1 on, 0 off; on when missing) and the program.
-inline constexpr const char* kKeyCodeIntelligence = "CodeIntelligence";
-inline constexpr const char* kKeyClangdProgram = "ClangdProgram";
+// The program when ClangdProgram names none.
 inline constexpr const char* kDefaultClangd = "clangd";
 
 class CLspController final : public QObject, public ICapabilityController, private ILspEvents {
@@ -44,6 +42,9 @@ public:
     LspServerCommand ServerCommand() const;
     // Whether the Global Settings switch lets the client run.
     bool Enabled() const;
+    // Global Settings switched the client on or off: the windows are bound, or let go and the
+    // server stopped.
+    void SettingsChanged();
     // How many of the server's work reports (indexing) have ended.
     int FinishedWork() const { return finishedWork_; }
 
@@ -70,7 +71,8 @@ private:
     void OnDocumentRefused(const std::string& path, DocumentRefusal reason) override;
 
     void Bind(CTnChild* window);
-    void Unbind(CTnChild* window);
+    // `windowGoing`: the window is being destroyed and is not to be touched.
+    void Unbind(const CTnChild* window, bool windowGoing);
     void EnsureRunning();
     CLspBinding* ActiveBinding();
     // The active bound window's binding; an alert and none when there is none, or the server

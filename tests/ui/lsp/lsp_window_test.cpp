@@ -8,6 +8,7 @@
 #include "ui/lsp/lsp_binding.h"
 #include "ui/lsp/lsp_controller.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -208,11 +209,30 @@ TEST_F(LspWindowTest, AMissingProgramIsToldOnceAndEditingGoesOn) {
     EXPECT_EQ(Text().substr(0, 1), "x");
 }
 
-TEST_F(LspWindowTest, TheGlobalSwitchKeepsTheServerOff) {
+TEST_F(LspWindowTest, TheGlobalSwitchKeepsTheServerOffAndTurnsItOn) {
     StartWith("[Settings]\r\nCodeIntelligence=0\r\n");
     QTest::qWait(200);
     EXPECT_EQ(Controller().Client().State(), LspState::off);
     EXPECT_EQ(Binding(), nullptr);
+    // Global Settings turns it on: the open window is bound and the server starts.
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("277")->setChecked(true);
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdGlobalSettings));
+    WaitReady();
+    // And off again: the server stops, the window's marks go.
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("277")->setChecked(false);
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdGlobalSettings));
+    EXPECT_EQ(Binding(), nullptr);
+    ASSERT_TRUE(Until([&] { return Controller().Client().State() == LspState::off; }));
+    ASSERT_TRUE(Exit());
+    EXPECT_NE(Ini().find("CodeIntelligence=0"), std::string::npos);
 }
 
 } // namespace

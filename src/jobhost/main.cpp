@@ -3,7 +3,10 @@
 // what it printed in the order printed, and exits with the tool's exit code. "jobhost --console
 // PROGRAM [ARGUMENT...]" runs a program on the terminal it was started in and waits for Enter
 // after it ends, so that the terminal window stays until the user has read it. "jobhost --in
-// FOLDER OUTPUT TOOL..." runs the tool in FOLDER.
+// FOLDER OUTPUT TOOL..." runs the tool in FOLDER. A bare program name is looked up on the PATH
+// only, never in the current (project) folder.
+#include "core/project/program_search.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +58,16 @@ std::string CannotRun(const char* tool, int error) {
     return std::string("jobhost: cannot run '") + tool + "': " + std::strerror(error) + "\n";
 }
 
+// Starts `program` as the program search finds it; an error number when it cannot start.
+int Spawn(pid_t& pid, char** program, const posix_spawn_file_actions_t* actions) {
+    if (std::strchr(program[0], '/'))
+        return posix_spawn(&pid, program[0], actions, nullptr, program, environ);
+    const std::string found = tn::FindProgramOnPath(program[0]);
+    if (found.empty())
+        return ENOENT;
+    return posix_spawn(&pid, found.c_str(), actions, nullptr, program, environ);
+}
+
 int OpenOutput(const char* outputFile) {
     int out = open(outputFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0)
@@ -72,7 +85,7 @@ int RunCapturedOn(int out, char** tool) {
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_adddup2(&actions, out, 2);
     pid_t pid = -1;
-    int error = posix_spawnp(&pid, tool[0], &actions, nullptr, tool, environ);
+    int error = Spawn(pid, tool, &actions);
     posix_spawn_file_actions_destroy(&actions);
     int code = kCannotStart;
     if (error != 0)
@@ -105,7 +118,7 @@ int RunCapturedIn(const char* folder, const char* outputFile, char** tool) {
 
 int RunOnConsole(char** program) {
     pid_t pid = -1;
-    int error = posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ);
+    int error = Spawn(pid, program, nullptr);
     int code = kCannotStart;
     if (error != 0) {
         WriteAll(2, CannotRun(program[0], error));

@@ -8,7 +8,7 @@
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/bars/tool_pictures.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 
 #include <QMenuBar>
 

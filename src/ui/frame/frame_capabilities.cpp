@@ -4,12 +4,14 @@
 
 #include "ui/print/print_controller.h"
 #include "ui/project/build_controller.h"
+#include "ui/search/search_controller.h"
 
 #include <memory>
 
 namespace tn::ui {
 
 void CTnFrame::AddCapabilities() {
+    AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
     AddController(std::make_unique<CBuildController>(*this, runner_));
 }

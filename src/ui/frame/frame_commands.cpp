@@ -6,10 +6,10 @@
 #include "core/resources/command_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/frame/tn_child.h"
 #include "ui/tools/win_selector.h"
 
 #include <QApplication>
@@ -52,7 +52,6 @@ void CTnFrame::RegisterFrameCommands() {
     RegisterWindowCommands();
     RegisterHelpCommands();
     RegisterToolCommands();
-    RegisterSearchCommands();
     RegisterProjectCommands();
     RegisterExternalTools();
     router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
@@ -258,11 +257,8 @@ bool CTnFrame::CloseDown() {
         windowSelector_->close();
         windowSelector_.clear();
     }
-    CloseFindDialog();
     for (const auto& controller : controllers_)
         controller->CloseDown();
-    findState_.findText.clear();
-    findState_.replaceText.clear();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();

@@ -13,8 +13,8 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/tn_log.h"
-#include "ui/frame/tn_child.h"
 #include "ui/project/build_controller.h"
 #include "ui/project/build_dialog.h"
 #include "ui/project/configure_project_dialog.h"
@@ -293,7 +293,12 @@ void CTnFrame::LaunchProjectProgram(bool debug) {
         MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kTargetNotSet);
         return;
     }
-    CAppLauncher launcher(command.text, kShowNormal);
+    // Only the project's own target is taken from the project folder; tools come from PATH.
+    CAppLauncher launcher(command.text, kShowNormal,
+                          debug ? CAppLauncher::ProgramFinder()
+                                : [dir = app_.settings.projectDir](std::string_view name) {
+                                      return FindProjectProgram(name, dir);
+                                  });
     CConsoleStarter console(programs_, FindTerminal(std::getenv("TERMINAL"), FindProgramOnPath),
                             HostProgram(app_.settings.programDir), FindProgramOnPath);
     CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);

@@ -3,7 +3,7 @@
 
 #include "core/tools/system_metrics.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/tools/system_metrics_dialog.h"
 #include "ui/tools/win_selector.h"
 

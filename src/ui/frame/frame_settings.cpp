@@ -8,7 +8,7 @@
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/print/print_controller.h"
 #include "ui/settings/global_settings_dialog.h"
 

@@ -5,9 +5,9 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
-#include "ui/frame/tn_child.h"
 #include "ui/tools/win_selector.h"
 
 #include <QApplication>
@@ -136,7 +136,6 @@ void CTnFrame::ActivateChild(CTnChild& child) {
 }
 
 void CTnFrame::DocumentsGone() {
-    CloseFindDialog();
     for (const auto& controller : controllers_)
         controller->DocumentsGone();
 }
@@ -276,13 +275,15 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
     return window && std::find(children_.begin(), children_.end(), window) != children_.end();
 }
 
-void CTnFrame::RegisterChild(CTnChild* child) {
-    children_.push_back(child);
-    WindowListChanged(kWindowCreated, child);
+void CTnFrame::AddChild(CTnChild& window) {
+    mdiArea_->addSubWindow(&window);
+    children_.push_back(&window);
+    WindowListChanged(kWindowCreated, &window);
     ScheduleSessionWrite();
 }
 
-void CTnFrame::ChildDestroyed(CTnChild* child) {
+void CTnFrame::ChildDestroyed(CTnChild& window) {
+    CTnChild* child = &window;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
         return;

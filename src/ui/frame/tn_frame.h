@@ -9,12 +9,12 @@
 #include "core/project/project_commands.h"
 #include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
-#include "core/search/find_replace.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/document/document_factory.h"
+#include "ui/document/document_host.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
-#include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/shell/capability_controller.h"
 #include "ui/shell/command_router.h"
@@ -37,13 +37,14 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CTnFindReplaceDialog;
 class CBuildController;
-class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
-class CTnFrame final : public QMainWindow, public IDocumentWindows, public IFrameServices {
+class CTnFrame final : public QMainWindow,
+                       public IDocumentWindows,
+                       public IFrameServices,
+                       private IDocumentHost {
     Q_OBJECT
 public:
     explicit CTnFrame(CTnApp& app);
@@ -70,12 +71,12 @@ public:
     }
 
     // Private messages.
-    void SelectMenuBar(unsigned bar);                     // UM_SELECTMENUBAR, 3 or 4
-    void PostSelectMenuBar(unsigned bar);                 // the same, posted
-    void ShowPosition(long long line, unsigned column);   // UM_SHOWPOSITION
-    void WindowListChanged(int code, CTnChild* window);   // UM_WINDOWLIST
-    void ManageFilesClosed();                             // UM_MANAGEFILESCLOSED
-    void OpenAtLine(const JumpRequest& request) override; // UM_OPENATLINE
+    void SelectMenuBar(unsigned bar);                            // UM_SELECTMENUBAR, 3 or 4
+    void PostSelectMenuBar(unsigned bar) override;               // the same, posted
+    void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
+    void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
+    void ManageFilesClosed();                                    // UM_MANAGEFILESCLOSED
+    void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
     // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
     void WindowSelectorDestroyed(CWinSelector* selector);
     CWinSelector* WindowSelector() const;
@@ -92,19 +93,11 @@ public:
     bool SaveAll(unsigned promptId) override;
     void SaveSession() override;
     void SaveSettings() override;
-    void CloseFindDialog();
-    // The one find state of the program, and the Find/Replace dialog while it is open.
-    FindState& Find() { return findState_; }
-    CTnFindReplaceDialog* FindDialog() const;
-    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
-    // also sent when the dialog closes).
-    CGrepDialog* GrepDialog() const;
-    void RunGlobalSearch(CGrepDialog& dialog);
     QRect GetDocumentArea() const override;
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
     void SetMenuKeyText(unsigned command, const std::string& keyText) override;
-    void ShowEditPopup(const QPoint& screenPoint);
+    void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();
     bool ClosedDown() const override { return closedDown_; }
@@ -117,10 +110,11 @@ public:
     std::vector<CTnChild*> Children() const override;
     void ActivateChild(CTnChild& child) override;
     QMdiArea* MdiArea() const { return mdiArea_; }
-    void RegisterChild(CTnChild* child);
-    void ChildDestroyed(CTnChild* child);
-    void SetActiveChild(CTnChild* child);
-    bool Arranging() const { return arranging_; }
+    IDocumentHost& DocumentHost() override { return *this; }
+    void AddChild(CTnChild& child) override;
+    void ChildDestroyed(CTnChild& child) override;
+    void SetActiveChild(CTnChild* child) override;
+    bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
 
@@ -164,7 +158,7 @@ public:
     void EnableDocumentButtons(bool enable);
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
-    void DocumentsGone();
+    void DocumentsGone() override;
 
     // The Project menu and the Tools menu's programs (frame_project.cpp,
     // frame_external_tools.cpp).
@@ -196,7 +190,6 @@ private:
     void RegisterWindowCommands();
     void RegisterHelpCommands();
     void RegisterToolCommands();    // frame_tools.cpp
-    void RegisterSearchCommands();  // frame_find.cpp
     void RegisterProjectCommands(); // frame_project.cpp
     void RegisterExternalTools();   // frame_external_tools.cpp
     void ContextHelp();
@@ -205,13 +198,6 @@ private:
     void ExtractStringsCommand();
     std::string BrowseForFile();
     std::string BrowseForBinaries();
-    void FindAgain(unsigned id);
-    void FindOrReplace(bool findOnly);
-    QPoint FindDialogAnchor() const;
-    void OpenFindDialog(bool findOnly);
-    void FindDialogButton(FindButton button);
-    void FindDialogClosing(CTnFindReplaceDialog& dialog);
-    void GlobalSearchCommand();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -263,9 +249,6 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    FindState findState_;
-    QPointer<CTnFindReplaceDialog> findDialog_;
-    QPointer<CGrepDialog> grepDialog_;
     CCommandWorker worker_; // goes after the runner, ending a command still running
     CProjectRunner runner_{worker_};
     CAppLauncher runLauncher_; // Run's last command line and show state

@@ -2,6 +2,7 @@
 #include "ui/help/help_viewer.h"
 
 #include "core/help/manual_page.h"
+#include "core/project/program_search.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -149,7 +150,11 @@ std::string ReadManualPage(const std::vector<std::string>& sections, const std::
     man.setProcessEnvironment(environment);
     man.setStandardInputFile(QProcess::nullDevice());
     man.setStandardErrorFile(QProcess::nullDevice());
-    man.start(QString::fromStdString(arguments.front()), rest);
+    // Looked up on the PATH only, never in the current folder.
+    const std::string program = FindProgramOnPath(arguments.front());
+    if (program.empty())
+        return {};
+    man.start(QString::fromStdString(program), rest);
     if (!man.waitForFinished(kManualTimeoutMs)) {
         man.kill();
         man.waitForFinished();

@@ -15,7 +15,6 @@
 #include "ui/editor/tn_edit.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/editor/tn_log.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/shell/command_router.h"
 #include "ui/shell/frame_services.h"
 
@@ -37,8 +36,8 @@ std::string Formatted(unsigned id, const std::string& argument) {
 
 } // namespace
 
-CBuildController::CBuildController(CTnFrame& frame, CProjectRunner& runner)
-    : frame_(frame), host_(frame), runner_(runner) {
+CBuildController::CBuildController(IFrameServices& frame, CProjectRunner& runner)
+    : frame_(frame), runner_(runner) {
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, [this] { ReadOutput(false); });
 }
@@ -87,7 +86,7 @@ CTnLog* CBuildController::PrepareLog() {
     CTnApp& app = frame_.App();
     FrameBatch batch(frame_, true);
     CTnLog* log =
-        CTnLog::CreateForOutput(host_, DefaultOpenOptions(app.settings.flags, false, false), true);
+        CTnLog::CreateForOutput(frame_, DefaultOpenOptions(app.settings.flags, false, false), true);
     if (!log)
         return nullptr;
     log->SetTitle(Formatted(str::kBuildLogTitle, app.settings.projectDir));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <cerrno>
 #include <chrono>
@@ -60,6 +61,26 @@ TEST_F(JobHostTest, ShellCharactersAreNeverCode) {
     EXPECT_EQ(ReadFileBytes(output), "$(touch x)\n`touch y`;touch z\na b\n");
     for (const char* name : {"x", "y", "z"})
         EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+}
+
+TEST_F(JobHostTest, ABareToolNameIsNeverTheOneInTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() / "real bin");
+    fs::create_directories(dir.path() / "project");
+    for (const char* name : {"real bin/make", "project/make"})
+        dir.Write(name, std::string("#!/bin/sh\necho ") + name + "\n");
+    for (const char* name : {"real bin/make", "project/make"})
+        fs::permissions(dir / name, fs::perms::owner_all);
+    const char* saved = std::getenv("PATH");
+    const std::string oldPath = saved ? saved : "";
+    // An empty entry and "." both mean the current folder to a shell; here they are skipped.
+    setenv("PATH", (":.:" + (dir / "real bin") + ":/usr/bin:/bin").c_str(), 1);
+    fs::current_path(dir.path() / "project");
+    WorkerResult r = Host({"make"});
+    fs::current_path("/");
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(ReadFileBytes(output), "real bin/make\n");
 }
 
 TEST_F(JobHostTest, WithoutAToolTheHostIsRefused) {

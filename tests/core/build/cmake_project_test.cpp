@@ -46,6 +46,11 @@ TEST(CMakeProject, ConfigureWhenNotConfiguredOrListsNewer) {
     EXPECT_EQ(CheckConfigure(project), ConfigureNeed::upToDate);
     fs::last_write_time(dir / "CMakeLists.txt", now + std::chrono::seconds(10));
     EXPECT_EQ(CheckConfigure(project), ConfigureNeed::listsNewer);
+    // A configure that changed no value leaves the cache alone and writes its check file.
+    fs::create_directories(dir.path() / "build/CMakeFiles");
+    dir.Write("build/CMakeFiles/cmake.check_cache", "");
+    fs::last_write_time(dir / "build/CMakeFiles/cmake.check_cache", now + std::chrono::seconds(20));
+    EXPECT_EQ(CheckConfigure(project), ConfigureNeed::upToDate);
 
     fs::remove_all(dir.path() / "build");
     dir.Write("build", "a file where the folder should be");

@@ -12,7 +12,8 @@ namespace tn::ui {
 
 namespace {
 
-constexpr unsigned long kMarkerMargin = 1;
+// Margin 0 is the selection strip, 1 the line numbers.
+constexpr unsigned long kMarkerMargin = 2;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
 constexpr int kMarkerMask = (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);

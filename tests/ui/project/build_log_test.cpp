@@ -217,8 +217,10 @@ TEST_F(BuildLogTest, AHundredThousandWarningsAreWalkedFromTheLastBackToTheFirst)
     EXPECT_EQ(Caret(), (std::pair<std::size_t, std::size_t>(100000 % 50 + 1, 100000 % 7 + 1)));
     EXPECT_EQ(StatusMessage(), "number 100000");
     Key(Qt::Key_F6); // from the last back to the first
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 1");
     Key(Qt::Key_F6);
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 2");
 }
 

@@ -21,6 +21,9 @@ printf 'cmake_minimum_required(VERSION 3.16)\nproject(loop C)\nadd_executable(ap
   >"$cmake_project/CMakeLists.txt"
 printf 'int main(void) { return 0; }\n' >"$cmake_project/main.c"
 rm -f "$cmake_project/tarnel.ini"
+# Configured as the program configures it: with the file API's query.
+mkdir -p "$cmake_project/build/.cmake/api/v1/query"
+touch "$cmake_project/build/.cmake/api/v1/query/codemodel-v2"
 cmake -S "$cmake_project" -B "$cmake_project/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$cmake_project/build" >/dev/null

@@ -104,7 +104,7 @@ void WholeWord(benchmark::State& state) {
     SearchAll(state, "\\<compute\\>", false);
 }
 
-// One 10 MB file searched as the global search reads it: CR LF as LF, pieces of 255 bytes.
+// One 10 MB file searched as the global search reads it: CR LF as LF, line by line.
 void FileInPieces(benchmark::State& state, const char* pattern) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "tarnel-bench-search.txt").string();

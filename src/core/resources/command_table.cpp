@@ -59,6 +59,19 @@ constexpr CommandEntry kCommands[] = {
     {kCmdFoldBlock, "Search:Fold"},
     {kCmdFoldAll, "Search:FoldAll"},
     {kCmdUnfoldAll, "Search:UnfoldAll"},
+    // Code intelligence
+    {kCmdCodeComplete, "Code:Complete"},
+    {kCmdSignatureHelp, "Code:Signature"},
+    {kCmdGotoDefinition, "Code:Definition"},
+    {kCmdGotoDeclaration, "Code:Declaration"},
+    {kCmdNavigateBack, "Code:Back"},
+    {kCmdNavigateForward, "Code:Forward"},
+    {kCmdFindReferences, "Code:References"},
+    {kCmdSwitchHeaderSource, "Code:SwitchHeader"},
+    {kCmdGotoSymbol, "Code:Symbol"},
+    {kCmdShowHover, "Code:Hover"},
+    {kCmdRenameSymbol, "Code:Rename"},
+    {kCmdShowProblems, "Code:Problems"},
     // Settings
     {kCmdInsert, "Set:Insert"},
     {kCmdAlign, "Set:Align"},
@@ -218,6 +231,7 @@ constexpr std::uint8_t kV = kAccelVirtualKey;
 constexpr std::uint8_t kVC = kAccelVirtualKey | kAccelControl;
 constexpr std::uint8_t kVS = kAccelVirtualKey | kAccelShift;
 constexpr std::uint8_t kVCS = kAccelVirtualKey | kAccelControl | kAccelShift;
+constexpr std::uint8_t kVA = kAccelVirtualKey | kAccelAlt;
 
 constexpr std::uint16_t Key(unsigned code) {
     return static_cast<std::uint16_t>(code);
@@ -257,15 +271,24 @@ constexpr AccelEntry kShipped[] = {
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
-    {kVC, Key(vk::F(3)), kCmdMark},
-    {kV, Key(vk::F(3)), kCmdGotoMark},
-    {kVS, Key(vk::F(3)), kCmdPrevMark},
+    {kVC, 'M', kCmdMark},
+    {kVA, Key(vk::kDown), kCmdGotoMark},
+    {kVA, Key(vk::kUp), kCmdPrevMark},
     {kVC, 'K', kCmdFoldBlock},
     {kVCS, 'K', kCmdFoldAll},
     {kVCS, 'J', kCmdUnfoldAll},
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},
+    {kVC, Key(vk::kSpace), kCmdCodeComplete},
+    {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
+    {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVA, Key(vk::kLeft), kCmdNavigateBack},
+    {kVA, Key(vk::kRight), kCmdNavigateForward},
+    {kVS, Key(vk::F(3)), kCmdFindReferences},
+    {kVCS, 'O', kCmdGotoSymbol},
+    {kVCS, 'H', kCmdShowHover},
+    {kVCS, 'R', kCmdRenameSymbol},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},

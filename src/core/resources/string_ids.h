@@ -28,7 +28,7 @@ inline constexpr unsigned kHelpSystemMenu = 156;
 inline constexpr unsigned kHelpWindowListItem = 157;
 inline constexpr unsigned kHelpRecentFile = 158;
 inline constexpr unsigned kSectionNames = 300; // "Settings|Session|Project|Key Bindings|"
-inline constexpr unsigned kPresetNames = 301;  // the five compiler preset sections
+inline constexpr unsigned kPresetNames = 301;  // the seven compiler preset sections
 inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
@@ -97,6 +97,8 @@ inline constexpr unsigned kKeyEnvironment = 303;
 inline constexpr unsigned kKeyTarget = 304;
 inline constexpr unsigned kKeyTestArgs = 305;
 inline constexpr unsigned kKeyDebugBuild = 306;
+inline constexpr unsigned kKeyBuildDir = 307;
+inline constexpr unsigned kKeyGenerator = 308;
 
 inline constexpr unsigned kOptCompiler = 310;
 inline constexpr unsigned kOptCompileArgs = 311;
@@ -129,9 +131,13 @@ inline constexpr unsigned kOptHelpEnv = 337;
 inline constexpr unsigned kFirstOption = kOptCompiler;
 inline constexpr unsigned kLastOption = kOptHelpEnv;
 
-// The built-in default of option `keyId` in preset section `section` (4 to 7; section 8 has
-// none). A default of one blank means the empty value.
+// The built-in default of option `keyId` in preset section `section` (4 to 7, and the CMake
+// presets 9 and 10 from 9900 on; section 8 has none). A default of one blank means the empty
+// value.
+inline constexpr unsigned kFirstCMakePresetDefault = 9900;
 constexpr unsigned PresetDefaultId(unsigned keyId, unsigned section) {
+    if (section >= 9)
+        return kFirstCMakePresetDefault + 28 * (section - 9) + (keyId - 310);
     return keyId + 28 * (section - 3);
 }
 
@@ -181,6 +187,30 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // The workspace: view switches, recovery of unsaved documents, files changed on disk, the
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
+
+// Code intelligence.
+inline constexpr unsigned kClangdMissing = 9800;
+inline constexpr unsigned kClangdFailed = 9801;
+inline constexpr unsigned kClangdProgress = 9802;
+inline constexpr unsigned kLspInvalidUtf8 = 9803;
+inline constexpr unsigned kLspTooLarge = 9804;
+inline constexpr unsigned kLspNothingFound = 9805;
+inline constexpr unsigned kLspNotRunning = 9806;
+inline constexpr unsigned kProblemsTitle = 9807;
+inline constexpr unsigned kReferencesTitle = 9808;
+inline constexpr unsigned kGotoSymbolTitle = 9809;
+inline constexpr unsigned kGotoSymbolLabel = 9810;
+inline constexpr unsigned kRenameTitle = 9811;
+inline constexpr unsigned kRenameLabel = 9812;
+inline constexpr unsigned kRenameConfirm = 9813;
+inline constexpr unsigned kRenameFileChanged = 9814;
+inline constexpr unsigned kCodeIntelligenceBox = 9815;
+inline constexpr unsigned kClangdReady = 9816;
+inline constexpr unsigned kClangdRestarted = 9817;
+inline constexpr unsigned kClangdStarting = 9818;
+inline constexpr unsigned kProblemLine = 9819;
+inline constexpr unsigned kReferenceLine = 9820;
+inline constexpr unsigned kNoProblems = 9821;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
@@ -191,6 +221,8 @@ inline constexpr unsigned kRecoverChecked = 9614;
 inline constexpr unsigned kDiscardAll = 9615;
 inline constexpr unsigned kDecideLater = 9616;
 inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kRecoveryOff = 9618;
+inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;

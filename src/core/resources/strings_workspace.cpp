@@ -17,6 +17,8 @@ const StringEntry kWorkspaceStrings[] = {
     {9615, "&Discard All"},
     {9616, "Decide &Later"},
     {9617, "Unsaved documents recovered: %d"},
+    {9618, "Unsaved documents cannot be kept for recovery in\n'%s'\n%s"},
+    {9619, "These recovery copies could not be read and were set aside:%s"},
     {9620, "'%s'\nhas been changed by another program.\nReload it and lose the changes made here?"},
     {9621, "'%s'\nhas been deleted by another program.\nSave writes it again."},
     {9622, "Reloaded '%s', changed by another program"},
@@ -32,8 +34,10 @@ const StringEntry kWorkspaceStrings[] = {
            "  --help        show this text and end\n"
            "  --version     show the version and end\n"
            "\n"
-           "Options come before the files; a FILE may hold the wildcards * and ?.\n"
-           "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini).\n"},
+           "Options come before the files, and -- ends them; each FILE is one name, blanks\n"
+           "included, and may hold the wildcards * and ?.\n"
+           "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini) unless\n"
+           "-i names another; a tarnel.ini in the current folder opens that folder's project.\n"},
     {9631, "%s %s\n"},
 };
 

@@ -56,6 +56,28 @@ std::size_t FindCandidate(const void* context, std::string_view text) {
     return static_cast<const CPieceFilter*>(context)->FindCandidate(text);
 }
 
+// Searches a line, or a part of a long one: where a match begins, -1 or -2 as SearchRegex.
+std::int64_t SearchPart(CompiledRegex& pattern, const CPieceFilter& filter, const LinePart& part) {
+    const auto size = static_cast<std::int64_t>(part.text.size());
+    if (part.lineEnd) {
+        // No match begins before the earliest start the filter sees for its candidate.
+        std::int64_t start =
+            part.newLine
+                ? static_cast<std::int64_t>(filter.EarliestStart(part.text, part.candidate))
+                : static_cast<std::int64_t>(part.from);
+        return SearchRegex(pattern, part.text.data(), size, start, size - start, nullptr);
+    }
+    MatchSpans spans;
+    std::int64_t found =
+        SearchRegex(pattern, part.text.data(), size, static_cast<std::int64_t>(part.from),
+                    static_cast<std::int64_t>(part.starts), &spans);
+    // A match reaching the end of a part that is not the line's end may hold there only
+    // because the text ends ("$", "\>"): it is not taken.
+    if (found >= 0 && spans.end[0] == size)
+        return -1;
+    return found;
+}
+
 // Threads that read folders ahead of the walk when the files are searched on workers: the
 // walk of a large tree takes about as long as searching it.
 int FolderReaders(int threads) {
@@ -74,19 +96,20 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
         file.Open(name, control.knownRegular);
         if (control.yield)
             file.SetYield(control.yield);
-        std::string_view piece;
+        LinePart part;
         std::int64_t line = 0;
-        // Pieces without a byte where a match could begin are only counted.
+        std::int64_t matchedLine = 0;
+        // Lines without a byte where a match could begin are only counted.
         std::optional<CPieceFilter> own;
         const CPieceFilter* filter = control.filter ? control.filter : &own.emplace(pattern);
-        while (file.NextCandidatePiece(FindCandidate, filter, piece, line)) {
-            ++line;
-            if (!piece.empty() && piece.back() == '\n')
-                piece.remove_suffix(1);
-            if (piece.empty())
+        while (file.NextCandidatePart(FindCandidate, filter, part, line)) {
+            if (part.newLine)
+                ++line;
+            else if (line == matchedLine)
+                continue; // the rest of a long line that matched already
+            if (part.newLine && part.lineEnd && part.text.empty())
                 continue;
-            auto size = static_cast<std::int64_t>(piece.size());
-            std::int64_t found = SearchRegex(pattern, piece.data(), size, 0, size, nullptr);
+            std::int64_t found = SearchPart(pattern, *filter, part);
             if (found == -2) {
                 // Whether this line matches is not known; one such line ends the file, so
                 // that a pattern this costly costs one give-up per file at most.
@@ -95,10 +118,11 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
             }
             if (found < 0)
                 continue;
+            matchedLine = line;
             ++result.matchingLines;
             if (!listLines)
                 continue;
-            AppendMatchLine(result.lines, shownName, line, piece);
+            AppendMatchLine(result.lines, shownName, line, part.head);
             if (control.flush && result.lines.size() >= kFlushBytes)
                 control.flush(result.lines);
         }

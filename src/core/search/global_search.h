@@ -90,7 +90,7 @@ GrepResult SearchFiles(const GrepRequest& request, const CompiledRegex& pattern,
 
 // The result of searching one file, before it is written to the log.
 struct FileSearchResult {
-    std::string lines; // the match lines, each ended by LF (a piece never holds an LF)
+    std::string lines; // the match lines, each ended by LF (a line never holds one)
     std::int64_t matchingLines = 0;
     bool failed = false; // a file error ended the file
     int cause = 0;
@@ -119,9 +119,9 @@ struct FileSearchControl {
 
 inline constexpr std::size_t kFlushBytes = 1 << 20;
 
-// Searches one file: each piece of at most 255 bytes counts as a line, an empty one is skipped,
+// Searches one file line by line (see CSearchFile for long lines); an empty line is skipped,
 // and with `listLines` a matching one gives the line "%s(%d): %s" with `shownName`, the line
-// number and the piece's bytes, NUL bytes included.
+// number and the line's bytes, NUL bytes included, cut after CSearchFile::kHeadBytes.
 FileSearchResult SearchFile(const std::string& name, const std::string& shownName, bool listLines,
                             CompiledRegex& pattern, CSearchFile& file,
                             const FileSearchControl& control = {});

@@ -25,15 +25,26 @@ unsigned char OtherCase(unsigned char c, bool folding) {
 } // namespace
 
 std::string FindRequiredLiteral(const CompiledRegex& re) {
+    int at = -1;
+    return FindRequiredLiteral(re, at);
+}
+
+std::string FindRequiredLiteral(const CompiledRegex& re, int& at) {
     const std::uint8_t* code = re.code.data();
     std::string best;
     std::string run; // literal runs that follow one another without consuming between them
+    int runAt = -1;
+    at = -1;
     for (int ip = 0; ip >= 0 && ip < re.used;) {
         std::uint8_t op = code[ip];
         if (op == kLiteral) {
+            if (run.empty())
+                runAt = ip;
             run.append(reinterpret_cast<const char*>(code + ip + 2), code[ip + 1]);
-            if (run.size() > best.size())
+            if (run.size() > best.size()) {
                 best = run;
+                at = runAt;
+            }
             ip += 2 + code[ip + 1];
             continue;
         }
@@ -77,12 +88,14 @@ std::string FindRequiredLiteral(const CompiledRegex& re) {
 }
 
 CPieceFilter::CPieceFilter(const CompiledRegex& re)
-    : re_(re), literal_(FindRequiredLiteral(re)),
-      fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {
+    : re_(re), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()) {
+    int literalAt = -1;
+    literal_ = FindRequiredLiteral(re, literalAt);
     if (literal_.size() < 2) {
         literal_.clear();
         return;
     }
+    FindLeadingBytes(literalAt);
     bool folding = re.foldTable != nullptr;
     auto first = static_cast<unsigned char>(literal_.front());
     auto last = static_cast<unsigned char>(literal_.back());
@@ -90,6 +103,54 @@ CPieceFilter::CPieceFilter(const CompiledRegex& re)
     first_[1] = OtherCase(first, folding);
     last_[0] = last;
     last_[1] = OtherCase(last, folding);
+}
+
+// Every path of the code reaches the literal's instruction first through the code before it
+// (a jump from there past it would make the literal optional): the bytes a match takes before
+// its first occurrence of the literal are bytes that code takes. A jump that leaves that code
+// all the same, or a back-reference, leaves them unknown.
+void CPieceFilter::FindLeadingBytes(int literalAt) {
+    const std::uint8_t* code = re_.code.data();
+    for (int ip = 0; ip < literalAt; ip += InstructionLength(code, ip)) {
+        const std::uint8_t* instr = code + ip;
+        switch (instr[0]) {
+        case kLiteral:
+            for (int c = 0; c < 256; ++c)
+                for (int i = 0; i < instr[1]; ++i)
+                    leading_[c] = leading_[c] || fold_[c] == instr[2 + i];
+            break;
+        case kAnyChar:
+            for (int c = 0; c < 256; ++c)
+                leading_[c] = leading_[c] || (c != kCR && c != kLF);
+            break;
+        case kInSet:
+        case kNotInSet:
+            for (int c = 0; c < 256; ++c)
+                leading_[c] = leading_[c] || (SetHas(instr, fold_[c]) == (instr[0] == kInSet));
+            break;
+        case kBackRef:
+            return;
+        case kJump:
+        case kPushAlternative:
+        case kDropAndJump:
+        case kLoopJump:
+        case kMarkAndJump:
+            if (JumpTarget(code, ip) > literalAt)
+                return;
+            break;
+        default: // anchors and group marks take no byte
+            break;
+        }
+    }
+    leadingKnown_ = true;
+}
+
+std::size_t CPieceFilter::EarliestStart(std::string_view line, std::size_t candidate) const {
+    if (!leadingKnown_ || candidate > line.size())
+        return 0;
+    while (candidate > 0 && leading_[static_cast<unsigned char>(line[candidate - 1])])
+        --candidate;
+    return candidate;
 }
 
 std::size_t CPieceFilter::FindCandidate(std::string_view text) const {

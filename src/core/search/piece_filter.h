@@ -4,6 +4,7 @@
 
 #include "core/search/compiled_regex.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace tn {
 // holds it; empty when the code has none.
 std::string FindRequiredLiteral(const CompiledRegex& re);
 
+// The same with where its first Literal instruction stands in the code (-1 when empty).
+std::string FindRequiredLiteral(const CompiledRegex& re, int& at);
+
 class CPieceFilter {
 public:
     // For `re`, whose first-byte map is built.
@@ -24,7 +28,13 @@ public:
     // FindMatchCandidate tells: a piece of the text that ends before it cannot match.
     std::size_t FindCandidate(std::string_view text) const;
 
+    // The first offset of `line` (a whole line) at which a match may begin when `candidate` is
+    // the first offset FindCandidate gives in it: a match holds the literal, and before its
+    // first occurrence only bytes the code before the literal may take; 0 when not known.
+    std::size_t EarliestStart(std::string_view line, std::size_t candidate) const;
+
 private:
+    void FindLeadingBytes(int literalAt);
     std::size_t FindLiteral(std::string_view text) const;
     bool LiteralAt(const char* at) const;
 
@@ -33,6 +43,8 @@ private:
     const std::uint8_t* fold_;
     unsigned char first_[2]; // the literal's first and last byte in both cases
     unsigned char last_[2];
+    bool leadingKnown_ = false; // leading_ holds the bytes a match may have before the literal
+    std::array<bool, 256> leading_{};
 };
 
 } // namespace tn

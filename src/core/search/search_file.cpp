@@ -1,4 +1,4 @@
-// CSearchFile: a file read in text mode (CR LF as LF) in pieces of at most 255 bytes.
+// CSearchFile: a file read in text mode (CR LF as LF) line by line.
 #include "core/search/search_file.h"
 
 #include "core/files/file_errors.h"
@@ -15,8 +15,12 @@ namespace tn {
 namespace {
 
 constexpr std::size_t kChunk = CSearchFile::kChunkBytes;
-// Room for a whole piece past the chunk, and for the LF added at the end of the file.
-constexpr std::size_t kSlack = 2 * CSearchFile::kPieceBytes + 2;
+constexpr std::size_t kWhole = CSearchFile::kWholeLineBytes;
+constexpr std::size_t kStep = CSearchFile::kPartStep;
+// Room for the byte after the read data that Convert may look at.
+constexpr std::size_t kSlack = 2;
+// A buffer grown for a long line is given back when the next file is opened.
+constexpr std::size_t kKeptCapacity = 4 * kChunk;
 // Only regular files are opened, after a look at what the name is: opening a device can have
 // effects of its own. Should a FIFO take the file's place in between, opening does not wait.
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -24,11 +28,8 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = 128;
 
-// Counts the LFs in the whole blocks of kBlock bytes from `text` on, up to `size`, then in the
-// rest. Any line longer than a piece holds a whole block without an LF (a run of 255 bytes
-// always does), so the count stops at the first such block, giving its offset in `stop`;
-// otherwise `stop` is `size`.
-std::int64_t CountLineFeeds(const char* text, std::size_t size, std::size_t& stop) {
+// The LFs in `text`, whole blocks of kBlock bytes sixteen bytes at a time.
+std::int64_t CountLineFeeds(const char* text, std::size_t size) {
     std::int64_t count = 0;
     std::size_t at = 0;
     for (; at + kBlock <= size; at += kBlock) {
@@ -41,16 +42,15 @@ std::int64_t CountLineFeeds(const char* text, std::size_t size, std::size_t& sto
         std::uint64_t halves[2];
         std::memcpy(halves, &sum, sizeof halves);
         std::uint64_t lanes = halves[0] + halves[1]; // each lane at most 16
-        if (lanes == 0) {
-            stop = at;
-            return count;
-        }
         count += static_cast<std::int64_t>((lanes * 0x0101010101010101ull) >> 56);
     }
     for (; at < size; ++at)
         count += text[at] == '\n';
-    stop = size;
     return count;
+}
+
+std::size_t EveryLine(const void*, std::string_view) {
+    return 0;
 }
 
 } // namespace
@@ -59,7 +59,7 @@ int SearchFileCause(int errnoValue) {
     return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
 }
 
-CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]) {}
+CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]), capacity_(kChunk + kSlack) {}
 
 CSearchFile::~CSearchFile() {
     if (fd_ >= 0)
@@ -73,7 +73,11 @@ void CSearchFile::Open(const std::string& name, bool knownRegular) {
         close(fd_);
     fd_ = -1;
     pos_ = end_ = 0;
-    heldCR_ = atEnd_ = stopped_ = false;
+    heldCR_ = atEnd_ = stopped_ = lineOpen_ = false;
+    if (capacity_ > kKeptCapacity) {
+        buffer_.reset(new char[kChunk + kSlack]);
+        capacity_ = kChunk + kSlack;
+    }
     sinceYield_ = 0;
     name_ = name;
     // Each file is looked up by its whole name: a descriptor kept for its directory would cost
@@ -155,119 +159,152 @@ std::size_t CSearchFile::Convert(std::size_t from, std::size_t to) {
     return out;
 }
 
-// Reads until a whole piece is available or the file has ended.
-void CSearchFile::Fill() {
-    while (!atEnd_ && end_ - pos_ <= kPieceBytes) {
-        if (yield_ && (sinceYield_ += kChunk) >= kYieldBytes) {
-            sinceYield_ = 0;
-            if (!yield_->Yield()) {
-                stopped_ = atEnd_ = true;
-                pos_ = end_ = 0;
-                return;
-            }
+// Reads one more block after the data, keeping the bytes from pos_ on (and the one before it
+// while a line is open). The block grows with the line being read, so that a long line is
+// scanned again only a few times as it comes in.
+void CSearchFile::ReadMore() {
+    std::size_t wanted = std::clamp(end_ - pos_, kChunk, kWhole / 2);
+    if (yield_ && (sinceYield_ += wanted) >= kYieldBytes) {
+        sinceYield_ = 0;
+        if (!yield_->Yield()) {
+            stopped_ = atEnd_ = true;
+            pos_ = end_ = 0;
+            lineOpen_ = false;
+            return;
         }
-        std::size_t kept = end_ - pos_ + (heldCR_ ? 1 : 0);
-        std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
-        pos_ = 0;
-        end_ = kept - (heldCR_ ? 1 : 0);
-        std::size_t got = ReadRaw(buffer_.get() + kept, kChunk);
-        if (got < kChunk || readSoFar_ == knownSize_)
-            atEnd_ = true;
-        std::size_t from = end_;
-        heldCR_ = false;
-        end_ = Convert(from, kept + got);
     }
+    std::size_t from = pos_ - (lineOpen_ ? 1 : 0);
+    std::size_t kept = end_ - from + (heldCR_ ? 1 : 0);
+    if (kept + wanted + kSlack > capacity_) {
+        std::size_t capacity = std::max(kept + wanted + kSlack, 2 * capacity_);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        std::memcpy(grown.get(), buffer_.get() + from, kept);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    } else {
+        std::memmove(buffer_.get(), buffer_.get() + from, kept);
+    }
+    pos_ -= from;
+    end_ = kept - (heldCR_ ? 1 : 0);
+    std::size_t got = ReadRaw(buffer_.get() + kept, wanted);
+    if (got < wanted || readSoFar_ == knownSize_)
+        atEnd_ = true;
+    heldCR_ = false;
+    end_ = Convert(end_, kept + got);
 }
 
-// The length of the piece at pos_, its LF included, once Fill has run (without the LF that
-// NextPiece adds at the end of the file).
-std::size_t CSearchFile::PieceLength() const {
-    std::size_t limit = std::min(end_ - pos_, kPieceBytes);
-    const void* lf = std::memchr(buffer_.get() + pos_, '\n', limit);
-    return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (buffer_.get() + pos_)) + 1
-              : limit;
+// Counts the lines that end before `candidate` (an offset from pos_) and moves past them.
+void CSearchFile::SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped) {
+    const char* start = buffer_.get() + pos_;
+    const void* lf = memrchr(start, '\n', std::min(candidate, end_ - pos_));
+    if (!lf)
+        return;
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+    // The first LF ends a line that an open line has counted already.
+    skipped += CountLineFeeds(start, size) - (lineOpen_ ? 1 : 0);
+    lineOpen_ = false;
+    pos_ += size;
+    candidate -= size;
 }
 
-bool CSearchFile::NextCandidatePiece(CandidateFinder find, const void* context,
-                                     std::string_view& piece, std::int64_t& skipped) {
+// The line at pos_ goes on past what is handed out or skipped of it: it is counted now.
+void CSearchFile::OpenLine(std::int64_t& skipped) {
+    if (lineOpen_)
+        return;
+    ++skipped;
+    head_.assign(buffer_.get() + pos_, std::min(end_ - pos_, kHeadBytes));
+    lineOpen_ = true;
+}
+
+bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, LinePart& part,
+                                    std::int64_t& skipped) {
     if (fd_ < 0)
         throw CFileException(CFileException::invalidFile, name_);
     for (;;) {
-        Fill();
-        if (end_ == pos_)
-            return false;
-        std::size_t candidate = find(context, std::string_view(buffer_.get() + pos_, end_ - pos_));
-        // The whole lines before the candidate's line are skipped at once when none of them is
-        // longer than a piece; then pieces one by one while a whole piece is in the buffer.
-        // Near its end the buffer is filled again and searched anew.
-        std::size_t singly = SkipShortLines(candidate, skipped);
-        while (end_ - pos_ > kPieceBytes || (atEnd_ && end_ > pos_)) {
-            std::size_t length = PieceLength();
-            if (candidate < length)
-                return NextPiece(piece);
-            pos_ += length;
-            candidate -= length;
-            ++skipped;
-            singly = singly > length ? singly - length : 0;
-            if (singly == 0)
-                singly = SkipShortLines(candidate, skipped);
+        if (!atEnd_ && end_ - pos_ < kChunk)
+            ReadMore();
+        if (end_ == pos_) {
+            if (atEnd_)
+                return false;
+            continue;
         }
-        // Skipping may have taken the buffer up to a line end that is not the file's.
-        if (end_ == pos_ && atEnd_)
+        std::size_t candidate = find(context, std::string_view(buffer_.get() + pos_, end_ - pos_));
+        SkipLinesBefore(candidate, skipped);
+        if (candidate < end_ - pos_)
+            return TakeLine(candidate, part, skipped);
+        // What is left is the start of a line without a candidate so far.
+        if (atEnd_) {
+            pos_ = end_;
+            lineOpen_ = false;
+            return false;
+        }
+        // Of a line too long to be searched whole, only what a match that is found in parts
+        // could still need is kept.
+        if (end_ - pos_ >= kWhole) {
+            OpenLine(skipped);
+            pos_ = end_ - CSearchFile::kLineOverlap;
+        }
+        ReadMore();
+    }
+}
+
+// Gives the line at pos_, which holds `candidate`, whole when it is at most kWholeLineBytes
+// long; else the part of it from pos_ that holds the candidate, the parts before it skipped.
+bool CSearchFile::TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped) {
+    std::size_t scanned = candidate; // no LF stands before it
+    for (;;) {
+        std::size_t available = end_ - pos_;
+        std::size_t limit = std::min(available, kWhole);
+        const char* start = buffer_.get() + pos_;
+        const void* lf =
+            scanned < limit ? std::memchr(start + scanned, '\n', limit - scanned) : nullptr;
+        std::size_t lead = lineOpen_ ? 1 : 0;
+        if (lf || (atEnd_ && available <= kWhole)) {
+            std::size_t length =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+            part.text = std::string_view(start - lead, length + lead);
+            part.from = lead;
+            part.starts = length;
+            part.candidate = candidate + lead;
+            part.head = lineOpen_ ? std::string_view(head_)
+                                  : part.text.substr(0, std::min(length, kHeadBytes));
+            part.newLine = !lineOpen_;
+            part.lineEnd = true;
+            pos_ += length + (lf ? 1 : 0);
+            lineOpen_ = false;
+            return true;
+        }
+        if (available >= kWhole) {
+            bool newLine = !lineOpen_;
+            OpenLine(skipped);
+            if (candidate >= kWhole) { // no match found in parts ends before the candidate
+                pos_ += kStep;
+                candidate -= kStep;
+                scanned = limit - kStep;
+                continue;
+            }
+            if (newLine)
+                --skipped; // counted by the caller, as a part that begins a line
+            part.text = std::string_view(start - lead, kWhole + lead);
+            part.from = lead;
+            part.starts = kStep;
+            part.candidate = candidate + lead;
+            part.head = head_;
+            part.newLine = newLine;
+            part.lineEnd = false;
+            pos_ += kStep;
+            return true;
+        }
+        scanned = limit;
+        ReadMore();
+        if (stopped_)
             return false;
     }
 }
 
-// Skips the lines from pos_ to the last LF before `candidate` at once, up to the first line that
-// may be longer than a piece; returns the offset from the new pos_ up to which lines must then
-// be taken piece by piece before this may be tried again.
-std::size_t CSearchFile::SkipShortLines(std::size_t& candidate, std::int64_t& skipped) {
-    const char* start = buffer_.get() + pos_;
-    const void* lf = memrchr(start, '\n', candidate);
-    if (!lf)
-        return candidate;
-    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
-    std::size_t stop = 0;
-    std::int64_t count = CountLineFeeds(start, size, stop);
-    std::size_t skip = size;
-    if (stop < size) { // the lines before the block without an LF are short
-        const void* before = memrchr(start, '\n', stop);
-        skip = before ? static_cast<std::size_t>(static_cast<const char*>(before) - start) + 1 : 0;
-    }
-    pos_ += skip;
-    candidate -= skip;
-    skipped += count;
-    return stop < size ? stop + kBlock - skip : 0;
-}
-
-bool CSearchFile::NextPiece(std::string_view& piece) {
-    if (fd_ < 0)
-        throw CFileException(CFileException::invalidFile, name_);
-    Fill();
-    std::size_t available = end_ - pos_;
-    if (available == 0)
-        return false;
-    char* start = buffer_.get() + pos_;
-    std::size_t limit = std::min(available, kPieceBytes);
-    const void* lf = std::memchr(start, '\n', limit);
-    std::size_t length =
-        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : limit;
-    pos_ += length;
-    if (!lf && length < kPieceBytes) { // the end of a file without a final LF
-        start[length] = '\n';
-        ++length;
-    }
-    piece = std::string_view(start, length);
-    return true;
-}
-
-std::size_t CSearchFile::ReadPiece(char* buffer, std::size_t size) {
-    std::string_view piece;
-    if (size == 0 || !NextPiece(piece))
-        return 0;
-    std::size_t count = std::min(piece.size(), size);
-    std::memcpy(buffer, piece.data(), count);
-    return count;
+bool CSearchFile::NextPart(LinePart& part) {
+    std::int64_t skipped = 0;
+    return NextCandidatePart(EveryLine, nullptr, part, skipped);
 }
 
 } // namespace tn

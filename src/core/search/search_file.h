@@ -1,4 +1,4 @@
-// CSearchFile: a file read in text mode (CR LF as LF) in pieces of at most 255 bytes.
+// CSearchFile: a file read in text mode (CR LF as LF) line by line.
 #pragma once
 
 #include "core/platform/yield.h"
@@ -15,6 +15,17 @@ namespace tn {
 // that a loop of symbolic links is one.
 int SearchFileCause(int errnoValue);
 
+// A line as the search reads it, or one part of a line longer than CSearchFile::kWholeLineBytes.
+struct LinePart {
+    std::string_view text;  // without the line's LF
+    std::size_t from = 0;   // matches begin at `from` or later (1 when a byte of the line precedes)
+    std::size_t starts = 0; // and before from + starts (in a last part: up to the text's end)
+    std::size_t candidate = 0; // the finder's candidate, as an offset in `text`
+    std::string_view head;     // the line's first bytes, at most kHeadBytes, for showing
+    bool newLine = true;       // the part begins a line
+    bool lineEnd = true;       // the part ends where its line does
+};
+
 class CSearchFile {
 public:
     CSearchFile();
@@ -28,47 +39,57 @@ public:
     // then checked. A file left open is closed first, without reporting.
     void Open(const std::string& name, bool knownRegular = false);
 
-    // Asks `yield` (none: nullptr) every kYieldBytes read; a cancel ends the pieces of the
+    // Asks `yield` (none: nullptr) every kYieldBytes read; a cancel ends the lines of the
     // file as its end would, with Stopped() true. CYieldException passes on.
     void SetYield(IYieldHook* yield) { yield_ = yield; }
     bool Stopped() const { return stopped_; }
 
-    // Reads into `buffer` until an LF or 255 bytes have been read, whichever comes first, and
-    // returns the count (0 at the end). A file ending without an LF gets one. A read error
-    // raises CFileException with the generic cause.
-    std::size_t ReadPiece(char* buffer, std::size_t size);
-
-    // The same piece without copying: valid until the next call. False at the end.
-    bool NextPiece(std::string_view& piece);
-
-    // Finds in `text` the offset of the first byte a piece must hold to be worth searching;
-    // text.size() when there is none.
+    // Finds in `text` the offset of the first byte a line must reach to be worth searching:
+    // a part of the text that ends before it cannot match; text.size() when there is none.
     using CandidateFinder = std::size_t (*)(const void* context, std::string_view text);
 
-    // Skips the pieces that hold no candidate, adding their number to `skipped`, then reads the
-    // next piece as NextPiece does.
-    bool NextCandidatePiece(CandidateFinder find, const void* context, std::string_view& piece,
-                            std::int64_t& skipped);
+    // Skips the lines that end before the next candidate, adding their number to `skipped`,
+    // and gives the line that holds it (or, of a line longer than kWholeLineBytes, the part
+    // that holds it); valid until the next call. False at the end of the file.
+    bool NextCandidatePart(CandidateFinder find, const void* context, LinePart& part,
+                           std::int64_t& skipped);
+
+    // Every line (or part) in turn, as NextCandidatePart gives them when each line is a
+    // candidate.
+    bool NextPart(LinePart& part);
 
     // A failure raises CFileException with "Attempt to use an invalid file handle".
     void Close();
 
-    static constexpr std::size_t kPieceBytes = 255;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
     static constexpr std::size_t kYieldBytes = 64 * kChunkBytes;
+    // Lines up to this long are searched whole; a longer one in parts of this length that
+    // overlap by kLineOverlap bytes, so that a match up to that long is found anywhere in it
+    // while memory stays bounded whatever the line's length.
+    static constexpr std::size_t kWholeLineBytes = 16 << 20;
+    static constexpr std::size_t kLineOverlap = 1 << 20;
+    static constexpr std::size_t kPartStep = kWholeLineBytes - kLineOverlap;
+    // The most of a line's bytes a match line shows.
+    static constexpr std::size_t kHeadBytes = 4096;
 
 private:
-    void Fill();
-    std::size_t PieceLength() const;
-    std::size_t SkipShortLines(std::size_t& candidate, std::int64_t& skipped);
+    void ReadMore();
+    void SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped);
+    bool TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped);
+    void OpenLine(std::int64_t& skipped);
     std::size_t ReadRaw(char* into, std::size_t size);
     std::size_t Convert(std::size_t from, std::size_t to);
 
     int fd_ = -1;
     std::string name_;
     std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
-    std::size_t pos_ = 0;            // next byte to hand out
-    std::size_t end_ = 0;            // end of the converted bytes
+    std::size_t capacity_ = 0;
+    std::size_t pos_ = 0; // next byte to hand out
+    std::size_t end_ = 0; // end of the converted bytes
+    // The line at pos_ began before it (a long line, given or skipped in parts): it is
+    // counted already, the byte before pos_ is kept, and head_ holds its first bytes.
+    bool lineOpen_ = false;
+    std::string head_;
     bool heldCR_ = false; // a CR at end_ waits for the next read to know whether LF follows
     bool atEnd_ = false;
     std::uint64_t knownSize_ = 0; // the file's size when it was opened

@@ -7,6 +7,7 @@
 #include "core/files/file_utils.h"
 #include "core/platform/file_exception.h"
 #include "core/resources/string_ids.h"
+#include "core/tools/byte_run_pattern.h"
 #include "core/tools/input_file.h"
 
 #include <cstring>
@@ -42,13 +43,24 @@ public:
           // A pattern that may backtrack and whose matches all hold a byte: no match begins
           // where that byte does not follow within the available data.
           skipByRequired_(pattern.firstByteMapValid && pattern.hints.hasRequired &&
-                          pattern.hints.branches) {}
+                          pattern.hints.branches),
+          run_(FindByteRunPattern(pattern)) {
+        // A run longer than the look-ahead might need data a refill has not brought yet.
+        if (run_ && run_->least > kExtractCarry)
+            run_.reset();
+    }
 
     void Run();
     // Where the pattern ran out of backtracking space, when it did.
     std::optional<std::uint64_t> GaveUpAt() const { return gaveUpAt_; }
 
 private:
+    void ScanRuns();
+    void Advance(std::size_t count) {
+        position_ += count;
+        offset_ += count;
+        available_ -= count;
+    }
     void SkipImpossibleStarts();
     void SkipToRequiredByte();
     void WriteMatch(std::size_t length);
@@ -62,6 +74,7 @@ private:
     char* buffer_;
     bool skipByMap_;
     bool skipByRequired_;
+    std::optional<ByteRunPattern> run_;
     std::size_t position_ = 0;  // in the buffer
     std::size_t available_ = 0; // bytes from the position to the end of the data
     std::uint64_t offset_ = 0;  // the file offset of the position
@@ -74,6 +87,10 @@ void CExtractScan::Run() {
     yield_.Yield();
     available_ = ReadFully(file_, buffer_, kExtractBufferSize);
     ended_ = available_ < kExtractBufferSize;
+    if (run_) {
+        ScanRuns();
+        return;
+    }
     while (available_ > 0) {
         if (skipByMap_)
             SkipImpossibleStarts();
@@ -95,6 +112,34 @@ void CExtractScan::Run() {
             ++position_;
             ++offset_;
             --available_;
+        }
+        if (!ended_ && available_ <= kExtractCarry)
+            Refill();
+    }
+}
+
+// The scan of a pattern that is a run of one class of bytes: at each offset the match is the
+// run that follows, within the available data, when it is long enough; the offsets inside a
+// run too short fail alike. A match is only measured with the data of the refill due by then,
+// as trying each offset would see it.
+void CExtractScan::ScanRuns() {
+    const ByteRunPattern& run = *run_;
+    while (available_ > 0) {
+        const auto* text = reinterpret_cast<const unsigned char*>(buffer_ + position_);
+        std::size_t limit = ended_ ? available_ : available_ - kExtractCarry;
+        std::size_t skipped = 0;
+        while (skipped < limit && !run.member[text[skipped]])
+            ++skipped;
+        Advance(skipped);
+        if (skipped < limit) {
+            text += skipped;
+            std::size_t length = 1;
+            while (length < available_ && run.member[text[length]])
+                ++length;
+            if (length >= run.least)
+                WriteMatch(run.repeated ? length : run.count);
+            else
+                Advance(length);
         }
         if (!ended_ && available_ <= kExtractCarry)
             Refill();

@@ -558,6 +558,9 @@ void CTnEdit::SetEditFont(const QFont& font) {
                   font.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLECLEARALL);
     ApplyStyles();
+    // The numbers take the new font: the margin is measured again.
+    numberDigits_ = 0;
+    UpdateNumberMargin();
 }
 
 int CTnEdit::MarginsWidth() const {

@@ -13,12 +13,13 @@
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/goto_line_dialog.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/print/print_window.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMimeData>
 
 #include <cstdlib>
@@ -47,7 +48,7 @@ private:
 // Opening a file that a command names, in a batch of the frame.
 class FrameFileOpener final : public IFileOpener {
 public:
-    FrameFileOpener(CTnFrame& frame, CFileEditFactory& factory)
+    FrameFileOpener(IFrameServices& frame, CFileEditFactory& factory)
         : frame_(frame), factory_(factory) {}
     bool OpenFileWindow(const std::string& name, bool readOnly) override {
         frame_.BeginBatch(true);
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    CTnFrame& frame_;
+    IFrameServices& frame_;
     CFileEditFactory& factory_;
 };
 
@@ -114,6 +115,7 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
                     {*edit_, GetDocumentName(),
                      (flags & kWindowFileDocument) && !(flags & kWindowUntitled),
                      edit_->ShowsUtf8()});
+        KeepActiveAfterPrint();
         return true;
     default:
         return false;
@@ -131,6 +133,17 @@ bool CTnFileEdit::FoldCommand(unsigned id) {
     if (id != kCmdFoldBlock)
         edit_->FoldAll(id == kCmdFoldAll);
     return true;
+}
+
+// The dialogs and the cancel box of a print disable the frame and take the focus; when they
+// are gone the printed window is active again and has the focus, so that the next Print
+// prints it again.
+void CTnFileEdit::KeepActiveAfterPrint() {
+    if (IsDestroyed())
+        return;
+    Frame().Window().activateWindow();
+    Frame().ActivateChild(*this);
+    edit_->setFocus();
 }
 
 bool CTnFileEdit::SettingsCommand(unsigned id) {

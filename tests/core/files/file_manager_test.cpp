@@ -4,6 +4,7 @@
 #include "core/files/file_manager.h"
 
 #include "support/current_dir_test.h"
+#include "support/device_node.h"
 #include "support/dir_entries.h"
 #include "support/fake_ui.h"
 #include "support/unprivileged.h"
@@ -258,27 +259,45 @@ TEST_F(FileManagerTest, RenameMovesAndAsksAsCopyDoes) {
     EXPECT_EQ(DirectoryEntries(dir_.path()), std::set<std::string>{"keep.c"});
 }
 
-TEST_F(FileManagerTest, FoldersDevicesFifosAndMissingNamesAreRefusedOneByOne) {
+TEST_F(FileManagerTest, FoldersFifosAndMissingNamesAreRefusedOneByOne) {
     std::filesystem::create_directory(dir_.path() / "dir");
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
     Write("a.c", "a");
     for (auto operation : {&M::CopyOne, &M::RenameOne, &M::DeleteOne, &M::TouchOne}) {
-        Run(operation, "nothere.c fifo /dev/null", "out.c");
+        Run(operation, "nothere.c fifo dir", "out.c");
         EXPECT_EQ(Shown(),
                   (std::vector<std::string>{Error("nothere.c", "The file could not be located"),
                                             "Invalid operation for path\n'" + Path("fifo") + "'",
-                                            "Invalid operation for path\n'/dev/null'"}));
+                                            "Invalid operation for path\n'" + Path("dir") + "'"}));
     }
-    // A destination that is a device is refused too; Cancel on any report stops the walk.
+    // A destination that is a FIFO is refused too; Cancel on any report stops the walk.
     ui.messages.answers = {IDCANCEL};
-    Run(&M::CopyOne, "a.c a.c", "/dev/null");
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid operation for path\n'/dev/null'"});
+    Run(&M::CopyOne, "a.c a.c", "fifo");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid operation for path\n'fifo'"});
     ui.messages.answers = {IDCANCEL};
     Run(&M::DeleteOne, "nothere.c a.c");
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_EQ(ReadFileBytes(Path("a.c")), "a");
     Run(&M::DeleteOne, "a.c");
     EXPECT_EQ(DirectoryEntries(dir_.path()), (std::set<std::string>{"dir", "fifo"}));
+}
+
+// The device is a node of this test's own: were the check gone, only the node would be lost.
+TEST_F(FileManagerTest, DevicesAreRefusedAsSourcesAndDestinations) {
+    if (!MakeNullDeviceNode(Path("null")))
+        GTEST_SKIP() << "this user may not make device nodes";
+    Write("a.c", "a");
+    const std::string refused = "Invalid operation for path\n'" + Path("null") + "'";
+    for (auto operation : {&M::CopyOne, &M::RenameOne, &M::DeleteOne, &M::TouchOne}) {
+        Run(operation, "null", "out.c");
+        EXPECT_EQ(Shown(), std::vector<std::string>{refused});
+    }
+    // A destination is named as it was given.
+    Run(&M::CopyOne, "a.c", "null");
+    Run(&M::RenameOne, "a.c", "null");
+    EXPECT_EQ(Shown(), (std::vector<std::string>(2, "Invalid operation for path\n'null'")));
+    EXPECT_TRUE(std::filesystem::is_character_file(Path("null")));
+    EXPECT_EQ(DirectoryEntries(dir_.path()), (std::set<std::string>{"a.c", "null"}));
 }
 
 TEST_F(FileManagerTest, TouchSetsTheModificationTimeOnlyAndNeverCreates) {

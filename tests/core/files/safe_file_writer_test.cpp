@@ -4,6 +4,7 @@
 #include "core/files/safe_file_writer.h"
 
 #include "support/current_dir_test.h"
+#include "support/device_node.h"
 #include "support/dir_entries.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
@@ -28,17 +29,23 @@ using test::ReadFileBytes;
 using test::TempDir;
 
 TEST(SafeFileWriter, DevicesAreWrittenInPlaceOnlyWithTheFallback) {
-    FakeUi ui;
-    EXPECT_TRUE(WriteStringToFile(ui.ui, "/dev/null", "x"));
-    EXPECT_TRUE(ui.messages.shown.empty());
-    CSafeFileWriter silent("/dev/null");
-    EXPECT_FALSE(silent.Open());
-    EXPECT_EQ(silent.FailureCause(), CFileException::accessDenied);
-    EXPECT_FALSE(WriteFileReplacing("/dev/null", "x"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    TempDir dir;
+    // The device is a node of this test's own, so that a writer that renamed over it would
+    // lose only the node.
+    const std::string device = dir / "null";
+    if (test::MakeNullDeviceNode(device)) {
+        FakeUi ui;
+        EXPECT_TRUE(WriteStringToFile(ui.ui, device, "x"));
+        EXPECT_TRUE(ui.messages.shown.empty());
+        CSafeFileWriter silent(device);
+        EXPECT_FALSE(silent.Open());
+        EXPECT_EQ(silent.FailureCause(), CFileException::accessDenied);
+        EXPECT_FALSE(WriteFileReplacing(device, "x"));
+        EXPECT_TRUE(fs::is_character_file(device));
+        EXPECT_EQ(DirectoryEntries(dir.path()), std::set<std::string>{"null"});
+    }
 
     // A FIFO that nobody reads is refused at once, never waited on.
-    TempDir dir;
     const std::string fifo = dir / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
     FakeUi refused;

@@ -52,7 +52,8 @@ TEST(StringTable, SectionListsSplitIntoTheStoreSections) {
     EXPECT_EQ(Split(LoadString(300), '|'),
               (std::vector<std::string>{"Settings", "Session", "Project", "Key Bindings"}));
     EXPECT_EQ(Split(LoadString(301), '|'),
-              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other"}));
+              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other",
+                                        "CMake C", "CMake C++"}));
 }
 
 TEST(StringTable, FileErrorCausesInTheirOrder) {
@@ -235,6 +236,8 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoveryItem, "s,lu"},
         {str::kRecoveryUntitledItem, "s,lu"},
         {str::kRecoveredCount, "d"},
+        {str::kRecoveryOff, "s,s"},
+        {str::kRecoverySetAside, "s"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
@@ -245,6 +248,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kEmptyToolOption, "s,s"},
         {str::kProjectIniUnreadable, "s,s"},
         {str::kCommandRunning, "s"},
+        {str::kClangdProgress, "s"},
+        {str::kProblemsTitle, "s"},
+        {str::kReferencesTitle, "s"},
+        {str::kRenameConfirm, "d,s"},
+        {str::kRenameFileChanged, "s"},
+        {str::kProblemLine, "s,d,d,s,s"},
+        {str::kReferenceLine, "s,d,d,s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

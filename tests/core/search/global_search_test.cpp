@@ -235,19 +235,76 @@ TEST_F(GlobalSearch, OptionsAndEmptyLines) {
     EXPECT_EQ(Lines().size(), 3u);
     Run(Request("$", "a.c"), root_);
     EXPECT_EQ(Lines().size(), 4u);
-    // A piece has no CR: $ after the text of a CR LF line matches.
+    // A line has no CR: $ after the text of a CR LF line matches.
     Run(Request("0;$", "a.c"), root_);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"a.c(3):     return 0;"}));
 }
 
-TEST_F(GlobalSearch, LongLinesAreSearchedInPieces) {
-    dir_.Write("long.txt", std::string(250, 'x') + "abcdefghij" + std::string(40, 'y') + "\nabc\n");
-    // "abcdefghij" straddles the 255-byte split, so neither piece holds it.
-    EXPECT_EQ(Run(Request("abcdefghij", "long.txt"), root_).outcome, GrepOutcome::notFound);
-    Run(Request("^abc", "long.txt"), root_);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"long.txt(3): abc"}));
-    Run(Request("^fghij", "long.txt"), root_);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"long.txt(2): fghij" + std::string(40, 'y')}));
+// Lines around the old 255-byte piece length and far beyond it are one line each: a match
+// across byte 255 is found, later lines keep their numbers, a count counts lines, and a line
+// is shown cut after kHeadBytes but numbered in full.
+TEST_F(GlobalSearch, LongLinesAreSearchedWholeAndNumberedAsTheFileHasThem) {
+    const std::string needle = "abcdefghij"; // at offset 250: across byte 255
+    const std::string line4 = std::string(250, 'd') + needle + std::string(740, 'd');
+    const std::string line5 = std::string(250, 'e') + needle + std::string(99740, 'e');
+    dir_.Write("long.txt", std::string(254, 'a') + "\n" + std::string(255, 'b') + "\r\n" +
+                               std::string(256, 'c') + "\n" + line4 + "\n" + line5 + "\nabc\n");
+    const std::string shown5 = "long.txt(5): " + line5.substr(0, CSearchFile::kHeadBytes);
+    const struct {
+        const char* pattern;
+        bool listLines;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"abcdefghij", true, {"long.txt(4): " + line4, shown5}},
+        {"d*abc", true, {"long.txt(4): " + line4, shown5, "long.txt(6): abc"}},
+        {"^abc", true, {"long.txt(6): abc"}},
+        {"^fghij", true, {}},
+        {"^b*$", true, {"long.txt(2): " + std::string(255, 'b')}},
+        {"c$", true, {"long.txt(3): " + std::string(256, 'c'), "long.txt(6): abc"}},
+        {"e\\>", true, {shown5}},
+        {"^a", true, {"long.txt(1): " + std::string(254, 'a'), "long.txt(6): abc"}},
+        {"d", false, {root_ + "/long.txt: 2"}},
+        {"ee", false, {root_ + "/long.txt: 1"}},
+        {"[a-e]", false, {root_ + "/long.txt: 6"}},
+    };
+    for (const auto& c : cases) {
+        GrepRequest request = Request(c.pattern, "long.txt");
+        request.listLines = c.listLines;
+        for (int threads : {1, 3}) {
+            Run(request, root_, threads);
+            EXPECT_TRUE(Lines() == c.lines) << c.pattern << " " << threads;
+        }
+    }
+}
+
+// Of a line too long to be searched whole, a match is found in any part, or across two,
+// the line is listed once, and a match that would only hold because a part ends is not one.
+TEST_F(GlobalSearch, ALineLongerThanAWholeLineIsSearchedInOverlappingParts) {
+    constexpr std::size_t kStep = CSearchFile::kPartStep;
+    std::string line(2 * CSearchFile::kWholeLineBytes + 500, 'w'); // word bytes: no \> between
+    line.replace(kStep - 3, 7, "needle1");                         // across the first step
+    line.replace(CSearchFile::kWholeLineBytes - 7, 7, "needle2");  // where the first part ends
+    line.replace(kStep + 20, 7, "needle3");
+    line.replace(2 * kStep, 6, "needle"); // where the last part starts
+    line.replace(line.size() - 7, 7, "needle4");
+    dir_.Write("huge.txt", "first\n" + line + "\nneedle5\n");
+    const std::string shown = "huge.txt(2): " + line.substr(0, CSearchFile::kHeadBytes);
+    const struct {
+        const char* pattern;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"needle1", {shown}},
+        {"needle2$", {}},
+        {"needle2\\>", {}},
+        {"needle3", {shown}},
+        {"needle4$", {shown}},
+        {"needle[1-5]", {shown, "huge.txt(3): needle5"}},
+        {"^needle", {"huge.txt(3): needle5"}},
+    };
+    for (const auto& c : cases) {
+        Run(Request(c.pattern, "huge.txt"), root_);
+        EXPECT_TRUE(Lines() == c.lines) << c.pattern << " " << Lines().size();
+    }
 }
 
 TEST_F(GlobalSearch, ALineWithANulByteIsListedWhole) {
@@ -416,15 +473,15 @@ TEST_F(GlobalSearch, ACancelWithinALongFileKeepsItsLinesFound) {
     EXPECT_TRUE(Lines().empty());
 }
 
-// A file of 4 GiB without a line break, sparse so that it costs no disk: read in pieces of 255
-// bytes with memory that does not grow with the file, the line after it numbered past 2^24.
+// A file of 4 GiB without a line break, sparse so that it costs no disk: one line, searched
+// in parts with memory that does not grow with the file, the line after it numbered 2.
 TEST_F(GlobalSearch, AFileOfFourGigabytesWithoutALineBreak) {
     const std::string name = dir_ / "big";
     {
         std::FILE* file = std::fopen(name.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         ASSERT_EQ(fseeko(file, off_t{1} << 32, SEEK_SET), 0);
-        std::fputs("needle\n", file);
+        std::fputs("needle\nneedle again\n", file);
         std::fclose(file);
     }
     rusage before{};
@@ -432,8 +489,9 @@ TEST_F(GlobalSearch, AFileOfFourGigabytesWithoutALineBreak) {
     Run(Request("needle", "big"), root_);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    // 2^32 = 255 * 16843009 + 1: the last zero byte starts the needle's piece.
-    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string("big(16843010): \0needle", 22)}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"big(1): " + std::string(CSearchFile::kHeadBytes, '\0'),
+                                        "big(2): needle again"}));
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 

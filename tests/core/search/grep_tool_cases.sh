@@ -52,8 +52,11 @@ check "a directory named as a file" 2 empty expect.dir -- grep main src/sub
 printf "Error accessing '%s/special/fifo'\nThis is not a regular file\n" "$PWD" >expect.fifo
 printf "Cannot find 'main'\n" >>expect.fifo
 check "a FIFO" 2 empty expect.fifo -- grep main special/fifo
-printf "Error accessing '/dev/null'\nThis is not a regular file\nCannot find 'main'\n" >expect.device
-check "a device" 2 empty expect.device -- grep main /dev/null
+# A device node of the case's own (making one needs a superuser; without, the case is passed over).
+if mknod special/null c 1 3 2>/dev/null; then
+  printf "Error accessing '%s/special/null'\nThis is not a regular file\nCannot find 'main'\n" "$PWD" >expect.device
+  check "a device" 2 empty expect.device -- grep main special/null
+fi
 printf "Error accessing 'special/loop1'\nThe name leads to a loop of symbolic links\nCannot find 'main'\n" >expect.loop
 check "a loop of links" 2 empty expect.loop -- grep main special/loop1
 

@@ -42,10 +42,35 @@ TEST(PieceFilter, TheLongestLiteralOnEveryPath) {
 
 // Random patterns and texts over a small alphabet: whenever a text has a match, the filter
 // finds a candidate in it, never past the first match's end.
+// Before its first literal a match holds only bytes the code before the literal takes.
+TEST(PieceFilter, TheEarliestStartOfALine) {
+    const struct {
+        const char* pattern;
+        bool matchCase;
+        const char* line;
+        std::size_t earliest;
+    } cases[] = {
+        {"[a-z][a-z]*_t", true, "typedef unsigned size_t;", 17},
+        {"[a-z]*_t", false, "x = SIZE_T", 4},
+        {"QString", true, "  QString s;", 2},
+        {"^#include", true, "#include <x>", 0},
+        {"ab*cde", true, "zz abbbcde", 3}, // a and b lead to cde
+        {".*cde", true, "xx\rcde", 3},     // any byte but CR and LF
+        {"[^x]*cde", true, "x1cde", 1},
+        {"\\(a\\)\\1zz", true, "aazz", 0}, // a back-reference may take anything
+    };
+    for (const auto& c : cases) {
+        CompiledRegex re = Compiled(c.pattern, c.matchCase);
+        CPieceFilter filter(re);
+        EXPECT_EQ(filter.EarliestStart(c.line, filter.FindCandidate(c.line)), c.earliest)
+            << c.pattern;
+    }
+}
+
 TEST(PieceFilter, NoTextWithAMatchIsSkipped) {
     std::mt19937 random(5);
-    const char* atoms[] = {"a", "b", "ab", "ba", ".", "[ab]", "[^a]", "\\(", "\\)",
-                           "*", "+", "?",  "^",  "$", "\\<",  "\\>",  "A",   "bb"};
+    const char* atoms[] = {"a", "b", "ab", "ba",  ".",   "[ab]", "[^a]", "\\(", "\\)",  "*", "+",
+                           "?", "^", "$",  "\\<", "\\>", "A",    "bb",   "\\1", "abab", "a*"};
     for (int round = 0; round < 3000; ++round) {
         std::string pattern;
         for (int n = 1 + random() % 7; n > 0; --n)
@@ -65,6 +90,9 @@ TEST(PieceFilter, NoTextWithAMatchIsSkipped) {
                 continue;
             std::size_t candidate = filter.FindCandidate(text);
             EXPECT_LE(candidate, static_cast<std::size_t>(std::max<std::int64_t>(spans.end[0], 0)))
+                << pattern << " on " << text;
+            // Nor does a search of a line from its earliest start pass its first match by.
+            EXPECT_LE(filter.EarliestStart(text, candidate), static_cast<std::size_t>(at))
                 << pattern << " on " << text;
         }
     }

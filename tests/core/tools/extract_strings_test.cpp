@@ -111,25 +111,21 @@ TEST(ExtractStrings, OffsetsKeepAtLeastFourDigitsAndGrowBeyondFourGigabytes) {
 }
 
 TEST(ExtractStrings, AgreesWithTryingEveryOffset) {
-    const char* patterns[] = {kDefaultExtractPattern,
-                              "a[^a]*b",
-                              "\\<ab*",
-                              "b$",
-                              "^x",
-                              "[0-9]+\\.",
-                              "\\(ab\\)*c",
-                              "a?",
-                              "[^\\x01]+",
-                              "..*z",
-                              "q\\(r\\)\\1",
+    const char* patterns[] = {kDefaultExtractPattern, "a[^a]*b", "\\<ab*", "b$", "^x", "[0-9]+\\.",
+                              "\\(ab\\)*c", "a?", "[^\\x01]+", "..*z", "q\\(r\\)\\1",
                               "\\(a*b*\\)*z", /* a required byte after loops of loops */
-                              "[ -~]+\f" /* matches that fail only at their end */};
+                              "[ -~]+\f" /* matches that fail only at their end */,
+                              /* runs of one class of bytes, counted rather than matched */
+                              "[a-z0-9][a-z0-9]*", "...", "[^ab][^ab]+", "[ab][ab][ab]", "."};
     std::mt19937 random(5);
     for (int round = 0; round < 60; ++round) {
         std::size_t size = round % 10 == 0 ? 70000 + random() % 40000 : random() % 3000;
         std::string file(size, '\0');
         for (char& c : file)
             c = "abqrxz09. \r\n\x01\xE9"[random() % 15];
+        // Now and then a run longer than a piece, across the first block's end.
+        if (round % 7 == 3 && size > kExtractBufferSize)
+            file.replace(kExtractBlock - random() % 2000, 1500 + random() % 1500, 3000, 'q');
         for (const char* text : patterns) {
             CompiledRegex plain = Compiled(text);
             ASSERT_EQ(Extract(file, text), test::PlainExtract("f.bin", file, plain))

@@ -93,6 +93,38 @@ TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
     EXPECT_EQ(Active()->GetDocumentName(), path);
 }
 
+TEST_F(FileEditWindow, NewDocumentsAndFilesWithoutLineEndsAreSavedWithLf) {
+    const std::string single = dir.Write("one line.c", "abc");
+    const std::string empty = dir.Write("empty.c", "");
+    const std::string dos = dir.Write("dos.c", "x\r\n");
+    Start();
+    Command(kCmdNew);
+    EXPECT_EQ(Active()->Format(), kFormatUnix);
+    Type("a");
+    Key(Qt::Key_Return);
+    Type("b");
+    const std::string path = dir / "new (1).c";
+    dialogs.script.push_back(ChooseFile(path));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileBytes(path), "a\nb");
+
+    // Without any line end: LF, once the file has lines; a CR LF file keeps CR LF.
+    const struct {
+        std::string path;
+        std::string saved;
+    } cases[] = {{single, "abc\n"}, {empty, "\n"}, {dos, "x\r\n\r\n"}};
+    for (const auto& c : cases) {
+        messages.answers = {IDYES}; // "abc" has no line end: open it anyway
+        ASSERT_TRUE(Frame().OpenFile(c.path, std::nullopt)) << c.path;
+        ui::CTnFileEdit* window = Active();
+        const TextPos end = window->Edit().GetTextLength();
+        window->Edit().Extensions().SetSelection(end, end);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadFileBytes(c.path), c.saved) << c.path;
+    }
+}
+
 TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
     const std::string first = dir.Write("first.c", "1\r\n");
     const std::string second = dir.Write("second.c", "2\r\n");
@@ -410,6 +442,54 @@ TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
     view->showNormal();
     Pump();
     EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "restored with lines";
+}
+
+// A window opened after Cascade takes the next cascade place at the cascade's size; one
+// opened after a Tile joins the tiles.
+TEST_F(FileEditWindow, NewWindowsTakeTheNextPlaceOfTheArrangement) {
+    Start();
+    Frame().resize(1000, 800);
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir.Write(name, "x\r\n"), std::nullopt));
+    Command(kCmdCascade);
+    Pump();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    const QRect top = Frame().Children().front()->geometry();
+    const int step = top.top() - Frame().Children()[1]->geometry().top();
+    ASSERT_GT(step, 0);
+    ASSERT_TRUE(Frame().OpenFile(dir.Write("c.c", "x\r\n"), std::nullopt));
+    Pump();
+    ASSERT_EQ(Active()->GetDocumentName(), dir / "c.c");
+    EXPECT_EQ(Active()->geometry(), top.translated(step, step).intersected(area));
+    // Each next window a step further, inside the area, until too little is left: then the
+    // places start again at the top left.
+    bool wrapped = false;
+    for (int i = 0; i < 40; ++i) {
+        const QRect before = Active()->geometry();
+        ASSERT_TRUE(Frame().OpenFile(dir.Write("d" + std::to_string(i) + ".c", "x\r\n"),
+                                     std::nullopt));
+        Pump();
+        const QRect now = Active()->geometry();
+        EXPECT_TRUE(area.contains(now)) << i;
+        EXPECT_GE(now.height(), Active()->MinimumUsefulSize().height()) << i;
+        if (now.topLeft() == area.topLeft())
+            wrapped = true;
+        else
+            EXPECT_EQ(now.topLeft(), before.topLeft() + QPoint(step, step)) << i;
+    }
+    EXPECT_TRUE(wrapped);
+    Command(kCmdCloseAll);
+    Pump();
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir / name, std::nullopt));
+    Command(kCmdTileVert); // across: side by side
+    ASSERT_TRUE(Frame().OpenFile(dir / "c.c", std::nullopt));
+    Pump();
+    ASSERT_EQ(Windows().size(), 3u);
+    for (ui::CTnChild* window : Frame().Children()) {
+        EXPECT_NEAR(window->width(), area.width() / 3, 1) << window->GetDocumentName();
+        EXPECT_EQ(window->height(), area.height()) << window->GetDocumentName();
+    }
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {

@@ -47,6 +47,9 @@ constexpr MenuItem kTools[] = {
     {kCmdCalculator, "&Calculator..."},
     kSeparator,
     {kCmdRun, "&Run..."},
+    kSeparator,
+    {kCmdRecord, "Record &Macro\tCtrl+Shift+M"},
+    {kCmdMacro, "Mac&ros...\tCtrl+Shift+P"},
 };
 
 constexpr MenuItem kNoDocHelp[] = {

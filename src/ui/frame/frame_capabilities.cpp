@@ -2,6 +2,7 @@
 // in this order, before the first window opens.
 #include "ui/frame/tn_frame.h"
 
+#include "ui/macro/macro_controller.h"
 #include "ui/print/print_controller.h"
 #include "ui/search/search_controller.h"
 
@@ -12,6 +13,7 @@ namespace tn::ui {
 void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
+    AddController(std::make_unique<CMacroController>(*this));
 }
 
 } // namespace tn::ui

@@ -35,8 +35,6 @@ void CTnFrame::RegisterExternalTools() {
         CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);
         runLauncher_.Launch(true, dialog, programs_, app_.Ui());
     });
-    router_.Add(kCmdRecord, [] {});
-    router_.Add(kCmdMacro, [] {});
 }
 
 void CTnFrame::LaunchTool(const char* key, const char* defaultProgram) {

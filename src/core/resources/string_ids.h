@@ -213,6 +213,8 @@ inline constexpr unsigned kReferenceLine = 9820;
 inline constexpr unsigned kNoProblems = 9821;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kFoldingBox = 9602;
+// The cancel box of the file view's Find.
+inline constexpr unsigned kSearchingFile = 9603;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;

@@ -43,6 +43,10 @@ TEST_F(BookmarksWindow, MarksMoveWithEditsAndAreVisitedBothWaysAndComeBackAfterA
     EXPECT_EQ(Edit().GetMarkedLines(), (std::vector<std::size_t>{5, 30}));
     EXPECT_TRUE(Shown(5));
     EXPECT_FALSE(Shown(6));
+    EXPECT_EQ(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, 1UL) &
+                  (1L << ui::CTnEdit::kBookmarkMarker),
+              0)
+        << "the bar leaves the line numbers readable";
     // Two lines typed above both marks move them down.
     Edit().SetSel(0, 0);
     Type("new\nnew\n");

@@ -9,7 +9,9 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "core/search/find_replace.h"
+#include "core/editor/memory_text_buffer.h"
 #include "core/viewer/file_search.h"
+#include "ui/print/print_window.h"
 #include "ui/tools/yield_dialog.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/document_host.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace tn::ui {
 
@@ -64,7 +67,7 @@ void CFileView::JumpTo(long long lineOrAddress, long column, bool) {
 bool CFileView::OnCommand(unsigned id) {
     switch (id) {
     case kCmdPrint:
-        Unimplemented(QStringLiteral("Print"));
+        PrintRecords();
         return true;
     case kCmdCopy:
         // Enabled, but there is no selection to copy.
@@ -72,6 +75,45 @@ bool CFileView::OnCommand(unsigned id) {
     default:
         return CTnChild::OnCommand(id);
     }
+}
+
+// Print: the lines of every record (the Print dialog's Selection: the records shown), through
+// the print engine. A file of more records than a printout holds in memory prints the records
+// shown, and the status bar says so.
+void CFileView::PrintRecords() {
+    CRecordFile* file = Model().RecordFile();
+    IRecordLayout* layout = Model().Layout();
+    if (!file || !layout)
+        return;
+    const std::int64_t count = Model().RecordCount();
+    const std::int64_t top = std::min(Model().TopRecord(), count);
+    const std::int64_t shownEnd = std::min<std::int64_t>(count, top + Model().VisibleLines());
+    const bool whole = count <= kMostPrintedRecords;
+    const std::int64_t first = whole ? 0 : top, end = whole ? count : shownEnd;
+    std::string text;
+    std::vector<char> line(layout->LineCapacity() + 1);
+    std::vector<TextPos> starts;
+    try {
+        file->SeekRecord(first);
+        for (std::int64_t record = first; record < end; ++record) {
+            starts.push_back(text.size());
+            text.append(line.data(), layout->ReadLine(*file, line.data()));
+            text += "\r\n";
+        }
+    } catch (const CFileException& error) {
+        tn::ReportFileError(Frame().App().Ui(), error);
+        return;
+    }
+    if (!whole)
+        Frame().App().Ui().status.ShowStatusMessage(LoadString(str::kPrintingRecordsShown), 5);
+    CMemoryTextBuffer records(std::move(text));
+    // The records shown are the selection the dialog offers.
+    if (top < shownEnd && top >= first) {
+        const auto from = static_cast<std::size_t>(top - first);
+        const auto to = static_cast<std::size_t>(shownEnd - 1 - first);
+        records.SetSel(starts[from], starts[to]);
+    }
+    PrintWindow(Frame().App(), this, {records, GetDocumentName(), true, false});
 }
 
 void CFileView::GotoFoundByte(std::uint64_t, std::uint64_t line) {
@@ -138,14 +180,6 @@ CFileView::SearchStart CFileView::FindStart() const {
     const std::uint64_t offset = static_cast<std::uint64_t>(std::max<std::int64_t>(caret.record, 0)) *
                                      size + CaretByteInRecord() + 1;
     return {offset, 0};
-}
-
-void CFileView::Unimplemented(const QString& caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption,
-                    QString::fromStdString(LoadString(str::kUnimplementedCommand)), QMessageBox::Ok,
-                    this);
-    box.setObjectName(QStringLiteral("unimplemented"));
-    Frame().App().Services().dialogs.Run(box);
 }
 
 bool CFileView::StatusBarShown() const {

@@ -46,10 +46,11 @@ protected:
         std::uint64_t line = 0;
     };
     SearchStart FindStart() const;
+    // A printout is built in memory: a file of more records prints the records shown.
+    static constexpr std::int64_t kMostPrintedRecords = 1 << 20;
+    void PrintRecords();
     // The byte of its record the caret stands on; 0 unless the subclass lays bytes out.
     virtual std::uint64_t CaretByteInRecord() const { return 0; }
-    // "Unimplemented command" in a box captioned with the command.
-    void Unimplemented(const QString& caption);
     bool StatusBarShown() const;
 
 private:

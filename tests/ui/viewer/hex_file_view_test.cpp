@@ -1,6 +1,6 @@
 // The hexadecimal view window in the running application: opening (and failing to), the
-// statistics, Goto Address with its refusal in place, the jump to an address, commands that
-// answer "Unimplemented command", menus, scroll-bar commands and View in Hex from the Open path.
+// statistics, Goto Address with its refusal in place, the jump to an address, Find, the menus,
+// scroll-bar commands and View in Hex from the Open path.
 #include "ui/viewer/hex_file_view.h"
 
 #include "app_fixture.h"
@@ -189,19 +189,6 @@ TEST_F(HexFileViewTest, ALogJumpToAnAddressOpensTheViewThere) {
     // A line jump into the view goes to that record.
     view->JumpTo(5, 3, false);
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{4, 2}));
-}
-
-TEST_F(HexFileViewTest, PrintStillAnswersUnimplementedCommand) {
-    ASSERT_NE(OpenBytes("abc"), nullptr);
-    std::vector<std::pair<std::string, std::string>> boxes;
-    dialogs.script.push_back([&](QDialog& dialog) {
-        auto& box = static_cast<QMessageBox&>(dialog);
-        boxes.push_back({box.windowTitle().toStdString(), box.text().toStdString()});
-        return static_cast<int>(QMessageBox::Ok);
-    });
-    EXPECT_TRUE(Frame().OnCommand(kCmdPrint));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{"Print", "Unimplemented command"}));
 }
 
 TEST_F(HexFileViewTest, FindGoesToAByteStringOrAPatternFromTheCaret) {

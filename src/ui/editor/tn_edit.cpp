@@ -41,8 +41,11 @@ void CTnEdit::Configure() {
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_BACK));
-    // Bookmarks show in the selection strip as a bar the strip's width.
+    // Bookmarks show in the selection strip as a bar the strip's width, and only there: the
+    // number and fold margins show no markers of their own.
     SendScintilla(SCI_SETMARGINMASKN, 0UL, 1L << kBookmarkMarker);
+    SendScintilla(SCI_SETMARGINMASKN, 1UL, 0L);
+    SendScintilla(SCI_SETMARGINMASKN, 2UL, 0L);
     SendScintilla(SCI_MARKERDEFINE, static_cast<unsigned long>(kBookmarkMarker),
                   static_cast<long>(SC_MARK_FULLRECT));
     SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(kBookmarkMarker),

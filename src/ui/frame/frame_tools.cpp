@@ -17,6 +17,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_log.h"
 #include "ui/tools/extract_dialog.h"
+#include "ui/tools/log_output.h"
 #include "ui/tools/yield_dialog.h"
 
 #include <QPointer>
@@ -85,6 +86,7 @@ void CTnFrame::CompareFilesCommand() {
         return;
     const std::string first = dialog.FirstFile(), second = dialog.SecondFile();
     CYieldDialog box(*this, true);
+    CLogOutput output(box);
     QPointer<CTnLog> log;
     CommandBatches batches(*this);
     auto openLog = [&]() -> ILogSink& {
@@ -95,9 +97,11 @@ void CTnFrame::CompareFilesCommand() {
         // The log repaints while it fills.
         batches.Begin(false);
         box.Open(str::kComparingFiles);
-        return *log;
+        output.SetLog(log);
+        return output;
     };
-    RunFileComparison(app_.Ui(), first, second, openLog, box);
+    RunFileComparison(app_.Ui(), first, second, openLog, output);
+    output.Flush();
     box.Close();
     if (log)
         log->MarkClean();
@@ -138,8 +142,11 @@ void CTnFrame::ExtractStringsCommand() {
     // The wait cursor, and the log repaints while it fills.
     batches.Begin(false);
     CYieldDialog box(*this, true);
+    CLogOutput output(box);
+    output.SetLog(log);
     box.Open(str::kExtractingStrings, fields.filterPattern.c_str());
-    ExtractStrings(fields.binaryFiles, log->directory, pattern, *log, box, app_.Ui());
+    ExtractStrings(fields.binaryFiles, log->directory, pattern, output, output, app_.Ui());
+    output.Flush();
     box.Close();
     if (log)
         log->MarkClean();

@@ -1,4 +1,5 @@
 // tarnel-tool: the core's engines from the command line.
+#include "core/app/info_options.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_support.h"
 
@@ -24,7 +25,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: tarnel-tool COMMAND [ARGS...]\n\ncommands:\n");
     for (const Subcommand& command : kSubcommands)
         std::fprintf(out, "  %-8s %s\n", command.name, command.summary);
-    std::fprintf(out, "\n'tarnel-tool COMMAND --help' explains a command.\n");
+    std::fprintf(out, "\n'tarnel-tool COMMAND --help' explains a command; "
+                      "'tarnel-tool --version' shows the version.\n");
 }
 
 } // namespace
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
     }
     if (tn::tool::IsHelpOption(argv[1])) {
         PrintUsage(stdout);
+        return 0;
+    }
+    // The same answer as the program's own.
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(tn::VersionText(TARNEL_VERSION).c_str(), stdout);
         return 0;
     }
     for (const Subcommand& command : kSubcommands)

@@ -23,7 +23,7 @@ fi
 
 desktop=$prefix/share/applications/tarnel.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
-for key in "Type=Application" "Name=Tarnel" "Exec=tarnel %F" "Icon=tarnel" "Terminal=false"; do
+for key in "Type=Application" "Name=Tarnel" "Exec=tarnel -- %F" "Icon=tarnel" "Terminal=false"; do
   grep -qx "$key" "$desktop" || fail "desktop entry lacks $key"
 done
 [ "$(head -n 1 "$desktop")" = "[Desktop Entry]" ] || fail "desktop entry has no group header"
@@ -51,6 +51,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/tarnel
 [[ "$version" =~ ^Tarnel\ [0-9]+\.[0-9]+ ]] || fail "tarnel --version said: $version"
 usage=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/tarnel" --help)
 [[ "$usage" == "Usage: tarnel "* ]] || fail "tarnel --help said: $usage"
+tool_version=$("$prefix/bin/tarnel-tool" --version) || fail "tarnel-tool --version failed"
+[ "$tool_version" = "$version" ] || fail "tarnel-tool --version said: $tool_version"
 "$prefix/bin/tarnel-tool" --help >/dev/null 2>&1 || true
 "$prefix/bin/tarnel-tool" strings --help >/dev/null || fail "tarnel-tool does not run"
 echo "installed into a temporary prefix: $icons icons"

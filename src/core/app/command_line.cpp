@@ -1,24 +1,11 @@
-// The scan of the command line.
+// The reading of the program's arguments.
 #include "core/app/command_line.h"
 
 #include "core/files/ascii_text.h"
+#include "core/files/file_utils.h"
 
 namespace tn {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The value of -d or -i starting at `at`: blanks skipped, then up to the next blank.
-std::string TakeValue(std::string_view text, std::size_t& at) {
-    while (at < text.size() && IsBlank(text[at]))
-        ++at;
-    std::size_t begin = at;
-    while (at < text.size() && !IsBlank(text[at]))
-        ++at;
-    return std::string(text.substr(begin, at - begin));
-}
 
 int ArrangeLetter(char c) {
     switch (AsciiLower(c)) {
@@ -37,41 +24,68 @@ int ArrangeLetter(char c) {
 
 } // namespace
 
-CTnCommandLine::CTnCommandLine(std::string_view text, const UserInterface* ui)
+CTnCommandLine::CTnCommandLine(const std::vector<std::string>& arguments, const UserInterface* ui)
     : files(ui ? CFileDir(*ui) : CFileDir()) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        char c = text[at];
-        if (IsBlank(c)) {
+    std::size_t index = 0;
+    for (; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--") {
+            ++index;
+            break;
+        }
+        // "-" alone is a name like any other.
+        if (argument.size() < 2 || argument.front() != '-')
+            break;
+        if (std::optional<std::string> rest = ReadOptions(arguments, index)) {
+            fileNames.push_back(std::move(*rest));
+            ++index;
+            break;
+        }
+    }
+    for (; index < arguments.size(); ++index)
+        if (!arguments[index].empty())
+            fileNames.push_back(arguments[index]);
+    if (fileNames.empty())
+        return;
+    // Names are the start directory's, even after a project has made its own current.
+    std::vector<std::string> full;
+    for (const std::string& name : fileNames) {
+        std::string path = GetFullPath(name);
+        full.push_back(path.empty() ? name : path);
+    }
+    files.ExpandWords(full);
+}
+
+std::optional<std::string> CTnCommandLine::ReadOptions(const std::vector<std::string>& arguments,
+                                                       std::size_t& index) {
+    const std::string& argument = arguments[index];
+    std::size_t at = 1; // past the "-"
+    while (at < argument.size()) {
+        const char option = AsciiLower(argument[at++]);
+        if (option == 'd' || option == 'i') {
+            std::string value = argument.substr(at);
+            if (value.empty() && index + 1 < arguments.size())
+                value = arguments[++index];
+            (option == 'd' ? projectDir : iniFile) = std::move(value);
+            return std::nullopt;
+        }
+        if (option == 'a' && at < argument.size()) {
+            if (int arrange = ArrangeLetter(argument[at]))
+                arrangeOption = arrange;
             ++at;
-            continue;
-        }
-        if (c != '-') {
-            fileSpecs = std::string(text.substr(at));
-            break;
-        }
-        ++at; // past the "-"
-        if (at >= text.size())
-            break;
-        char option = AsciiLower(text[at++]);
-        if (option == 'a') {
-            if (at < text.size()) {
-                if (int arrange = ArrangeLetter(text[at]))
-                    arrangeOption = arrange;
-                ++at;
-            }
-        } else if (option == 'd') {
-            projectDir = TakeValue(text, at);
-        } else if (option == 'i') {
-            iniFile = TakeValue(text, at);
         } else if (option == 'e') {
             noProjects = true;
         } else if (option == 'p') {
             printMode = true;
         }
+        // Options cannot be joined: what follows one is another option or a file name.
+        if (at >= argument.size())
+            break;
+        if (argument[at] != '-')
+            return argument.substr(at);
+        ++at;
     }
-    if (!fileSpecs.empty())
-        files.Expand(fileSpecs);
+    return std::nullopt;
 }
 
 std::optional<int> CTnCommandLine::ArrangeOverride() const {
@@ -87,16 +101,6 @@ std::optional<int> CTnCommandLine::ArrangeOverride() const {
     default:
         return std::nullopt;
     }
-}
-
-std::string JoinArguments(const std::vector<std::string>& arguments) {
-    std::string text;
-    for (const std::string& argument : arguments) {
-        if (!text.empty())
-            text += ' ';
-        text += argument;
-    }
-    return text;
 }
 
 } // namespace tn

@@ -14,8 +14,8 @@ InfoOption FindInfoOption(const std::vector<std::string>& arguments) {
             return InfoOption::help;
         if (argument == "--version")
             return InfoOption::version;
-        if (argument.size() < 2 || argument[0] != '-')
-            return InfoOption::none; // the file part
+        if (argument.size() < 2 || argument[0] != '-' || argument == "--")
+            return InfoOption::none; // the file names
         const char letter = argument[1];
         // "-d DIR" and "-i FILE" take the next argument when the value is not joined on.
         if (argument.size() == 2 &&

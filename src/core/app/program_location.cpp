@@ -3,7 +3,6 @@
 
 #include "core/files/file_utils.h"
 #include "core/files/path_names.h"
-#include "core/files/wildcard.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -76,27 +75,26 @@ std::string RecoveryRootFromEnvironment() {
 }
 
 std::string LocateSettingsFile(const std::string& iniOption, const std::string& userSettingsFile) {
-    if (!iniOption.empty()) {
-        FileStatus status;
-        if (GetFileStatus(iniOption, status)) {
-            if (status.attributes & kAttrDirectory)
-                return JoinPath(status.fullName, kSettingsName);
-            return status.fullName;
-        }
-        bool wildcard = HasWildcards(iniOption);
-        std::string directory;
-        bool inDirectory =
-            !GetDirectoryOf(iniOption, directory) || IsDirectory(directory); // bare: current
-        if (!wildcard && iniOption.back() != '/' && inDirectory) {
-            std::string full = GetFullPath(iniOption);
-            if (!full.empty())
-                return full;
-        }
-    }
+    if (iniOption.empty())
+        return userSettingsFile;
+    const std::string full = GetFullPath(iniOption);
+    if (full.empty())
+        return userSettingsFile;
+    if (iniOption.back() == '/' || IsDirectory(full))
+        return JoinPath(full, kSettingsName);
+    return full;
+}
+
+std::string StartupProjectDir(const std::string& projectOption, bool noProjects,
+                              const std::string& iniPath) {
+    if (!projectOption.empty() || noProjects)
+        return projectOption;
     FileStatus local;
-    if (GetFileStatus(kSettingsName, local) && (local.attributes & ~kAttrArchive) == 0)
-        return local.fullName;
-    return userSettingsFile;
+    if (!GetFileStatus(kSettingsName, local) || (local.attributes & kAttrDirectory) ||
+        local.fullName == GetFullPath(iniPath))
+        return {};
+    std::string directory;
+    return GetDirectoryOf(local.fullName, directory) ? directory : std::string();
 }
 
 } // namespace tn

@@ -22,12 +22,16 @@ std::string UserSettingsFileFromEnvironment();
 std::string RecoveryRoot(const char* xdgStateHome, const char* home);
 std::string RecoveryRootFromEnvironment();
 
-// The settings file to use, the first that applies:
-// 1. `iniOption` names an existing file: its full path; an existing directory: tarnel.ini in it.
-// 2. `iniOption` names nothing that exists but lies in an existing directory (the current one
-//    for a bare name): the full path of the named file, which saving then creates.
-// 3. tarnel.ini in the current directory when it is a writable regular file.
-// 4. `userSettingsFile`, whether or not it exists.
+// The settings file to use: the per-user file `userSettingsFile`, unless `iniOption` names
+// another: an existing directory (or a name ending in "/") stands for tarnel.ini in it; any
+// other name is the full path of that file, whether or not it exists (saving creates it). A
+// tarnel.ini in the current directory is never the global file: it belongs to a project.
 std::string LocateSettingsFile(const std::string& iniOption, const std::string& userSettingsFile);
+
+// The project to open at start: `projectOption` (the value of -d) when given; otherwise, unless
+// the project features are off, the current directory when it holds a tarnel.ini of its own
+// (a regular file other than the global settings file `iniPath`), as "-d ." would; else empty.
+std::string StartupProjectDir(const std::string& projectOption, bool noProjects,
+                              const std::string& iniPath);
 
 } // namespace tn

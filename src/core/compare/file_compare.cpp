@@ -35,7 +35,7 @@ void CFileCompare::Run(IByteSource& first, IByteSource& second) {
             if (!sides_[1].atEnd)
                 ReadCompareLine(1);
         }
-        ReportBlock(0, sides_[0].lineCount, sides_[1].lineCount);
+        ReportBlock(SettledAtEnd(), sides_[0].lineCount, sides_[1].lineCount);
     } catch (...) {
         DropLines(0, sides_[0].lineCount);
         DropLines(1, sides_[1].lineCount);
@@ -43,6 +43,24 @@ void CFileCompare::Run(IByteSource& first, IByteSource& second) {
     }
     DropLines(0, sides_[0].lineCount);
     DropLines(1, sides_[1].lineCount);
+}
+
+// At the end of both files, lines left unsettled only because no run of three could form
+// after them (files of one or two lines, or the last lines after a settled run) are no
+// difference when both windows hold the same lines: they count as one final run, so identical
+// files of any length give no block.
+std::int64_t CFileCompare::SettledAtEnd() const {
+    const CCompareSide& zero = sides_[0];
+    const CCompareSide& one = sides_[1];
+    if (zero.windowCount != one.windowCount)
+        return 0;
+    for (std::int64_t i = 0; i < zero.windowCount; ++i) {
+        const CompareLine& a = zero.Line(zero.FirstNumber() + i);
+        const CompareLine& b = one.Line(one.FirstNumber() + i);
+        if (CompareKey(a.length, a.hashes) != CompareKey(b.length, b.hashes))
+            return 0;
+    }
+    return zero.windowCount;
 }
 
 void CFileCompare::ReadCompareLine(int s) {

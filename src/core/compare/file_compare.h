@@ -31,6 +31,7 @@ public:
 
 private:
     void ReadCompareLine(int s);
+    std::int64_t SettledAtEnd() const;
     void MakeRoom(int s);
     void ReportBlock(std::int64_t run, std::int64_t last0, std::int64_t last1);
     void WriteHeader(std::int64_t deleted, std::int64_t added);

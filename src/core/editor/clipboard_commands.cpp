@@ -1,22 +1,49 @@
 // Undo, Redo and the clipboard commands.
 #include "core/editor/edit_commands.h"
 
+#include "core/editor/multi_selection.h"
+
 #include <new>
+#include <vector>
 
 namespace tn {
 
 namespace {
 
+// With several selections, their texts one after another with line breaks between.
 std::string SelectedText(const ITextBuffer& buffer) {
-    TextPos start, end;
-    buffer.GetSel(start, end);
-    return std::string(buffer.GetText().substr(start, end - start));
+    return SelectedTexts(buffer);
 }
 
 bool HasSelection(const ITextBuffer& buffer) {
-    TextPos start, end;
-    buffer.GetSel(start, end);
-    return start != end;
+    for (const SelectionRange& range : buffer.GetSelections())
+        if (!range.Empty())
+            return true;
+    return false;
+}
+
+void RemoveSelections(const EditContext& context) {
+    ForEachSelection(context.edit, [&] { context.Buffer().ReplaceSel(""); });
+}
+
+// The text each selection gets from a paste: a text of as many lines as there are
+// selections gives one line to each (what a copy at those selections put there); any other
+// text goes whole to every selection.
+std::vector<std::string> PastePieces(const std::string& text, std::size_t selections) {
+    if (selections < 2)
+        return {text};
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find("\r\n", from);
+        pieces.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 2;
+    }
+    if (pieces.size() != selections)
+        return {text};
+    return pieces;
 }
 
 // Text from other programs may break lines with LF or CR alone; the buffer holds CR LF.
@@ -63,7 +90,7 @@ void CutCommand(const EditContext& context) {
     if (buffer.IsReadOnly())
         return;
     if (HasSelection(buffer) && context.clipboard.SetText(SelectedText(buffer)))
-        buffer.ReplaceSel("");
+        RemoveSelections(context);
     context.edit.NotifyCaretMoved();
 }
 
@@ -72,8 +99,14 @@ void PasteCommand(const EditContext& context) {
     if (buffer.IsReadOnly())
         return;
     std::string text;
-    if (context.clipboard.GetText(text) && !text.empty())
-        buffer.ReplaceSel(WithCrLfBreaks(text));
+    if (context.clipboard.GetText(text) && !text.empty()) {
+        const std::vector<std::string> pieces =
+            PastePieces(WithCrLfBreaks(text), buffer.GetSelections().size());
+        std::size_t next = 0;
+        ForEachSelection(context.edit, [&] {
+            context.Buffer().ReplaceSel(pieces[pieces.size() == 1 ? 0 : next++]);
+        });
+    }
     context.edit.NotifyCaretMoved();
 }
 
@@ -99,7 +132,7 @@ void CutAppend(const EditContext& context) {
     if (buffer.IsReadOnly())
         return;
     if (CopyAppend(context)) {
-        buffer.ReplaceSel("");
+        RemoveSelections(context);
         context.edit.NotifyCaretMoved();
     }
 }

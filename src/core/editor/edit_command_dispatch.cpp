@@ -1,6 +1,8 @@
 // One entry for the editing commands of a file edit window.
 #include "core/editor/edit_command_dispatch.h"
 
+#include "core/editor/multi_selection.h"
+
 #include <new>
 
 namespace tn {
@@ -13,7 +15,8 @@ bool RunWordMove(unsigned id, const EditContext& context) {
     static constexpr WordMove kMoves[] = {WordMove::backEnd, WordMove::backStart,
                                           WordMove::forwardEnd, WordMove::forwardStart};
     unsigned index = id - kCmdMoveBackEnd;
-    MoveByWord(context, kMoves[index / 2], index % 2 == 1);
+    ForEachSelection(context.edit,
+                     [&] { MoveByWord(context, kMoves[index / 2], index % 2 == 1); });
     return true;
 }
 
@@ -41,26 +44,29 @@ bool Run(unsigned id, const EditContext& context, EditServices& services) {
         PasteCommand(context);
         return true;
     case kCmdUpperCase:
-        UpperCase(context);
+        ForEachSelection(context.edit, [&] { UpperCase(context); });
         return true;
     case kCmdLowerCase:
-        LowerCase(context);
+        ForEachSelection(context.edit, [&] { LowerCase(context); });
         return true;
     case kCmdShiftLeft:
-        ShiftLeft(context);
+        ForEachSelection(context.edit, [&] { ShiftLeft(context); }, SelectionUnit::lines);
         return true;
     case kCmdShiftRight:
-        ShiftRight(context);
+        ForEachSelection(context.edit, [&] { ShiftRight(context); }, SelectionUnit::lines);
         return true;
     case kCmdTranspose:
-        Transpose(context);
+        ForEachSelection(context.edit, [&] { Transpose(context); });
+        return true;
+    case kCmdAddNextOccurrence:
+        AddNextOccurrence(context.edit);
         return true;
     case kCmdMark:
     case kCmdGotoMark:
         ShowBookmarkMessage(context.ui);
         return true;
     case kCmdMatchBrace:
-        MatchBrace(context);
+        ForEachSelection(context.edit, [&] { MatchBrace(context); });
         return true;
     case kCmdHelpSdk:
         HelpOnWord(context, services, HelpChoice::sdk);

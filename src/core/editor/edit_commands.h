@@ -21,7 +21,7 @@ struct EditContext {
     EditSettings settings;
 
     ITextBuffer& Buffer() const { return edit.Buffer(); }
-    void Alert(unsigned beepType = MB_ICONEXCLAMATION) const { edit.Owner().Alert(beepType); }
+    void Alert(unsigned beepType = MB_ICONEXCLAMATION) const { edit.Alert(beepType); }
 };
 
 // Undo, Redo, and the clipboard. Each cut and paste is one step of the undo history; a

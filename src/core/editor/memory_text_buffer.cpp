@@ -17,6 +17,27 @@ void CMemoryTextBuffer::GetSel(TextPos& start, TextPos& end) const {
 void CMemoryTextBuffer::SetSel(TextPos anchor, TextPos caret) {
     anchor_ = Clamp(anchor);
     caret_ = Clamp(caret);
+    several_.clear();
+    main_ = 0;
+}
+
+std::vector<SelectionRange> CMemoryTextBuffer::GetSelections() const {
+    if (several_.empty())
+        return {SelectionRange{anchor_, caret_}};
+    return several_;
+}
+
+void CMemoryTextBuffer::SetSelections(const std::vector<SelectionRange>& ranges,
+                                      std::size_t main) {
+    if (ranges.empty())
+        return;
+    main = main < ranges.size() ? main : 0;
+    SetSel(ranges[main].anchor, ranges[main].caret);
+    if (ranges.size() == 1)
+        return;
+    for (const SelectionRange& range : ranges)
+        several_.push_back({Clamp(range.anchor), Clamp(range.caret)});
+    main_ = main;
 }
 
 std::size_t CMemoryTextBuffer::LineOrSelection(TextPos offset) const {
@@ -47,6 +68,8 @@ void CMemoryTextBuffer::Replace(TextPos start, TextPos end, std::string_view tex
     text_.replace(start, end - start, text);
     lines_.Update(text_, start, end - start, text.size());
     anchor_ = caret_ = start + text.size();
+    several_.clear();
+    main_ = 0;
     if (listener_)
         listener_->OnTextChanged();
 }
@@ -74,6 +97,8 @@ void CMemoryTextBuffer::SetText(std::string text) {
     text_ = std::move(text);
     lines_.Build(text_);
     anchor_ = caret_ = 0;
+    several_.clear();
+    main_ = 0;
     undo_.clear();
     redo_.clear();
     savePoint_ = 0;

@@ -15,6 +15,9 @@ public:
 
     void GetSel(TextPos& start, TextPos& end) const override;
     void SetSel(TextPos anchor, TextPos caret) override;
+    std::vector<SelectionRange> GetSelections() const override;
+    std::size_t GetMainSelection() const override { return main_; }
+    void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) override;
 
     std::size_t GetLineCount() const override { return lines_.Count(); }
     TextPos LineIndex(std::size_t line) const override;
@@ -77,6 +80,10 @@ private:
     CLineIndex lines_;
     TextPos anchor_ = 0;
     TextPos caret_ = 0;
+    // Every selection when there are several (the main one is anchor_ and caret_ too);
+    // empty when there is one.
+    std::vector<SelectionRange> several_;
+    std::size_t main_ = 0;
     std::vector<Step> undo_;
     std::vector<Step> redo_;
     // The undo depth at which the text was last clean; kUnreachable when no undo or redo

@@ -3,6 +3,7 @@
 
 #include "core/editor/edit_owner.h"
 #include "core/editor/indentation.h"
+#include "core/editor/multi_selection.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,18 +11,6 @@
 namespace tn {
 
 namespace {
-
-// The buffer's painting held for the life of the object.
-class RedrawHeld {
-public:
-    explicit RedrawHeld(ITextBuffer& buffer) : buffer_(buffer) { buffer_.SetRedraw(false); }
-    ~RedrawHeld() { buffer_.SetRedraw(true); }
-    RedrawHeld(const RedrawHeld&) = delete;
-    RedrawHeld& operator=(const RedrawHeld&) = delete;
-
-private:
-    ITextBuffer& buffer_;
-};
 
 struct ShiftResult {
     std::string text;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -19,6 +20,17 @@ static_assert(sizeof(TextPos) >= 8, "text offsets are 64-bit");
 inline constexpr TextPos kNoPos = static_cast<TextPos>(-1);
 
 enum class ScrollBar { horizontal, vertical };
+
+// One of several selections: where it was started and where its caret stands.
+struct SelectionRange {
+    TextPos anchor = 0;
+    TextPos caret = 0;
+
+    TextPos Start() const { return anchor < caret ? anchor : caret; }
+    TextPos End() const { return anchor < caret ? caret : anchor; }
+    bool Empty() const { return anchor == caret; }
+    bool operator==(const SelectionRange&) const = default;
+};
 
 // Notifications of the buffer to the window that owns it.
 class ITextBufferListener {
@@ -41,6 +53,17 @@ public:
     // Selects from `anchor` to `caret` (either order; the caret ends at `caret`). Positions past
     // the end mean the end; (0, kNoPos) selects all.
     virtual void SetSel(TextPos anchor, TextPos caret) = 0;
+
+    // --- several selections. GetSel, SetSel and ReplaceSel act on the main one; SetSel,
+    // ReplaceSel and SetText leave it the only one. A rectangular selection reads as one
+    // selection per line.
+    // Every selection in the order of its start in the text; never empty.
+    virtual std::vector<SelectionRange> GetSelections() const = 0;
+    // Index of the main selection (where typing reports its position) in GetSelections.
+    virtual std::size_t GetMainSelection() const = 0;
+    // Makes `ranges` (in text order, not overlapping, not empty) the selections, `main` the
+    // main one. Positions past the end mean the end.
+    virtual void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) = 0;
 
     // --- lines
     // At least 1.

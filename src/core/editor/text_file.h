@@ -50,7 +50,8 @@ public:
 // Reads `name` in text-buffer form into `sink`: every line break of a Unix or Mac file becomes
 // CR LF. Questions and failures go to the user; on false everything has been reported and what
 // the sink received is of no use. `limit` is the largest byte count the caller accepts.
-// `format` is DOS, Unix or Mac.
+// `format` is DOS, Unix or Mac: Unix for a file without any line end (an empty one included),
+// DOS for one whose mixed terminators were accepted unchanged.
 bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_t limit,
                   ITextSink& sink, FileFormat& format);
 // The same into `buffer` (reusing its storage).

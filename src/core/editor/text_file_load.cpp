@@ -185,7 +185,7 @@ bool ScanFile(const UserInterface& ui, const std::string& name, std::uint64_t li
         first = false;
         empty = empty && piece.empty();
     } while (!piece.empty() && format.Feed(piece));
-    scan.format = empty ? kFormatDos : format.Result();
+    scan.format = empty ? kFormatNone : format.Result();
     scan.breaks = format.Breaks();
     return true;
 }
@@ -282,11 +282,15 @@ bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_
         !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kNonAnsiCharacterText,
                                          static_cast<unsigned>(scan.control), name.c_str())))
         return false;
-    if ((scan.format == kFormatNone || scan.format == kFormatInvalid) &&
+    if (((scan.format == kFormatNone && scan.size > 0) || scan.format == kFormatInvalid) &&
         !AskOpenAnyway(ui,
                        FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str())))
         return false;
-    format = scan.format == kFormatUnix || scan.format == kFormatMac ? scan.format : kFormatDos;
+    // A text without any line end is saved with this platform's LF; a mixed one keeps its
+    // bytes as they are, which only the DOS form writes back unchanged.
+    format = scan.format == kFormatInvalid ? kFormatDos
+             : scan.format == kFormatNone  ? kFormatUnix
+                                           : scan.format;
     std::uint64_t length = scan.size;
     if (format != kFormatDos) {
         length += scan.breaks;

@@ -9,8 +9,38 @@ namespace tn {
 
 void CTnEdit::SetSelection(TextPos start, TextPos end) {
     buffer_.SetSel(start, end);
+    if (batchDepth_ > 0)
+        return;
     buffer_.ScrollCaret();
     owner_.PostCaretMoved();
+}
+
+void CTnEdit::SetSelectionsDone() {
+    if (batchDepth_ > 0)
+        return;
+    buffer_.ScrollCaret();
+    owner_.PostCaretMoved();
+}
+
+void CTnEdit::Alert(unsigned beepType) {
+    if (batchDepth_ > 0) {
+        if (batchAlerted_)
+            return;
+        batchAlerted_ = true;
+    }
+    owner_.Alert(beepType);
+}
+
+void CTnEdit::BeginSelectionBatch() {
+    if (batchDepth_++ == 0)
+        batchAlerted_ = false;
+}
+
+void CTnEdit::EndSelectionBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) {
+        buffer_.ScrollCaret();
+        owner_.PostCaretMoved();
+    }
 }
 
 TextPos CTnEdit::FindWordEnd(std::string_view text, TextPos p) {

@@ -14,6 +14,7 @@ namespace tn {
 enum VirtualKey : unsigned {
     kVkShift = 0x10,
     kVkControl = 0x11,
+    kVkEscape = 0x1B,
     kVkEnd = 0x23,
     kVkHome = 0x24,
 };
@@ -38,7 +39,18 @@ public:
     IEditOwner& Owner() const { return owner_; }
 
     // Every caret move the program makes: select, scroll the caret into view, tell the owner.
+    // While a command runs at each of several selections it only selects; the view and the
+    // owner follow once at the end.
     void SetSelection(TextPos start, TextPos end);
+    // The owner's alert; while a command runs at several selections, only the first of its
+    // alerts sounds.
+    void Alert(unsigned beepType);
+    // Several selections being worked through one by one (nested calls count as the outer).
+    void BeginSelectionBatch();
+    void EndSelectionBatch();
+    bool InSelectionBatch() const { return batchDepth_ > 0; }
+    // After the selections were set directly: the caret into view, the owner told.
+    void SetSelectionsDone();
     void GetSelection(TextPos& start, TextPos& end) const { buffer_.GetSel(start, end); }
 
     // The end of the word at `p`, or p + 1 on another character, or `p` at a line end or the
@@ -75,11 +87,16 @@ public:
 private:
     void EnterWithIndentation(const EditSettings& settings);
     void SmartHome();
+    // OnChar at one selection: false when the control's plain insertion is still to come.
+    bool CharAtOneSelection(std::string_view typed, const EditSettings& settings);
+    void InsertTyped(std::string_view typed);
 
     ITextBuffer& buffer_;
     IEditOwner& owner_;
     bool scrollFlag_ = true;
     TextPos previousPosition_ = 0;
+    int batchDepth_ = 0;
+    bool batchAlerted_ = false;
 };
 
 } // namespace tn

@@ -3,6 +3,7 @@
 
 #include "core/editor/char_classes.h"
 #include "core/editor/indentation.h"
+#include "core/editor/multi_selection.h"
 #include "core/platform/user_interface.h"
 
 namespace tn {
@@ -41,6 +42,21 @@ EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) 
         owner_.Alert(MB_ICONEXCLAMATION);
         return EditInput::handled;
     }
+    const bool edits = code >= 32 || code == '\r' || code == '\t' || code == '\b';
+    if (edits && HasSeveralSelections(buffer_)) {
+        // Every caret gets what one caret would: overtype, indentation after Enter and all.
+        ForEachSelection(*this, [&] {
+            if (!CharAtOneSelection(typed, settings))
+                InsertTyped(typed);
+        });
+        return EditInput::handled;
+    }
+    return CharAtOneSelection(typed, settings) ? EditInput::handled : EditInput::passToControl;
+}
+
+bool CTnEdit::CharAtOneSelection(std::string_view typed, const EditSettings& settings) {
+    const unsigned code = typed.empty() ? 0 : static_cast<unsigned char>(typed[0]);
+    const unsigned flags = owner_.GetFlags();
     if ((flags & kWindowOvertype) && code >= 32) {
         TextPos start, end;
         buffer_.GetSel(start, end);
@@ -49,13 +65,33 @@ EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) 
         // At a line break or the end of the text the character is inserted.
         if (start == end && at < line.text.size())
             SetSelection(end, line.start + NextCharEnd(line.text, at));
-        return EditInput::passToControl;
+        return false;
     }
     if (code == '\r' && (flags & kWindowMaintainIndent)) {
         EnterWithIndentation(settings);
-        return EditInput::handled;
+        return true;
     }
-    return EditInput::passToControl;
+    return false;
+}
+
+// What the control itself does with a character at its one selection.
+void CTnEdit::InsertTyped(std::string_view typed) {
+    if (typed == "\b") {
+        TextPos start, end;
+        buffer_.GetSel(start, end);
+        if (start == end) {
+            if (start == 0)
+                return;
+            const std::string_view text = buffer_.GetText();
+            // A line break goes whole.
+            start = start >= 2 && text.substr(start - 2, 2) == "\r\n" ? start - 2
+                                                                       : PrevCharStart(text, start);
+            buffer_.SetSel(start, end);
+        }
+        buffer_.ReplaceSel("");
+        return;
+    }
+    buffer_.ReplaceSel(typed == "\r" ? std::string_view("\r\n") : typed);
 }
 
 void CTnEdit::EnterWithIndentation(const EditSettings& settings) {
@@ -92,7 +128,9 @@ EditInput CTnEdit::OnKeyDown(unsigned virtualKey, bool shift, bool ctrl) {
         buffer_.GetSel(start, end);
         previousPosition_ = end;
     } else if (virtualKey == kVkHome && !shift) {
-        SmartHome();
+        ForEachSelection(*this, [this] { SmartHome(); });
+        result = EditInput::handled;
+    } else if (virtualKey == kVkEscape && KeepMainSelectionOnly(*this)) {
         result = EditInput::handled;
     }
     if (virtualKey != kVkShift && virtualKey != kVkControl)

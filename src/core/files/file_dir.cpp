@@ -49,8 +49,8 @@ int CFileDir::Expand(std::initializer_list<std::string_view> texts) {
     return ExpandTokens();
 }
 
-int CFileDir::ExpandWords(const std::vector<std::string>& words) {
-    listDirectories_ = true;
+int CFileDir::ExpandWords(const std::vector<std::string>& words, bool listFolders) {
+    listDirectories_ = listFolders;
     try {
         words_.Assign(words);
     } catch (const std::bad_alloc&) {
@@ -70,7 +70,7 @@ int CFileDir::ExpandTokens() {
             return 0;
         std::string base = TakeBaseDirectory();
         while (std::optional<std::string> word = words_.Next())
-            ExpandSpecification(base + *word);
+            ExpandSpecification(JoinPath(base, *word));
         std::sort(names_.begin(), names_.end());
         names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     } catch (const std::bad_alloc&) {

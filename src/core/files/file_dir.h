@@ -22,15 +22,16 @@ public:
 
     // Replaces the list with the expansion of the texts; returns the number of names.
     // With two words or more, a first word naming a directory is the base directory of the
-    // others. Each match is a full path; a specification matching nothing stays as written
+    // others (an absolute name among them stands on its own). Each match is a full path; a specification matching nothing stays as written
     // (after the base directory). Directories are never listed. Names are in ascending byte
     // order, no two equal. Out of memory empties the list and passes the failure on.
     int Expand(std::initializer_list<std::string_view> texts);
     int Expand(std::string_view text) { return Expand({text}); }
     // The same for words given one by one (a command line's arguments), never split at blanks.
-    // A word without wildcards is listed whatever it names (a directory, a loop of links, a
-    // name that cannot be looked up), so that its reader reports what it is in its place.
-    int ExpandWords(const std::vector<std::string>& words);
+    // With `listFolders` a word without wildcards is listed whatever it names (a directory, a
+    // loop of links, a name that cannot be looked up), so that its reader reports what it is in
+    // its place; without, directories are left out as in Expand.
+    int ExpandWords(const std::vector<std::string>& words, bool listFolders = true);
 
     // The next name; at the end nothing, after which a new pass starts from the first name.
     std::optional<std::string> GetNext();

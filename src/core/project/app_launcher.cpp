@@ -4,45 +4,9 @@
 #include "core/editor/command_words.h"
 #include "core/resources/string_ids.h"
 
-#include <cstdlib>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tn {
-
-bool IsProgramFile(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
-}
-
-std::string FindProgram(std::string_view name, std::string_view path) {
-    if (name.empty())
-        return {};
-    if (name.find('/') != std::string_view::npos)
-        return IsProgramFile(std::string(name)) ? std::string(name) : std::string();
-    if (std::string here = "./" + std::string(name); IsProgramFile(here))
-        return here;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(':', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string directory(path.substr(start, end - start));
-        std::string candidate = (directory.empty() ? std::string(".") : directory) + "/";
-        candidate += name;
-        if (IsProgramFile(candidate))
-            return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-std::string FindProgramOnPath(std::string_view name) {
-    const char* path = std::getenv("PATH");
-    return FindProgram(name, path ? path : "/usr/local/bin:/usr/bin:/bin");
-}
 
 CAppLauncher::CAppLauncher(std::string_view commandText, int show, ProgramFinder finder)
     : showCmd(show), finder_(finder ? std::move(finder) : FindProgramOnPath) {

@@ -1,10 +1,12 @@
 // CAppLauncher: checks a program command line and starts it without waiting. A program is a
 // regular file with execute permission, found as given or on PATH; nothing is appended to its
-// name. When the program is not valid the Run dialog is offered to correct the line.
+// name (a bare name is looked up on PATH only, program_search.h). When the program is not valid
+// the Run dialog is offered to correct the line.
 #pragma once
 
 #include "core/editor/edit_services.h"
 #include "core/platform/user_interface.h"
+#include "core/project/program_search.h"
 
 #include <functional>
 #include <string>
@@ -24,15 +26,6 @@ public:
     virtual ~IRunDialog() = default;
     virtual bool Run(std::string& command, int& showCmd) = 0;
 };
-
-// Where a program is found: a name with a "/" as it stands; any other in the current directory
-// (as given), then in the directories of `path` (":"-separated, an empty entry the current
-// directory): the first regular file with execute permission. Empty when there is none.
-std::string FindProgram(std::string_view name, std::string_view path);
-// FindProgram on the PATH of the environment.
-std::string FindProgramOnPath(std::string_view name);
-// Whether the file is a regular file with execute permission.
-bool IsProgramFile(const std::string& path);
 
 class CAppLauncher {
 public:

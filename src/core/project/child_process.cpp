@@ -1,5 +1,6 @@
 // Processes through posix_spawn, which reports a program that cannot be started to the caller.
 #include "core/project/child_process.h"
+#include "core/project/program_search.h"
 
 #include <cerrno>
 #include <csignal>
@@ -35,8 +36,14 @@ SpawnResult SpawnProcess(const std::vector<std::string>& arguments) {
     sigaddset(&defaults, SIGINT);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    // A bare name is looked up on the PATH only, never in the current folder.
+    const std::string program =
+        arguments.front().find('/') == std::string::npos ? FindProgramOnPath(arguments.front())
+                                                         : arguments.front();
     pid_t pid = -1;
-    int error = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    int error = program.empty() ? ENOENT
+                                : posix_spawn(&pid, program.c_str(), &actions, &attributes,
+                                              argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {

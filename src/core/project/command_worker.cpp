@@ -38,6 +38,7 @@ void CCommandWorker::Run(const std::vector<std::string>& arguments, const Worker
 
 bool CCommandWorker::Start(std::vector<std::string> arguments, WorkerDone done) {
     Finish();
+    stopping_ = false;
     try {
         thread_ = std::thread([this, arguments = std::move(arguments), done = std::move(done)] {
             Run(arguments, done);
@@ -46,6 +47,11 @@ bool CCommandWorker::Start(std::vector<std::string> arguments, WorkerDone done) 
         return false;
     }
     return true;
+}
+
+void CCommandWorker::Stop() {
+    stopping_ = true;
+    EndProcessGroup(pid_.load());
 }
 
 void CCommandWorker::Finish() {

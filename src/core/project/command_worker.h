@@ -26,6 +26,8 @@ public:
     virtual bool Start(std::vector<std::string> arguments, WorkerDone done) = 0;
     // After `done`: lets the thread go.
     virtual void Finish() = 0;
+    // While it runs: ends the program's process group; `done` follows as for any end.
+    virtual void Stop() = 0;
 };
 
 // The worker's body: start, wait, the result.
@@ -41,6 +43,7 @@ public:
 
     bool Start(std::vector<std::string> arguments, WorkerDone done) override;
     void Finish() override;
+    void Stop() override;
 
 private:
     void Run(const std::vector<std::string>& arguments, const WorkerDone& done);

@@ -48,6 +48,14 @@ bool CAppProjectSettings::DebugBuild() const {
     return settings_.debugBuild != 0;
 }
 
+int CAppProjectSettings::PresetSection() const {
+    return settings_.compilerSection;
+}
+
+std::string CAppProjectSettings::ProjectFolder() const {
+    return settings_.projectDir;
+}
+
 bool ProjectCommand::HasTool() const {
     return !SplitCommandLine(tool).empty();
 }
@@ -146,6 +154,29 @@ std::vector<std::string> HostArguments(std::string_view programDir, std::string_
     for (std::string& word : SplitCommandLine(toolCommand))
         arguments.push_back(std::move(word));
     return arguments;
+}
+
+} // namespace tn
+
+namespace tn {
+
+std::vector<std::string> HostArgumentsIn(std::string_view programDir, std::string_view folder,
+                                         std::string_view outputFile,
+                                         const std::vector<std::string>& tool) {
+    std::vector<std::string> arguments{HostProgram(programDir), "--in", std::string(folder),
+                                       std::string(outputFile)};
+    arguments.insert(arguments.end(), tool.begin(), tool.end());
+    return arguments;
+}
+
+std::string ArgumentsAsLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& word : arguments) {
+        if (!line.empty())
+            line += ' ';
+        line += word.empty() ? std::string("''") : QuoteArgument(word);
+    }
+    return line;
 }
 
 } // namespace tn

@@ -58,5 +58,11 @@ std::string HostCommandLine(std::string_view programDir, std::string_view output
                             std::string_view toolCommand);
 std::vector<std::string> HostArguments(std::string_view programDir, std::string_view outputFile,
                                        std::string_view toolCommand);
+// The job host running a tool's argument vector in `folder`.
+std::vector<std::string> HostArgumentsIn(std::string_view programDir, std::string_view folder,
+                                         std::string_view outputFile,
+                                         const std::vector<std::string>& tool);
+// An argument vector as one line that SplitCommandLine gives back.
+std::string ArgumentsAsLine(const std::vector<std::string>& arguments);
 
 } // namespace tn

@@ -42,6 +42,31 @@ bool CProjectRunner::StartProjectCommand(const std::string& toolCommand,
     return running;
 }
 
+bool CProjectRunner::StartProjectCommand(const std::vector<std::string>& tool,
+                                         const std::string& folder, const std::string& programDir,
+                                         WorkerDone done) {
+    if (running)
+        return true;
+    DiscardOutput();
+    outputFile = MakeTempName();
+    workDir = folder;
+    if (!outputFile.empty() && !tool.empty()) {
+        hostCommand = ArgumentsAsLine(HostArgumentsIn(programDir, folder, outputFile, tool));
+        running = worker_.Start(HostArgumentsIn(programDir, folder, outputFile, tool),
+                                std::move(done));
+    }
+    if (!running) {
+        hostCommand.clear();
+        DiscardOutput();
+    }
+    return running;
+}
+
+void CProjectRunner::Stop() {
+    if (running)
+        worker_.Stop();
+}
+
 CommandOutcome CProjectRunner::CommandFinished(int result) {
     worker_.Finish();
     hostCommand.clear();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tn {
 
@@ -28,6 +29,12 @@ public:
     // `running`; when nothing could start the output file and directory are empty again.
     bool StartProjectCommand(const std::string& toolCommand, const std::string& programDir,
                              WorkerDone done);
+    // The same for a tool's argument vector run in `folder`, which becomes the working
+    // directory.
+    bool StartProjectCommand(const std::vector<std::string>& tool, const std::string& folder,
+                             const std::string& programDir, WorkerDone done);
+    // Ends the running command's whole process group; its end then comes as usual.
+    void Stop();
     // On the user-interface thread, with the worker's result: the response file goes, an empty
     // output of a successful command goes.
     CommandOutcome CommandFinished(int result);

@@ -42,6 +42,7 @@ enum CommandId : unsigned {
     kCmdSelFwdEnd = 2019,
     kCmdMoveFwdStart = 2020,
     kCmdSelFwdStart = 2021,
+    kCmdAddNextOccurrence = 2022,
 
     // Search
     kCmdFind = 3001,

@@ -43,6 +43,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSelFwdEnd, "Edit:SelFwdEnd"},
     {kCmdMoveFwdStart, "Edit:MoveFwdStart"},
     {kCmdSelFwdStart, "Edit:SelFwdStart"},
+    {kCmdAddNextOccurrence, "Edit:AddNext"},
     // Search
     {kCmdFind, "Search:Find"},
     {kCmdFindNext, "Search:FindNext"},
@@ -246,6 +247,7 @@ constexpr AccelEntry kShipped[] = {
     {kVCS, 'E', kCmdSelFwdEnd},
     {kVC, 'F', kCmdMoveFwdStart},
     {kVCS, 'F', kCmdSelFwdStart},
+    {kVC, 'D', kCmdAddNextOccurrence},
     {kV, Key(vk::F(5)), kCmdFind},
     {kVC, Key(vk::F(5)), kCmdFindNext},
     {kVS, Key(vk::F(5)), kCmdFindPrev},

@@ -94,6 +94,8 @@ constexpr MenuItem kDocEdit[] = {
     kSeparator,
     {kCmdShiftLeft, "Shift &Left\tShift+TAB"},
     {kCmdShiftRight, "Shift &Right\tCtrl+TAB"},
+    kSeparator,
+    {kCmdAddNextOccurrence, "Add Next Occurre&nce\tCtrl+D"},
 };
 
 constexpr MenuItem kDocSearch[] = {

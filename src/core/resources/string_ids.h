@@ -28,7 +28,7 @@ inline constexpr unsigned kHelpSystemMenu = 156;
 inline constexpr unsigned kHelpWindowListItem = 157;
 inline constexpr unsigned kHelpRecentFile = 158;
 inline constexpr unsigned kSectionNames = 300; // "Settings|Session|Project|Key Bindings|"
-inline constexpr unsigned kPresetNames = 301;  // the five compiler preset sections
+inline constexpr unsigned kPresetNames = 301;  // the seven compiler preset sections
 inline constexpr unsigned kAboutMemory = 500;
 inline constexpr unsigned kUnimplementedFeature = 501;
 inline constexpr unsigned kUnimplementedCommand = 502;
@@ -97,6 +97,8 @@ inline constexpr unsigned kKeyEnvironment = 303;
 inline constexpr unsigned kKeyTarget = 304;
 inline constexpr unsigned kKeyTestArgs = 305;
 inline constexpr unsigned kKeyDebugBuild = 306;
+inline constexpr unsigned kKeyBuildDir = 307;
+inline constexpr unsigned kKeyGenerator = 308;
 
 inline constexpr unsigned kOptCompiler = 310;
 inline constexpr unsigned kOptCompileArgs = 311;
@@ -129,9 +131,13 @@ inline constexpr unsigned kOptHelpEnv = 337;
 inline constexpr unsigned kFirstOption = kOptCompiler;
 inline constexpr unsigned kLastOption = kOptHelpEnv;
 
-// The built-in default of option `keyId` in preset section `section` (4 to 7; section 8 has
-// none). A default of one blank means the empty value.
+// The built-in default of option `keyId` in preset section `section` (4 to 7, and the CMake
+// presets 9 and 10 from 9900 on; section 8 has none). A default of one blank means the empty
+// value.
+inline constexpr unsigned kFirstCMakePresetDefault = 9900;
 constexpr unsigned PresetDefaultId(unsigned keyId, unsigned section) {
+    if (section >= 9)
+        return kFirstCMakePresetDefault + 28 * (section - 9) + (keyId - 310);
     return keyId + 28 * (section - 3);
 }
 

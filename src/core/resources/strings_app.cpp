@@ -31,7 +31,7 @@ const StringEntry kAppStrings[] = {
     {158, "Opens this file"},
     // Section lists of the settings store, each name ended by a bar.
     {300, "Settings|Session|Project|Key Bindings|"},
-    {301, "GNU C|GNU C++|Clang C|Clang C++|Other|"},
+    {301, "GNU C|GNU C++|Clang C|Clang C++|Other|CMake C|CMake C++|"},
     // Texts shown through id-based calls that have no id of their own start at 500.
     {500, "\tTotal Memory:\t\t%lu KB\n\tFree Memory:\t\t%lu KB\n\tMemory Load:\t\t%lu%%"},
     {501, "Unimplemented feature"},

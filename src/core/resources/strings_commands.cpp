@@ -45,6 +45,7 @@ const StringEntry kCommandStrings[] = {
     {2019, "Selects to the end of this or the next word"},
     {2020, "Moves the caret to the start of the next word"},
     {2021, "Selects to the start of the next word"},
+    {2022, "Selects the word at the caret, or adds the next occurrence of the selection"},
     // Search
     {3001, "Searches the active file for a regular expression"},
     {3002, "Finds the next match of the pattern"},

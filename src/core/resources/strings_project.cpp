@@ -1,5 +1,5 @@
 // Texts of the project: key names of the Project section and the compiler preset options,
-// with the built-in defaults of the four presets that have them.
+// with the built-in defaults of the presets that have them.
 #include "core/resources/string_parts.h"
 
 #include <array>
@@ -8,12 +8,12 @@
 namespace tn {
 namespace {
 
-// One preset option: its key name (id 310 + row) and its defaults for GNU C, GNU C++, Clang C
-// and Clang C++. A default of one blank stands for the empty value, so that a stored empty
-// value can be told from a missing string.
+// One preset option: its key name (id 310 + row) and its defaults for GNU C, GNU C++, Clang C,
+// Clang C++, CMake C and CMake C++. A default of one blank stands for the empty value, so that
+// a stored empty value can be told from a missing string.
 struct PresetOption {
     const char* key;
-    const char* defaults[4];
+    const char* defaults[6];
 };
 
 constexpr const char* kEmpty = " ";
@@ -21,6 +21,14 @@ constexpr const char* kCFilter = "Source (*.c,*.h)|*.c;*.h|All Files (*.*)|*.*|"
 constexpr const char* kCppFilter = "Source (*.cpp,*.cc,*.cxx,*.h,*.hpp)|"
                                    "*.cpp;*.cc;*.cxx;*.h;*.hpp|All Files (*.*)|*.*|";
 constexpr const char* kCGrep = "*.c *.h";
+// A CMake project's own files are searched and opened beside its sources.
+constexpr const char* kCMakeCFilter = "Source (*.c,*.h)|*.c;*.h|CMake (CMakeLists.txt,*.cmake)|"
+                                      "CMakeLists.txt;*.cmake|All Files (*.*)|*.*|";
+constexpr const char* kCMakeCppFilter = "Source (*.cpp,*.cc,*.cxx,*.h,*.hpp)|"
+                                        "*.cpp;*.cc;*.cxx;*.h;*.hpp|CMake (CMakeLists.txt,*.cmake)|"
+                                        "CMakeLists.txt;*.cmake|All Files (*.*)|*.*|";
+constexpr const char* kCMakeCGrep = "*.c *.h CMakeLists.txt *.cmake";
+constexpr const char* kCMakeCppGrep = "*.cpp *.cc *.cxx *.h *.hpp CMakeLists.txt *.cmake";
 constexpr const char* kCppGrep = "*.cpp *.cc *.cxx *.h *.hpp";
 
 constexpr const char* kCArgs = "-c -Wall -Wextra";
@@ -38,47 +46,57 @@ constexpr unsigned kFirstOptionId = 310;
 constexpr std::size_t kOptionCount = 28;
 
 constexpr PresetOption kOptions[kOptionCount] = {
-    {"Compiler", {"gcc", "g++", "clang", "clang++"}},
-    {"CompileArgs", {kCArgs, kCppArgs, kCArgs, kCppArgs}},
-    {"CompileRelease", {kRelease, kRelease, kRelease, kRelease}},
-    {"CompileDebug", {kDebug, kDebug, kDebug, kDebug}},
-    {"Linker", {"gcc", "g++", "clang", "clang++"}},
-    {"LinkArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkDebug", {"-g", "-g", "-g", "-g"}},
-    {"LinkObjects", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkListFile", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkLibs", {"-lm", "-lm", "-lm", "-lm"}},
-    {"LinkLibsRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkLibsDebug", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"LinkDefsFile", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"Builder", {"make", "make", "make", "make"}},
-    {"BuildArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"BuildRelease", {"DEBUG=0", "DEBUG=0", "DEBUG=0", "DEBUG=0"}},
-    {"BuildDebug", {"DEBUG=1", "DEBUG=1", "DEBUG=1", "DEBUG=1"}},
+    {"Compiler", {"gcc", "g++", "clang", "clang++", "gcc", "g++"}},
+    {"CompileArgs", {kCArgs, kCppArgs, kCArgs, kCppArgs, kCArgs, kCppArgs}},
+    {"CompileRelease", {kRelease, kRelease, kRelease, kRelease, kRelease, kRelease}},
+    {"CompileDebug", {kDebug, kDebug, kDebug, kDebug, kDebug, kDebug}},
+    {"Linker", {"gcc", "g++", "clang", "clang++", "gcc", "g++"}},
+    {"LinkArgs", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkRelease", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkDebug", {"-g", "-g", "-g", "-g", "-g", "-g"}},
+    {"LinkObjects", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkListFile", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkLibs", {"-lm", "-lm", "-lm", "-lm", "-lm", "-lm"}},
+    {"LinkLibsRelease", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkLibsDebug", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"LinkDefsFile", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"Builder", {"make", "make", "make", "make", "cmake", "cmake"}},
+    {"BuildArgs", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"BuildRelease", {"DEBUG=0", "DEBUG=0", "DEBUG=0", "DEBUG=0", "Release", "Release"}},
+    {"BuildDebug", {"DEBUG=1", "DEBUG=1", "DEBUG=1", "DEBUG=1", "Debug", "Debug"}},
     // This platform has no resource compiler.
-    {"RC", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"RCArgs", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"RCRelease", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"RCDebug", {kEmpty, kEmpty, kEmpty, kEmpty}},
-    {"Debugger", {kDebugger, kDebugger, kDebugger, kDebugger}},
-    {"FileFilter", {kCFilter, kCppFilter, kCFilter, kCppFilter}},
-    {"GrepFiles", {kCGrep, kCppGrep, kCGrep, kCppGrep}},
-    {"Include", {kInclude, kInclude, kInclude, kInclude}},
-    {"HelpSDK", {kManual, kManual, kManual, kManual}},
-    {"HelpEnv", {kLanguageHelp, kLanguageHelp, kLanguageHelp, kLanguageHelp}},
+    {"RC", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"RCArgs", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"RCRelease", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"RCDebug", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}},
+    {"Debugger", {kDebugger, kDebugger, kDebugger, kDebugger, kDebugger, kDebugger}},
+    {"FileFilter", {kCFilter, kCppFilter, kCFilter, kCppFilter, kCMakeCFilter, kCMakeCppFilter}},
+    {"GrepFiles", {kCGrep, kCppGrep, kCGrep, kCppGrep, kCMakeCGrep, kCMakeCppGrep}},
+    {"Include", {kInclude, kInclude, kInclude, kInclude, kInclude, kInclude}},
+    {"HelpSDK", {kManual, kManual, kManual, kManual, kManual, kManual}},
+    {"HelpEnv", {kLanguageHelp, kLanguageHelp, kLanguageHelp, kLanguageHelp, kLanguageHelp, kLanguageHelp}},
 };
 
 // Key names of the Project section.
 constexpr StringEntry kProjectKeys[] = {
-    {302, "Project"}, {303, "Environment"}, {304, "Target"}, {305, "TestArgs"}, {306, "DebugBuild"},
+    {302, "Project"},    {303, "Environment"}, {304, "Target"},    {305, "TestArgs"},
+    {306, "DebugBuild"}, {307, "BuildDir"},    {308, "Generator"},
 };
 
 constexpr std::size_t kProjectKeyCount = std::size(kProjectKeys);
-constexpr std::size_t kPresetCount = 4;
+constexpr std::size_t kPresetCount = 6;
+constexpr std::size_t kFirstCMakePreset = 4;
+constexpr unsigned kFirstCMakeDefault = 9900;
 
 // The default of option K for the preset with index p (0 to 3) has the id K + 28 * (p + 1),
-// so each preset owns a block of 28 ids directly after the key names.
+// so each of the first four presets owns a block of 28 ids directly after the key names; the
+// ids after those are taken, so the CMake presets' blocks start at 9900.
+constexpr unsigned DefaultId(std::size_t preset, std::size_t row) {
+    if (preset >= kFirstCMakePreset)
+        return kFirstCMakeDefault + static_cast<unsigned>(kOptionCount * (preset - kFirstCMakePreset) + row);
+    return kFirstOptionId + static_cast<unsigned>(kOptionCount * (preset + 1) + row);
+}
+
 constexpr auto BuildProjectStrings() {
     std::array<StringEntry, kProjectKeyCount + kOptionCount*(kPresetCount + 1)> table{};
     std::size_t n = 0;
@@ -88,8 +106,7 @@ constexpr auto BuildProjectStrings() {
         table[n++] = {kFirstOptionId + static_cast<unsigned>(row), kOptions[row].key};
     for (std::size_t preset = 0; preset < kPresetCount; ++preset)
         for (std::size_t row = 0; row < kOptionCount; ++row)
-            table[n++] = {kFirstOptionId + static_cast<unsigned>(kOptionCount * (preset + 1) + row),
-                          kOptions[row].defaults[preset]};
+            table[n++] = {DefaultId(preset, row), kOptions[row].defaults[preset]};
     return table;
 }
 

@@ -31,8 +31,10 @@ const StringEntry kWorkspaceStrings[] = {
            "  --help        show this text and end\n"
            "  --version     show the version and end\n"
            "\n"
-           "Options come before the files; a FILE may hold the wildcards * and ?.\n"
-           "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini).\n"},
+           "Options come before the files, and -- ends them; each FILE is one name, blanks\n"
+           "included, and may hold the wildcards * and ?.\n"
+           "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini) unless\n"
+           "-i names another; a tarnel.ini in the current folder opens that folder's project.\n"},
     {9631, "%s %s\n"},
 };
 

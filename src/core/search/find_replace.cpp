@@ -32,6 +32,29 @@ void StepOver(const FindState& state, std::string_view text, std::int64_t& start
         advance();
 }
 
+// Remembers the selection the search or replacement just made.
+// Without memory for the copy nothing is remembered: the selection then becomes the pattern.
+void RememberSelection(const FindContext& context, FindState& state, TextPos start, TextPos end) {
+    std::string_view text = context.edit.Buffer().GetText();
+    state.found = {};
+    try {
+        state.found.text.assign(start <= end && end <= text.size()
+                                    ? text.substr(start, end - start)
+                                    : std::string_view());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    state.found.edit = &context.edit;
+    state.found.start = start;
+    state.found.end = end;
+}
+
+bool IsFoundSelection(const FindContext& context, const FindState& state, TextPos start,
+                      TextPos end, std::string_view selection) {
+    return state.found.edit == &context.edit && state.found.start == start &&
+           state.found.end == end && state.found.text == selection;
+}
+
 } // namespace
 
 void ReportNotFound(const FindContext& context, const FindState& state) {
@@ -63,7 +86,8 @@ bool TakeSelectionAsPattern(const FindContext& context, FindState& state) {
     if (start >= end || end > text.size())
         return false;
     std::string_view selection = text.substr(start, end - start);
-    if (selection.find('\n') != std::string_view::npos)
+    if (selection.find('\n') != std::string_view::npos ||
+        IsFoundSelection(context, state, start, end, selection))
         return false;
     std::size_t length = selection.size();
     while (length > 1 && IsAsciiSpace(selection[length - 1]))
@@ -110,9 +134,11 @@ bool FindPattern(const FindContext& context, FindState& state, bool interactive,
             SearchRegex(state.pattern, text.data(), size, start, range, &state.spans);
         if (found >= 0) {
             context.edit.SetPreviousPosition(selEnd);
-            context.edit.SetSelection(static_cast<TextPos>(state.spans.start[0]),
-                                      static_cast<TextPos>(state.spans.end[0]));
+            const auto matchStart = static_cast<TextPos>(state.spans.start[0]);
+            const auto matchEnd = static_cast<TextPos>(state.spans.end[0]);
+            context.edit.SetSelection(matchStart, matchEnd);
             context.edit.CenterLine();
+            RememberSelection(context, state, matchStart, matchEnd);
             return true;
         }
         // Nothing is known of the rest of the text: neither "not found" nor a restart.
@@ -147,6 +173,7 @@ void ReplaceSelection(const FindContext& context, FindState& state) {
         buffer.ReplaceSel(*replacement);
         auto at = static_cast<TextPos>(std::max<std::int64_t>(state.spans.start[0], 0));
         context.edit.SetSelection(at, at + replacement->size());
+        RememberSelection(context, state, at, at + replacement->size());
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(context.ui);
     }

@@ -14,6 +14,15 @@
 
 namespace tn {
 
+// What the last search or replacement left selected, and where: while the selection is still
+// that text, it is the pattern's own match and not a new pattern.
+struct FoundSelection {
+    const void* edit = nullptr; // the edit control it was made in
+    TextPos start = 0;
+    TextPos end = 0;
+    std::string text;
+};
+
 // The one record of the last pattern, replacement and options; not saved in the settings.
 struct FindState {
     std::string findText;
@@ -27,6 +36,7 @@ struct FindState {
     int dialogTop = -1;
     CompiledRegex pattern;
     MatchSpans spans; // of the last match found
+    FoundSelection found;
 };
 
 // What the operations work with. `ui` shows its messages over the Find dialog when it is open,
@@ -38,7 +48,9 @@ struct FindContext {
 };
 
 // A one-line selection, without its trailing white space (never its first character), becomes
-// the pattern; true when that changed the pattern.
+// the pattern; true when that changed the pattern. A selection that the last search (or
+// replacement) made in this window, still holding what it selected, keeps the pattern: after
+// "fo+" found "foo", Find Next looks for the next match of "fo+", not for "foo".
 bool TakeSelectionAsPattern(const FindContext& context, FindState& state);
 
 // Searches `state`'s pattern from `start` (-1: from the selection, in the direction `down`)

@@ -1,6 +1,7 @@
 // Browse's split of chosen names into a directory and the names in it.
 #include "core/search/grep_browse.h"
 
+#include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 
 namespace tn {
@@ -17,7 +18,7 @@ BrowsedNames SplitBrowsedNames(const std::vector<std::string>& names) {
         const bool inside = name.size() > prefix.size() &&
                             name.compare(0, prefix.size(), prefix) == 0 &&
                             name.find('/', prefix.size()) == std::string::npos;
-        result.files += inside ? name.substr(prefix.size()) : name;
+        result.files += QuoteFileName(inside ? name.substr(prefix.size()) : name);
     }
     return result;
 }

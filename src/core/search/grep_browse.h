@@ -8,7 +8,7 @@ namespace tn {
 
 struct BrowsedNames {
     std::string directory; // for "In Directory"
-    std::string files;     // for "In Files": the names separated by blanks
+    std::string files;     // for "In Files": the names separated by blanks, quoted when they hold one
 };
 
 // Full names chosen together: their directory ("/" for the root), and their names in it. A name

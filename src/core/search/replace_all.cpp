@@ -3,8 +3,10 @@
 #include "core/search/find_replace.h"
 
 #include "core/editor/edit_owner.h"
+#include "core/editor/multi_selection.h"
 
 #include <new>
+#include <vector>
 
 namespace tn {
 namespace {
@@ -135,6 +137,69 @@ void Replacer::Apply(TextPos selectionEnd) {
 
 } // namespace
 
+namespace {
+
+struct RegionResult {
+    int count = 0;
+    bool gaveUp = false;
+    bool failed = false; // out of memory, reported
+};
+
+// The replacements of the matches beginning in [start, start + range), as one change.
+RegionResult ReplaceInRegion(const FindContext& context, FindState& state, std::int64_t start,
+                             std::int64_t range, TextPos selectionEnd) {
+    RegionResult result;
+    try {
+        Replacer replacer(context, state, context.edit.Buffer().GetText());
+        result.count = replacer.Run(start, range);
+        replacer.Apply(selectionEnd);
+        result.gaveUp = replacer.GaveUp();
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(context.ui);
+        result.failed = true;
+    }
+    return result;
+}
+
+// With the scope on and several selections, each selection is a region of its own: from the
+// last to the first, so that the earlier ones stay where they are, as one undo step. Each
+// selection ends up around its replaced text.
+RegionResult ReplaceInSelections(const FindContext& context, FindState& state) {
+    ITextBuffer& buffer = context.edit.Buffer();
+    std::vector<SelectionRange> ranges = buffer.GetSelections();
+    const std::size_t main = buffer.GetMainSelection();
+    RegionResult total;
+    UndoStep step(buffer);
+    context.edit.BeginSelectionBatch();
+    std::vector<std::ptrdiff_t> deltas(ranges.size(), 0);
+    for (std::size_t n = ranges.size(); n-- > 0;) {
+        const auto before = static_cast<std::ptrdiff_t>(buffer.GetTextLength());
+        const SelectionRange& range = ranges[n];
+        RegionResult region =
+            ReplaceInRegion(context, state, static_cast<std::int64_t>(range.Start()),
+                            static_cast<std::int64_t>(range.End() - range.Start()), range.End());
+        total.count += region.count;
+        total.gaveUp = total.gaveUp || region.gaveUp;
+        deltas[n] = static_cast<std::ptrdiff_t>(buffer.GetTextLength()) - before;
+        if (region.failed || region.gaveUp) {
+            total.failed = region.failed;
+            break;
+        }
+    }
+    std::ptrdiff_t shift = 0;
+    for (std::size_t n = 0; n < ranges.size(); ++n) {
+        const auto start = static_cast<std::ptrdiff_t>(ranges[n].Start()) + shift;
+        const auto end = static_cast<std::ptrdiff_t>(ranges[n].End()) + shift + deltas[n];
+        ranges[n] = {static_cast<TextPos>(start), static_cast<TextPos>(end)};
+        shift += deltas[n];
+    }
+    buffer.SetSelections(ranges, main);
+    context.edit.EndSelectionBatch();
+    return total;
+}
+
+} // namespace
+
 int ReplaceAll(const FindContext& context, FindState& state) {
     ITextBuffer& buffer = context.edit.Buffer();
     TextPos selStart, selEnd;
@@ -144,28 +209,24 @@ int ReplaceAll(const FindContext& context, FindState& state) {
     selEnd = std::min<TextPos>(selEnd, text.size());
     auto start = static_cast<std::int64_t>(state.scopeSelected ? selStart : 0);
     auto range = static_cast<std::int64_t>(state.scopeSelected ? selEnd - selStart : text.size());
-    int count = 0;
-    bool gaveUp = false;
+    RegionResult result;
     {
         WaitCursor wait(context.edit.Owner());
         if (!CompileFindPattern(context, state))
             return 0; // the bad pattern has been reported
-        try {
-            Replacer replacer(context, state, text);
-            count = replacer.Run(start, range);
-            replacer.Apply(selEnd);
-            gaveUp = replacer.GaveUp();
-        } catch (const std::bad_alloc&) {
-            OutOfMemoryAlert(context.ui);
-            return 0;
-        }
+        if (state.scopeSelected && HasSeveralSelections(buffer))
+            result = ReplaceInSelections(context, state);
+        else
+            result = ReplaceInRegion(context, state, start, range, selEnd);
     }
+    if (result.failed)
+        return 0;
     // The replacements made before the search gave up stay, as after a memory shortage.
-    if (gaveUp)
+    if (result.gaveUp)
         ReportGaveUp(context, state);
-    else if (count == 0)
+    else if (result.count == 0)
         ReportNotFound(context, state);
-    return count;
+    return result.count;
 }
 
 } // namespace tn

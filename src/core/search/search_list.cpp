@@ -2,6 +2,7 @@
 #include "core/search/search_list.h"
 
 #include "core/files/file_dir.h"
+#include "core/files/file_list_text.h"
 #include "core/files/file_utils.h"
 #include "core/files/path_names.h"
 #include "core/files/token_list.h"
@@ -14,17 +15,18 @@
 namespace tn {
 namespace {
 
-// The words of the request: the directory first, then the file specifications.
-void SplitWords(const GrepRequest& request, CTokenList& words) {
+// The words of the request: the directory first, as one word, then the file specifications:
+// the command line's names one by one, or the list text's names, split at blanks except where
+// a name stands in double quotes.
+std::vector<std::string> RequestWords(const GrepRequest& request) {
+    std::vector<std::string> words{request.searchDirectory};
     if (request.fileNames.empty()) {
-        words.Split({request.searchDirectory, request.fileList});
-        return;
+        std::vector<std::string> listed = SplitFileList(request.fileList);
+        words.insert(words.end(), listed.begin(), listed.end());
+    } else {
+        words.insert(words.end(), request.fileNames.begin(), request.fileNames.end());
     }
-    std::vector<std::string> all;
-    all.reserve(request.fileNames.size() + 1);
-    all.push_back(request.searchDirectory);
-    all.insert(all.end(), request.fileNames.begin(), request.fileNames.end());
-    words.Assign(all);
+    return words;
 }
 
 // The tree a specification stands for: a folder's whole tree, or the files of the tree below
@@ -46,7 +48,7 @@ void AddTree(const std::string& spec, std::map<std::string, std::vector<std::str
 SearchList ListTrees(const GrepRequest& request) {
     CTokenList words;
     SearchList list;
-    if (SplitWords(request, words); words.Count() == 0)
+    if (words.Assign(RequestWords(request)) == 0)
         return list;
     // As in CFileDir: with two words or more, a first one naming a directory is the base.
     std::string base;
@@ -74,13 +76,8 @@ SearchList ListSearchFiles(const GrepRequest& request, const UserInterface& ui) 
         return ListTrees(request);
     SearchList list;
     CFileDir files(ui);
-    if (request.fileNames.empty()) {
-        files.Expand({request.searchDirectory, request.fileList});
-    } else {
-        std::vector<std::string> words{request.searchDirectory};
-        words.insert(words.end(), request.fileNames.begin(), request.fileNames.end());
-        files.ExpandWords(words);
-    }
+    // Folders among the command line's names are reported; in the dialog's list they are not.
+    files.ExpandWords(RequestWords(request), !request.fileNames.empty());
     list.names = files.Names();
     return list;
 }

@@ -7,10 +7,12 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/project_detection.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -89,12 +91,19 @@ void CAppSettings::EnterProject() {
     store->RemoveSection(kSectionSession);
     store->RemoveKey(kSectionProject, projectKey);
     CIniFile file;
-    if (file.Load(projectIni) == CIniFile::LoadResult::unreadable)
+    const CIniFile::LoadResult loaded = file.Load(projectIni);
+    if (loaded == CIniFile::LoadResult::unreadable)
         projectLoadFailure = ReadCause(projectIni);
+    // A folder selected for the first time starts with the preset its build files call for.
+    std::optional<std::string> guessed;
+    if (loaded == CIniFile::LoadResult::missing)
+        guessed = GuessProjectPreset(projectDir);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         SaveFile(file, projectIni, str::kLostProjectEntry);
     store->LoadFrom(file);
     store->SetString(kSectionProject, projectKey, projectDir);
+    if (guessed)
+        store->SetString(kSectionProject, SettingKey(str::kKeyEnvironment).name(), *guessed);
 }
 
 void CAppSettings::ReadSettingsKeys() {

@@ -1,6 +1,7 @@
 // The default rule of the compiler preset options.
 #include "core/settings/compiler_presets.h"
 
+#include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/settings_keys.h"
 
@@ -9,11 +10,11 @@
 namespace tn {
 
 unsigned PresetDefaultId(unsigned keyId, int section) {
-    if (section < kSectionFirstPreset || section >= kSectionOther)
+    if (section < kSectionFirstPreset || section == kSectionOther || section >= kSectionCount)
         return 0;
     if (keyId < kFirstPresetOptionId || keyId > kLastPresetOptionId)
         return 0;
-    return keyId + kPresetOptionCount * static_cast<unsigned>(section - 3);
+    return str::PresetDefaultId(keyId, static_cast<unsigned>(section));
 }
 
 std::string PresetDefault(unsigned keyId, int section) {

@@ -11,8 +11,8 @@ inline constexpr unsigned kLastPresetOptionId = 337;
 inline constexpr unsigned kPresetOptionCount = 28;
 
 // The string id of the built-in default of option `keyId` for the preset in `section` (4 to 7):
-// keyId + 28 x (section - 3). 0 for the preset Other (8) and any other section, which have
-// no defaults.
+// keyId + 28 x (section - 3); the CMake presets (9, 10) from 9900 on. 0 for the preset Other
+// (8) and any other section, which have no defaults.
 unsigned PresetDefaultId(unsigned keyId, int section);
 
 // The built-in default: the string's text, a single blank meaning the empty value; empty where

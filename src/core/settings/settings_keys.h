@@ -11,10 +11,16 @@ enum SettingsSection : int {
     kSectionKeyBindings = 3,
     kSectionFirstPreset = 4, // GNU C
     kSectionOther = 8,       // the preset without defaults
-    kSectionCount = 9,
+    kSectionCMakeC = 9,      // the CMake presets: the project is built by CMake
+    kSectionCMakeCpp = 10,
+    kSectionCount = 11,
 };
 
-inline constexpr int kPresetCount = 5;
+inline constexpr int kPresetCount = 7;
+
+inline constexpr bool IsCMakeSection(int section) {
+    return section == kSectionCMakeC || section == kSectionCMakeCpp;
+}
 inline constexpr int kRecentCount = 6;
 
 // Keys of Settings.

@@ -5,12 +5,14 @@
 #include "ui/app/app_services.h"
 #include "ui/app/qt_user_interface.h"
 #include "ui/app/tn_app.h"
+#include "ui/bars/x11_lock_keys.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/tn_frame.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     // These print and end before any window or display is needed.
@@ -28,14 +30,14 @@ int main(int argc, char** argv) {
     tn::ui::QtMessageBox messages;
     tn::ui::QtBeeper beeper;
     tn::ui::QtClock clock;
-    tn::ui::SystemLockKeys locks;
+    std::unique_ptr<tn::ui::ILockKeys> locks = tn::ui::MakeSystemLockKeys();
     tn::CLocaleRegionalSettings regional;
     tn::ui::ExecDialogRunner dialogs;
     tn::ui::CFileEditFactory documents;
     tn::ui::AppServices services{messages,
                                  beeper,
                                  clock,
-                                 locks,
+                                 *locks,
                                  regional,
                                  dialogs,
                                  nullptr,

@@ -10,7 +10,7 @@
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/bars/clock_format.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/help/help_viewer.h"
 #include "ui/print/print_settings.h"
@@ -36,8 +36,10 @@ CTnApp::~CTnApp() {
 IHelpService& CTnApp::Help() {
     if (services_.help)
         return *services_.help;
-    if (!helpViewer_)
+    if (!helpViewer_) {
         helpViewer_ = std::make_unique<CHelpViewer>(services_.messages);
+        helpViewer_->SetAnchor(frame_.get());
+    }
     return *helpViewer_;
 }
 
@@ -53,10 +55,11 @@ void CTnApp::LoadScreenFont() {
 }
 
 bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
-    CTnCommandLine commandLine(JoinArguments(arguments), &ui_);
+    CTnCommandLine commandLine(arguments, &ui_);
     settings.programDir = ProgramDirFromPath(services_.programPath);
     settings.iniPath = LocateSettingsFile(commandLine.iniFile, services_.userSettingsFile);
-    settings.projectDir = commandLine.projectDir;
+    settings.projectDir =
+        StartupProjectDir(commandLine.projectDir, commandLine.noProjects, settings.iniPath);
     settings.LoadSettings(true);
     settings.ApplyStartOptions(commandLine.noProjects, commandLine.ArrangeOverride());
     LoadScreenFont();

@@ -133,28 +133,33 @@ StatusPane* CStatusBar::Pane(int index) const {
 }
 
 void CStatusBar::SetPosition(int pane, long long line, unsigned column) {
-    if (StatusPane* p = Pane(pane); p && p->SetPosition(line, column))
+    if (StatusPane* p = Pane(pane); p && (p->Unblank() | p->SetPosition(line, column)))
         RepaintPane(*p);
 }
 
 void CStatusBar::SetIndex(int pane, int index) {
-    if (StatusPane* p = Pane(pane); p && p->SetIndex(index))
+    if (StatusPane* p = Pane(pane); p && (p->Unblank() | p->SetIndex(index)))
         RepaintPane(*p);
 }
 
 void CStatusBar::SetOn(int pane, bool on) {
-    if (StatusPane* p = Pane(pane); p && p->SetOn(on))
+    if (StatusPane* p = Pane(pane); p && (p->Unblank() | p->SetOn(on)))
         RepaintPane(*p);
 }
 
 void CStatusBar::Toggle(int pane) {
-    if (StatusPane* p = Pane(pane); p && p->Toggle())
+    if (StatusPane* p = Pane(pane); p && (p->Unblank() | p->Toggle()))
+        RepaintPane(*p);
+}
+
+void CStatusBar::Blank(int pane) {
+    if (StatusPane* p = Pane(pane); p && p->Blank())
         RepaintPane(*p);
 }
 
 std::string CStatusBar::PaneText(int pane) const {
     StatusPane* p = Pane(pane);
-    return p ? p->Text() : std::string();
+    return p ? p->Shown() : std::string();
 }
 
 QRect CStatusBar::PaneRect(int pane) const {

@@ -65,6 +65,8 @@ public:
     void SetIndex(int pane, int index);
     void SetOn(int pane, bool on);
     void Toggle(int pane);
+    // The pane shows nothing until one of the setters above sets it again.
+    void Blank(int pane);
 
     // Shows `text` instead of the panes (the clock stays); with seconds > 0 it is cleared
     // after that time. No text brings the panes back.

@@ -20,7 +20,7 @@ void StatusPane::Paint(QPainter& painter, const BarColours& colours) const {
     painter.fillRect(inner, colours.face);
     painter.setPen(colours.text);
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromUtf8(Text()));
+                     QString::fromUtf8(Shown()));
 }
 
 void StatusPane::MoveTo(int x) {

@@ -33,7 +33,21 @@ public:
     StatusPane(const StatusPane&) = delete;
     StatusPane& operator=(const StatusPane&) = delete;
 
+    // The text of the pane's state, and what it shows: nothing while blanked.
     virtual std::string Text() const = 0;
+    std::string Shown() const { return blank_ ? std::string() : Text(); }
+    // A blank pane shows nothing until its state is set again; both answer whether the
+    // shown text may have changed.
+    bool Blank() {
+        bool changed = !blank_;
+        blank_ = true;
+        return changed;
+    }
+    bool Unblank() {
+        bool changed = blank_;
+        blank_ = false;
+        return changed;
+    }
     virtual void Paint(QPainter& painter, const BarColours& colours) const;
     // Moves the left edge to x, keeping the width.
     virtual void MoveTo(int x);
@@ -51,6 +65,7 @@ public:
 
 private:
     PaneRect outer_;
+    bool blank_ = false;
 };
 
 class PositionPane final : public StatusPane {

@@ -6,15 +6,15 @@
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 
 namespace tn::ui {
 
-CFileEditFactory* FileEditFactoryOf(CTnFrame& frame) {
+CFileEditFactory* FileEditFactoryOf(IFrameServices& frame) {
     return dynamic_cast<CFileEditFactory*>(&frame.Documents());
 }
 
-void FileOpenCommand(CTnFrame& frame) {
+void FileOpenCommand(IFrameServices& frame) {
     if (CFileEditFactory* factory = FileEditFactoryOf(frame))
         factory->OpenCommand(frame);
     else

@@ -10,14 +10,14 @@ namespace tn::ui {
 
 class CFileEditFactory;
 class CTnApp;
-class CTnFrame;
+class IFrameServices;
 
 // The frame's document factory when it makes file edit windows, or none.
-CFileEditFactory* FileEditFactoryOf(CTnFrame& frame);
+CFileEditFactory* FileEditFactoryOf(IFrameServices& frame);
 
 // File Open (1002): the Open dialog with multiple selection, Read Only and View in Hex, then
 // each chosen file opened in a batch. Without file edit windows it only beeps.
-void FileOpenCommand(CTnFrame& frame);
+void FileOpenCommand(IFrameServices& frame);
 
 // One existing file chosen in the Open dialog (the project's file filter, the filter chosen
 // last); empty when the user cancelled.

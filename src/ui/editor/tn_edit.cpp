@@ -49,7 +49,12 @@ void CTnEdit::Configure() {
     // when there is something to the right.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
-    SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
+    // Ctrl+click adds a caret, Alt+drag selects a rectangle; typing and deleting act at every
+    // caret. The editor's own commands go through tn::ForEachSelection.
+    SendScintilla(SCI_SETMULTIPLESELECTION, 1UL);
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1UL);
+    SendScintilla(SCI_SETMULTIPASTE, static_cast<unsigned long>(SC_MULTIPASTE_EACH));
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
     ClearCommandKeys();
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -76,7 +81,7 @@ void CTnEdit::ConfigureDocument(int tabWidth) {
 // through the program's accelerators or is handled in keyPressEvent.
 void CTnEdit::ClearCommandKeys() {
     SendScintilla(SCI_CLEARALLCMDKEYS);
-    constexpr long kShift = SCMOD_SHIFT, kCtrl = SCMOD_CTRL;
+    constexpr long kShift = SCMOD_SHIFT, kCtrl = SCMOD_CTRL, kAlt = SCMOD_ALT;
     const struct {
         long key, modifiers;
         unsigned message;
@@ -114,6 +119,13 @@ void CTnEdit::ClearCommandKeys() {
         {SCK_RETURN, 0, SCI_NEWLINE},
         {SCK_RETURN, kShift, SCI_NEWLINE},
         {SCK_ESCAPE, 0, SCI_CANCEL},
+        // A rectangular selection grown from the keyboard.
+        {SCK_DOWN, kAlt | kShift, SCI_LINEDOWNRECTEXTEND},
+        {SCK_UP, kAlt | kShift, SCI_LINEUPRECTEXTEND},
+        {SCK_LEFT, kAlt | kShift, SCI_CHARLEFTRECTEXTEND},
+        {SCK_RIGHT, kAlt | kShift, SCI_CHARRIGHTRECTEXTEND},
+        {SCK_HOME, kAlt | kShift, SCI_HOMERECTEXTEND},
+        {SCK_END, kAlt | kShift, SCI_LINEENDRECTEXTEND},
     };
     for (const auto& k : keys)
         SendScintilla(SCI_ASSIGNCMDKEY, static_cast<unsigned long>(k.key | (k.modifiers << 16)),
@@ -131,10 +143,68 @@ void CTnEdit::SetSel(TextPos anchor, TextPos caret) {
     const TextPos length = GetTextLength();
     anchor = std::min(anchor, length);
     caret = std::min(caret, length);
+    // One selection from now on; SCI_SETSELECTION leaves the view where it is.
+    if (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE) != 0)
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret),
+                      static_cast<long>(anchor));
     // Unlike SCI_SETSEL these leave the view where it is, as EM_SETSEL does.
     SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
     SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(anchor));
     SendScintilla(SCI_CHOOSECARETX);
+}
+
+namespace {
+
+// The order of selections in the text, with the main one followed through the sort.
+void SortByStart(std::vector<SelectionRange>& ranges, std::size_t& main) {
+    const SelectionRange mainRange = ranges[main];
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const SelectionRange& a, const SelectionRange& b) {
+                         return a.Start() < b.Start();
+                     });
+    main = static_cast<std::size_t>(std::find(ranges.begin(), ranges.end(), mainRange) -
+                                    ranges.begin());
+}
+
+} // namespace
+
+std::vector<SelectionRange> CTnEdit::GetSelections() const {
+    const long count = std::max(1L, SendScintilla(SCI_GETSELECTIONS));
+    std::vector<SelectionRange> ranges;
+    ranges.reserve(static_cast<std::size_t>(count));
+    for (long n = 0; n < count; ++n) {
+        const auto i = static_cast<unsigned long>(n);
+        ranges.push_back({static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
+                          static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))});
+    }
+    std::size_t main = static_cast<std::size_t>(SendScintilla(SCI_GETMAINSELECTION));
+    main = main < ranges.size() ? main : 0;
+    SortByStart(ranges, main);
+    return ranges;
+}
+
+std::size_t CTnEdit::GetMainSelection() const {
+    const std::vector<SelectionRange> ranges = GetSelections();
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    const auto i = static_cast<unsigned long>(main);
+    const SelectionRange mainRange{
+        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
+        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))};
+    const auto found = std::find(ranges.begin(), ranges.end(), mainRange);
+    return found == ranges.end() ? 0 : static_cast<std::size_t>(found - ranges.begin());
+}
+
+void CTnEdit::SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) {
+    if (ranges.empty())
+        return;
+    const TextPos length = GetTextLength();
+    auto at = [length](TextPos p) { return static_cast<unsigned long>(std::min(p, length)); };
+    SendScintilla(SCI_SETSELECTION, at(ranges[0].caret), static_cast<long>(at(ranges[0].anchor)));
+    for (std::size_t n = 1; n < ranges.size(); ++n)
+        SendScintilla(SCI_ADDSELECTION, at(ranges[n].caret),
+                      static_cast<long>(at(ranges[n].anchor)));
+    SendScintilla(SCI_SETMAINSELECTION,
+                  static_cast<unsigned long>(main < ranges.size() ? main : 0));
 }
 
 std::size_t CTnEdit::GetLineCount() const {
@@ -231,7 +301,9 @@ void CTnEdit::ReplaceSel(std::string_view text) {
             !text.empty() || SendScintilla(SCI_GETTARGETEND) != SendScintilla(SCI_GETTARGETSTART);
         // One undo step for the removal and the insertion.
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
-        SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND)));
+        const auto caret = static_cast<unsigned long>(SendScintilla(SCI_GETTARGETEND));
+        // While painting is held (a change at many places) the view follows once, after.
+        SendScintilla(redraw_ ? SCI_GOTOPOS : SCI_SETEMPTYSELECTION, caret);
         SendScintilla(SCI_ENDUNDOACTION);
         return changes;
     });
@@ -468,6 +540,9 @@ void CTnEdit::SetEditFont(const QFont& font) {
                   font.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLECLEARALL);
     ApplyStyles();
+    // The numbers take the new font: the margin is measured again.
+    numberDigits_ = 0;
+    UpdateNumberMargin();
 }
 
 int CTnEdit::MarginsWidth() const {

@@ -51,6 +51,9 @@ public:
     // --- ITextBuffer
     void GetSel(TextPos& start, TextPos& end) const override;
     void SetSel(TextPos anchor, TextPos caret) override;
+    std::vector<SelectionRange> GetSelections() const override;
+    std::size_t GetMainSelection() const override;
+    void SetSelections(const std::vector<SelectionRange>& ranges, std::size_t main) override;
     std::size_t GetLineCount() const override;
     TextPos LineIndex(std::size_t line) const override;
     std::size_t LineLength(TextPos offset) const override;
@@ -109,6 +112,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -135,6 +139,8 @@ private:
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
     void ClearCommandKeys();
+    // Ctrl+click: a new caret at the point, the main one from now on.
+    void AddCaretAt(QPointF position);
 
     // Text input and the control-character keys the control itself handles.
     void TypeText(QKeyEvent* event);

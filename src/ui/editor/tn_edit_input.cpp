@@ -22,6 +22,8 @@ unsigned VirtualKeyOf(int key) {
         return kVkHome;
     case Qt::Key_End:
         return kVkEnd;
+    case Qt::Key_Escape:
+        return kVkEscape;
     default:
         return 0xFF;
     }
@@ -32,6 +34,17 @@ QMouseEvent MovedPress(const QMouseEvent& event, QPointF position) {
     const QPointF global = event.globalPosition() + (position - event.position());
     return QMouseEvent(event.type(), position, global, event.button(), event.buttons(),
                        event.modifiers() & ~Qt::AltModifier);
+}
+
+// The component takes Ctrl, not Alt, as the key of a rectangular selection by mouse (window
+// managers of this platform often keep Alt+drag for themselves); here Alt+drag selects a
+// rectangle and Ctrl+click adds a caret, so Alt reaches the component as Ctrl.
+QMouseEvent WithAltAsRectangleKey(const QMouseEvent& event) {
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::ControlModifier;
+    if (modifiers & Qt::AltModifier)
+        modifiers = (modifiers & ~Qt::AltModifier) | Qt::ControlModifier;
+    return QMouseEvent(event.type(), event.position(), event.globalPosition(), event.button(),
+                       event.buttons(), modifiers);
 }
 
 // The character a key gives, as the system's WM_CHAR would: none for keys that only move or
@@ -135,12 +148,32 @@ void CTnEdit::mousePressEvent(QMouseEvent* event) {
         QsciScintilla::mousePressEvent(&moved);
         return;
     }
-    QMouseEvent plain = MovedPress(*event, event->position());
-    QsciScintilla::mousePressEvent(&plain);
+    const Qt::KeyboardModifiers keys =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (event->button() == Qt::LeftButton && keys == Qt::ControlModifier) {
+        AddCaretAt(event->position());
+        event->accept();
+        return;
+    }
+    QMouseEvent press = WithAltAsRectangleKey(*event);
+    QsciScintilla::mousePressEvent(&press);
+}
+
+void CTnEdit::AddCaretAt(QPointF position) {
+    const long at = SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(position.x()),
+                                  static_cast<long>(position.y()));
+    SendScintilla(SCI_ADDSELECTION, static_cast<unsigned long>(at), at);
+    owner_.PostCaretMoved();
+}
+
+void CTnEdit::mouseMoveEvent(QMouseEvent* event) {
+    QMouseEvent move = WithAltAsRectangleKey(*event);
+    QsciScintilla::mouseMoveEvent(&move);
 }
 
 void CTnEdit::mouseReleaseEvent(QMouseEvent* event) {
-    QsciScintilla::mouseReleaseEvent(event);
+    QMouseEvent release = WithAltAsRectangleKey(*event);
+    QsciScintilla::mouseReleaseEvent(&release);
     if (event->button() == Qt::LeftButton)
         extensions_.OnLButtonUp();
 }

@@ -6,9 +6,9 @@
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
 #include "core/search/find_replace.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
-#include "ui/frame/tn_child.h"
 
 #include <QTimer>
 
@@ -28,7 +28,7 @@ class CTnFileEdit : public CTnChild,
 public:
     // A window for the file `name` (a full path), or an untitled one without a name; `options`
     // are the open options with the defaults of new windows.
-    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, std::optional<std::string> name,
+    CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, std::optional<std::string> name,
                 unsigned options);
     ~CTnFileEdit() override;
 
@@ -67,6 +67,8 @@ public:
     void UpdateScrollBars() override;
     void ApplyDisplayOptions() override;
     void CheckFileOnDisk() override;
+    // The panes and the caret's line and column.
+    void ShowStatus() override;
     // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
     // folder a few seconds after its last change; this writes a pending copy at once.
     bool FlushRecoveryCopy();
@@ -97,7 +99,7 @@ public:
 
 protected:
     // The base of a log window: no name of its own and not a file document.
-    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, unsigned options);
     // Loads the file `name` as the text; false when that failed (reported), after which the
     // object goes.
     bool LoadFile(const std::string& name);
@@ -130,7 +132,7 @@ private:
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
-    FileFormat format_ = kFormatDos;
+    FileFormat format_ = kFormatUnix; // a new document has this platform's line ends
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
     FileStamp diskStamp_;

@@ -13,9 +13,9 @@
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/goto_line_dialog.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/print/print_window.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,7 +47,7 @@ private:
 // Opening a file that a command names, in a batch of the frame.
 class FrameFileOpener final : public IFileOpener {
 public:
-    FrameFileOpener(CTnFrame& frame, CFileEditFactory& factory)
+    FrameFileOpener(IFrameServices& frame, CFileEditFactory& factory)
         : frame_(frame), factory_(factory) {}
     bool OpenFileWindow(const std::string& name, bool readOnly) override {
         frame_.BeginBatch(true);
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    CTnFrame& frame_;
+    IFrameServices& frame_;
     CFileEditFactory& factory_;
 };
 

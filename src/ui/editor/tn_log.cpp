@@ -8,11 +8,11 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/format.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/window_icons.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
-#include "ui/frame/window_icons.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -45,13 +45,13 @@ void ClickAt(QWidget& viewport, QPoint localPos, QPoint globalPos) {
 
 } // namespace
 
-CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
+CTnLog::CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
     : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
       outputLimit_(kEditWindowLimit) {
     setWindowIcon(MakeLogIcon());
 }
 
-CTnLog* CTnLog::CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled) {
+CTnLog* CTnLog::CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled) {
     CFileEditFactory* factory = FileEditFactoryOf(frame);
     if (!factory)
         return nullptr;
@@ -60,7 +60,7 @@ CTnLog* CTnLog::CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnab
     return log;
 }
 
-CTnLog* CTnLog::CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options) {
+CTnLog* CTnLog::CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options) {
     CFileEditFactory* factory = FileEditFactoryOf(frame);
     if (!factory)
         return nullptr;
@@ -179,7 +179,7 @@ void CTnLog::InitEditMenu(QMenu* menu, bool isPopup) {
 void CTnLog::OnRightButton(QPoint globalPos) {
     if (!jumpEnabled_)
         return;
-    Frame().MdiArea()->setActiveSubWindow(this);
+    Frame().ActivateChild(*this);
     QWidget& viewport = *Edit().viewport();
     ClickAt(viewport, viewport.mapFromGlobal(globalPos), globalPos);
     Jump();
@@ -194,7 +194,9 @@ void CTnLog::Jump() {
     const TextPos start = edit.LineIndex(kNoPos);
     const std::size_t length = edit.LineLength(start);
     JumpRequest request;
-    const std::size_t recognised = ParseJumpLine(edit.GetText().substr(start, length), request);
+    // Where the text alone is ambiguous, the names that exist in the log's directory decide.
+    const std::size_t recognised =
+        ParseJumpLine(edit.GetText().substr(start, length), request, FilesIn(directory));
     if (recognised == 0) {
         Alert(MB_ICONEXCLAMATION);
         return;
@@ -202,9 +204,9 @@ void CTnLog::Jump() {
     edit.Extensions().SetSelection(start, start + recognised);
     // Relative names belong to the log's directory, the current one when it was made.
     request.fileName = JoinPath(directory, request.fileName);
-    CTnFrame* frame = &Frame();
+    IFrameServices* frame = &Frame();
     QMetaObject::invokeMethod(
-        frame, [frame, request] { frame->OpenAtLine(request); }, Qt::QueuedConnection);
+        &frame->Window(), [frame, request] { frame->OpenAtLine(request); }, Qt::QueuedConnection);
 }
 
 } // namespace tn::ui

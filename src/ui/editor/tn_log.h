@@ -18,10 +18,10 @@ class CTnLog final : public CTnFileEdit, public ILogSink {
 public:
     // A log for output with an empty title, which the creator then sets; the scroll bars come
     // from `options`. None when the frame makes no file edit windows.
-    static CTnLog* CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled);
+    static CTnLog* CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled);
     // A log holding the file `name`, loaded as a document is but not entered in the recent
     // files, with jumping enabled. None when the load failed (reported).
-    static CTnLog* CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options);
+    static CTnLog* CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options);
 
     // printf-style output at the end of the text, formatted into at most 511 characters; the
     // length added, 0 for an empty text, -1 once the control has run out of memory.
@@ -45,7 +45,7 @@ public:
     void PostCaretMoved() override;
 
 private:
-    CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
+    CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
     void AppendBytes(std::string_view text);
     void HoldPainting();
 

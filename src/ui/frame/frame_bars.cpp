@@ -8,7 +8,9 @@
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/bars/tool_pictures.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
+
+#include <QMenuBar>
 
 #include <new>
 
@@ -90,6 +92,32 @@ void CTnFrame::CreateStatusBar() {
     }
     settings.flags &= ~kFlagStatusBarHidden;
     LayOut();
+}
+
+void CTnFrame::ShowToolBar(bool show) {
+    if (show)
+        CreateToolBar();
+    else
+        DestroyToolBar();
+}
+
+void CTnFrame::ShowStatusBar(bool show) {
+    if (show)
+        CreateStatusBar();
+    else
+        DestroyStatusBar();
+}
+
+void CTnFrame::ProjectFeaturesChanged() {
+    UpdateProjectPopup();
+    menuBar()->update();
+    if (app_.toolBar.Exists())
+        SetProjectButtons(!(app_.settings.flags & kFlagNoProjects));
+    EnableProjectButtons();
+}
+
+void CTnFrame::CommandStatesChanged() {
+    EnableProjectButtons();
 }
 
 void CTnFrame::DestroyStatusBar() {

@@ -2,7 +2,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include "core/app/cascade_layout.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 
 #include <QMdiArea>
 

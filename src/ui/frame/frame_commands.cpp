@@ -6,10 +6,10 @@
 #include "core/resources/command_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/frame/tn_child.h"
 #include "ui/tools/win_selector.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ bool CTnFrame::OnCommand(unsigned id) {
     try {
         if (activeChild_ && activeChild_->OnCommand(id))
             return true;
-        return FrameCommand(id);
+        return router_.Dispatch(id);
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(app_.Ui());
         return true;
@@ -41,49 +41,31 @@ void CTnFrame::PostCommand(unsigned id) {
         this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
 }
 
-bool CTnFrame::FrameCommand(unsigned id) {
-    if (FileCommand(id) || WindowCommand(id) || HelpCommand(id) || ToolCommand(id) ||
-        SearchCommand(id) || OnProjectCommand(id) || ExternalToolCommand(id))
-        return true;
-    if (id == kCmdGlobalSettings) {
-        GlobalSettings();
-        return true;
-    }
-    if (id == kCmdPrintSetup) {
-        PrintSetup();
-        return true;
-    }
-    if (id == kCmdSysMetrics) {
-        SystemMetrics();
-        return true;
-    }
-    return false;
+void CTnFrame::AddController(std::unique_ptr<ICapabilityController> controller) {
+    controller->RegisterCommands(router_);
+    controllers_.push_back(std::move(controller));
 }
 
-bool CTnFrame::FileCommand(unsigned id) {
-    switch (id) {
-    case kCmdNew:
-        NewDocument();
-        return true;
-    case kCmdOpen:
-        FileOpenCommand(*this);
-        return true;
-    case kCmdManageFiles:
-        ManageFiles();
-        return true;
-    case kCmdSaveAll:
-        SaveAll(0);
-        return true;
-    case kCmdExit:
-        CloseDown();
-        return true;
-    default:
-        if (id >= kCmdFirstRecentFile && id <= kCmdLastRecentFile) {
-            OpenRecentFile(id);
-            return true;
-        }
-        return false;
-    }
+// The commands the frame still carries itself, beside those of the capabilities.
+void CTnFrame::RegisterFrameCommands() {
+    RegisterFileCommands();
+    RegisterWindowCommands();
+    RegisterHelpCommands();
+    RegisterToolCommands();
+    RegisterProjectCommands();
+    RegisterExternalTools();
+    router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
+    router_.Add(kCmdSysMetrics, [this] { SystemMetrics(); });
+}
+
+void CTnFrame::RegisterFileCommands() {
+    router_.Add(kCmdNew, [this] { NewDocument(); });
+    router_.Add(kCmdOpen, [this] { FileOpenCommand(*this); });
+    router_.Add(kCmdManageFiles, [this] { ManageFiles(); });
+    router_.Add(kCmdSaveAll, [this] { SaveAll(0); });
+    router_.Add(kCmdExit, [this] { CloseDown(); });
+    router_.AddRange(kCmdFirstRecentFile, kCmdLastRecentFile,
+                     [this](unsigned id) { OpenRecentFile(id); });
 }
 
 void CTnFrame::NewDocument() {
@@ -118,30 +100,16 @@ void CTnFrame::OpenRecentFile(unsigned id) {
     EndBatch();
 }
 
-bool CTnFrame::WindowCommand(unsigned id) {
-    switch (id) {
-    case kCmdTileVert:
-        Arrange(0);
-        return true;
-    case kCmdTileHorz:
-        Arrange(3);
-        return true;
-    case kCmdCascade:
-        Arrange(1);
-        return true;
-    case kCmdArrangeIcons:
-        ArrangeIcons();
-        return true;
-    case kCmdCloseAll:
+void CTnFrame::RegisterWindowCommands() {
+    router_.Add(kCmdTileVert, [this] { Arrange(0); });
+    router_.Add(kCmdTileHorz, [this] { Arrange(3); });
+    router_.Add(kCmdCascade, [this] { Arrange(1); });
+    router_.Add(kCmdArrangeIcons, [this] { ArrangeIcons(); });
+    router_.Add(kCmdCloseAll, [this] {
         if (QueryCloseAll())
             CloseAll();
-        return true;
-    case kCmdSelector:
-        UseSelector();
-        return true;
-    default:
-        return false;
-    }
+    });
+    router_.Add(kCmdSelector, [this] { UseSelector(); });
 }
 
 void CTnFrame::Arrange(int arrange) {
@@ -204,37 +172,39 @@ void CTnFrame::ArrangeIcons() {
     }
 }
 
-bool CTnFrame::HelpCommand(unsigned id) {
-    IHelpService& help = app_.Help();
-    switch (id) {
-    case kCmdHelpContents:
-        help.HelpIndex(app_.helpPath);
-        return true;
-    case kCmdHelpSearch:
-        help.HelpPartialKey(app_.helpPath, "");
-        return true;
-    case kCmdHelpContext:
-        if (windowSelector_ && QApplication::focusWidget() &&
-            QApplication::focusWidget()->parentWidget() == windowSelector_.data()) {
-            help.HelpContext(app_.helpPath, kHelpWindowSelectorTopic);
-        } else if (!activeChild_) {
-            help.HelpIndex(app_.helpPath);
-        } else {
-            QPointer<CTnChild> child = activeChild_;
-            QMetaObject::invokeMethod(
-                this,
-                [child] {
-                    if (child && !child->IsDestroyed())
-                        child->OnCommand(kCmdContextHelp);
-                },
-                Qt::QueuedConnection);
+void CTnFrame::RegisterHelpCommands() {
+    router_.Add(kCmdHelpContents, [this] { app_.Help().HelpIndex(app_.helpPath); });
+    router_.Add(kCmdHelpSearch, [this] { app_.Help().HelpPartialKey(app_.helpPath, ""); });
+    router_.Add(kCmdHelpContext, [this] { ContextHelp(); });
+    router_.Add(kCmdAbout, [this] { About(); });
+}
+
+void CTnFrame::HelpContext(int topic) {
+    app_.Help().HelpContext(app_.helpPath, topic);
+}
+
+// F1: the topic of a capability's window that has the focus; without a document window the
+// contents; otherwise the active window's own context help, posted to it.
+void CTnFrame::ContextHelp() {
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& controller : controllers_)
+        if (int topic = focus ? controller->ContextHelpTopic(focus) : 0) {
+            HelpContext(topic);
+            return;
         }
-        return true;
-    case kCmdAbout:
-        About();
-        return true;
-    default:
-        return false;
+    if (windowSelector_ && focus && focus->parentWidget() == windowSelector_.data()) {
+        HelpContext(kHelpWindowSelectorTopic);
+    } else if (!activeChild_) {
+        app_.Help().HelpIndex(app_.helpPath);
+    } else {
+        QPointer<CTnChild> child = activeChild_;
+        QMetaObject::invokeMethod(
+            this,
+            [child] {
+                if (child && !child->IsDestroyed())
+                    child->OnCommand(kCmdContextHelp);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -287,13 +257,12 @@ bool CTnFrame::CloseDown() {
         windowSelector_->close();
         windowSelector_.clear();
     }
-    CloseFindDialog();
-    findState_.findText.clear();
-    findState_.replaceText.clear();
+    for (const auto& controller : controllers_)
+        controller->CloseDown();
     CAppSettings& settings = app_.settings;
     if (settings.saveWindows)
         SaveSession();
-    SaveSettingsNow();
+    SaveSettings();
     if (app_.statusBar.Exists()) {
         settings.flags |= kFlagStatusBarHidden;
         app_.statusBar.Destroy();

@@ -1,6 +1,5 @@
 // The Tools menu's programs: the dialog editor, the image editor and the calculator, whose
-// command lines are corrected once through the Run dialog, and Run itself. Record and Macro
-// exist as commands only.
+// command lines are corrected once through the Run dialog, and Run itself.
 #include "ui/frame/tn_frame.h"
 
 #include "core/resources/command_ids.h"
@@ -28,24 +27,16 @@ constexpr ExternalTool kExternalTools[] = {
 
 } // namespace
 
-bool CTnFrame::ExternalToolCommand(unsigned id) {
+// Record and Macro exist as commands only.
+void CTnFrame::RegisterExternalTools() {
     for (const ExternalTool& tool : kExternalTools)
-        if (tool.command == id) {
-            LaunchTool(tool.key, tool.program);
-            return true;
-        }
-    switch (id) {
-    case kCmdRun: {
+        router_.Add(tool.command, [this, &tool] { LaunchTool(tool.key, tool.program); });
+    router_.Add(kCmdRun, [this] {
         CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);
         runLauncher_.Launch(true, dialog, programs_, app_.Ui());
-        return true;
-    }
-    case kCmdRecord:
-    case kCmdMacro:
-        return true;
-    default:
-        return false;
-    }
+    });
+    router_.Add(kCmdRecord, [] {});
+    router_.Add(kCmdMacro, [] {});
 }
 
 void CTnFrame::LaunchTool(const char* key, const char* defaultProgram) {

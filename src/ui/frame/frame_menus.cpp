@@ -9,8 +9,8 @@
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/frame/tn_child.h"
 
 #include <QMenuBar>
 
@@ -108,19 +108,11 @@ void CTnFrame::InitMenuPopup(QMenu* popup) {
         UpdateWindowList(popup);
     if (currentMenu_ == kNoDocumentMenuId)
         index = NoDocumentPopupToDocumentIndex(index);
-    switch (index) {
-    case 0:
+    if (index == 0)
         RebuildRecentFiles(popup);
-        break;
-    case 2:
-        InitSearchPopup(popup);
-        break;
-    case 4:
-        InitProjectPopup(popup);
-        break;
-    default:
-        break;
-    }
+    EnableRoutedItems(popup);
+    for (const auto& controller : controllers_)
+        controller->InitMenuPopup(*popup, index);
     if (activeChild_)
         activeChild_->InitMenuPopup(popup, index);
 }
@@ -154,24 +146,12 @@ void CTnFrame::RebuildRecentFiles(QMenu* popup) {
     settings.mruDirty = 0;
 }
 
-void CTnFrame::InitSearchPopup(QMenu* popup) {
-    bool haveText = !findState_.findText.empty();
-    EnableMenuItem(popup, kCmdFind, true);
-    EnableMenuItem(popup, kCmdReplace, true);
-    EnableMenuItem(popup, kCmdReplaceNext, haveText);
-    bool oneLine = activeChild_ && activeChild_->GetSelectionKind() == 1;
-    EnableMenuItem(popup, kCmdFindNext, haveText || oneLine);
-    EnableMenuItem(popup, kCmdFindPrev, haveText || oneLine);
-}
-
-void CTnFrame::InitProjectPopup(QMenu* popup) {
-    bool project = !app_.settings.projectDir.empty();
-    bool idle = !runner_.running;
-    for (unsigned id : {kCmdCompile, kCmdLink, kCmdBuild, kCmdBuildTarget, kCmdTest, kCmdDebug,
-                        kCmdConfigureProject})
-        EnableMenuItem(popup, id, project && idle);
-    EnableMenuItem(popup, kCmdSelectProject, idle);
-    EnableMenuItem(popup, kCmdViewLog, idle && runner_.HasOutput());
+// Each item of a routed command with an enabling of its own takes that state.
+void CTnFrame::EnableRoutedItems(QMenu* popup) {
+    for (QAction* action : popup->actions())
+        if (unsigned id = ItemCommand(action))
+            if (std::optional<bool> enabled = router_.Enabled(id))
+                action->setEnabled(*enabled);
 }
 
 void CTnFrame::UpdateWindowList(QMenu* popup) {

@@ -12,8 +12,8 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/tn_log.h"
-#include "ui/frame/tn_child.h"
 #include "ui/project/build_dialog.h"
 #include "ui/project/configure_project_dialog.h"
 #include "ui/project/select_project_dialog.h"
@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <cstdlib>
+#include <functional>
 
 namespace tn::ui {
 
@@ -33,46 +34,31 @@ constexpr int kResultSeconds = 5;
 
 } // namespace
 
-bool CTnFrame::OnProjectCommand(unsigned id) {
-    switch (id) {
-    case kCmdSelectProject:
-        SelectProject();
-        return true;
-    case kCmdViewLog:
-        ShowCommandOutput();
-        return true;
-    case kCmdConfigureProject:
-    case kCmdCompile:
-    case kCmdLink:
-    case kCmdBuild:
-    case kCmdBuildTarget:
-    case kCmdDebug:
-    case kCmdTest:
-        break;
-    default:
-        return false;
-    }
-    // Keys reach the commands even while their menu items are greyed.
-    if (app_.settings.projectDir.empty()) {
-        Alert(MB_ICONEXCLAMATION);
-        return true;
-    }
-    switch (id) {
-    case kCmdConfigureProject:
-        ConfigureProject();
-        break;
-    case kCmdCompile:
-        Compile();
-        break;
-    case kCmdDebug:
-    case kCmdTest:
-        LaunchProjectProgram(id == kCmdDebug);
-        break;
-    default:
-        RunProjectTool(id);
-        break;
-    }
-    return true;
+// The commands that need a project: keys reach them even while their items are greyed, and
+// without a project they only give the alert.
+void CTnFrame::RegisterProjectCommands() {
+    auto idle = [this] { return !runner_.running; };
+    auto ready = [this] { return !app_.settings.projectDir.empty() && !runner_.running; };
+    auto needingProject = [this](std::function<void()> handler) {
+        return [this, handler = std::move(handler)] {
+            if (app_.settings.projectDir.empty())
+                Alert(MB_ICONEXCLAMATION);
+            else
+                handler();
+        };
+    };
+    router_.Add(
+        kCmdSelectProject, [this] { SelectProject(); }, idle);
+    router_.Add(
+        kCmdViewLog, [this] { ShowCommandOutput(); },
+        [this] { return !runner_.running && runner_.HasOutput(); });
+    router_.Add(kCmdConfigureProject, needingProject([this] { ConfigureProject(); }), ready);
+    router_.Add(kCmdCompile, needingProject([this] { Compile(); }), ready);
+    for (unsigned id : {kCmdLink, kCmdBuild, kCmdBuildTarget})
+        router_.Add(id, needingProject([this, id] { RunProjectTool(id); }), ready);
+    for (unsigned id : {kCmdDebug, kCmdTest})
+        router_.Add(id, needingProject([this, id] { LaunchProjectProgram(id == kCmdDebug); }),
+                    ready);
 }
 
 void CTnFrame::SelectProject() {
@@ -96,7 +82,7 @@ void CTnFrame::SelectProject() {
         SaveSession();
     if (!directory.empty())
         settings.AddRecentProject(directory, app_.Ui());
-    SaveSettingsNow();
+    SaveSettings();
     CloseAll();
     settings.projectDir = directory;
     QMetaObject::invokeMethod(
@@ -128,7 +114,7 @@ bool CTnFrame::MakeProjectDirectory(const std::string& chosen, std::string& dire
     return true;
 }
 
-void CTnFrame::SaveSettingsNow() {
+void CTnFrame::SaveSettings() {
     CAppSettings& settings = app_.settings;
     settings.SaveSettings(CurrentFrameState());
     ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
@@ -312,7 +298,12 @@ void CTnFrame::LaunchProjectProgram(bool debug) {
     ProjectCommand command = debug ? BuildDebugCommand(source) : BuildTestCommand(source);
     if (debug && !RefuseEmptyTool(command))
         return;
-    CAppLauncher launcher(command.text, kShowNormal);
+    // Only the project's own target is taken from the project folder; tools come from PATH.
+    CAppLauncher launcher(command.text, kShowNormal,
+                          debug ? CAppLauncher::ProgramFinder()
+                                : [dir = app_.settings.projectDir](std::string_view name) {
+                                      return FindProjectProgram(name, dir);
+                                  });
     CConsoleStarter console(programs_, FindTerminal(std::getenv("TERMINAL"), FindProgramOnPath),
                             HostProgram(app_.settings.programDir), FindProgramOnPath);
     CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);

@@ -3,7 +3,7 @@
 
 #include "core/tools/system_metrics.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/tools/system_metrics_dialog.h"
 #include "ui/tools/win_selector.h"
 
@@ -35,6 +35,8 @@ void CTnFrame::UseSelector() {
 }
 
 void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    for (const auto& controller : controllers_)
+        controller->WindowListChanged(code, window);
     if (!windowSelector_)
         return;
     windowSelector_->WindowList(code, window);

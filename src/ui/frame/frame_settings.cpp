@@ -8,7 +8,8 @@
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
+#include "ui/print/print_controller.h"
 #include "ui/settings/global_settings_dialog.h"
 
 #include <QApplication>
@@ -31,7 +32,8 @@ void CTnFrame::GlobalSettings() {
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
-    dialog.SetPrintChoosers(MakePrintChoosers());
+    if (CPrintController* printing = FindController<CPrintController>())
+        dialog.SetPrintChoosers(printing->MakePrintChoosers());
     dialog.SetKeyBindings(accelerators_.Entries(),
                           [this] { app_.Help().HelpContext(app_.helpPath, kKeyBindingsTopic); });
     if (app_.Services().dialogs.Run(dialog) == QDialog::Accepted)

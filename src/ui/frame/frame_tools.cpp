@@ -59,19 +59,21 @@ unsigned LogOptions(const CTnApp& app) {
 
 } // namespace
 
-bool CTnFrame::ToolCommand(unsigned id) {
-    if (id != kCmdCompare && id != kCmdExtractStrings)
-        return false;
+void CTnFrame::RegisterToolCommands() {
+    router_.Add(kCmdCompare, [this] { ToolCommand(kCmdCompare); });
+    router_.Add(kCmdExtractStrings, [this] { ToolCommand(kCmdExtractStrings); });
+}
+
+void CTnFrame::ToolCommand(unsigned id) {
     // Logs are file edit windows; without them the command cannot show anything.
     if (!FileEditFactoryOf(*this)) {
         Alert(MB_ICONEXCLAMATION);
-        return true;
+        return;
     }
     if (id == kCmdCompare)
         CompareFilesCommand();
     else
         ExtractStringsCommand();
-    return true;
 }
 
 std::string CTnFrame::BrowseForFile() {

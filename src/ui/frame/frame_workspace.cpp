@@ -8,8 +8,8 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/recovery_dialog.h"
-#include "ui/frame/tn_child.h"
 
 namespace tn::ui {
 

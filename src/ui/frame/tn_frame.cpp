@@ -5,9 +5,9 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
-#include "ui/frame/tn_child.h"
 #include "ui/tools/win_selector.h"
 
 #include <QApplication>
@@ -43,6 +43,8 @@ private:
 CTnFrame::CTnFrame(CTnApp& app)
     : app_(app), flasher_(std::make_unique<CaptionFlasher>(app.Services().clock)) {
     setObjectName("CTnFrame");
+    RegisterFrameCommands();
+    AddCapabilities();
 }
 
 CTnFrame::~CTnFrame() {
@@ -123,6 +125,21 @@ void CTnFrame::LayOut() {
     mdiArea_->setGeometry(0, top, width, std::max(0, height - top - bottom));
 }
 
+QRect CTnFrame::GetDocumentAreaOnScreen() const {
+    const QRect area = GetDocumentArea();
+    return QRect(client_ ? client_->mapToGlobal(area.topLeft()) : mapToGlobal(area.topLeft()),
+                 area.size());
+}
+
+void CTnFrame::ActivateChild(CTnChild& child) {
+    mdiArea_->setActiveSubWindow(&child);
+}
+
+void CTnFrame::DocumentsGone() {
+    for (const auto& controller : controllers_)
+        controller->DocumentsGone();
+}
+
 QRect CTnFrame::GetDocumentArea() const {
     QRect area = client_ ? client_->rect() : QRect();
     if (app_.toolBar.Exists() && app_.toolBar.Visible())
@@ -185,7 +202,11 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     // The selector is the frame's own window: the frame's keys work there too. A disabled
     // frame (a long operation runs) takes no keys, its accelerators included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
-    bool inSelector = window && windowSelector_ && window == windowSelector_;
+    bool inSelector = window && ((windowSelector_ && window == windowSelector_) ||
+                                 std::any_of(controllers_.begin(), controllers_.end(),
+                                             [window](const auto& controller) {
+                                                 return controller->TakesFrameKeys(window);
+                                             }));
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
         (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -254,13 +275,15 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
     return window && std::find(children_.begin(), children_.end(), window) != children_.end();
 }
 
-void CTnFrame::RegisterChild(CTnChild* child) {
-    children_.push_back(child);
-    WindowListChanged(kWindowCreated, child);
+void CTnFrame::AddChild(CTnChild& window) {
+    mdiArea_->addSubWindow(&window);
+    children_.push_back(&window);
+    WindowListChanged(kWindowCreated, &window);
     ScheduleSessionWrite();
 }
 
-void CTnFrame::ChildDestroyed(CTnChild* child) {
+void CTnFrame::ChildDestroyed(CTnChild& window) {
+    CTnChild* child = &window;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
         return;
@@ -333,6 +356,8 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
         mdiArea_->setUpdatesEnabled(false);
     if (hideDocuments && windowSelector_)
         windowSelector_->SetListRedraw(false);
+    for (const auto& controller : controllers_)
+        controller->BatchBegun(hideDocuments);
 }
 
 // A question or dialog that comes up in the middle of a batch (a document being opened asks
@@ -359,6 +384,8 @@ void CTnFrame::EndBatch() {
     }
     if (windowSelector_)
         windowSelector_->SetListRedraw(true);
+    for (const auto& controller : controllers_)
+        controller->BatchEnded();
 }
 
 void CTnFrame::Alert(unsigned beepType) {

@@ -9,13 +9,16 @@
 #include "core/project/project_commands.h"
 #include "core/project/project_runner.h"
 #include "core/resources/key_bindings.h"
-#include "core/search/find_replace.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/document/document_factory.h"
+#include "ui/document/document_host.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
-#include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
+#include "ui/shell/capability_controller.h"
+#include "ui/shell/command_router.h"
+#include "ui/shell/frame_services.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -34,21 +37,13 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CTnFindReplaceDialog;
-class CGrepDialog;
 class CWinSelector;
 struct GlobalSettingsChoice;
-struct PrintChoosers;
 
-// Codes of the window-list notification (UM_WINDOWLIST).
-enum WindowListCode : int {
-    kWindowCreated = 1,
-    kWindowDestroyed = 2,
-    kWindowActivated = 6,
-    kWindowRetitled = 12,
-};
-
-class CTnFrame final : public QMainWindow, public IDocumentWindows {
+class CTnFrame final : public QMainWindow,
+                       public IDocumentWindows,
+                       public IFrameServices,
+                       private IDocumentHost {
     Q_OBJECT
 public:
     explicit CTnFrame(CTnApp& app);
@@ -58,59 +53,67 @@ public:
     // the flags allow, and menu bar 3.
     bool Create(const QString& caption);
 
-    // Commands: offered to the active document window first, then handled here.
-    bool OnCommand(unsigned id);
+    // Commands: offered to the active document window first, then to the router.
+    bool OnCommand(unsigned id) override;
     // The command as a posted message: carried out when control returns to the event loop.
-    void PostCommand(unsigned id);
+    void PostCommand(unsigned id) override;
+    const CCommandRouter& Router() const { return router_; }
+    // Adds a capability: it registers its commands at once and takes part in the frame's
+    // notifications from then on.
+    void AddController(std::unique_ptr<ICapabilityController> controller);
+    // The capability of that class, or none.
+    template <class Controller> Controller* FindController() const {
+        for (const auto& controller : controllers_)
+            if (auto* found = dynamic_cast<Controller*>(controller.get()))
+                return found;
+        return nullptr;
+    }
 
     // Private messages.
-    void SelectMenuBar(unsigned bar);                   // UM_SELECTMENUBAR, 3 or 4
-    void PostSelectMenuBar(unsigned bar);               // the same, posted
-    void ShowPosition(long long line, unsigned column); // UM_SHOWPOSITION
-    void WindowListChanged(int code, CTnChild* window); // UM_WINDOWLIST
-    void ManageFilesClosed();                           // UM_MANAGEFILESCLOSED
-    void OpenAtLine(const JumpRequest& request);        // UM_OPENATLINE
+    void SelectMenuBar(unsigned bar);                            // UM_SELECTMENUBAR, 3 or 4
+    void PostSelectMenuBar(unsigned bar) override;               // the same, posted
+    void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
+    void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
+    void ManageFilesClosed();                                    // UM_MANAGEFILESCLOSED
+    void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
     // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
     void WindowSelectorDestroyed(CWinSelector* selector);
     CWinSelector* WindowSelector() const;
     QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
-    void BeginBatch(bool hideDocuments);
-    void Alert(unsigned beepType);
-    bool QueryCloseAll();
-    void CloseAll();
-    bool SaveAll(unsigned promptId);
-    void SaveSession();
-    void CloseFindDialog();
-    // The one find state of the program, and the Find/Replace dialog while it is open.
-    FindState& Find() { return findState_; }
-    CTnFindReplaceDialog* FindDialog() const;
-    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
-    // also sent when the dialog closes).
-    CGrepDialog* GrepDialog() const;
-    void RunGlobalSearch(CGrepDialog& dialog);
-    QRect GetDocumentArea() const;
-    void LoadMenusAndKeys(bool reloadMenus);
-    void SetMenuKeyText(unsigned command, const std::string& keyText);
-    void ShowEditPopup(const QPoint& screenPoint);
+    CTnApp& App() const override { return app_; }
+    QWidget& Window() override { return *this; }
+    void BeginBatch(bool hideDocuments) override;
+    void Alert(unsigned beepType) override;
+    void HelpContext(int topic) override;
+    bool QueryCloseAll() override;
+    void CloseAll() override;
+    bool SaveAll(unsigned promptId) override;
+    void SaveSession() override;
+    void SaveSettings() override;
+    QRect GetDocumentArea() const override;
+    QRect GetDocumentAreaOnScreen() const override;
+    void LoadMenusAndKeys(bool reloadMenus) override;
+    void SetMenuKeyText(unsigned command, const std::string& keyText) override;
+    void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();
-    bool ClosedDown() const { return closedDown_; }
-    // Flashes a caption twice: the frame's, or a document window's.
-    void FlashCaption(QWidget* window);
+    bool ClosedDown() const override { return closedDown_; }
+    void FlashCaption(QWidget* window) override;
 
     // The document windows.
     void SetDocumentFactory(IDocumentFactory* factory);
-    IDocumentFactory& Documents() { return *factory_; }
-    CTnChild* ActiveChild() const { return activeChild_; }
-    // The live document windows from the top of the window stack down.
-    std::vector<CTnChild*> Children() const;
+    IDocumentFactory& Documents() override { return *factory_; }
+    CTnChild* ActiveChild() const override { return activeChild_; }
+    std::vector<CTnChild*> Children() const override;
+    void ActivateChild(CTnChild& child) override;
     QMdiArea* MdiArea() const { return mdiArea_; }
-    void RegisterChild(CTnChild* child);
-    void ChildDestroyed(CTnChild* child);
-    void SetActiveChild(CTnChild* child);
-    bool Arranging() const { return arranging_; }
+    IDocumentHost& DocumentHost() override { return *this; }
+    void AddChild(CTnChild& child) override;
+    void ChildDestroyed(CTnChild& child) override;
+    void SetActiveChild(CTnChild* child) override;
+    bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
 
@@ -127,8 +130,8 @@ public:
     CMenuBar* MenuBarOf(unsigned id) const;
     CMenuBar* CurrentMenuBar() const { return MenuBarOf(currentMenu_); }
     QMenu* EditPopup();
-    const CAcceleratorTable& Accelerators() const { return accelerators_; }
-    void SetAccelerators(CAcceleratorTable table) { accelerators_ = std::move(table); }
+    const CAcceleratorTable& Accelerators() const override { return accelerators_; }
+    void SetAccelerators(CAcceleratorTable table) override { accelerators_ = std::move(table); }
     // Runs the enabling of a pop-up of the current menu bar as when it opens.
     void InitMenuPopup(QMenu* popup);
     // The help text of a highlighted item, as on hovering it.
@@ -139,10 +142,11 @@ public:
     // The Global Settings dialog (4008) and the application of its result.
     void GlobalSettings();
     void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
-    // Print Setup (1008), and the print dialogs that Global Settings opens.
-    void PrintSetup();
-    PrintChoosers MakePrintChoosers();
     void ApplyKeyBindings(CKeyBindings bindings);
+    void ShowToolBar(bool show) override;
+    void ShowStatusBar(bool show) override;
+    void ProjectFeaturesChanged() override;
+    void CommandStatesChanged() override;
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
     void DestroyStatusBar();
@@ -152,6 +156,8 @@ public:
     void EnableProjectButtons();
     void EnableDocumentButtons(bool enable);
     void LayOut();
+    // The last document window went: the Find dialog closes, and the capabilities are told.
+    void DocumentsGone() override;
 
     // The Project menu and the Tools menu's programs (frame_project.cpp,
     // frame_external_tools.cpp).
@@ -164,8 +170,6 @@ public:
     void ShowCommandOutput();
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
-
-    CTnApp& App() const { return app_; }
 
     // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
     // recovery session and offers what a program that died left.
@@ -180,22 +184,20 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool FrameCommand(unsigned id);
-    bool FileCommand(unsigned id);
-    bool WindowCommand(unsigned id);
-    bool HelpCommand(unsigned id);
-    bool ToolCommand(unsigned id); // frame_tools.cpp
+    void RegisterFrameCommands();
+    void AddCapabilities(); // frame_capabilities.cpp
+    void RegisterFileCommands();
+    void RegisterWindowCommands();
+    void RegisterHelpCommands();
+    void RegisterToolCommands();    // frame_tools.cpp
+    void RegisterProjectCommands(); // frame_project.cpp
+    void RegisterExternalTools();   // frame_external_tools.cpp
+    void ContextHelp();
+    void ToolCommand(unsigned id); // frame_tools.cpp
     void CompareFilesCommand();
     void ExtractStringsCommand();
     std::string BrowseForFile();
     std::string BrowseForBinaries();
-    bool SearchCommand(unsigned id);
-    void FindOrReplace(bool findOnly);
-    QPoint FindDialogAnchor() const;
-    void OpenFindDialog(bool findOnly);
-    void FindDialogButton(FindButton button);
-    void FindDialogClosing(CTnFindReplaceDialog& dialog);
-    void GlobalSearchCommand();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
@@ -206,8 +208,7 @@ private:
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
     void RebuildRecentFiles(QMenu* popup);
-    void InitSearchPopup(QMenu* popup);
-    void InitProjectPopup(QMenu* popup);
+    void EnableRoutedItems(QMenu* popup);
     void UpdateWindowList(QMenu* popup);
     bool AcceleratorEnabled(unsigned command);
     void SubWindowActivated(QMdiSubWindow* window);
@@ -219,7 +220,6 @@ private:
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;
     bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
-    void SaveSettingsNow();
     void Compile();
     void RunProjectTool(unsigned id);
     void LaunchProjectProgram(bool debug);
@@ -248,15 +248,14 @@ private:
     QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    FindState findState_;
-    QPointer<CTnFindReplaceDialog> findDialog_;
-    QPointer<CGrepDialog> grepDialog_;
     CCommandWorker worker_; // goes after the runner, ending a command still running
     CProjectRunner runner_{worker_};
     CAppLauncher runLauncher_; // Run's last command line and show state
     CProgramStarter programs_;
     int batchDepth_ = 0;
     bool sessionWritePending_ = false;
+    CCommandRouter router_;
+    std::vector<std::unique_ptr<ICapabilityController>> controllers_;
 };
 
 } // namespace tn::ui

@@ -2,6 +2,7 @@
 #include "ui/help/help_viewer.h"
 
 #include "core/help/manual_page.h"
+#include "core/project/program_search.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -149,7 +150,11 @@ std::string ReadManualPage(const std::vector<std::string>& sections, const std::
     man.setProcessEnvironment(environment);
     man.setStandardInputFile(QProcess::nullDevice());
     man.setStandardErrorFile(QProcess::nullDevice());
-    man.start(QString::fromStdString(arguments.front()), rest);
+    // Looked up on the PATH only, never in the current folder.
+    const std::string program = FindProgramOnPath(arguments.front());
+    if (program.empty())
+        return {};
+    man.start(QString::fromStdString(program), rest);
     if (!man.waitForFinished(kManualTimeoutMs)) {
         man.kill();
         man.waitForFinished();
@@ -220,6 +225,14 @@ void CHelpViewer::ShowTopic(int topic, bool remember) {
 void CHelpViewer::ShowSearch(const std::string& key) {
     if (file_.empty())
         return;
+    // Only the search box is up: whatever was shown before (a topic, a manual page) goes,
+    // the topic into the history so that Back returns to it.
+    if (current_ >= 0)
+        history_.push_back(current_);
+    current_ = -1;
+    backButton_->setEnabled(!history_.empty());
+    setWindowTitle(QString::fromUtf8(LoadString(str::kProductName) + " Help"));
+    text_->clear();
     searchEdit_->setText(QString::fromStdString(key));
     UpdateMatches();
     searchPanel_->show();
@@ -263,6 +276,13 @@ void CHelpViewer::SetSearchKey(const QString& key) {
 
 void CHelpViewer::Present() {
     show();
+    // Placed once its size is final, that is once shown.
+    if (!placed_ && anchor_) {
+        placed_ = true;
+        QRect mine = frameGeometry();
+        mine.moveCenter(anchor_->frameGeometry().center());
+        move(mine.topLeft());
+    }
     raise();
     activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "core/help/help_service.h"
 #include "core/platform/user_interface.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -22,6 +23,9 @@ class CHelpViewer final : public QWidget, public IHelpService {
     Q_OBJECT
 public:
     explicit CHelpViewer(IMessageBox& messages, QWidget* parent = nullptr);
+    // The window the viewer opens centred over the first time it is shown; after that it
+    // keeps the size and place it was given (it only hides when closed).
+    void SetAnchor(QWidget* anchor) { anchor_ = anchor; }
 
     bool HelpContext(const std::string& file, int topic) override;
     bool HelpPartialKey(const std::string& file, const std::string& key) override;
@@ -67,6 +71,8 @@ private:
     std::vector<HelpIndexEntry> matches_;
     std::vector<int> history_;
     int current_ = -1;
+    QPointer<QWidget> anchor_;
+    bool placed_ = false;
 };
 
 } // namespace tn::ui

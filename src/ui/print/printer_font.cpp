@@ -4,10 +4,10 @@
 #include "core/files/utf8_text.h"
 #include "core/print/printer_font.h"
 #include "ui/app/app_services.h"
+#include "ui/app/fixed_font_dialog.h"
 #include "ui/print/print_settings.h"
 
 #include <QFontDatabase>
-#include <QFontDialog>
 
 #include <cstdlib>
 
@@ -61,9 +61,8 @@ std::optional<ScreenFontDescription> ChoosePrinterFont(CPrintSettings& printing,
             initial.setWeight(static_cast<QFont::Weight>(current.weight));
         initial.setItalic(current.italic);
     }
-    QFontDialog dialog(initial, parent);
+    CFixedFontDialog dialog(initial, parent);
     dialog.setObjectName("PrinterFont");
-    dialog.setOption(QFontDialog::MonospacedFonts);
     if (dialogs.Run(dialog) != QDialog::Accepted)
         return std::nullopt;
     QFont chosen = dialog.selectedFont();

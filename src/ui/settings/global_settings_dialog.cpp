@@ -5,11 +5,11 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/dialog_controls.h"
+#include "ui/app/fixed_font_dialog.h"
 #include "ui/settings/key_bindings_dialog.h"
 #include "ui/settings/num_edit.h"
 
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -158,8 +158,7 @@ QCheckBox* CGlobalSettingsDialog::Box(int id) const {
 }
 
 void CGlobalSettingsDialog::ChooseScreenFont() {
-    QFontDialog dialog(screenFont_, this);
-    dialog.setOption(QFontDialog::MonospacedFonts);
+    CFixedFontDialog dialog(screenFont_, this);
     if (dialogs_.Run(dialog) != QDialog::Accepted)
         return;
     screenFont_ = dialog.selectedFont();

@@ -34,9 +34,12 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
+    // Movement keys make no character, and the field's editing keys (Ctrl+A, Ctrl+C, Ctrl+V,
+    // Ctrl+Z...) a control character: both are the line edit's own.
     QString text = event->text();
-    if (text.isEmpty()) {
-        QLineEdit::keyPressEvent(event); // movement keys and the like make no character
+    bool editingKey = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    if (text.isEmpty() || editingKey || !text[0].isPrint()) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {

@@ -3,7 +3,7 @@
 
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
 
 #include <QCloseEvent>

@@ -9,8 +9,9 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/document/document_host.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -20,7 +21,7 @@
 
 namespace tn::ui {
 
-CFileView::CFileView(CTnFrame& frame, unsigned options)
+CFileView::CFileView(IFrameServices& frame, unsigned options)
     : CTnChild(frame, options), text_(new CFileViewText(frame.App().Services().clock)) {
     flags |= kWindowReadOnly;
     flags &= ~(kWindowMaintainIndent | kWindowBlockIndent);
@@ -29,7 +30,7 @@ CFileView::CFileView(CTnFrame& frame, unsigned options)
     connect(
         text_, &CFileViewText::positionShown, this,
         [this](qint64 line, qint64 column) {
-            Frame().ShowPosition(line, static_cast<unsigned>(column));
+            Host().ShowPosition(line, static_cast<unsigned>(column));
         },
         Qt::QueuedConnection);
 }

@@ -22,6 +22,7 @@ TEST(InfoOptions, FoundAmongTheOptionsBeforeTheFiles) {
         {{"main.c", "--help"}, InfoOption::none}, // the file part
         {{"-", "--help"}, InfoOption::none},      // "-" alone is a file specification
         {{"--helpful"}, InfoOption::none},
+        {{"-e", "--", "--help"}, InfoOption::none}, // a file named "--help"
     };
     for (const auto& c : cases) {
         std::string shown;

@@ -74,13 +74,12 @@ protected:
     const std::string user_ = "/home/u/.config/tarnel/tarnel.ini";
 };
 
-TEST_F(SettingsLocation, OptionNamesAFileOrDirectory) {
+TEST_F(SettingsLocation, OptionNamesTheFileOrItsDirectory) {
     std::string root = dir_.path().string();
     dir_.Write("mine.ini", "");
     fs::create_directory(dir_ / "conf");
-    fs::create_directory(dir_ / "full");
-    dir_.Write("full/tarnel.ini", "");
-    dir_.Write("tarnel.ini", ""); // a usable file here loses to every form of -i that applies
+    fs::create_directory(dir_ / "my (old) conf");
+    dir_.Write("tarnel.ini", ""); // a project's file here is never the global one
     struct {
         std::string option;
         std::string expected;
@@ -90,29 +89,42 @@ TEST_F(SettingsLocation, OptionNamesAFileOrDirectory) {
         {"./conf/../mine.ini", root + "/mine.ini"},
         {"conf", root + "/conf/tarnel.ini"},
         {"conf/", root + "/conf/tarnel.ini"},
-        {"full", root + "/full/tarnel.ini"},
+        {"my (old) conf", root + "/my (old) conf/tarnel.ini"},
         {"conf/new.ini", root + "/conf/new.ini"},
+        // A file that does not exist becomes that name, in the current directory when bare.
         {"new.ini", root + "/new.ini"},
-        {root + "/missing/x.ini", root + "/tarnel.ini"},
-        {"mine.ini/x.ini", root + "/tarnel.ini"},
-        {"*.ini", root + "/tarnel.ini"},
-        {"gone/", root + "/tarnel.ini"},
-        {"", root + "/tarnel.ini"},
+        {"my \"new\" settings: \xC3\xA9.ini", root + "/my \"new\" settings: \xC3\xA9.ini"},
+        {root + "/missing/x.ini", root + "/missing/x.ini"},
+        {"*.ini", root + "/*.ini"},
+        {"gone/", root + "/gone/tarnel.ini"},
+        {"tarnel.ini", root + "/tarnel.ini"},
+        {"", user_},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocateSettingsFile(c.option, user_), c.expected) << c.option;
 }
 
-TEST_F(SettingsLocation, CurrentDirectoryFileMustBeAPlainWritableFile) {
-    std::string root = dir_.path().string();
+TEST_F(SettingsLocation, WithoutTheOptionTheUserFileEvenBesideAProjectFile) {
     EXPECT_EQ(LocateSettingsFile("", user_), user_);
+    dir_.Write("tarnel.ini", "[Settings]\n");
+    EXPECT_EQ(LocateSettingsFile("", user_), user_);
+}
+
+TEST_F(SettingsLocation, ATarnelIniHereOpensThisFolderAsTheProject) {
+    std::string root = dir_.path().string();
+    EXPECT_EQ(StartupProjectDir("", false, user_), "") << "no tarnel.ini here";
     fs::create_directory(dir_ / "tarnel.ini");
-    EXPECT_EQ(LocateSettingsFile("", user_), user_) << "a directory is not a settings file";
+    EXPECT_EQ(StartupProjectDir("", false, user_), "") << "a directory is no settings file";
     fs::remove(dir_ / "tarnel.ini");
-    std::string local = dir_.Write("tarnel.ini", "[Settings]\n");
-    EXPECT_EQ(LocateSettingsFile("", user_), root + "/tarnel.ini");
+    std::string local = dir_.Write("tarnel.ini", "[Project]\n");
+    EXPECT_EQ(StartupProjectDir("", false, user_), root);
     ASSERT_EQ(chmod(local.c_str(), 0444), 0);
-    EXPECT_EQ(LocateSettingsFile("", user_), user_) << "a read-only file is not used";
+    EXPECT_EQ(StartupProjectDir("", false, user_), root) << "a read-only project still opens";
+    EXPECT_EQ(StartupProjectDir("my other project", false, user_), "my other project");
+    EXPECT_EQ(StartupProjectDir("", true, user_), "") << "project features off";
+    EXPECT_EQ(StartupProjectDir("", false, "tarnel.ini"), "")
+        << "named by -i, it is the global file and no project";
+    EXPECT_EQ(StartupProjectDir("", false, local), "");
 }
 
 } // namespace

@@ -92,6 +92,36 @@ TEST(FileCompare, EqualStretchesShorterThanThreeBelongToTheChange) {
               "1,5c1,5 / < a / < b / < x / < c / < d / --- / > a / > b / > y / > c / > d");
 }
 
+TEST(FileCompare, IdenticalFilesOfEveryLengthGiveNoDifference) {
+    for (int length = 0; length <= 5; ++length) {
+        const std::vector<std::string> lines = Numbered(length);
+        const std::string text = Text(lines);
+        EXPECT_EQ(Compare(text, text), "") << length << " lines";
+        if (length == 0)
+            continue;
+        std::string unended = text;
+        unended.pop_back();
+        EXPECT_EQ(Compare(unended, unended), "") << length << " lines, the last unended";
+        // Only the last line differs, or only its line end: with fewer than four lines no run
+        // of three settles the others, and the block holds them all.
+        const std::string n = std::to_string(length);
+        auto block = [&](const std::string& last) {
+            const int from = length < 4 ? 1 : length;
+            std::string range = std::to_string(from) + (from < length ? "," + n : "");
+            std::string out = range + "c" + range;
+            for (int i = from; i <= length; ++i)
+                out += " / < l" + std::to_string(i);
+            out += " / ---";
+            for (int i = from; i < length; ++i)
+                out += " / > l" + std::to_string(i);
+            return out + " / > " + last;
+        };
+        EXPECT_EQ(Compare(text, Text(Replaced(lines, length, "X"))), block("X"))
+            << length << " lines, the last one changed";
+        EXPECT_EQ(Compare(text, unended), block("l" + n)) << length << " lines, the last unended";
+    }
+}
+
 TEST(FileCompare, ALastLineWithoutLineFeedDiffers) {
     EXPECT_EQ(Compare("a\nb\nc\nlast\n", "a\nb\nc\nlast"), "4c4 / < last / --- / > last");
     EXPECT_EQ(Compare("a\r\nb\r\nc\r\n", "a\nb\nc\n"), "") << "CR LF is read as LF";

@@ -49,7 +49,8 @@ public:
                 if (!side_[s].atEnd)
                     ReadLine(s);
         }
-        Report(0, side_[0].count, side_[1].count);
+        Report(EqualWindows() ? static_cast<std::int64_t>(side_[0].window.size()) : 0,
+               side_[0].count, side_[1].count);
         return out_;
     }
 
@@ -72,6 +73,17 @@ private:
         std::vector<Pair> candidates, previous;
         std::int64_t Before() const { return count - static_cast<std::int64_t>(window.size()); }
     };
+
+    // Both windows hold the same lines, by the comparison's identity.
+    bool EqualWindows() const {
+        const auto& a = side_[0].window;
+        const auto& b = side_[1].window;
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const Line& x, const Line& y) {
+                   return x.bucket == y.bucket && x.hashes.hash1 == y.hashes.hash1 &&
+                          x.hashes.hash2 == y.hashes.hash2;
+               });
+    }
 
     void ReadLine(int s) {
         Side& side = side_[s];

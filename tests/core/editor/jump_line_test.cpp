@@ -2,7 +2,11 @@
 // GCC 12, Clang 14, GNU ld and GNU make on small broken files.
 #include "core/editor/jump_line.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <limits>
 #include <string>
@@ -19,11 +23,11 @@ struct JumpCase {
     bool hexadecimal = false;
 };
 
-void ExpectCases(std::initializer_list<JumpCase> cases) {
+void ExpectCases(std::initializer_list<JumpCase> cases, const JumpNameExists& exists = {}) {
     for (const JumpCase& c : cases) {
         JumpRequest request;
         request.fileName = "untouched";
-        const std::size_t length = ParseJumpLine(c.line, request);
+        const std::size_t length = ParseJumpLine(c.line, request, exists);
         EXPECT_EQ(length, c.length) << c.line;
         if (c.length == 0 || length != c.length)
             continue;
@@ -115,7 +119,71 @@ TEST(ParseJumpLine, TheParenthesisFormsOfResultLines) {
         {"main.c(12", 0},
         {"main.c)12(", 0},
         {"", 0},
+        // Without files to ask, the name runs from the line start to the first position that
+        // a colon, a blank or the line end follows.
+        {"my file (1).c(3): found (x) (4)", 16, "my file (1).c", 3, 0, false},
+        {"error in foo.c(3)", 17, "error in foo.c", 3, 0, false},
+        {"a (1)b", 0}, // nothing ends the position
     });
+}
+
+// Every form the log holds, for names that hold blanks, parentheses, quotes, colons and UTF-8
+// bytes, with the files there or not: the file system decides where the text cannot.
+TEST(ParseJumpLine, NamesOfEveryKindDecidedByTheFilesThatExist) {
+    test::TempDir dir;
+    const char* existing[] = {
+        "my file (1).c", "sp ace/x.c", "it's \"q\".c", "a:b.c", "n\xC3\xA4me (\xE2\x82\xAC).c",
+        "prog (old).bin", "foo.c", "my file", "x.c:3:1: y.c", "(lead).c",
+    };
+    std::filesystem::create_directory(dir.path() / "sp ace");
+    std::filesystem::create_directory(dir.path() / "a dir (3)");
+    for (const char* name : existing)
+        dir.Write(name, "text\n");
+    ExpectCases(
+        {
+            // Global Search: the longest leading name that exists, not "file" or "my file".
+            {"my file (1).c(3): found (x) (4)", 16, "my file (1).c", 3, 0, false},
+            {"my file (1).c(12): (1).c(2)", 17, "my file (1).c", 12, 0, false},
+            {"n\xC3\xA4me (\xE2\x82\xAC).c(7): \xC3\xA9t\xC3\xA9", 16,
+             "n\xC3\xA4me (\xE2\x82\xAC).c", 7, 0, false},
+            {"it's \"q\".c(5): x", 13, "it's \"q\".c", 5, 0, false},
+            {"(lead).c(9): y", 11, "(lead).c", 9, 0, false},
+            // GCC and Clang, names with blanks and colons.
+            {"sp ace/x.c:3:13: error: expected ';'", 16, "sp ace/x.c", 3, 13, false},
+            {"a:b.c:4: warning: x", 8, "a:b.c", 4, 0, false},
+            {"x.c:3:1: y.c:9:2: note", 17, "x.c:3:1: y.c", 9, 2, false},
+            {"my file (1).c:2:5: error: f(3)", 18, "my file (1).c", 2, 5, false},
+            // Extract Strings' offsets.
+            {"prog (old).bin(0x01a0): Hello (0x20)", 22, "prog (old).bin", 0x1A0, 0, true},
+            // Words before the name: the longest existing name after a blank.
+            {"error in foo.c(3)", 17, "foo.c", 3, 0, false},
+            {"  compiling my file (1).c(8) : warning", 28, "my file (1).c", 8, 0, false},
+            // A directory is no file to open: the text decides.
+            {"a dir (3)/gone.c(4): x", 19, "a dir (3)/gone.c", 4, 0, false},
+            // Names that do not exist are still offered, by the text's rule.
+            {"new file (2).c(6): x", 17, "new file (2).c", 6, 0, false},
+            {"gone/sp ace.c:3:1: error", 0},
+            {"gone.c:3:1: error", 11, "gone.c", 3, 1, false},
+            {"missing (0x10).bin(0x0010): s", 26, "missing (0x10).bin", 0x10, 0, true},
+            // Compare's lines name no position; Global Search's counts neither.
+            {"5a5,6", 0},
+            {"< text", 0},
+            {"---", 0},
+            {"my file (1).c: 3", 0},
+        },
+        FilesIn(dir.path().string()));
+}
+
+TEST(ParseJumpLine, RelativeNamesAreLookedUpInTheGivenDirectory) {
+    test::TempDir dir;
+    dir.Write("my file.c", "");
+    JumpRequest request;
+    EXPECT_EQ(ParseJumpLine("my file.c(2): x", request, FilesIn(dir.path().string())), 12u);
+    EXPECT_EQ(request.fileName, "my file.c");
+    EXPECT_EQ(ParseJumpLine(dir / "my file.c:4: x", request, FilesIn("/nonexistent-dir")),
+              dir.path().string().size() + 13);
+    EXPECT_EQ(request.fileName, dir / "my file.c") << "an absolute name stands on its own";
+    EXPECT_EQ(request.lineOrAddress, 4);
 }
 
 TEST(ParseJumpLine, NumbersTooLargeAreHeldAtTheirLargest) {

@@ -10,7 +10,8 @@ namespace {
 
 TARNEL_TEXT_BUFFER_CONFORMANCE(Memory, (test::TextBufferMaker{
                                            "Memory",
-                                           [] { return std::make_unique<CMemoryTextBuffer>(); }}));
+                                           [] { return std::make_unique<CMemoryTextBuffer>(); },
+                                           nullptr}));
 
 TEST(MemoryTextBuffer, ScrollsNoFurtherThanTheLastLine) {
     CMemoryTextBuffer buffer("a\r\nb\r\nc");

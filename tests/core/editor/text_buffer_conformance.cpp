@@ -8,7 +8,7 @@
 namespace tn::test {
 
 int LinkTextBufferConformance() {
-    return 1;
+    return LinkSelectionConformance();
 }
 
 std::unique_ptr<ITextBuffer> TextBufferConformance::Make(const std::string& text) const {

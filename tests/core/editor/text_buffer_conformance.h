@@ -16,6 +16,9 @@ namespace tn::test {
 struct TextBufferMaker {
     std::string name;
     std::function<std::unique_ptr<ITextBuffer>()> make;
+    // Selects the rectangle between two positions as the buffer's own rectangular selection;
+    // none: the buffer has no such thing, and the rectangle is set as one selection per line.
+    std::function<void(ITextBuffer&, TextPos anchor, TextPos caret)> selectRectangle;
 };
 
 inline void PrintTo(const TextBufferMaker& maker, std::ostream* out) {
@@ -30,6 +33,8 @@ protected:
 
 // Referenced by the instantiation so that the linker keeps the suite's cases.
 int LinkTextBufferConformance();
+// The same for the cases of several selections (selection_conformance.cpp).
+int LinkSelectionConformance();
 
 } // namespace tn::test
 

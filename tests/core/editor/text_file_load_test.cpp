@@ -36,11 +36,12 @@ std::string ControlQuestion(const std::string& name, const char* hex) {
 
 TEST(LoadTextFile, CasesOfTerminatorsAndControlCharacters) {
     const LoadCase cases[] = {
-        {"empty", "", 0, nullptr, true, "", kFormatDos},
-        {"abc, yes", "abc", IDYES, "invalid", true, "abc", kFormatDos},
+        {"empty", "", 0, nullptr, true, "", kFormatUnix}, // no line end: LF
+        {"abc, yes", "abc", IDYES, "invalid", true, "abc", kFormatUnix},
         {"abc, no", "abc", IDNO, "invalid", false, "", kFormatDos},
         {"only CR LF", "\r\n", 0, nullptr, true, "\r\n", kFormatDos},
-        {"Ctrl+Z last of 10", "abcdefghi\x1a", IDYES, "invalid", true, "abcdefghi\x1a", kFormatDos},
+        {"Ctrl+Z last of 10", "abcdefghi\x1a", IDYES, "invalid", true, "abcdefghi\x1a",
+         kFormatUnix},
         {"Ctrl+Z at 5, no",
          "abcde\x1a"
          "fg\r\n",

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <future>
+#include <string>
+#include <thread>
 
 namespace tn::test {
 namespace {
@@ -57,6 +63,26 @@ TEST_F(JobHostTest, ShellCharactersAreNeverCode) {
         EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
 }
 
+TEST_F(JobHostTest, ABareToolNameIsNeverTheOneInTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() / "real bin");
+    fs::create_directories(dir.path() / "project");
+    for (const char* name : {"real bin/make", "project/make"})
+        dir.Write(name, std::string("#!/bin/sh\necho ") + name + "\n");
+    for (const char* name : {"real bin/make", "project/make"})
+        fs::permissions(dir / name, fs::perms::owner_all);
+    const char* saved = std::getenv("PATH");
+    const std::string oldPath = saved ? saved : "";
+    // An empty entry and "." both mean the current folder to a shell; here they are skipped.
+    setenv("PATH", (":.:" + (dir / "real bin") + ":/usr/bin:/bin").c_str(), 1);
+    fs::current_path(dir.path() / "project");
+    WorkerResult r = Host({"make"});
+    fs::current_path("/");
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(ReadFileBytes(output), "real bin/make\n");
+}
+
 TEST_F(JobHostTest, WithoutAToolTheHostIsRefused) {
     EXPECT_EQ(RunAndWait({kJobHost}).result, 2);
     EXPECT_EQ(RunAndWait({dir / "missing-host"}).result, 1);
@@ -82,6 +108,44 @@ TEST_F(JobHostTest, AWorkerLeftRunningEndsItsJobWhenItGoes) {
                                  [&](WorkerResult r) { done.set_value(r); }));
     }
     EXPECT_NE(done.get_future().get().result, 0);
+}
+
+TEST_F(JobHostTest, TheHostRunsTheToolInTheFolderItIsGiven) {
+    std::filesystem::create_directories(dir.path() / "a b (c)");
+    EXPECT_EQ(RunAndWait({kJobHost, "--in", dir / "a b (c)", output, "pwd"}).result, 0);
+    EXPECT_EQ(ReadFileBytes(output), dir / "a b (c)" + "\n");
+    EXPECT_EQ(RunAndWait({kJobHost, "--in", dir / "missing", output, "pwd"}).result, 127);
+    EXPECT_NE(ReadFileBytes(output).find("cannot enter"), std::string::npos);
+}
+
+bool ProcessGone(int pid) {
+    // The sleeper's parent may need a moment to be reaped after the group ended.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(JobHostTest, StopEndsAMakeRecipeAndEverythingItStarted) {
+    dir.Write("Makefile", "all:\n\tsh -c 'echo $$$$ > sleeper.pid; exec sleep 100'\n");
+    CCommandWorker worker;
+    std::promise<WorkerResult> done;
+    ASSERT_TRUE(worker.Start({kJobHost, "--in", dir.path().string(), output, "make"},
+                             [&](WorkerResult r) { done.set_value(r); }));
+    // Stop once the recipe runs.
+    std::string pid;
+    for (int attempt = 0; attempt < 1000 && pid.empty(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pid = ReadFileBytes(dir / "sleeper.pid");
+    }
+    ASSERT_FALSE(pid.empty());
+    worker.Stop();
+    WorkerResult r = done.get_future().get();
+    worker.Finish();
+    EXPECT_NE(r.result, 0);
+    EXPECT_TRUE(ProcessGone(std::stoi(pid)));
 }
 
 } // namespace

@@ -20,6 +20,8 @@ public:
         return canStart;
     }
     void Finish() override { ++finished; }
+    void Stop() override { ++stopped; }
+    int stopped = 0;
     std::vector<std::vector<std::string>> started;
     bool canStart = true;
     int finished = 0;

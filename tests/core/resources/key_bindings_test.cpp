@@ -20,7 +20,7 @@ std::vector<AccelEntry> Changes(CKeyBindings& bindings) {
 TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
     CKeyBindings bindings;
     bindings.LoadFromTable(ShippedAccelerators());
-    ASSERT_EQ(bindings.Entries().size(), 43u);
+    ASSERT_EQ(bindings.Entries().size(), ShippedAccelerators().size());
     EXPECT_EQ(bindings.FindBinding(2002), (AccelEntry{1 | 8, 'Y', 2002})); // Redo
     EXPECT_EQ(bindings.FindBinding(2009), (AccelEntry{1 | 8, 'U', 2009}));
     EXPECT_FALSE(bindings.FindBinding(2008)); // Paste File ships without a key
@@ -36,7 +36,7 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
     EXPECT_TRUE(bindings.SetBinding(0, 0, 1004));
 
     const std::vector<AccelEntry>& entries = bindings.Entries();
-    EXPECT_EQ(entries.size(), 43u);
+    EXPECT_EQ(entries.size(), ShippedAccelerators().size()); // one added, one removed
     EXPECT_EQ(std::count(entries.begin(), entries.end(), AccelEntry{1 | 8, 'U', 2009}), 0);
     EXPECT_EQ(bindings.FindBinding(2009), (AccelEntry{1 | 8 | 16, 'K', 2009}));
     EXPECT_EQ(std::count_if(entries.begin(), entries.end(),

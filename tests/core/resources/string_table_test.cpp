@@ -52,7 +52,8 @@ TEST(StringTable, SectionListsSplitIntoTheStoreSections) {
     EXPECT_EQ(Split(LoadString(300), '|'),
               (std::vector<std::string>{"Settings", "Session", "Project", "Key Bindings"}));
     EXPECT_EQ(Split(LoadString(301), '|'),
-              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other"}));
+              (std::vector<std::string>{"GNU C", "GNU C++", "Clang C", "Clang C++", "Other",
+                                        "CMake C", "CMake C++"}));
 }
 
 TEST(StringTable, FileErrorCausesInTheirOrder) {

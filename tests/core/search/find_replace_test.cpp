@@ -86,16 +86,16 @@ TEST(FindReplace, FindNextTakesTheSelectionThenSearchesTheMatchedText) {
     EXPECT_EQ(state.findText, "fo");
     ASSERT_TRUE(FindPattern(window.Context(), state, true));
     EXPECT_EQ(window.Selection(), Sel(13, 15));
-    // After a search for fo+ the selection is its match, taken literally next time.
+    // After a search for fo+ the selection is its match, which does not replace the pattern.
     state.findText = "fo+";
     state.needsCompile = true;
     window.buffer.SetSel(0, 0);
     ASSERT_TRUE(FindPattern(window.Context(), state, true));
     EXPECT_EQ(window.Selection(), Sel(1, 4));
-    EXPECT_TRUE(TakeSelectionAsPattern(window.Context(), state));
-    EXPECT_EQ(state.findText, "foo");
+    EXPECT_FALSE(TakeSelectionAsPattern(window.Context(), state));
+    EXPECT_EQ(state.findText, "fo+");
     ASSERT_TRUE(FindPattern(window.Context(), state, true));
-    EXPECT_EQ(window.Selection(), Sel(5, 8));
+    EXPECT_EQ(window.Selection(), Sel(5, 9));
     EXPECT_EQ(window.edit.GetPreviousPosition(), 4u);
     EXPECT_EQ(window.owner.waits, 0);
 }
@@ -423,6 +423,52 @@ TEST(FindReplace, FrameCommands) {
     EXPECT_TRUE(state.down);
     EXPECT_EQ(window.Text(), "one two one 2");
     EXPECT_EQ(window.Selection(), Sel(12, 13));
+}
+
+TEST(FindReplace, FindNextKeepsARegularExpressionWhileTheSelectionIsItsMatch) {
+    Window window("foo fooo x fo; foo", 0, 0);
+    FindState state = State("fo+");
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(window.Selection(), Sel(0, 3));
+    // The match found is no new pattern: the next Find Next finds the next match of fo+.
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(state.findText, "fo+");
+    EXPECT_EQ(window.Selection(), Sel(4, 8));
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, false));
+    EXPECT_EQ(state.findText, "fo+");
+    EXPECT_EQ(window.Selection(), Sel(0, 3));
+
+    // A selection the user made becomes the pattern, even over the same places.
+    window.edit.SetSelection(9, 10);
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(state.findText, "x");
+    state = State("fo+");
+    window.buffer.SetSel(10, 10);
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(window.Selection(), Sel(11, 13));
+    window.buffer.SetSel(11, 11);
+    window.buffer.ReplaceSel("a"); // "afo": the same places now hold other text
+    window.buffer.SetSel(11, 13);
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, true));
+    EXPECT_EQ(state.findText, "af");
+
+    // The match of one window is a user's selection in another.
+    Window other("fo+ foo", 0, 3);
+    state = State("fo+");
+    ASSERT_TRUE(FindNextCommand(window.Context(), state, false));
+    Sel found = window.Selection();
+    other.buffer.SetSel(found.first, found.second);
+    FindNextCommand(other.Context(), state, true);
+    EXPECT_NE(state.findText, "fo+");
+
+    // What Replace Next selected is the replacement, not a new pattern either.
+    Window replaced("ab abb abbb", 0, 0);
+    state = State("ab+", "X");
+    ASSERT_TRUE(ReplaceNextCommand(replaced.Context(), state));
+    EXPECT_EQ(replaced.Text(), "X abb abbb");
+    ASSERT_TRUE(FindNextCommand(replaced.Context(), state, true));
+    EXPECT_EQ(state.findText, "ab+");
+    EXPECT_EQ(replaced.Selection(), Sel(2, 5));
 }
 
 TEST(FindReplace, DialogButtons) {

@@ -17,6 +17,9 @@ TEST(GrepBrowse, ChosenNamesSplitIntoTheirDirectoryAndTheirNames) {
         {{"/x.c"}, "/", "x.c"}, // the root keeps its "/"
         {{"/src/a.c", "/other/b.c"}, "/src", "a.c /other/b.c"},
         {{"/src/a.c", "/src/sub/b.c"}, "/src", "a.c /src/sub/b.c"},
+        {{"/my dir/a b.c", "/my dir/c.c", "/my dir (2)/d (1).c"}, "/my dir",
+         "\"a b.c\" c.c \"/my dir (2)/d (1).c\""},
+        {{"/sp ace/n\xC3\xA4me:1.c"}, "/sp ace", "n\xC3\xA4me:1.c"},
         {{}, "", ""},
     };
     for (const auto& c : cases) {

@@ -42,8 +42,9 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     EXPECT_EQ(settings.tabSize, 8);
     EXPECT_EQ(settings.compilerNames[0], "GNU C");
     EXPECT_EQ(settings.compilerNames[4], "Other");
+    EXPECT_EQ(settings.compilerNames[6], "CMake C++");
     ASSERT_TRUE(settings.store);
-    EXPECT_EQ(settings.store->sections().size(), 9u);
+    EXPECT_EQ(settings.store->sections().size(), 11u);
 }
 
 TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
@@ -341,6 +342,38 @@ TEST_F(AppSettingsTest, LeavingAProjectRestoresTheMainSettings) {
     std::string main = ReadFileBytes(Path("main.ini"));
     EXPECT_EQ(main.find("Project=/"), std::string::npos) << "no project is left selected";
     EXPECT_NE(main.find("Project1=" + Path("proj")), std::string::npos);
+}
+
+TEST_F(AppSettingsTest, ANewProjectFolderStartsWithThePresetOfItsBuildFiles) {
+    struct Case {
+        const char* lists;    // CMakeLists.txt, none when null
+        bool makefile;
+        bool ownSettings;     // a tarnel.ini naming Clang C
+        const char* preset;
+    } cases[] = {
+        {"project(x C)\n", false, false, "CMake C"},
+        {"project(x CXX)\n", true, false, "CMake C++"},
+        {nullptr, true, false, "GNU C"},
+        {"project(x C)\n", false, true, "Clang C"},
+        {nullptr, false, false, "Clang C++"}, // nothing to go by: the main file's preset
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = "p" + std::to_string(n++);
+        fs::create_directory(Path(folder));
+        if (c.lists)
+            Write(folder + "/CMakeLists.txt", c.lists);
+        if (c.makefile)
+            Write(folder + "/Makefile", "all:\n");
+        if (c.ownSettings)
+            Write(folder + "/tarnel.ini", "[Project]\nEnvironment=Clang C\n");
+        fs::current_path(dir_.path());
+        CAppSettings settings =
+            Load("[Project]\nEnvironment=Clang C++\nProject=" + Path(folder) + "\n");
+        EXPECT_EQ(settings.compilerNames[static_cast<std::size_t>(settings.compilerSection - 4)],
+                  c.preset)
+            << folder;
+    }
 }
 
 TEST_F(AppSettingsTest, ProjectDirectories) {

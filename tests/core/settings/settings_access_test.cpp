@@ -31,7 +31,9 @@ TEST(CompilerPresets, DefaultIdsFollowTheBlockRule) {
         int section;
         unsigned id;
     } cases[] = {{310, 4, 338}, {337, 4, 365}, {310, 5, 366}, {310, 6, 394}, {337, 7, 449},
-                 {310, 8, 0},   {310, 3, 0},   {309, 4, 0},   {338, 4, 0}};
+                 {310, 8, 0},   {310, 3, 0},   {309, 4, 0},   {338, 4, 0},
+                 {310, 9, 9900}, {337, 9, 9927}, {310, 10, 9928}, {337, 10, 9955},
+                 {310, 11, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(PresetDefaultId(c.keyId, c.section), c.id) << c.keyId << " in " << c.section;
 }
@@ -54,6 +56,11 @@ TEST_F(AccessTest, CompilerValuesFallBackToThePresetDefaults) {
         {7, str::kOptGrepFiles, "*.cpp *.cc *.cxx *.h *.hpp"},
         {6, str::kOptFileFilter, "Source (*.c,*.h)|*.c;*.h|All Files (*.*)|*.*|"},
         {8, str::kOptCompiler, ""}, // Other has no defaults
+        {9, str::kOptBuilder, "cmake"},
+        {9, str::kOptCompiler, "gcc"},
+        {10, str::kOptCompiler, "g++"},
+        {10, str::kOptBuildDebug, "Debug"},
+        {10, str::kOptDebugger, "gdb --args"},
     };
     for (const Case& c : cases) {
         settings_.compilerSection = c.section;

@@ -13,6 +13,10 @@ printf 'a\nb\nc\ny\n' >lf
 printf '4c4\n< l4\n---\n> X\n' >expect.changed
 check "compare: a change" 1 expect.changed - -- compare eight changed
 check "compare: a copy" 0 empty empty -- compare eight copy
+printf 'one\n' >one; cp one one.copy
+printf 'one\ntwo' >two; cp two two.copy
+check "compare: a copy of one line" 0 empty empty -- compare one one.copy
+check "compare: a copy of two lines, the last unended" 0 empty empty -- compare two two.copy
 printf 'It'"'"'s pointless to compare a file with itself\n' >expect.itself
 check "compare: the same file" 2 empty expect.itself -- compare eight ./eight
 printf "Cannot open\n'missing'\n" >expect.missing
@@ -62,4 +66,9 @@ printf 'heavy.bin(0x0065): ab\n' >expect.heavy
 check "strings: a loop of loops ends" 0 expect.heavy empty -- strings -p '\(a*\)*b' heavy.bin
 printf "Extract Strings gave up in 'heavy.bin' at offset 0x0000:\nthe regular expression ran out of backtracking space\n" >expect.gaveup
 check "strings: giving up is an error" 2 empty expect.gaveup -- strings -p '\(a*\)*b\1' heavy.bin
+if "$tool" --version >actual.out 2>actual.err && grep -qx 'Tarnel [0-9][0-9.]*' actual.out; then
+  echo "ok   --version"
+else
+  fail "--version" "$(cat actual.out actual.err)"
+fi
 finish

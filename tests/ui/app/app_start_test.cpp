@@ -2,6 +2,8 @@
 // at exit and read back at the next start, the session and print mode.
 #include "app_fixture.h"
 
+#include "core/files/file_utils.h"
+
 #include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 
@@ -114,6 +116,33 @@ TEST_F(StartTest, FilesNamedOnTheCommandLineOpenInsteadOfTheSession) {
     std::ofstream(dir / "a.c") << "int a;\n";
     ASSERT_TRUE(Start({"a.c"}));
     EXPECT_EQ(factory.opened, std::vector<std::string>{dir / "a.c,default"});
+}
+
+TEST_F(StartTest, EachArgumentIsOneFileNameWhateverItHolds) {
+    ScriptedFactory factory;
+    documents = &factory;
+    std::ofstream(dir / "my file (1).c") << "int a;\n";
+    std::filesystem::create_directory(dir / "my project");
+    ASSERT_TRUE(Start({"-d", dir / "my project", "--", dir / "my file (1).c", "-new 'x'.c"}));
+    // A relative name is the start directory's, not the project's.
+    EXPECT_EQ(factory.opened, (std::vector<std::string>{dir / "-new 'x'.c,default",
+                                                        dir / "my file (1).c,default"}));
+    EXPECT_EQ(App().settings.projectDir, dir / "my project");
+}
+
+TEST_F(StartTest, StartedInAProjectFolderOpensItsProjectAndKeepsTheGlobalFile) {
+    const std::string project = dir / "my proj (2)";
+    std::filesystem::create_directory(project);
+    std::ofstream(project + "/tarnel.ini") << "[Project]\nTarget=prog\n";
+    ASSERT_TRUE(ChangeDir(project));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().settings.projectDir, project);
+    EXPECT_EQ(App().settings.iniPath, ini);
+    Frame().OnCommand(kCmdExit);
+    ASSERT_TRUE(Frame().ClosedDown());
+    // The project's file is not taken for the global one: it gets no Project= entry.
+    EXPECT_EQ(ReadFileBytes(project + "/tarnel.ini").find("Project="), std::string::npos);
+    EXPECT_NE(Ini().find("Project=" + project), std::string::npos);
 }
 
 TEST_F(StartTest, PrintModeEndsWithoutTheEventLoopAndWritesNothing) {

@@ -1,9 +1,11 @@
 // The file edit window in a running program: its commands from keys, menus and the pop-up,
 // the menus' enabling, the Settings toggles and the status bar, the dialogs, dropped files.
 #include "file_edit_fixture.h"
+#include "ui/app/fixed_font_dialog.h"
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/editor/file_edit_factory.h"
 
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tn::test {
 namespace {
@@ -47,6 +50,50 @@ TEST_F(FileEditCommands, BlockIndentAndMaintainIndentationGoTogether) {
     EXPECT_EQ(PaneText(&CTnApp::indentPane), " ");
     Command(kCmdAlign);
     EXPECT_EQ(window->flags & both, unsigned{ui::kOpenMaintainIndent});
+}
+
+// The panes show the window's state from the start, before any key or click, and are blank
+// once no window is left, however the windows went.
+TEST_F(FileEditCommands, StatusPanesShowTheFirstWindowAndClearWithTheLast) {
+    const std::string first = dir.Write("first.c", "x\r\ny\r\n");
+    const std::string second = dir.Write("second.c", "z\r\n");
+    Start({first, second});
+    ASSERT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(PaneText(&CTnApp::positionPane), "1 : 1");
+    EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ins");
+    EXPECT_EQ(PaneText(&CTnApp::indentPane), "Align");
+    EXPECT_EQ(PaneText(&CTnApp::readOnlyPane), "Edit");
+    EXPECT_EQ(PaneText(&CTnApp::modifiedPane), "Clean");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Insert);
+    ASSERT_EQ(PaneText(&CTnApp::positionPane), "2 : 1");
+    struct Ending {
+        const char* name;
+        std::function<void()> close;
+    } endings[] = {
+        {"Close All", [&] { Command(kCmdCloseAll); }},
+        {"the frame's CloseAll", [&] { Frame().CloseAll(); }},
+        {"closing each window", [&] {
+             while (!Windows().empty()) {
+                 Windows().front()->close();
+                 Pump();
+             }
+         }},
+    };
+    for (const Ending& ending : endings) {
+        if (Windows().empty()) {
+            ASSERT_TRUE(Frame().OpenFile(first, std::nullopt));
+        }
+        Pump();
+        ending.close();
+        Pump();
+        ASSERT_TRUE(Windows().empty()) << ending.name;
+        EXPECT_EQ(StatusMessage(), LoadString(str::kBanner)) << ending.name;
+        for (int CTnApp::*pane : {&CTnApp::positionPane, &CTnApp::insertPane, &CTnApp::indentPane,
+                                  &CTnApp::readOnlyPane, &CTnApp::modifiedPane}) {
+            EXPECT_EQ(PaneText(pane), "") << ending.name;
+        }
+    }
 }
 
 TEST_F(FileEditCommands, StatusPanesFollowTheActiveWindow) {
@@ -380,7 +427,7 @@ TEST_F(FileEditCommands, TheFontCommandAppliesTheChosenFont) {
     Command(kNew);
     const int before = Active()->Edit().LineHeight();
     dialogs.script.push_back([](QDialog& dialog) {
-        auto* fonts = dynamic_cast<QFontDialog*>(&dialog);
+        auto* fonts = dynamic_cast<ui::CFixedFontDialog*>(&dialog);
         if (!fonts)
             return static_cast<int>(QDialog::Rejected);
         QFont large = fonts->currentFont();

@@ -64,6 +64,42 @@ TEST_F(FileEditDisplay, CSourcesAreColouredAndEveryWindowNumbersItsLines) {
     EXPECT_GT(NumberMargin(*text), 0);
 }
 
+// The number margin is as wide as the largest line number in the window's font, with room on
+// both sides: it widens with a larger font and with more lines, and narrows back.
+TEST_F(FileEditDisplay, TheNumberMarginFollowsTheFontAndTheLineCount) {
+    const std::string source = dir.Write("main.c", "int main()\r\n{\r\n}\r\n");
+    Start({source});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    ui::CTnEdit& edit = window->Edit();
+    auto numberWidth = [&](const char* digits) {
+        return edit.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                  static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                  digits);
+    };
+    long previous = 0;
+    for (int points : {8, 14, 28, 10}) {
+        SCOPED_TRACE(points);
+        window->windowFont.setPointSize(points);
+        window->ApplyFont(false);
+        const long margin = NumberMargin(*window);
+        EXPECT_GT(margin, numberWidth("999") + numberWidth("9")) << "room beside the numbers";
+        if (points != 10) {
+            EXPECT_GT(margin, previous);
+        } else {
+            EXPECT_LT(margin, previous) << "narrows with a smaller font";
+        }
+        previous = margin;
+    }
+    const long threeDigits = NumberMargin(*window);
+    std::string lines;
+    for (int i = 0; i < 12000; ++i)
+        lines += "x\r\n";
+    edit.ReplaceSel(lines);
+    EXPECT_GT(NumberMargin(*window), numberWidth("99999"));
+    EXPECT_GT(NumberMargin(*window), threeDigits);
+}
+
 TEST_F(FileEditDisplay, GlobalSettingsSwitchesTheOpenWindowsAndTheFileKeepsThem) {
     const std::string source = dir.Write("main.cpp", "int x;\r\n");
     Start({source});

@@ -93,6 +93,38 @@ TEST_F(FileEditWindow, CtrlSOnAModifiedUntitledDocumentSavesAs) {
     EXPECT_EQ(Active()->GetDocumentName(), path);
 }
 
+TEST_F(FileEditWindow, NewDocumentsAndFilesWithoutLineEndsAreSavedWithLf) {
+    const std::string single = dir.Write("one line.c", "abc");
+    const std::string empty = dir.Write("empty.c", "");
+    const std::string dos = dir.Write("dos.c", "x\r\n");
+    Start();
+    Command(kCmdNew);
+    EXPECT_EQ(Active()->Format(), kFormatUnix);
+    Type("a");
+    Key(Qt::Key_Return);
+    Type("b");
+    const std::string path = dir / "new (1).c";
+    dialogs.script.push_back(ChooseFile(path));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileBytes(path), "a\nb");
+
+    // Without any line end: LF, once the file has lines; a CR LF file keeps CR LF.
+    const struct {
+        std::string path;
+        std::string saved;
+    } cases[] = {{single, "abc\n"}, {empty, "\n"}, {dos, "x\r\n\r\n"}};
+    for (const auto& c : cases) {
+        messages.answers = {IDYES}; // "abc" has no line end: open it anyway
+        ASSERT_TRUE(Frame().OpenFile(c.path, std::nullopt)) << c.path;
+        ui::CTnFileEdit* window = Active();
+        const TextPos end = window->Edit().GetTextLength();
+        window->Edit().Extensions().SetSelection(end, end);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadFileBytes(c.path), c.saved) << c.path;
+    }
+}
+
 TEST_F(FileEditWindow, SaveAsToANameOpenElsewhereIsRefused) {
     const std::string first = dir.Write("first.c", "1\r\n");
     const std::string second = dir.Write("second.c", "2\r\n");

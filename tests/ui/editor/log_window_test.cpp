@@ -232,6 +232,38 @@ TEST_F(LogWindowTest, AnAddressOpensTheFileReadOnlyInTheHexadecimalView) {
     EXPECT_EQ(Frame().Children().size(), 2u);
 }
 
+TEST_F(LogWindowTest, NamesWithBlanksParenthesesAndColonsJumpToTheirFiles) {
+    std::string source;
+    for (int i = 1; i <= 9; ++i)
+        source += "line " + std::to_string(i) + "\n";
+    std::filesystem::create_directory(dir.path() / "sp ace");
+    const std::string grepped = GetFullPath(dir.Write("my file (1).c", source));
+    const std::string compiled = GetFullPath(dir.Write("sp ace/x: \xC3\xA9.c", source));
+    ui::CTnLog* log = OutputLog(true);
+    log->AppendLine("my file (1).c(3): line 3 (4)");
+    log->AppendLine(compiled + ":7:2: error: expected ';'");
+    log->AppendLine("new file (2).c(6): x");
+    RightClickLine(*log, 0);
+    ASSERT_NE(Active(), log);
+    EXPECT_EQ(Active()->GetDocumentName(), grepped);
+    EXPECT_EQ(Caret(*Active()), (CaretPosition{3, 1}));
+
+    Frame().MdiArea()->setActiveSubWindow(log);
+    RightClickLine(*log, 1);
+    ASSERT_NE(Active(), log);
+    EXPECT_EQ(Active()->GetDocumentName(), compiled);
+    EXPECT_EQ(Caret(*Active()), (CaretPosition{7, 2}));
+
+    // A name that does not exist is offered whole for creation.
+    Frame().MdiArea()->setActiveSubWindow(log);
+    messages.answers = {IDNO};
+    RightClickLine(*log, 2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(dir / "new file (2).c"), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_TRUE(messages.shown[0].text.find("'file'") == std::string::npos);
+}
+
 TEST_F(LogWindowTest, AMissingFileOfALineIsOfferedToBeMade) {
     ui::CTnLog* log = OutputLog(true);
     log->AppendLine("new.c(4): x");

@@ -34,11 +34,22 @@ test::FakeEditWindow& ConformanceOwner() {
     return owner;
 }
 
-TARNEL_TEXT_BUFFER_CONFORMANCE(Scintilla,
-                               (test::TextBufferMaker{"Scintilla", [] {
-                                                          return std::unique_ptr<ITextBuffer>(
-                                                              MakeShownEdit(ConformanceOwner()));
-                                                      }}));
+// The control's own rectangular selection, as Alt+drag makes it.
+void SelectRectangle(ITextBuffer& buffer, TextPos anchor, TextPos caret) {
+    auto& edit = dynamic_cast<CTnEdit&>(buffer);
+    edit.SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR,
+                       static_cast<unsigned long>(anchor));
+    edit.SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET,
+                       static_cast<unsigned long>(caret));
+}
+
+TARNEL_TEXT_BUFFER_CONFORMANCE(Scintilla, (test::TextBufferMaker{
+                                              "Scintilla",
+                                              [] {
+                                                  return std::unique_ptr<ITextBuffer>(
+                                                      MakeShownEdit(ConformanceOwner()));
+                                              },
+                                              SelectRectangle}));
 
 class CountingListener final : public ITextBufferListener {
 public:

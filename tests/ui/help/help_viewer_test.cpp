@@ -107,6 +107,51 @@ TEST_F(HelpViewerTest, ManualPagesShowAsTextOrSayThereIsNone) {
     EXPECT_TRUE(viewer.TopicText().contains("Global Settings"));
 }
 
+// Each request shows what it asked for, whatever the window showed before: the search box
+// after a manual page or a topic has the help title and no old text.
+TEST_F(HelpViewerTest, EachRequestReplacesWhatWasShown) {
+    for (bool topicFirst : {false, true}) {
+        SCOPED_TRACE(topicFirst ? "after a topic" : "after a missing manual page");
+        if (topicFirst) {
+            ASSERT_TRUE(viewer.HelpContext(path, 11));
+        } else {
+            EXPECT_FALSE(viewer.HelpManualPage({"3"}, "no/page"));
+            ASSERT_TRUE(viewer.TopicText().contains("No manual entry"));
+        }
+        QTest::keyClick(&viewer, Qt::Key_Escape);
+        ASSERT_TRUE(viewer.HelpPartialKey(path, ""));
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_EQ(viewer.windowTitle(), "Tarnel Help");
+        EXPECT_TRUE(viewer.SearchShown());
+        EXPECT_EQ(viewer.CurrentTopic(), -1);
+        EXPECT_EQ(viewer.TopicText(), "");
+        viewer.OpenSelectedMatch(); // the first keyword, "editing"
+        EXPECT_EQ(viewer.CurrentTopic(), 11);
+        EXPECT_TRUE(viewer.TopicText().contains("Typing."));
+        EXPECT_FALSE(viewer.HelpManualPage({"3"}, "no/page"));
+        EXPECT_EQ(viewer.windowTitle(), "no/page");
+        EXPECT_FALSE(viewer.SearchShown());
+        viewer.HelpQuit();
+    }
+}
+
+// The first time it opens centred over its anchor; moved and resized, it keeps that place
+// and size when it is closed and opened again.
+TEST_F(HelpViewerTest, OpensCentredOverTheFrameAndKeepsItsPlace) {
+    QWidget frame;
+    frame.setGeometry(100, 80, 900, 700);
+    frame.show();
+    viewer.SetAnchor(&frame);
+    ASSERT_TRUE(viewer.HelpContext(path, 10));
+    EXPECT_LE((viewer.frameGeometry().center() - frame.frameGeometry().center()).manhattanLength(),
+              2);
+    viewer.setGeometry(30, 40, 400, 300);
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    ASSERT_FALSE(viewer.isVisible());
+    ASSERT_TRUE(viewer.HelpIndex(path));
+    EXPECT_EQ(viewer.geometry(), QRect(30, 40, 400, 300));
+}
+
 TEST_F(HelpViewerTest, QuitClosesTheWindow) {
     viewer.HelpContext(path, 10);
     viewer.HelpQuit();

@@ -1,11 +1,11 @@
 // The Page Setup and Printer Font dialogs of Global Settings: what they show in inches and
 // centimetres, the margin check, and what Apply stores.
 #include "print_fixture.h"
+#include "ui/app/fixed_font_dialog.h"
 
 #include "ui/print/page_setup_dialog.h"
 #include "ui/settings/global_settings_dialog.h"
 
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,10 +138,14 @@ TEST_F(PageSetupTest, PrinterFontStoresTheChosenFontAsANegativePointSize) {
         return dialog.result();
     });
     dialogs.script.push_back([](QDialog& dialog) {
-        auto& fonts = static_cast<QFontDialog&>(dialog);
+        auto& fonts = static_cast<ui::CFixedFontDialog&>(dialog);
+        EXPECT_FALSE(fonts.Families().contains("DejaVu Sans"));
         QFont font("DejaVu Sans Mono", 12, QFont::Normal, false);
-        font.setStyleName("Book");
         fonts.setCurrentFont(font);
+        // Picking the family again takes its regular style, never its oblique one.
+        fonts.SelectFamily("Monospace");
+        fonts.SelectFamily("DejaVu Sans Mono");
+        EXPECT_EQ(fonts.CurrentStyle(), "Book");
         fonts.accept();
         return fonts.result();
     });

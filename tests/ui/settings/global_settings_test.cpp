@@ -1,6 +1,7 @@
 // The Global Settings dialog: what it shows, the coupled boxes, the digit fields, the
 // validation, and what the frame makes of Apply and Cancel.
 #include "app_fixture.h"
+#include "ui/app/fixed_font_dialog.h"
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
@@ -9,7 +10,7 @@
 #include "ui/settings/num_edit.h"
 
 #include <QCheckBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +122,44 @@ TEST_F(GlobalSettingsTest, TheDigitFieldsTakeTwoDigitsAndBeepAtAnythingElse) {
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
 }
 
+// The field's own editing keys work in it, with a document window open whose frame binds
+// several of the same keys, and never beep.
+TEST_F(GlobalSettingsTest, TheDigitFieldsKeepTheirEditingKeys) {
+    ASSERT_TRUE(Start());
+    NewWindow();
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    RunWith([&](Dialog& dialog) {
+        dialog.show();
+        ui::CNumEdit* tab = dialog.TabField();
+        tab->setFocus();
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* typed; // typed after the key
+            const char* expected;
+        } steps[] = {
+            {Qt::Key_A, ctrl, "4", "4"},             // select all, then type over it
+            {Qt::Key_A, ctrl, "", "4"},              // copy the selection...
+            {Qt::Key_C, ctrl, "", "4"},
+            {Qt::Key_End, Qt::NoModifier, "", "4"},  // ...and paste it after itself
+            {Qt::Key_V, ctrl, "", "44"},
+            {Qt::Key_Z, ctrl, "", "4"},              // undo the paste
+            {Qt::Key_Home, Qt::NoModifier, "1", "14"},
+            {Qt::Key_Left, Qt::ShiftModifier, "", "14"},
+            {Qt::Key_X, ctrl, "", "4"},              // cut the selected 1
+            {Qt::Key_End, Qt::NoModifier, "", "4"},
+            {Qt::Key_Home, Qt::ShiftModifier, "6", "6"},
+        };
+        for (const Step& step : steps) {
+            QTest::keyClick(tab, step.key, step.modifiers);
+            QTest::keyClicks(tab, step.typed);
+            EXPECT_EQ(tab->text().toStdString(), step.expected) << step.key << "+" << step.typed;
+        }
+        return QDialog::Rejected;
+    });
+    EXPECT_TRUE(beeper.beeps.empty());
+}
+
 TEST_F(GlobalSettingsTest, ApplyStoresTheSettingsAndCancelChangesNothing) {
     ASSERT_TRUE(Start());
     ui::CTnChild* child = NewWindow();
@@ -165,7 +204,7 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     chosen.setPointSize(15);
     RunWith([&](Dialog& dialog) {
         dialogs.script.push_back([&](QDialog& font) {
-            static_cast<QFontDialog&>(font).setCurrentFont(chosen);
+            static_cast<ui::CFixedFontDialog&>(font).setCurrentFont(chosen);
             font.accept();
             return font.result();
         });
@@ -187,6 +226,39 @@ TEST_F(GlobalSettingsTest, AChosenScreenFontIsStoredAndGivenToTheWindows) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().screenFont.family(), chosen.family());
     EXPECT_EQ(QFontInfo(App().screenFont).pixelSize(), -description.height);
+}
+
+// The screen font is chosen among fixed-pitch families only, and a family comes in its
+// regular style, whatever order the system lists its styles in.
+TEST_F(GlobalSettingsTest, TheScreenFontDialogOffersFixedPitchFamiliesInTheirRegularStyle) {
+    ASSERT_TRUE(Start());
+    QStringList families;
+    QString style;
+    QFont font;
+    RunWith([&](Dialog& dialog) {
+        dialogs.script.push_back([&](QDialog& shown) {
+            auto& fonts = static_cast<ui::CFixedFontDialog&>(shown);
+            families = fonts.Families();
+            fonts.SelectFamily("DejaVu Sans Mono");
+            style = fonts.CurrentStyle();
+            fonts.accept();
+            font = fonts.selectedFont();
+            return fonts.result();
+        });
+        dialog.findChild<QPushButton*>("251")->click();
+        return QDialog::Rejected;
+    });
+    EXPECT_TRUE(families.contains("DejaVu Sans Mono")) << families.join(", ").toStdString();
+    for (const QString& family : families)
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    for (const char* proportional : {"DejaVu Sans", "DejaVu Serif", "Sans Serif"})
+        EXPECT_FALSE(families.contains(proportional)) << proportional;
+    for (const QString& family : families)
+        EXPECT_FALSE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+            << family.toStdString();
+    EXPECT_EQ(style, "Book");
+    EXPECT_FALSE(font.italic());
+    EXPECT_EQ(font.weight(), QFont::Normal);
 }
 
 TEST_F(GlobalSettingsTest, ALongFaceNameIsStoredCutBetweenCharacters) {

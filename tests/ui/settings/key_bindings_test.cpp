@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "core/resources/command_ids.h"
+#include "core/resources/command_table.h"
 #include "ui/settings/global_settings_dialog.h"
 #include "ui/settings/key_bindings_dialog.h"
 
@@ -86,7 +87,7 @@ TEST_F(KeyBindingsTest, TheControlsFollowTheCommandTheKeyAndTheBoxes) {
     Bind([&](Keys& keys) {
         EXPECT_EQ(keys.objectName(), "480");
         EXPECT_EQ(keys.windowTitle(), "Key Bindings");
-        EXPECT_EQ(keys.Commands()->count(), 79); // with Edit:Redo
+        EXPECT_EQ(keys.Commands()->count(), static_cast<int>(CommandTable().size()));
         EXPECT_EQ(keys.Keys()->count(), 105);
         EXPECT_EQ(keys.Commands()->item(2)->text(), "File:Manage"); // table order, not sorted
         EXPECT_EQ(keys.Keys()->itemText(0), "Unassigned");

@@ -11,18 +11,19 @@
 namespace tn {
 struct FindState;
 struct RecoveryRecord;
-}
+} // namespace tn
 
 namespace tn::ui {
 
-class CTnFrame;
+class IDocumentHost;
+class IFrameServices;
 
 class CTnChild : public QMdiSubWindow {
     Q_OBJECT
 public:
     // The window's flags come from the open options (the low six bits) and are marked
     // untitled; its font is a copy of the global screen font and its directory the current one.
-    CTnChild(CTnFrame& frame, unsigned options);
+    CTnChild(IFrameServices& frame, unsigned options);
     ~CTnChild() override;
     CTnChild(const CTnChild&) = delete;
     CTnChild& operator=(const CTnChild&) = delete;
@@ -93,8 +94,11 @@ public:
     void OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated);
     // The focus came into the window.
     void OnSetFocus();
+    // Sets the status bar's panes from the window's state.
+    virtual void ShowStatus();
 
-    CTnFrame& Frame() const { return frame_; }
+    IFrameServices& Frame() const { return frame_; }
+    IDocumentHost& Host() const { return host_; }
     // The least size that still shows the title bar and a few lines of the window's font.
     QSize MinimumUsefulSize() const;
 
@@ -116,7 +120,8 @@ private:
     void WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void UpdateIconTitle();
 
-    CTnFrame& frame_;
+    IFrameServices& frame_;
+    IDocumentHost& host_;
     bool created_ = false;
     bool destroyed_ = false;
     std::optional<std::string> documentName_;

@@ -8,16 +8,16 @@
 namespace tn::ui {
 
 class CTnChild;
-class CTnFrame;
+class IFrameServices;
 
 class IDocumentFactory {
 public:
     virtual ~IDocumentFactory() = default;
     // A new untitled document window with the open options; none on failure (reported).
-    virtual CTnChild* NewDocument(CTnFrame& frame, unsigned options) = 0;
+    virtual CTnChild* NewDocument(IFrameServices& frame, unsigned options) = 0;
     // Opens a file as a document window, with the open options or the defaults of new
     // windows; false when it did not open (reported).
-    virtual bool OpenFile(CTnFrame& frame, const std::string& path,
+    virtual bool OpenFile(IFrameServices& frame, const std::string& path,
                           std::optional<unsigned> options) = 0;
 };
 

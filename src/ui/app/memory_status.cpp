@@ -1,5 +1,5 @@
 // The machine's memory figures.
-#include "ui/frame/memory_status.h"
+#include "ui/app/memory_status.h"
 
 #include <charconv>
 #include <fstream>

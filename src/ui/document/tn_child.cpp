@@ -1,5 +1,5 @@
 // The base of every document window.
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 
 #include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
@@ -8,12 +8,13 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
+#include "ui/app/fixed_font_dialog.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/document/document_host.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QFontMetrics>
 
 #include <cstdarg>
@@ -26,9 +27,10 @@ constexpr std::size_t kTitleSize = 256;
 
 } // namespace
 
-CTnChild::CTnChild(CTnFrame& frame, unsigned options)
+CTnChild::CTnChild(IFrameServices& frame, unsigned options)
     : QMdiSubWindow(nullptr), windowFont(frame.App().screenFont),
-      flags((options & IDocumentWindows::kOpenOptionsMask) | kWindowUntitled), frame_(frame) {
+      flags((options & IDocumentWindows::kOpenOptionsMask) | kWindowUntitled), frame_(frame),
+      host_(frame.DocumentHost()) {
     directory = GetCurrentDir();
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CTnChild::WindowStateChanged);
 }
@@ -38,16 +40,15 @@ CTnChild::~CTnChild() {
     disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CTnChild::WindowStateChanged);
     if (created_ && !destroyed_) {
         destroyed_ = true;
-        frame_.ChildDestroyed(this);
+        host_.ChildDestroyed(*this);
     }
 }
 
 void CTnChild::CreateWindow(QWidget* body) {
     if (body)
         setWidget(body);
-    frame_.MdiArea()->addSubWindow(this);
     created_ = true;
-    frame_.RegisterChild(this);
+    host_.AddChild(*this);
     // No arrangement or drag makes a window smaller than its title and a few lines (the
     // area would give a view, whose contents hint no size, nothing but the title bar).
     setMinimumSize(MinimumUsefulSize());
@@ -55,7 +56,7 @@ void CTnChild::CreateWindow(QWidget* body) {
         showMaximized();
     else
         show();
-    frame_.MdiArea()->setActiveSubWindow(this);
+    frame_.ActivateChild(*this);
     if (body)
         body->setFocus();
     else
@@ -75,7 +76,7 @@ void CTnChild::DestroyWindow() {
         return;
     destroyed_ = true;
     if (created_)
-        frame_.ChildDestroyed(this);
+        host_.ChildDestroyed(*this);
     hide();
     deleteLater();
 }
@@ -188,9 +189,7 @@ void CTnChild::UpdateScrollBars() {}
 void CTnChild::JumpTo(long long, long, bool) {}
 
 void CTnChild::ChooseFont() {
-    QFontDialog dialog(windowFont, this);
-    dialog.setOption(QFontDialog::MonospacedFonts);
-    dialog.setOption(QFontDialog::ScalableFonts, false);
+    CFixedFontDialog dialog(windowFont, this);
     if (frame_.App().Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     windowFont = dialog.selectedFont();
@@ -200,12 +199,12 @@ void CTnChild::ChooseFont() {
 void CTnChild::Alert(unsigned beepType) {
     frame_.App().Ui().beeper.Beep(beepType);
     if (frame_.App().settings.flags & kFlagVisibleAlerts)
-        frame_.FlashCaption(isMaximized() ? static_cast<QWidget*>(&frame_) : this);
+        frame_.FlashCaption(isMaximized() ? &frame_.Window() : this);
 }
 
 void CTnChild::SetTitle(const std::string& text) {
     setWindowTitle(QString::fromStdString(text));
-    frame_.WindowListChanged(kWindowRetitled, this);
+    host_.WindowListChanged(kWindowRetitled, this);
 }
 
 void CTnChild::SetTitleFormat(unsigned stringId, ...) {
@@ -225,7 +224,7 @@ void CTnChild::SetDocumentName(const std::string& name) {
     documentName_ = name;
     UpdateIconTitle();
     if (created_)
-        frame_.WindowListChanged(kWindowRetitled, this);
+        host_.WindowListChanged(kWindowRetitled, this);
 }
 
 void CTnChild::UpdateIconTitle() {
@@ -249,8 +248,8 @@ void CTnChild::SyncDirectory() {
 void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactivated) {
     CTnApp& app = frame_.App();
     if (active) {
-        frame_.SetActiveChild(activated);
-        frame_.WindowListChanged(kWindowActivated, this);
+        host_.SetActiveChild(activated);
+        host_.WindowListChanged(kWindowActivated, this);
         // After the activation is through, so that a question it asks does not stand in it.
         QMetaObject::invokeMethod(
             this,
@@ -260,19 +259,26 @@ void CTnChild::OnMdiActivate(bool active, CTnChild* activated, CTnChild* deactiv
             },
             Qt::QueuedConnection);
     } else if (frame_.ActiveChild() == deactivated) {
-        frame_.SetActiveChild(nullptr);
+        host_.SetActiveChild(nullptr);
     }
     if (!active && !activated) {
+        // No window is left to describe: its panes go blank behind the banner.
+        for (int pane : {app.positionPane, app.insertPane, app.indentPane, app.readOnlyPane,
+                         app.modifiedPane})
+            app.statusBar.Blank(pane);
         app.statusBar.ShowHelp(str::kBanner, 0);
-        frame_.CloseFindDialog();
+        host_.DocumentsGone();
         app.settings.mruDirty = 1;
-        frame_.PostSelectMenuBar(3);
+        host_.PostSelectMenuBar(3);
     }
     if (active && !deactivated) {
         app.statusBar.ClearMessage();
         app.settings.mruDirty = 1;
-        frame_.PostSelectMenuBar(4);
+        host_.PostSelectMenuBar(4);
     }
+    // The panes describe the active window from its activation, before it has the focus.
+    if (active)
+        ShowStatus();
 }
 
 bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
@@ -281,10 +287,16 @@ bool CTnChild::TakeRecoveredText(const RecoveryRecord&) {
 
 void CTnChild::OnSetFocus() {
     SyncDirectory();
+    if (!frame_.App().statusBar.Exists())
+        return;
+    frame_.App().statusBar.ClearMessage();
+    ShowStatus();
+}
+
+void CTnChild::ShowStatus() {
     CTnApp& app = frame_.App();
     if (!app.statusBar.Exists())
         return;
-    app.statusBar.ClearMessage();
     app.statusBar.SetOn(app.insertPane, flags & kWindowOvertype);
     app.statusBar.SetIndex(app.indentPane, (flags & kWindowBlockIndent)      ? 2
                                            : (flags & kWindowMaintainIndent) ? 1
@@ -305,11 +317,11 @@ void CTnChild::changeEvent(QEvent* event) {
         return;
     UpdateIconTitle();
     if (isMinimized())
-        frame_.ShowPosition(0, 0);
+        host_.ShowPosition(0, 0);
 }
 
 void CTnChild::WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
-    if (frame_.Arranging() || destroyed_)
+    if (host_.Arranging() || destroyed_)
         return;
     bool wasMaximized = oldState & Qt::WindowMaximized;
     bool isMaximizedNow = newState & Qt::WindowMaximized;
@@ -318,9 +330,9 @@ void CTnChild::WindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates ne
     } else if (wasMaximized && !isMaximizedNow && !(newState & Qt::WindowMinimized)) {
         // Activating another window moves the maximized state over to it; only a restore that
         // leaves no window maximized is the user's.
-        CTnFrame* frame = &frame_;
+        IFrameServices* frame = &frame_;
         QMetaObject::invokeMethod(
-            frame,
+            &frame_.Window(),
             [frame] {
                 for (CTnChild* child : frame->Children())
                     if (child->isMaximized())

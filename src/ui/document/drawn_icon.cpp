@@ -1,5 +1,5 @@
 // Icons drawn in code at any size.
-#include "ui/frame/drawn_icon.h"
+#include "ui/document/drawn_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The document windows' icons.
-#include "ui/frame/window_icons.h"
+#include "ui/document/window_icons.h"
 
-#include "ui/frame/drawn_icon.h"
+#include "ui/document/drawn_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -43,7 +43,7 @@ public:
     // Often enough that the windows stay live and Cancel takes at once, seldom enough that a
     // yield for each of many small matches costs nothing.
     static constexpr std::chrono::milliseconds kPace{10};
-    static constexpr int kServeEvery = 16384;
+    static constexpr int kServeEvery = 1024;
     static constexpr std::size_t kBlockBytes = 1 << 20;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "ui/print/print_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/project/build_controller.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace tn::ui {
 void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CSearchController>(*this));
     AddController(std::make_unique<CPrintController>(*this));
+    AddController(std::make_unique<CBuildController>(*this, runner_));
 }
 
 } // namespace tn::ui

@@ -4,6 +4,7 @@
 
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
+#include "core/editor/command_words.h"
 #include "core/project/console_programs.h"
 #include "core/project/project_commands.h"
 #include "core/resources/command_ids.h"
@@ -14,6 +15,7 @@
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
 #include "ui/editor/tn_log.h"
+#include "ui/project/build_controller.h"
 #include "ui/project/build_dialog.h"
 #include "ui/project/configure_project_dialog.h"
 #include "ui/project/select_project_dialog.h"
@@ -51,7 +53,7 @@ void CTnFrame::RegisterProjectCommands() {
         kCmdSelectProject, [this] { SelectProject(); }, idle);
     router_.Add(
         kCmdViewLog, [this] { ShowCommandOutput(); },
-        [this] { return !runner_.running && runner_.HasOutput(); });
+        [this] { return !runner_.running && Builds().Log(); });
     router_.Add(kCmdConfigureProject, needingProject([this] { ConfigureProject(); }), ready);
     router_.Add(kCmdCompile, needingProject([this] { Compile(); }), ready);
     for (unsigned id : {kCmdLink, kCmdBuild, kCmdBuildTarget})
@@ -180,6 +182,10 @@ void CTnFrame::Compile() {
         Alert(MB_ICONSTOP);
         return;
     }
+    // A CMake project compiles the file as its build does; a file the build does not compile
+    // (a header) takes the preset's options.
+    if (IsCMakeSection(app_.settings.compilerSection) && Builds().CompileCMake(file))
+        return;
     CAppProjectSettings source(app_.settings);
     CompileCommand compile = BuildCompileCommand(source, file);
     if (!RefuseEmptyTool(compile.command))
@@ -203,16 +209,32 @@ void CTnFrame::RunProjectTool(unsigned id) {
     if (id != kCmdLink && !SaveAll(str::kSaveBeforeContinuing))
         return;
     CAppProjectSettings source(app_.settings);
+    const bool cmake = IsCMakeSection(app_.settings.compilerSection);
     ProjectCommand command;
     if (id == kCmdLink) {
+        // Linking no objects would only give the linker the chance to delete the program.
+        if (source.CompilerValue(str::kOptLinkObjects).find_first_not_of(" \t") ==
+            std::string::npos) {
+            MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNoLinkObjects);
+            return;
+        }
         command = BuildLinkCommand(source);
     } else if (id == kCmdBuild) {
+        if (cmake) {
+            Builds().BuildCMake({});
+            return;
+        }
         command = BuildBuildCommand(source);
     } else {
-        CBuildDialog dialog(GetCurrentDir(), runner_.lastTarget, this);
+        CBuildDialog dialog(GetCurrentDir(), runner_.lastTarget,
+                            cmake ? Builds().CMakeTargetNames() : std::vector<std::string>{}, this);
         if (app_.Services().dialogs.Run(dialog) != QDialog::Accepted)
             return;
         runner_.lastTarget = dialog.Target();
+        if (cmake) {
+            Builds().BuildCMake(runner_.lastTarget);
+            return;
+        }
         command = BuildTargetCommand(source, runner_.lastTarget);
     }
     if (RefuseEmptyTool(command))
@@ -231,66 +253,25 @@ bool CTnFrame::RefuseEmptyTool(const ProjectCommand& command) {
     return false;
 }
 
+// The tool runs in the current folder (the project's), its output in the project's build log.
 bool CTnFrame::StartProjectCommand(const std::string& toolCommand) {
-    QPointer<CTnFrame> self(this);
-    runner_.StartProjectCommand(toolCommand, app_.settings.programDir, [self](WorkerResult r) {
-        // Posted from the worker thread: UM_COMMANDDONE.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, r] {
-                if (self)
-                    self->CommandFinished(r);
-            },
-            Qt::QueuedConnection);
-    });
-    EnableProjectButtons();
-    if (!runner_.running) {
-        if (!runner_.responseFile.empty()) {
-            RemoveFile(app_.Ui(), runner_.responseFile);
-            runner_.responseFile.clear();
-        }
-        app_.Ui().beeper.Beep(kDefaultBeep);
-        return false;
+    const std::string folder = GetCurrentDir();
+    const bool started = Builds().Run({{SplitCommandLine(toolCommand), folder, folder}});
+    if (!started && !runner_.responseFile.empty()) {
+        RemoveFile(app_.Ui(), runner_.responseFile);
+        runner_.responseFile.clear();
     }
-    app_.StatusMessages().ShowStatusMessage(FormatBounded(kMessageBufferSize,
-                                                          LoadString(str::kCommandRunning).c_str(),
-                                                          toolCommand.c_str()),
-                                            0);
-    return true;
+    return started;
 }
 
-// UM_COMMANDDONE.
-void CTnFrame::CommandFinished(WorkerResult result) {
-    if (result.startError != 0)
-        MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kCreateProcessError,
-                         result.startError, runner_.hostCommand.c_str());
-    IStatusMessages& status = app_.StatusMessages();
-    if (runner_.CommandFinished(result.result) == CommandOutcome::succeeded) {
-        app_.Ui().beeper.Beep(kDefaultBeep);
-        status.ShowStatusMessage(LoadStatusString(str::kTaskSucceeded), kResultSeconds);
-    } else {
-        ShowCommandOutput();
-        Alert(MB_ICONSTOP);
-        status.ShowStatusMessage(LoadStatusString(str::kTaskFailed), kResultSeconds);
-    }
-    EnableProjectButtons();
-}
-
+// View Results: the build log to the top.
 void CTnFrame::ShowCommandOutput() {
-    if (runner_.running || !runner_.HasOutput()) {
+    if (runner_.running || !Builds().ShowLog())
         Alert(MB_ICONEXCLAMATION);
-        return;
-    }
-    // Names the tools wrote relative to where they ran are found from there.
-    ChangeDir(runner_.workDir);
-    BeginBatch(true);
-    CTnChild* log = CTnLog::CreateOnFile(*this, runner_.outputFile,
-                                         DefaultOpenOptions(app_.settings.flags, false, false));
-    EndBatch();
-    if (!log)
-        return; // the output stays for another try
-    log->SetTitle(LoadString(str::kProjectErrorLog));
-    runner_.OutputShown();
+}
+
+CBuildController& CTnFrame::Builds() const {
+    return *FindController<CBuildController>();
 }
 
 void CTnFrame::LaunchProjectProgram(bool debug) {
@@ -298,6 +279,20 @@ void CTnFrame::LaunchProjectProgram(bool debug) {
     ProjectCommand command = debug ? BuildDebugCommand(source) : BuildTestCommand(source);
     if (debug && !RefuseEmptyTool(command))
         return;
+    if (IsCMakeSection(app_.settings.compilerSection)) {
+        // A CMake project's tests are CTest's, in the build log; its program is CMake's.
+        if (!debug) {
+            Builds().TestCMake(); // refused with the alert while a command runs
+            return;
+        }
+        std::optional<std::string> line = Builds().CMakeDebugCommand();
+        if (!line)
+            return;
+        command.text = *line;
+    } else if (source.ProjectValue(str::kKeyTarget).empty()) {
+        MessageBoxFormat(app_.Ui(), MB_OK | MB_ICONEXCLAMATION, str::kTargetNotSet);
+        return;
+    }
     // Only the project's own target is taken from the project folder; tools come from PATH.
     CAppLauncher launcher(command.text, kShowNormal,
                           debug ? CAppLauncher::ProgramFinder()

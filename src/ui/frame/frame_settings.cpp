@@ -29,6 +29,7 @@ void CTnFrame::GlobalSettings() {
                                  std::nullopt};
     current.syntaxColouring = settings.syntaxColouring;
     current.lineNumbers = settings.lineNumbers;
+    current.folding = settings.folding;
     CGlobalSettingsDialog dialog(
         current, app_.screenFont, app_.Ui(), app_.Services().dialogs,
         [this] { app_.Help().HelpContext(app_.helpPath, kGlobalSettingsTopic); }, this);
@@ -50,9 +51,11 @@ void CTnFrame::ApplyGlobalSettings(const GlobalSettingsChoice& choice) {
     settings.tabSize = choice.tabSize;
     settings.shiftWidth = choice.shiftWidth;
     const bool displayChanged = settings.syntaxColouring != choice.syntaxColouring ||
-                                settings.lineNumbers != choice.lineNumbers;
+                                settings.lineNumbers != choice.lineNumbers ||
+                                settings.folding != choice.folding;
     settings.syntaxColouring = choice.syntaxColouring;
     settings.lineNumbers = choice.lineNumbers;
+    settings.folding = choice.folding;
     auto changed = [&](std::uint32_t bit) { return (oldFlags ^ newFlags) & bit; };
     auto refocus = [this] {
         if (activeChild_)

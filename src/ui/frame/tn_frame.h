@@ -37,6 +37,7 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
+class CBuildController;
 class CWinSelector;
 struct GlobalSettingsChoice;
 
@@ -116,6 +117,8 @@ public:
     bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
+    // A window just made takes the next place of the arrangement in use.
+    void PlaceNewWindow(CTnChild& window) override;
 
     // IDocumentWindows, for the session.
     std::vector<DocumentWindowInfo> DocumentWindows() const override;
@@ -123,6 +126,7 @@ public:
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override;
     void ArrangeWindows(int arrange) override { Arrange(arrange); }
 
     // Menus and keys as they stand.
@@ -166,7 +170,6 @@ public:
     void SelectProject();
     void OpenProject(); // UM_PROJECTCHANGED
     void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
     void ShowCommandOutput();
     CProjectRunner& Runner() { return runner_; }
     CAppLauncher& RunLauncher() { return runLauncher_; }
@@ -215,6 +218,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
     void CascadeWindows();
+    int CascadeStep(const CTnChild& window) const;
     void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
@@ -225,6 +229,7 @@ private:
     void LaunchProjectProgram(bool debug);
     bool RefuseEmptyTool(const ProjectCommand& command);
     bool StartProjectCommand(const std::string& toolCommand);
+    CBuildController& Builds() const;
     void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);

@@ -35,7 +35,7 @@ TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     SetOption(str::kOptBuildRelease, "");
     Command(kCmdBuild);
     ASSERT_TRUE(Frame().Runner().running);
-    EXPECT_EQ(StatusMessage(), "Running: sleep 600  ");
+    EXPECT_EQ(StatusMessage(), "Running: sleep 600");
     EXPECT_FALSE(MenuItem(Frame(), kCmdBuild)->isEnabled());
     EXPECT_FALSE(MenuItem(Frame(), kCmdSelectProject)->isEnabled());
     EXPECT_FALSE(ToolBarEnabled(kCmdBuild));
@@ -60,9 +60,9 @@ TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
 TEST_F(ProjectCommands, AToolThatDoesNotExistFailsWithTheHostsMessage) {
     SetOption(str::kOptBuilder, "no-such-make-tool");
     ASSERT_TRUE(RunCommand(kCmdBuild));
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 127)");
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle().toStdString(), "Project Command Error Log");
+    EXPECT_EQ(Active()->windowTitle().toStdString(), "Build Log " + project);
     EXPECT_NE(
         ActiveText().find("jobhost: cannot run 'no-such-make-tool': No such file or directory"),
         std::string::npos)
@@ -98,7 +98,6 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
     EXPECT_TRUE(fs::exists(project + "/$(touch x) 'q' `touch y`.o"));
     EXPECT_FALSE(fs::exists(project + "/x"));
     EXPECT_FALSE(fs::exists(project + "/y"));
-    EXPECT_FALSE(MenuItem(Frame(), kCmdViewLog)->isEnabled()); // nothing was printed
 
     dir.Write("proj/Makefile", "all:\n\t@echo built\n");
     dialogs.script.push_back([](QDialog& d) {
@@ -108,7 +107,7 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
         return dialog.result();
     });
     ASSERT_TRUE(RunCommand(kCmdBuildTarget));
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 2)");
     EXPECT_NE(ActiveText().find("No rule to make target 'all; touch z'"), std::string::npos)
         << ActiveText();
     EXPECT_FALSE(fs::exists(project + "/z"));
@@ -123,20 +122,37 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
     EXPECT_FALSE(Frame().Runner().running);
 }
 
-TEST_F(ProjectCommands, OutputOfASuccessWaitsForShowOutput) {
+TEST_F(ProjectCommands, EveryCommandWritesIntoTheProjectsOneLog) {
     dir.Write("proj/Makefile", "all:\n\t@echo built it\n");
     ASSERT_TRUE(RunCommand(kCmdBuild));
     EXPECT_EQ(StatusMessage(), "Task completed successfully");
-    EXPECT_TRUE(Frame().Children().empty());
+    ASSERT_NE(Active(), nullptr);
+    ui::CTnFileEdit* log = Active();
+    EXPECT_EQ(log->windowTitle().toStdString(), "Build Log " + project);
+    const std::string expected = "Running: make DEBUG=0\r\nIn folder: " + project +
+                                 "\r\nbuilt it\r\nTask completed successfully\r\n";
+    EXPECT_EQ(ActiveText(), expected);
+    EXPECT_FALSE(fs::exists(Frame().Runner().outputFile)); // the log holds the output
+
+    // The next command reuses the window; View Results brings it back to the top.
+    Frame().OpenFile(dir.Write("proj/other.c", "int other;\n"), std::nullopt);
+    Pump();
+    dir.Write("proj/Makefile", "all:\n\t@echo again; exit 3\n");
+    ASSERT_TRUE(RunCommand(kCmdBuild));
+    ASSERT_EQ(Frame().Children().size(), 2u);
+    EXPECT_EQ(std::string(log->Edit().GetText()),
+              "Running: make DEBUG=0\r\nIn folder: " + project +
+                  "\r\nagain\r\nmake: *** [Makefile:2: all] Error 3\r\n"
+                  "Task completed with errors (exit status 2)\r\n");
+    Frame().OpenFile(project + "/other.c", std::nullopt);
+    Pump();
     ASSERT_TRUE(MenuItem(Frame(), kCmdViewLog)->isEnabled());
-    const std::string output = Frame().Runner().outputFile;
     Command(kCmdViewLog);
     Pump();
-    ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle().toStdString(), "Project Command Error Log");
-    EXPECT_EQ(ActiveText(), "built it\r\n");
-    EXPECT_FALSE(fs::exists(output));
-    EXPECT_FALSE(MenuItem(Frame(), kCmdViewLog)->isEnabled());
+    EXPECT_EQ(Active(), log);
+    // A log that was closed is made again by the next command; meanwhile there is none.
+    log->DestroyWindow();
+    Pump();
     beeper.beeps.clear();
     Command(kCmdViewLog);
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
@@ -211,7 +227,7 @@ TEST_F(ProjectCommands, AJobHostThatCannotStartIsReportedAndFails) {
                   "CreateProcess error 2 on command:\n" + dir / "bin/nt/jobhost ", 0),
               0u)
         << messages.shown[0].text;
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 1)");
 }
 
 TEST_F(ProjectCommands, DebugAndTestStartInTheTerminalThroughTheHostsConsoleMode) {

@@ -6,20 +6,19 @@
 
 namespace tn::ui {
 
+// The block is kept in the log's own form, each line ended by CR LF, so that it goes in
+// without another copy.
 void CLogOutput::AppendLine(std::string_view line) {
-    if (lines_++ > 0)
-        pending_ += "\r\n";
     pending_ += line;
+    pending_ += "\r\n";
     if (pending_.size() >= kBlockBytes)
         Flush();
 }
 
-// The log takes the block as one line of its own, ended by its CR LF.
 void CLogOutput::Flush() {
-    if (lines_ > 0 && log_)
-        log_->AppendLine(pending_);
+    if (!pending_.empty() && log_)
+        log_->AppendBlock(pending_);
     pending_.clear();
-    lines_ = 0;
 }
 
 bool CLogOutput::Yield() {

@@ -50,7 +50,6 @@ private:
     CYieldDialog& box_;
     QPointer<CTnLog> log_;
     std::string pending_;
-    std::size_t lines_ = 0;
     std::chrono::steady_clock::time_point served_{};
     int unserved_ = 0; // yields since the box was served
 };

@@ -255,6 +255,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

@@ -55,6 +55,23 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGotoLine, "Search:GotoLine"},
     {kCmdMatchBrace, "Search:MatchBrace"},
     {kCmdGlobalSearch, "Search:Grep"},
+    {kCmdPrevMark, "Search:PrevMark"},
+    {kCmdFoldBlock, "Search:Fold"},
+    {kCmdFoldAll, "Search:FoldAll"},
+    {kCmdUnfoldAll, "Search:UnfoldAll"},
+    // Code intelligence
+    {kCmdCodeComplete, "Code:Complete"},
+    {kCmdSignatureHelp, "Code:Signature"},
+    {kCmdGotoDefinition, "Code:Definition"},
+    {kCmdGotoDeclaration, "Code:Declaration"},
+    {kCmdNavigateBack, "Code:Back"},
+    {kCmdNavigateForward, "Code:Forward"},
+    {kCmdFindReferences, "Code:References"},
+    {kCmdSwitchHeaderSource, "Code:SwitchHeader"},
+    {kCmdGotoSymbol, "Code:Symbol"},
+    {kCmdShowHover, "Code:Hover"},
+    {kCmdRenameSymbol, "Code:Rename"},
+    {kCmdShowProblems, "Code:Problems"},
     // Settings
     {kCmdInsert, "Set:Insert"},
     {kCmdAlign, "Set:Align"},
@@ -73,6 +90,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdDebug, "Project:Debug"},
     {kCmdTest, "Project:Test"},
     {kCmdViewLog, "Project:ViewLog"},
+    {kCmdNextError, "Project:NextError"},
+    {kCmdPrevError, "Project:PrevError"},
+    {kCmdStopCommand, "Project:Stop"},
     {kCmdSelectProject, "Project:Select"},
     {kCmdConfigureProject, "Project:Configure"},
     // Tools
@@ -214,6 +234,7 @@ constexpr std::uint8_t kV = kAccelVirtualKey;
 constexpr std::uint8_t kVC = kAccelVirtualKey | kAccelControl;
 constexpr std::uint8_t kVS = kAccelVirtualKey | kAccelShift;
 constexpr std::uint8_t kVCS = kAccelVirtualKey | kAccelControl | kAccelShift;
+constexpr std::uint8_t kVA = kAccelVirtualKey | kAccelAlt;
 
 constexpr std::uint16_t Key(unsigned code) {
     return static_cast<std::uint16_t>(code);
@@ -253,12 +274,31 @@ constexpr AccelEntry kShipped[] = {
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
+    {kVC, Key(vk::F(7)), kCmdMark},
+    {kV, Key(vk::F(7)), kCmdGotoMark},
+    {kVS, Key(vk::F(7)), kCmdPrevMark},
+    {kVC, 'K', kCmdFoldBlock},
+    {kVCS, 'K', kCmdFoldAll},
+    {kVCS, 'J', kCmdUnfoldAll},
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},
+    {kVC, Key(vk::kSpace), kCmdCodeComplete},
+    {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
+    {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVC, Key(vk::F(3)), kCmdGotoDeclaration},
+    {kVA, Key(vk::kLeft), kCmdNavigateBack},
+    {kVA, Key(vk::kRight), kCmdNavigateForward},
+    {kVS, Key(vk::F(3)), kCmdFindReferences},
+    {kVCS, 'O', kCmdGotoSymbol},
+    {kVCS, 'H', kCmdShowHover},
+    {kVCS, Key(vk::F(3)), kCmdRenameSymbol},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},
+    {kVCS, Key(vk::F(2)), kCmdStopCommand},
+    {kV, Key(vk::F(6)), kCmdNextError},
+    {kVS, Key(vk::F(6)), kCmdPrevError},
     {kV, Key(vk::F(11)), kCmdSelector},
     {kV, Key(vk::F(1)), kCmdHelpContext},
     {kVS, Key(vk::F(1)), kCmdHelpSdk},
@@ -275,8 +315,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-static_assert(std::size(kCommands) == kBindableCommandCount);
-static_assert(std::size(kShipped) == kShippedAcceleratorCount);
 
 std::span<const CommandEntry> CommandTable() {
     return kCommands;

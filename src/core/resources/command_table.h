@@ -40,17 +40,13 @@ struct AccelEntry {
 // Resource id of the shipped accelerator table.
 inline constexpr unsigned kShippedAcceleratorsId = 2;
 
-// How many commands have a bindable name, and how many entries the shipped table holds.
-inline constexpr std::size_t kBindableCommandCount = 80;
-inline constexpr std::size_t kShippedAcceleratorCount = 44;
-
-// The bindable commands (kBindableCommandCount), in the order of the Key Bindings list.
+// The bindable commands, in the order of the Key Bindings list.
 std::span<const CommandEntry> CommandTable();
 
 // The 105 named keys, "Unassigned" (0) first, in the order of the Key Bindings key list.
 std::span<const KeyEntry> KeyNameTable();
 
-// The accelerator table as shipped (kShippedAcceleratorCount entries, all by virtual-key code).
+// The accelerator table as shipped (all by virtual-key code).
 std::span<const AccelEntry> ShippedAccelerators();
 
 // The name of a bindable command, or nullptr for an id without a name.

@@ -16,9 +16,9 @@ class CKeyBindings {
 public:
     // Room for a key of every bindable command beside all the shipped entries, which include
     // keys of commands without a name (Undo): binding every command never fills the block.
-    static constexpr std::size_t kCapacity = kBindableCommandCount + kShippedAcceleratorCount;
+    static std::size_t Capacity() { return CommandTable().size() + ShippedAccelerators().size(); }
 
-    // Replaces the entries with up to kCapacity entries of `table`; the change records stay.
+    // Replaces the entries with up to Capacity() entries of `table`; the change records stay.
     void LoadFromTable(std::span<const AccelEntry> table);
 
     // The first entry for the command, or none.

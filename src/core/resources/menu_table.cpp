@@ -32,6 +32,9 @@ constexpr MenuItem kNoDocProject[] = {
     {kCmdDebug, "&Debug"},
     kSeparator,
     {kCmdViewLog, "&View Results"},
+    {kCmdNextError, "Next &Error\tF6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
+    {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
     {kCmdConfigureProject, "Co&nfigure..."},
@@ -108,9 +111,34 @@ constexpr MenuItem kDocSearch[] = {
     kSeparator,
     {kCmdGotoLine, "Goto &Line...\tCtrl+G"},
     kSeparator,
+    {kCmdMark, "Toggle Boo&kmark\tCtrl+F7"},
+    {kCmdGotoMark, "Next Book&mark\tF7"},
+    {kCmdPrevMark, "Pre&vious Bookmark\tShift+F7"},
+    kSeparator,
+    {kCmdFoldBlock, "F&old or Unfold Block\tCtrl+K"},
+    {kCmdFoldAll, "Fold &All\tCtrl+Shift+K"},
+    {kCmdUnfoldAll, "&Unfold All\tCtrl+Shift+J"},
+    kSeparator,
     {kCmdMatchBrace, "Match &Brace\tF9"},
     kSeparator,
     {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
+};
+
+// The code intelligence of the language server.
+constexpr MenuItem kDocCode[] = {
+    {kCmdGotoDefinition, "Go to &Definition\tF3"},
+    {kCmdGotoDeclaration, "Go to D&eclaration\tCtrl+F3"},
+    {kCmdNavigateBack, "&Back\tAlt+Left Arrow"},
+    {kCmdNavigateForward, "&Forward\tAlt+Right Arrow"},
+    {kCmdFindReferences, "List &References\tShift+F3"},
+    {kCmdSwitchHeaderSource, "&Switch Header/Source"},
+    {kCmdGotoSymbol, "Go to S&ymbol...\tCtrl+Shift+O"},
+    kSeparator,
+    {kCmdCodeComplete, "&Complete\tCtrl+Space"},
+    {kCmdSignatureHelp, "Si&gnature Help\tCtrl+Shift+Space"},
+    {kCmdShowHover, "Show &Type\tCtrl+Shift+H"},
+    {kCmdRenameSymbol, "Re&name Symbol...\tCtrl+Shift+F3"},
+    {kCmdShowProblems, "&Problems"},
 };
 
 constexpr MenuItem kDocSettings[] = {
@@ -134,6 +162,9 @@ constexpr MenuItem kDocProject[] = {
     {kCmdDebug, "&Debug"},
     kSeparator,
     {kCmdViewLog, "&View Results"},
+    {kCmdNextError, "Next &Error\tF6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
+    {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
     {kCmdConfigureProject, "Co&nfigure..."},
@@ -164,7 +195,7 @@ constexpr MenuItem kDocHelp[] = {
 constexpr MenuPopup kDocumentBar[] = {
     {"&File", kDocFile},         {"&Edit", kDocEdit},       {"&Search", kDocSearch},
     {"Sett&ings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
-    {"&Window", kDocWindow},     {"&Help", kDocHelp},
+    {"&Code", kDocCode},         {"&Window", kDocWindow},   {"&Help", kDocHelp},
 };
 
 // Menu 5: the context menu of a document; it shows no key texts.

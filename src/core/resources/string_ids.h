@@ -152,6 +152,18 @@ inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
 inline constexpr unsigned kCommandRunning = 9305;
+inline constexpr unsigned kBuildLogTitle = 9800;
+inline constexpr unsigned kBuildLogFolder = 9801;
+inline constexpr unsigned kTaskFailedStatus = 9802;
+inline constexpr unsigned kTaskStopped = 9803;
+inline constexpr unsigned kBuildFolderIsFile = 9804;
+inline constexpr unsigned kNoCMakeLists = 9805;
+inline constexpr unsigned kToolNotInstalled = 9806;
+inline constexpr unsigned kNoLinkObjects = 9807;
+inline constexpr unsigned kTargetNotSet = 9808;
+inline constexpr unsigned kNoCMakeProgram = 9809;
+inline constexpr unsigned kNoBuildMessages = 9810;
+inline constexpr unsigned kCommandStillRunning = 9811;
 
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
@@ -187,7 +199,32 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // The workspace: view switches, recovery of unsaved documents, files changed on disk, the
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
+
+// Code intelligence (9200 to 9299).
+inline constexpr unsigned kClangdMissing = 9200;
+inline constexpr unsigned kClangdFailed = 9201;
+inline constexpr unsigned kClangdProgress = 9202;
+inline constexpr unsigned kLspInvalidUtf8 = 9203;
+inline constexpr unsigned kLspTooLarge = 9204;
+inline constexpr unsigned kLspNothingFound = 9205;
+inline constexpr unsigned kLspNotRunning = 9206;
+inline constexpr unsigned kProblemsTitle = 9207;
+inline constexpr unsigned kReferencesTitle = 9208;
+inline constexpr unsigned kGotoSymbolTitle = 9209;
+inline constexpr unsigned kGotoSymbolLabel = 9210;
+inline constexpr unsigned kRenameTitle = 9211;
+inline constexpr unsigned kRenameLabel = 9212;
+inline constexpr unsigned kRenameConfirm = 9213;
+inline constexpr unsigned kRenameFileChanged = 9214;
+inline constexpr unsigned kCodeIntelligenceBox = 9215;
+inline constexpr unsigned kClangdReady = 9216;
+inline constexpr unsigned kClangdRestarted = 9217;
+inline constexpr unsigned kClangdStarting = 9218;
+inline constexpr unsigned kProblemLine = 9219;
+inline constexpr unsigned kReferenceLine = 9220;
+inline constexpr unsigned kNoProblems = 9221;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;
@@ -196,6 +233,8 @@ inline constexpr unsigned kRecoverChecked = 9614;
 inline constexpr unsigned kDiscardAll = 9615;
 inline constexpr unsigned kDecideLater = 9616;
 inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kRecoveryOff = 9618;
+inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;

@@ -10,7 +10,7 @@
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
 #include "ui/bars/clock_format.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/help/help_viewer.h"
 #include "ui/print/print_settings.h"

@@ -10,11 +10,11 @@
 #include "core/project/program_search.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
+#include "ui/app/memory_status.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_file_edit.h"
-#include "ui/frame/memory_status.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 #include "ui/tools/started_window_minimiser.h"
 #include "ui/viewer/hex_file_view.h"
 
@@ -28,10 +28,10 @@ namespace tn::ui {
 
 namespace {
 
-void BringToTop(CTnFrame& frame, CTnChild& window) {
+void BringToTop(IFrameServices& frame, CTnChild& window) {
     if (window.isMinimized())
         window.showNormal();
-    frame.MdiArea()->setActiveSubWindow(&window);
+    frame.ActivateChild(window);
 }
 
 // The names the Open dialog gave, with each pattern expanded into the files it matches.
@@ -52,7 +52,7 @@ std::vector<std::string> ExpandNames(const UserInterface& ui,
 
 } // namespace
 
-CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
+CTnChild* FindFileWindow(const IFrameServices& frame, const std::string& name) {
     for (CTnChild* child : frame.Children())
         if (child->GetDocumentName() == name)
             return child;
@@ -61,12 +61,12 @@ CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name) {
 
 CFileEditFactory::CFileEditFactory() : hexViewOpener_(OpenHexFileView) {}
 
-CTnChild* CFileEditFactory::NewDocument(CTnFrame& frame, unsigned options) {
+CTnChild* CFileEditFactory::NewDocument(IFrameServices& frame, unsigned options) {
     auto* window = new CTnFileEdit(frame, *this, std::nullopt, options);
     return window->Create() ? window : nullptr;
 }
 
-bool CFileEditFactory::OpenFile(CTnFrame& frame, const std::string& path,
+bool CFileEditFactory::OpenFile(IFrameServices& frame, const std::string& path,
                                 std::optional<unsigned> options) {
     try {
         return OpenFileWindow(
@@ -78,7 +78,8 @@ bool CFileEditFactory::OpenFile(CTnFrame& frame, const std::string& path,
     }
 }
 
-bool CFileEditFactory::OpenFileWindow(CTnFrame& frame, const std::string& name, unsigned options) {
+bool CFileEditFactory::OpenFileWindow(IFrameServices& frame, const std::string& name,
+                                      unsigned options) {
     const UserInterface& ui = frame.App().Ui();
     if (HasWildcards(name)) {
         // A pattern that matched nothing names no file to open or to create.
@@ -114,13 +115,14 @@ bool CFileEditFactory::OpenFileWindow(CTnFrame& frame, const std::string& name, 
 
 // Whether the window that shows the file is of the other kind than asked for (text or
 // hexadecimal view), and must go for a new one.
-bool CFileEditFactory::ReplaceOtherKind(CTnFrame&, CTnChild& window, unsigned options) {
+bool CFileEditFactory::ReplaceOtherKind(IFrameServices&, CTnChild& window, unsigned options) {
     const bool hexAsked = (options & kOpenHexView) && hexViewOpener_;
     const bool hexShown = window.flags & kOpenHexView;
     return hexAsked != hexShown;
 }
 
-bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path, unsigned options) {
+bool CFileEditFactory::OpenNewWindow(IFrameServices& frame, const std::string& path,
+                                     unsigned options) {
     if (options & kOpenHexView) {
         if (hexViewOpener_)
             return hexViewOpener_(frame, path, options);
@@ -135,7 +137,8 @@ bool CFileEditFactory::OpenNewWindow(CTnFrame& frame, const std::string& path, u
 
 // A file that an edit window cannot hold is never read into one: the user may open it
 // read-only in the hexadecimal view instead. None when the edit window may be made.
-std::optional<bool> CFileEditFactory::OfferHexViewInstead(CTnFrame& frame, const std::string& path,
+std::optional<bool> CFileEditFactory::OfferHexViewInstead(IFrameServices& frame,
+                                                          const std::string& path,
                                                           unsigned options) {
     FileStatus status;
     if (!GetFileStatus(path, status))
@@ -167,12 +170,12 @@ std::optional<bool> CFileEditFactory::OfferHexViewInstead(CTnFrame& frame, const
     return hexViewOpener_(frame, path, (options | kOpenHexView | kOpenReadOnly));
 }
 
-void CFileEditFactory::OpenCommand(CTnFrame& frame) {
+void CFileEditFactory::OpenCommand(IFrameServices& frame) {
     CTnApp& app = frame.App();
     std::string filter;
     app.settings.GetCompilerValue(str::kOptFileFilter, filter);
-    CTnFileDialog dialog(&frame, true, "", kDialogMultiSelect | kDialogOfferHexView, filter,
-                         filterIndex_);
+    CTnFileDialog dialog(&frame.Window(), true, "", kDialogMultiSelect | kDialogOfferHexView,
+                         filter, filterIndex_);
     if (app.Services().dialogs.Run(dialog) != QDialog::Accepted) {
         // The dialog may have changed the current directory.
         app.settings.mruDirty = 1;

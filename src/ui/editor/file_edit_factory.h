@@ -4,7 +4,7 @@
 
 #include "core/editor/edit_services.h"
 #include "core/editor/window_flags.h"
-#include "ui/frame/document_factory.h"
+#include "ui/document/document_factory.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,7 @@
 namespace tn::ui {
 
 class CTnChild;
-class CTnFrame;
+class IFrameServices;
 
 // Open options of document windows: the low six bits of the window flags.
 enum OpenOption : unsigned {
@@ -28,7 +28,7 @@ enum OpenOption : unsigned {
 };
 
 // The first document window whose name (GetDocumentName) is `name`, byte for byte.
-CTnChild* FindFileWindow(const CTnFrame& frame, const std::string& name);
+CTnChild* FindFileWindow(const IFrameServices& frame, const std::string& name);
 
 class CStartedWindowMinimiser;
 
@@ -49,23 +49,23 @@ private:
 class CFileEditFactory final : public IDocumentFactory {
 public:
     // Opens a hexadecimal view of a file; true when it opened (failures reported).
-    using HexViewOpener = std::function<bool(CTnFrame&, const std::string&, unsigned)>;
+    using HexViewOpener = std::function<bool(IFrameServices&, const std::string&, unsigned)>;
     // The bytes of memory still free, or none when unknown.
     using MemoryProbe = std::function<std::optional<std::uint64_t>()>;
 
     // Hexadecimal views are the file viewer's.
     CFileEditFactory();
 
-    CTnChild* NewDocument(CTnFrame& frame, unsigned options) override;
-    bool OpenFile(CTnFrame& frame, const std::string& path,
+    CTnChild* NewDocument(IFrameServices& frame, unsigned options) override;
+    bool OpenFile(IFrameServices& frame, const std::string& path,
                   std::optional<unsigned> options) override;
 
     // Opens `name` with open options: the window that shows the file is brought to the top
     // (or, when it is of the other kind, closed after asking); a missing file is offered to be
     // created. False when nothing opened (reported).
-    bool OpenFileWindow(CTnFrame& frame, const std::string& name, unsigned options);
+    bool OpenFileWindow(IFrameServices& frame, const std::string& name, unsigned options);
     // File Open (1002): the Open dialog, then each chosen file in a batch.
-    void OpenCommand(CTnFrame& frame);
+    void OpenCommand(IFrameServices& frame);
 
     // The hexadecimal view's opener; without one a request for it opens the file read-only as
     // text.
@@ -80,9 +80,9 @@ public:
     IProgramStarter& Programs() { return programs_; }
 
 private:
-    bool OpenNewWindow(CTnFrame& frame, const std::string& path, unsigned options);
-    bool ReplaceOtherKind(CTnFrame& frame, CTnChild& window, unsigned options);
-    std::optional<bool> OfferHexViewInstead(CTnFrame& frame, const std::string& path,
+    bool OpenNewWindow(IFrameServices& frame, const std::string& path, unsigned options);
+    bool ReplaceOtherKind(IFrameServices& frame, CTnChild& window, unsigned options);
+    std::optional<bool> OfferHexViewInstead(IFrameServices& frame, const std::string& path,
                                             unsigned options);
 
     int untitledCount_ = 0;

@@ -5,31 +5,32 @@
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 
 namespace tn::ui {
 
 namespace {
 
-// A factory that belongs to the frame as a child object, and goes with it.
+// A factory that belongs to the main window as a child object, and goes with it.
 class COwnFileEdits final : public QObject {
 public:
-    explicit COwnFileEdits(CTnFrame& frame) : QObject(&frame) {}
+    explicit COwnFileEdits(QWidget& window) : QObject(&window) {}
     CFileEditFactory factory;
 };
 
 } // namespace
 
-CFileEditFactory& FileEditFactoryOf(CTnFrame& frame) {
+CFileEditFactory& FileEditFactoryOf(IFrameServices& frame) {
     if (auto* factory = dynamic_cast<CFileEditFactory*>(&frame.Documents()))
         return *factory;
-    auto* own = frame.findChild<COwnFileEdits*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget& window = frame.Window();
+    auto* own = window.findChild<COwnFileEdits*>(QString(), Qt::FindDirectChildrenOnly);
     if (!own)
-        own = new COwnFileEdits(frame);
+        own = new COwnFileEdits(window);
     return own->factory;
 }
 
-void FileOpenCommand(CTnFrame& frame) {
+void FileOpenCommand(IFrameServices& frame) {
     FileEditFactoryOf(frame).OpenCommand(frame);
 }
 

@@ -10,10 +10,11 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/document_host.h"
+#include "ui/document/window_icons.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/tn_frame.h"
-#include "ui/frame/window_icons.h"
+#include "ui/shell/frame_services.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -62,7 +63,7 @@ private:
 
 } // namespace
 
-CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
+CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory,
                          std::optional<std::string> name, unsigned options)
     : CTnChild(frame, options), factory_(factory) {
     flags |= kWindowFileDocument;
@@ -76,7 +77,7 @@ CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory,
     CreateControl();
 }
 
-CTnFileEdit::CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options)
+CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, unsigned options)
     : CTnChild(frame, options), factory_(factory) {
     CreateControl();
 }
@@ -293,8 +294,8 @@ void CTnFileEdit::ShowCaretPosition() {
     if (IsDestroyed() || Frame().ActiveChild() != this)
         return;
     const CaretPosition position = edit_->Extensions().GetCaretPosition();
-    Frame().ShowPosition(static_cast<long long>(position.line),
-                         static_cast<unsigned>(position.column));
+    Host().ShowPosition(static_cast<long long>(position.line),
+                        static_cast<unsigned>(position.column));
 }
 
 void CTnFileEdit::OnHorizontalScroll() {
@@ -312,8 +313,8 @@ void CTnFileEdit::OnOutOfSpace() {
 }
 
 void CTnFileEdit::OnRightButton(QPoint globalPos) {
-    Frame().MdiArea()->setActiveSubWindow(this);
-    Frame().ShowEditPopup(globalPos);
+    Frame().ActivateChild(*this);
+    Host().ShowEditPopup(globalPos);
 }
 
 void CTnFileEdit::SetWaitCursor(bool on) {
@@ -350,7 +351,8 @@ void CTnFileEdit::ApplyDisplayOptions() {
     // A log (no file document) is never coloured.
     const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
     edit_->SetDisplayOptions(ChooseDisplayOptions(
-        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName()));
+        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName(),
+        settings.folding != 0));
 }
 
 void CTnFileEdit::AllowSyntaxColouring(bool allowed) {

@@ -6,9 +6,9 @@
 #include "core/editor/text_document.h"
 #include "core/editor/text_file.h"
 #include "core/search/find_replace.h"
+#include "ui/document/tn_child.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
-#include "ui/frame/tn_child.h"
 
 #include <QTimer>
 
@@ -28,7 +28,7 @@ class CTnFileEdit : public CTnChild,
 public:
     // A window for the file `name` (a full path), or an untitled one without a name; `options`
     // are the open options with the defaults of new windows.
-    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, std::optional<std::string> name,
+    CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, std::optional<std::string> name,
                 unsigned options);
     ~CTnFileEdit() override;
 
@@ -77,6 +77,8 @@ public:
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
+    std::vector<std::size_t> GetBookmarks() const override { return edit_->GetMarkedLines(); }
+    void SetBookmarks(const std::vector<std::size_t>& lines) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -99,7 +101,7 @@ public:
 
 protected:
     // The base of a log window: no name of its own and not a file document.
-    CTnFileEdit(CTnFrame& frame, CFileEditFactory& factory, unsigned options);
+    CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, unsigned options);
     // Loads the file `name` as the text; false when that failed (reported), after which the
     // object goes.
     bool LoadFile(const std::string& name);
@@ -121,6 +123,8 @@ private:
     void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
+    void KeepActiveAfterPrint();
+    bool FoldCommand(unsigned id);
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();

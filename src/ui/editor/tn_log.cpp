@@ -8,11 +8,11 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/format.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/window_icons.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
-#include "ui/frame/window_icons.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -45,19 +45,19 @@ void ClickAt(QWidget& viewport, QPoint localPos, QPoint globalPos) {
 
 } // namespace
 
-CTnLog::CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
+CTnLog::CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled)
     : CTnFileEdit(frame, factory, LogOptions(options)), jumpEnabled_(jumpEnabled),
       outputLimit_(kEditWindowLimit) {
     setWindowIcon(MakeLogIcon());
 }
 
-CTnLog* CTnLog::CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled) {
+CTnLog* CTnLog::CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled) {
     auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, jumpEnabled);
     log->CreateEditWindow();
     return log;
 }
 
-CTnLog* CTnLog::CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options) {
+CTnLog* CTnLog::CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options) {
     auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, true);
     if (!log->LoadFile(name))
         return nullptr;
@@ -84,6 +84,27 @@ void CTnLog::AppendLine(std::string_view line) {
     std::string text(line);
     text += "\r\n";
     AppendBytes(text);
+}
+
+void CTnLog::AppendBlock(std::string_view text) {
+    if (!OutOfMemory() && !text.empty())
+        AppendBytes(text);
+}
+
+void CTnLog::ClearText() {
+    CTnEdit& edit = Edit();
+    edit.Extensions().SetSelection(0, kNoPos);
+    edit.ReplaceSel("");
+    edit.EmptyUndoBuffer();
+    edit.ClearModify();
+}
+
+void CTnLog::ShowLine(std::size_t line) {
+    CTnEdit& edit = Edit();
+    if (line >= edit.GetLineCount())
+        return;
+    const TextPos start = edit.LineIndex(line);
+    edit.Extensions().SetSelection(start, start + edit.LineLength(start));
 }
 
 void CTnLog::AppendBytes(std::string_view text) {
@@ -167,7 +188,7 @@ void CTnLog::InitEditMenu(QMenu* menu, bool isPopup) {
 void CTnLog::OnRightButton(QPoint globalPos) {
     if (!jumpEnabled_)
         return;
-    Frame().MdiArea()->setActiveSubWindow(this);
+    Frame().ActivateChild(*this);
     QWidget& viewport = *Edit().viewport();
     ClickAt(viewport, viewport.mapFromGlobal(globalPos), globalPos);
     Jump();
@@ -181,6 +202,16 @@ void CTnLog::Jump() {
     CTnEdit& edit = Edit();
     const TextPos start = edit.LineIndex(kNoPos);
     const std::size_t length = edit.LineLength(start);
+    if (jumpSource_) {
+        if (std::optional<JumpRequest> known = jumpSource_(edit.LineFromChar(start))) {
+            edit.Extensions().SetSelection(start, start + length);
+            IFrameServices* frame = &Frame();
+            QMetaObject::invokeMethod(
+                &frame->Window(), [frame, request = *known] { frame->OpenAtLine(request); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     JumpRequest request;
     // Where the text alone is ambiguous, the names that exist in the log's directory decide.
     const std::size_t recognised =
@@ -192,9 +223,9 @@ void CTnLog::Jump() {
     edit.Extensions().SetSelection(start, start + recognised);
     // Relative names belong to the log's directory, the current one when it was made.
     request.fileName = JoinPath(directory, request.fileName);
-    CTnFrame* frame = &Frame();
+    IFrameServices* frame = &Frame();
     QMetaObject::invokeMethod(
-        frame, [frame, request] { frame->OpenAtLine(request); }, Qt::QueuedConnection);
+        &frame->Window(), [frame, request] { frame->OpenAtLine(request); }, Qt::QueuedConnection);
 }
 
 } // namespace tn::ui

@@ -3,11 +3,14 @@
 // opens the file there (a right click on it, or Goto Line with the caret on it).
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/platform/log_sink.h"
 #include "core/resources/command_ids.h"
 #include "ui/editor/tn_file_edit.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +21,10 @@ class CTnLog final : public CTnFileEdit, public ILogSink {
 public:
     // A log for output with an empty title, which the creator then sets; the scroll bars come
     // from `options`. None when the frame makes no file edit windows.
-    static CTnLog* CreateForOutput(CTnFrame& frame, unsigned options, bool jumpEnabled);
+    static CTnLog* CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled);
     // A log holding the file `name`, loaded as a document is but not entered in the recent
     // files, with jumping enabled. None when the load failed (reported).
-    static CTnLog* CreateOnFile(CTnFrame& frame, const std::string& name, unsigned options);
+    static CTnLog* CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options);
 
     // printf-style output at the end of the text, formatted into at most 511 characters; the
     // length added, 0 for an empty text, -1 once the control has run out of memory.
@@ -38,6 +41,19 @@ public:
     // open it, anything else beeps.
     void Jump();
 
+    // Where the positions of the log's lines come from when its producer knows them better
+    // than the line's text (a build log resolves names against the folder each tool ran in):
+    // the 0-based line gives a request, or none to read the line's text as usual.
+    using JumpSource = std::function<std::optional<JumpRequest>(std::size_t line)>;
+    void SetJumpSource(JumpSource source) { jumpSource_ = std::move(source); }
+    // Text in the buffer's form (CR LF line breaks) at the end, in one piece; nothing once the
+    // control has run out of memory.
+    void AppendBlock(std::string_view text);
+    // Empties the log for its producer's next run.
+    void ClearText();
+    // Puts the caret at the start of a 0-based line and brings it into view.
+    void ShowLine(std::size_t line);
+
     bool OnCommand(unsigned id) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
@@ -45,7 +61,7 @@ public:
     void PostCaretMoved() override;
 
 private:
-    CTnLog(CTnFrame& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
+    CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned options, bool jumpEnabled);
     void AppendBytes(std::string_view text);
     void HoldPainting();
 
@@ -53,6 +69,7 @@ private:
     std::uint64_t outputLimit_;
     bool paintingHeld_ = false;
     bool caretMovedWhileHeld_ = false;
+    JumpSource jumpSource_;
 };
 
 } // namespace tn::ui

@@ -3,8 +3,8 @@
 
 #include "core/editor/window_flags.h"
 #include "core/files/file_copy.h"
-#include "ui/frame/tn_child.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/document/tn_child.h"
+#include "ui/shell/frame_services.h"
 
 #include <QApplication>
 

@@ -6,17 +6,17 @@
 
 namespace tn::ui {
 
-class CTnFrame;
+class IFrameServices;
 
 class CManageFilesHost final : public IFileManagerHost {
 public:
-    explicit CManageFilesHost(CTnFrame& frame) : frame_(frame) {}
+    explicit CManageFilesHost(IFrameServices& frame) : frame_(frame) {}
     void SetWaitCursor(bool on) override;
     void Yield() override;
     bool IsOpenDocument(const std::string& fullName) override;
 
 private:
-    CTnFrame& frame_;
+    IFrameServices& frame_;
 };
 
 } // namespace tn::ui

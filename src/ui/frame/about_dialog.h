@@ -1,7 +1,7 @@
 // The About box (300): title, release and banner lines, and the memory figures.
 #pragma once
 
-#include "ui/frame/memory_status.h"
+#include "ui/app/memory_status.h"
 
 #include <QDialog>
 

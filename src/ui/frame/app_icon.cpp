@@ -1,7 +1,7 @@
 // The program's icon.
 #include "ui/frame/app_icon.h"
 
-#include "ui/frame/drawn_icon.h"
+#include "ui/document/drawn_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -9,8 +9,8 @@
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/frame/tn_child.h"
 
 #include <QMenuBar>
 

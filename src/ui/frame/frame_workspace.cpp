@@ -4,26 +4,32 @@
 
 #include "core/files/file_utils.h"
 #include "core/recovery/recovery_folder.h"
+#include "core/recovery/recovery_notices.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/recovery_dialog.h"
-#include "ui/frame/tn_child.h"
 
 namespace tn::ui {
 
 void CTnFrame::StartRecovery() {
-    if (app_.RecoveryRoot().empty() || !app_.recovery.Open(app_.RecoveryRoot()))
+    if (app_.RecoveryRoot().empty())
         return;
+    if (!app_.recovery.Open(app_.RecoveryRoot())) {
+        NoteRecoveryFailure(app_.Ui(), app_.recovery);
+        return;
+    }
     // Once the start is through, with the frame shown and the session's windows open.
     QMetaObject::invokeMethod(
         this, [this] { OfferRecovery(); }, Qt::QueuedConnection);
 }
 
 void CTnFrame::OfferRecovery() {
-    std::vector<RecoverableDocument> found =
-        FindRecoverable(app_.RecoveryRoot(), app_.recovery.Folder());
+    RecoveryScan scan = FindRecoverable(app_.RecoveryRoot(), app_.recovery.Folder());
+    ReportSetAsideRecords(app_.Ui(), scan.setAside);
+    std::vector<RecoverableDocument>& found = scan.documents;
     if (found.empty())
         return;
     std::vector<std::string> items;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/resources/menu_table.h"
+#include "ui/shell/menu_items.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace tn::ui {
-
-// The command id an item carries; 0 for separators without one and pop-up titles.
-unsigned ItemCommand(const QAction* action);
-// The first item of `menu` with that command, or nullptr.
-QAction* FindMenuItem(const QMenu* menu, unsigned command);
-// Enable, grey or check the item of a command when the menu has one.
-void EnableMenuItem(const QMenu* menu, unsigned command, bool enable);
-void CheckMenuItem(const QMenu* menu, unsigned command, bool check);
 
 class CMenuBar {
 public:

@@ -5,10 +5,9 @@
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
-#include "ui/frame/tn_child.h"
-#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +55,10 @@ CTnFrame::~CTnFrame() {
     // The document windows go first, while the frame can still take their notifications.
     for (CTnChild* child : std::vector<CTnChild*>(children_))
         delete child;
+    // Then the capabilities, the last made first: a later one may use an earlier one's state
+    // (the build log runs on the project's runner).
+    while (!controllers_.empty())
+        controllers_.pop_back();
     app_.statusBar.Destroy();
     app_.toolBar.Destroy();
     menuBar()->clear();
@@ -136,7 +139,6 @@ void CTnFrame::ActivateChild(CTnChild& child) {
 }
 
 void CTnFrame::DocumentsGone() {
-    CloseFindDialog();
     for (const auto& controller : controllers_)
         controller->DocumentsGone();
 }
@@ -200,14 +202,14 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
     if (type == QEvent::Show && batchDepth_ > 0)
         ShowingInBatch(watched);
-    // The selector is the frame's own window: the frame's keys work there too. A disabled
-    // frame (a long operation runs) takes no keys, its accelerators included.
+    // A capability's tool window (the selector) is the frame's own: the frame's keys work
+    // there too. A disabled frame (a long operation runs) takes no keys, its accelerators
+    // included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
-    bool inSelector = window && ((windowSelector_ && window == windowSelector_) ||
-                                 std::any_of(controllers_.begin(), controllers_.end(),
-                                             [window](const auto& controller) {
-                                                 return controller->TakesFrameKeys(window);
-                                             }));
+    bool inSelector = window && std::any_of(controllers_.begin(), controllers_.end(),
+                                            [window](const auto& controller) {
+                                                return controller->TakesFrameKeys(window);
+                                            });
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
         (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -276,13 +278,15 @@ bool CTnFrame::IsLiveChild(const QMdiSubWindow* window) const {
     return window && std::find(children_.begin(), children_.end(), window) != children_.end();
 }
 
-void CTnFrame::RegisterChild(CTnChild* child) {
-    children_.push_back(child);
-    WindowListChanged(kWindowCreated, child);
+void CTnFrame::AddChild(CTnChild& window) {
+    mdiArea_->addSubWindow(&window);
+    children_.push_back(&window);
+    WindowListChanged(kWindowCreated, &window);
     ScheduleSessionWrite();
 }
 
-void CTnFrame::ChildDestroyed(CTnChild* child) {
+void CTnFrame::ChildDestroyed(CTnChild& window) {
+    CTnChild* child = &window;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
         return;
@@ -337,8 +341,9 @@ void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
         gained->OnSetFocus();
 }
 
-void CTnFrame::ManageFilesClosed() {
-    manageFilesDialog_.clear();
+void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    for (const auto& controller : controllers_)
+        controller->WindowListChanged(code, window);
 }
 
 void CTnFrame::ShowPosition(long long line, unsigned column) {
@@ -353,8 +358,6 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
     // back its painting spares the flicker the same way.
     if (hideDocuments && mdiArea_)
         mdiArea_->setUpdatesEnabled(false);
-    if (hideDocuments && windowSelector_)
-        windowSelector_->SetListRedraw(false);
     for (const auto& controller : controllers_)
         controller->BatchBegun(hideDocuments);
 }
@@ -381,8 +384,6 @@ void CTnFrame::EndBatch() {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();
     }
-    if (windowSelector_)
-        windowSelector_->SetListRedraw(true);
     for (const auto& controller : controllers_)
         controller->BatchEnded();
 }
@@ -400,8 +401,13 @@ void CTnFrame::FlashCaption(QWidget* window) {
 std::vector<DocumentWindowInfo> CTnFrame::DocumentWindows() const {
     std::vector<DocumentWindowInfo> windows;
     for (CTnChild* child : Children())
-        windows.push_back({child->GetDocumentName(), child->flags});
+        windows.push_back({child->GetDocumentName(), child->flags, child->GetBookmarks()});
     return windows;
+}
+
+void CTnFrame::MarkActiveLines(const std::vector<std::size_t>& lines) {
+    if (activeChild_)
+        activeChild_->SetBookmarks(lines);
 }
 
 bool CTnFrame::OpenFile(const std::string& path, std::optional<unsigned> options) {

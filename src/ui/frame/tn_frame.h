@@ -4,17 +4,12 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
-#include "core/project/app_launcher.h"
-#include "core/project/command_worker.h"
-#include "core/project/project_commands.h"
-#include "core/project/project_runner.h"
-#include "core/resources/key_bindings.h"
-#include "core/search/find_replace.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
+#include "ui/document/document_factory.h"
+#include "ui/document/document_host.h"
 #include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
-#include "ui/frame/document_factory.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/shell/capability_controller.h"
 #include "ui/shell/command_router.h"
@@ -37,12 +32,11 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CTnFindReplaceDialog;
-class CGrepDialog;
-class CWinSelector;
-struct GlobalSettingsChoice;
 
-class CTnFrame final : public QMainWindow, public IDocumentWindows, public IFrameServices {
+class CTnFrame final : public QMainWindow,
+                       public IDocumentWindows,
+                       public IFrameServices,
+                       private IDocumentHost {
     Q_OBJECT
 public:
     explicit CTnFrame(CTnApp& app);
@@ -69,16 +63,11 @@ public:
     }
 
     // Private messages.
-    void SelectMenuBar(unsigned bar);                     // UM_SELECTMENUBAR, 3 or 4
-    void PostSelectMenuBar(unsigned bar);                 // the same, posted
-    void ShowPosition(long long line, unsigned column);   // UM_SHOWPOSITION
-    void WindowListChanged(int code, CTnChild* window);   // UM_WINDOWLIST
-    void ManageFilesClosed();                             // UM_MANAGEFILESCLOSED
-    void OpenAtLine(const JumpRequest& request) override; // UM_OPENATLINE
-    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
-    void WindowSelectorDestroyed(CWinSelector* selector);
-    CWinSelector* WindowSelector() const;
-    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
+    void SelectMenuBar(unsigned bar);                            // UM_SELECTMENUBAR, 3 or 4
+    void PostSelectMenuBar(unsigned bar) override;               // the same, posted
+    void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
+    void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
+    void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
 
     // Frame services.
     CTnApp& App() const override { return app_; }
@@ -91,19 +80,12 @@ public:
     bool SaveAll(unsigned promptId) override;
     void SaveSession() override;
     void SaveSettings() override;
-    void CloseFindDialog();
-    // The one find state of the program, and the Find/Replace dialog while it is open.
-    FindState& Find() { return findState_; }
-    CTnFindReplaceDialog* FindDialog() const;
-    // Global Search: the dialog while it is open, and the search it asks for (UM_GLOBALSEARCH,
-    // also sent when the dialog closes).
-    CGrepDialog* GrepDialog() const;
-    void RunGlobalSearch(CGrepDialog& dialog);
+    void RestoreSession() override;
     QRect GetDocumentArea() const override;
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
     void SetMenuKeyText(unsigned command, const std::string& keyText) override;
-    void ShowEditPopup(const QPoint& screenPoint);
+    void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();
     bool ClosedDown() const override { return closedDown_; }
@@ -116,12 +98,15 @@ public:
     std::vector<CTnChild*> Children() const override;
     void ActivateChild(CTnChild& child) override;
     QMdiArea* MdiArea() const { return mdiArea_; }
-    void RegisterChild(CTnChild* child);
-    void ChildDestroyed(CTnChild* child);
-    void SetActiveChild(CTnChild* child);
-    bool Arranging() const { return arranging_; }
+    IDocumentHost& DocumentHost() override { return *this; }
+    void AddChild(CTnChild& child) override;
+    void ChildDestroyed(CTnChild& child) override;
+    void SetActiveChild(CTnChild* child) override;
+    bool Arranging() const override { return arranging_; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     void Arrange(int arrange);
+    // A window just made takes the next place of the arrangement in use.
+    void PlaceNewWindow(CTnChild& window) override;
 
     // IDocumentWindows, for the session.
     std::vector<DocumentWindowInfo> DocumentWindows() const override;
@@ -129,6 +114,7 @@ public:
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override;
     void ArrangeWindows(int arrange) override { Arrange(arrange); }
 
     // Menus and keys as they stand.
@@ -145,10 +131,6 @@ public:
     // A key press as the frame's filter sees it; true when it was an accelerator.
     bool TranslateAccelerator(QKeyEvent& event);
 
-    // The Global Settings dialog (4008) and the application of its result.
-    void GlobalSettings();
-    void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
-    void ApplyKeyBindings(CKeyBindings bindings);
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;
@@ -160,22 +142,11 @@ public:
     void DestroyToolBar();
     void SetProjectButtons(bool present);
     void EnableProjectButtons();
+    bool RoutedEnabled(unsigned command) const;
     void EnableDocumentButtons(bool enable);
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
-    void DocumentsGone();
-
-    // The Project menu and the Tools menu's programs (frame_project.cpp,
-    // frame_external_tools.cpp).
-    bool OnProjectCommand(unsigned id);
-    bool ExternalToolCommand(unsigned id);
-    void SelectProject();
-    void OpenProject(); // UM_PROJECTCHANGED
-    void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
-    void ShowCommandOutput();
-    CProjectRunner& Runner() { return runner_; }
-    CAppLauncher& RunLauncher() { return runLauncher_; }
+    void DocumentsGone() override;
 
     // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
     // recovery session and offers what a program that died left.
@@ -195,29 +166,10 @@ private:
     void RegisterFileCommands();
     void RegisterWindowCommands();
     void RegisterHelpCommands();
-    void RegisterToolCommands();    // frame_tools.cpp
-    void RegisterSearchCommands();  // frame_find.cpp
-    void RegisterProjectCommands(); // frame_project.cpp
-    void RegisterExternalTools();   // frame_external_tools.cpp
     void ContextHelp();
-    void ToolCommand(unsigned id); // frame_tools.cpp
-    void CompareFilesCommand();
-    void ExtractStringsCommand();
-    std::string BrowseForFile();
-    std::string BrowseForBinaries();
-    void FindAgain(unsigned id);
-    void FindOrReplace(bool findOnly);
-    QPoint FindDialogAnchor() const;
-    void OpenFindDialog(bool findOnly);
-    void FindDialogButton(FindButton button);
-    void FindDialogClosing(CTnFindReplaceDialog& dialog);
-    void GlobalSearchCommand();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
-    void UseSelector();
-    void ManageFiles();
-    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -229,17 +181,11 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void TileWindows(bool across);
     void CascadeWindows();
+    int CascadeStep(const CTnChild& window) const;
     void ShowingInBatch(QObject* watched);
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;
-    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
-    void Compile();
-    void RunProjectTool(unsigned id);
-    void LaunchProjectProgram(bool debug);
-    bool RefuseEmptyTool(const ProjectCommand& command);
-    bool StartProjectCommand(const std::string& toolCommand);
-    void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);
     void ScheduleSessionWrite();
@@ -258,17 +204,8 @@ private:
     IDocumentFactory* factory_ = nullptr; // set before any window opens
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
-    QPointer<QWidget> manageFilesDialog_;
-    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    FindState findState_;
-    QPointer<CTnFindReplaceDialog> findDialog_;
-    QPointer<CGrepDialog> grepDialog_;
-    CCommandWorker worker_; // goes after the runner, ending a command still running
-    CProjectRunner runner_{worker_};
-    CAppLauncher runLauncher_; // Run's last command line and show state
-    CProgramStarter programs_;
     int batchDepth_ = 0;
     bool sessionWritePending_ = false;
     CCommandRouter router_;

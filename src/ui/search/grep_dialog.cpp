@@ -10,8 +10,8 @@
 #include "ui/editor/file_edit_factory.h"
 #include "ui/editor/file_edit_windows.h"
 #include "ui/editor/tn_file_dialog.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/search/dialog_text.h"
+#include "ui/shell/frame_services.h"
 #include "ui/tools/center_over_parent.h"
 
 #include <QCheckBox>
@@ -40,7 +40,7 @@ QLineEdit* MakeField(QWidget* parent, int id) {
 
 } // namespace
 
-CGrepDialog::CGrepDialog(CTnFrame& frame) : QDialog(&frame), frame_(frame) {
+CGrepDialog::CGrepDialog(IFrameServices& frame) : QDialog(&frame.Window()), frame_(frame) {
     setObjectName("GrepDialog");
     setWindowTitle("Global Search");
     setModal(false);
@@ -139,7 +139,7 @@ bool CGrepDialog::InitFields() {
     subfolders_->setChecked(request_.includeSubfolders);
     UpdateOk();
     adjustSize();
-    CenterOverParent(*this, frame_);
+    CenterOverParent(*this, frame_.Window());
     return true;
 }
 
@@ -185,11 +185,11 @@ void CGrepDialog::Browse() {
 }
 
 void CGrepDialog::Help() {
-    frame_.App().Help().HelpContext(frame_.App().helpPath, kHelpTopic);
+    frame_.HelpContext(kHelpTopic);
     FocusSearchFor();
 }
 
-// The request goes to the frame, which searches while the dialog waits; the dialog stays open.
+// The request goes out, and the search runs while the dialog waits; the dialog stays open.
 // An empty "In Directory" keeps the directory used before.
 void CGrepDialog::accept() {
     if (!ok_->isEnabled())
@@ -206,13 +206,13 @@ void CGrepDialog::accept() {
         frame_.App().settings.SetSetting(kSectionSettings, kKeyGrepSubfolders,
                                          request_.includeSubfolders ? "1" : "0");
     }
-    frame_.RunGlobalSearch(*this);
+    emit SearchRequested();
 }
 
 void CGrepDialog::reject() {
     if (!closing_) {
         closing_ = true;
-        frame_.RunGlobalSearch(*this);
+        emit SearchRequested();
     }
     QDialog::reject();
 }

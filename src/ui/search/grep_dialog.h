@@ -1,5 +1,6 @@
-// CGrepDialog: the modeless Global Search dialog. It stays open between searches; OK hands the
-// request to the frame, which searches, and Cancel or closing tells the frame it goes.
+// CGrepDialog: the modeless Global Search dialog. It stays open between searches; OK asks for
+// the search (SearchRequested), and Cancel or closing tells that it goes (the same signal, with
+// Closing() true).
 #pragma once
 
 #include "core/search/global_search.h"
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tn::ui {
 
-class CTnFrame;
+class IFrameServices;
 
 class CGrepDialog final : public QDialog {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     static constexpr int kHelpTopic = 3;
 
     // The fields start with the current directory, Include Subfolders as the settings keep it.
-    explicit CGrepDialog(CTnFrame& frame);
+    explicit CGrepDialog(IFrameServices& frame);
     ~CGrepDialog() override;
 
     // The request of the last OK.
@@ -60,6 +61,11 @@ public:
     QPushButton* BrowseButton() const { return browse_; }
     QPushButton* HelpButton() const { return help_; }
 
+signals:
+    // UM_GLOBALSEARCH: the request of OK is ready, or the dialog closes. The search runs
+    // before the signal returns.
+    void SearchRequested();
+
 public slots:
     void accept() override;
     void reject() override;
@@ -75,7 +81,7 @@ private:
     void Browse();
     void Help();
 
-    CTnFrame& frame_;
+    IFrameServices& frame_;
     GrepRequest request_;
     bool closing_ = false;
     QLineEdit* searchFor_ = nullptr;

@@ -19,6 +19,7 @@ class CAcceleratorTable;
 class CTnApp;
 class CTnChild;
 class IDocumentFactory;
+class IDocumentHost;
 
 // Codes of the window-list notification (UM_WINDOWLIST).
 enum WindowListCode : int {
@@ -65,6 +66,8 @@ public:
     virtual void ActivateChild(CTnChild& child) = 0;
     // How document windows are made (the file edit windows' factory in the program).
     virtual IDocumentFactory& Documents() = 0;
+    // The frame's side for the document windows themselves (ui/document/document_host.h).
+    virtual IDocumentHost& DocumentHost() = 0;
     // Opens a file as a document window, with the open options or the defaults of new
     // windows; false when it did not open (reported).
     virtual bool OpenFile(const std::string& path, std::optional<unsigned> options) = 0;
@@ -81,9 +84,11 @@ public:
     virtual bool QueryCloseAll() = 0;
     // Closes every document window without asking.
     virtual void CloseAll() = 0;
-    // Writes the session (the open windows) and the settings, reporting what failed.
+    // Writes the session (the open windows) and the settings, reporting what failed; opens the
+    // windows of the stored session again (after a project change).
     virtual void SaveSession() = 0;
     virtual void SaveSettings() = 0;
+    virtual void RestoreSession() = 0;
     // Whether the close-down has run: the frame is going and takes no more dialogs.
     virtual bool ClosedDown() const = 0;
 

@@ -5,12 +5,14 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/menu_bar.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/document/document_host.h"
+#include "ui/shell/frame_services.h"
+#include "ui/shell/menu_items.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -20,7 +22,7 @@
 
 namespace tn::ui {
 
-CFileView::CFileView(CTnFrame& frame, unsigned options)
+CFileView::CFileView(IFrameServices& frame, unsigned options)
     : CTnChild(frame, options), text_(new CFileViewText(frame.App().Services().clock)) {
     flags |= kWindowReadOnly;
     flags &= ~(kWindowMaintainIndent | kWindowBlockIndent);
@@ -29,7 +31,7 @@ CFileView::CFileView(CTnFrame& frame, unsigned options)
     connect(
         text_, &CFileViewText::positionShown, this,
         [this](qint64 line, qint64 column) {
-            Frame().ShowPosition(line, static_cast<unsigned>(column));
+            Host().ShowPosition(line, static_cast<unsigned>(column));
         },
         Qt::QueuedConnection);
 }
@@ -91,7 +93,7 @@ void CFileView::InitMenuPopup(QMenu* menu, int index) {
     CTnChild::InitMenuPopup(menu, index);
     if (index == 2)
         EnableMenuItem(menu, kCmdGotoLine, true);
-    else if (index == 7)
+    else if (index == kDocumentHelpPopup)
         EnableMenuItem(menu, kCmdFileStats, StatusBarShown());
 }
 

@@ -2,7 +2,7 @@
 // record a line, in a widget of its own.
 #pragma once
 
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
 #include "ui/viewer/file_view_text.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace tn::ui {
 class CFileView : public CTnChild {
     Q_OBJECT
 public:
-    CFileView(CTnFrame& frame, unsigned options);
+    CFileView(IFrameServices& frame, unsigned options);
 
     // Sets the flags of a named or an unnamed window, takes the name as title and its
     // directory as the window's, and creates the window with its font.

@@ -7,11 +7,10 @@
 #include "core/viewer/fixed_record_file.h"
 #include "core/viewer/hex_dump.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_frame.h"
-#include "ui/frame/window_icons.h"
+#include "ui/document/window_icons.h"
+#include "ui/shell/frame_services.h"
 #include "ui/viewer/goto_address_dialog.h"
 #include "ui/viewer/hex_record_layout.h"
-
 
 #include <memory>
 
@@ -23,11 +22,11 @@ constexpr int kStatisticsSeconds = 5;
 
 } // namespace
 
-CHexFileView::CHexFileView(CTnFrame& frame, unsigned options) : CFileView(frame, options) {
+CHexFileView::CHexFileView(IFrameServices& frame, unsigned options) : CFileView(frame, options) {
     flags |= kWindowHexView;
 }
 
-CHexFileView* CHexFileView::Open(CTnFrame& frame, const std::string& name, unsigned options) {
+CHexFileView* CHexFileView::Open(IFrameServices& frame, const std::string& name, unsigned options) {
     // The file is opened before the window is made, so that a failure leaves none behind.
     auto file = std::make_unique<CFixedRecordFile>(kHexRecordSize);
     CFileException error(CFileException::none, name);
@@ -92,7 +91,7 @@ void CHexFileView::GotoAddressCommand() {
         GotoAddress(dialog.Address());
 }
 
-bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options) {
+bool OpenHexFileView(IFrameServices& frame, const std::string& name, unsigned options) {
     return CHexFileView::Open(frame, name, options) != nullptr;
 }
 

@@ -16,7 +16,7 @@ class CHexFileView final : public CFileView {
 public:
     // Opens `name` (a full path) in a new hexadecimal view with the open options. When the
     // file cannot be opened the error is reported and no window is left: the result is none.
-    static CHexFileView* Open(CTnFrame& frame, const std::string& name, unsigned options);
+    static CHexFileView* Open(IFrameServices& frame, const std::string& name, unsigned options);
 
     // A jump to an address puts the caret on it; a line jump goes to that record.
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
@@ -29,7 +29,7 @@ public:
     bool OnCommand(unsigned id) override;
 
 private:
-    CHexFileView(CTnFrame& frame, unsigned options);
+    CHexFileView(IFrameServices& frame, unsigned options);
     // Goto Line (3008): the Goto Address dialog offering the previous position's address.
     void GotoAddressCommand();
     const CHexRecordLayout* Layout() const;
@@ -38,6 +38,6 @@ private:
 };
 
 // The hexadecimal view's opener for OpenFileWindow: true when the view opened.
-bool OpenHexFileView(CTnFrame& frame, const std::string& name, unsigned options);
+bool OpenHexFileView(IFrameServices& frame, const std::string& name, unsigned options);
 
 } // namespace tn::ui

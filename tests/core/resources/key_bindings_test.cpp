@@ -53,7 +53,7 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
 }
 
 TEST(KeyBindings, AFullBlockRefusesANewCommandButNotAReplacement) {
-    constexpr unsigned full = CKeyBindings::kCapacity;
+    const auto full = static_cast<unsigned>(CKeyBindings::Capacity());
     std::vector<AccelEntry> table;
     for (unsigned id = 1; id <= full + 2; ++id)
         table.push_back({1, 'A', static_cast<std::uint16_t>(id)});

@@ -79,27 +79,27 @@ QMenu* AppTest::Popup(const std::string& title) {
     return nullptr;
 }
 
-ui::CTnChild* PlainDocumentFactory::NewDocument(ui::CTnFrame& frame, unsigned options) {
+ui::CTnChild* PlainDocumentFactory::NewDocument(ui::IFrameServices& frame, unsigned options) {
     auto* child = new ui::CTnChild(frame, options);
     child->CreateWindow();
     child->SetTitle("File" + std::to_string(++untitledCount_));
     return child;
 }
 
-bool PlainDocumentFactory::OpenFile(ui::CTnFrame& frame, const std::string&,
+bool PlainDocumentFactory::OpenFile(ui::IFrameServices& frame, const std::string&,
                                     std::optional<unsigned>) {
     frame.Alert(MB_ICONEXCLAMATION);
     return false;
 }
 
-ui::CTnChild* ScriptedFactory::NewDocument(ui::CTnFrame& frame, unsigned options) {
+ui::CTnChild* ScriptedFactory::NewDocument(ui::IFrameServices& frame, unsigned options) {
     auto* child = new ScriptedChild(frame, options);
     child->CreateWindow();
     child->SetTitle("Scripted" + std::to_string(frame.Children().size()));
     return child;
 }
 
-bool ScriptedFactory::OpenFile(ui::CTnFrame& frame, const std::string& path,
+bool ScriptedFactory::OpenFile(ui::IFrameServices& frame, const std::string& path,
                                std::optional<unsigned> options) {
     opened.push_back(path + "," + (options ? std::to_string(*options) : std::string("default")));
     auto* child = new ScriptedChild(frame, options.value_or(0));

@@ -6,8 +6,13 @@
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_child.h"
+#include "ui/document/tn_child.h"
+#include "ui/files/files_controller.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/project/project_controller.h"
+#include "ui/search/search_controller.h"
+#include "ui/settings/settings_controller.h"
+#include "ui/tools/tools_controller.h"
 #include "ui_fakes.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +27,8 @@ namespace tn::test {
 // behaviour without the editor. Opening a file only gives the alert.
 class PlainDocumentFactory final : public ui::IDocumentFactory {
 public:
-    ui::CTnChild* NewDocument(ui::CTnFrame& frame, unsigned options) override;
-    bool OpenFile(ui::CTnFrame& frame, const std::string& path,
+    ui::CTnChild* NewDocument(ui::IFrameServices& frame, unsigned options) override;
+    bool OpenFile(ui::IFrameServices& frame, const std::string& path,
                   std::optional<unsigned> options) override;
 
 private:
@@ -44,6 +49,14 @@ protected:
 
     ui::CTnApp& App() { return *app_; }
     ui::CTnFrame& Frame() { return *app_->Frame(); }
+    // The frame's capabilities.
+    ui::CSearchController& Searching() { return Capability<ui::CSearchController>(); }
+    ui::CProjectController& Projects() { return Capability<ui::CProjectController>(); }
+    template <class Controller> Controller& Capability() {
+        Controller* controller = Frame().FindController<Controller>();
+        EXPECT_NE(controller, nullptr);
+        return *controller;
+    }
     // Sends a key press and release to the widget with the focus in the frame.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A new plain document window through File New, with the posted work done.
@@ -77,7 +90,7 @@ private:
 // A document window whose answers to the close questions tests choose.
 class ScriptedChild final : public ui::CTnChild {
 public:
-    ScriptedChild(ui::CTnFrame& frame, unsigned options) : CTnChild(frame, options) {}
+    ScriptedChild(ui::IFrameServices& frame, unsigned options) : CTnChild(frame, options) {}
     bool QueryEndSession() override {
         ++queries;
         return mayClose;
@@ -95,8 +108,8 @@ public:
 // Makes ScriptedChild windows for File New, and opens "files" as file document windows.
 class ScriptedFactory final : public ui::IDocumentFactory {
 public:
-    ui::CTnChild* NewDocument(ui::CTnFrame& frame, unsigned options) override;
-    bool OpenFile(ui::CTnFrame& frame, const std::string& path,
+    ui::CTnChild* NewDocument(ui::IFrameServices& frame, unsigned options) override;
+    bool OpenFile(ui::IFrameServices& frame, const std::string& path,
                   std::optional<unsigned> options) override;
     std::vector<std::string> opened; // "path,options" of every OpenFile
 };

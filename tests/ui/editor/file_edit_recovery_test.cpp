@@ -9,6 +9,7 @@
 #include <QListWidget>
 
 #include <filesystem>
+#include <fstream>
 
 namespace tn::test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
     for (const auto& entry : fs::directory_iterator(recoveryRoot))
         sessions += entry.is_directory();
     EXPECT_EQ(sessions, 1u);
-    EXPECT_TRUE(FindRecoverable(recoveryRoot, App().recovery.Folder()).empty());
+    EXPECT_TRUE(FindRecoverable(recoveryRoot, App().recovery.Folder()).documents.empty());
 }
 
 TEST_F(FileEditRecovery, DecideLaterKeepsTheCopiesAndDiscardAllRemovesThem) {
@@ -143,14 +144,67 @@ TEST_F(FileEditRecovery, DecideLaterKeepsTheCopiesAndDiscardAllRemovesThem) {
     Start();
     EXPECT_TRUE(Windows().empty());
     Stop();
-    EXPECT_EQ(FindRecoverable(recoveryRoot, "").size(), 1u) << "offered again next time";
+    EXPECT_EQ(FindRecoverable(recoveryRoot, "").documents.size(), 1u) << "offered again next time";
     dialogs.shown.clear();
     dialogs.script.push_back(
         [](QDialog&) { return static_cast<int>(ui::CRecoveryDialog::kDiscardAll); });
     Start();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(Windows().empty());
-    EXPECT_TRUE(FindRecoverable(recoveryRoot, "").empty());
+    EXPECT_TRUE(FindRecoverable(recoveryRoot, "").documents.empty());
+}
+
+// Nothing in the state folder stops the start: a bad copy is named once and the others are
+// offered; a recovery folder that cannot be made is told once, and editing goes on.
+TEST_F(FileEditRecovery, BadCopiesAndAnUnusableFolderAreToldOnce) {
+    std::string deadFolder;
+    {
+        CRecoverySession dead;
+        ASSERT_TRUE(dead.Open(recoveryRoot));
+        ASSERT_TRUE(dead.Write(dead.NewKey(), {"File1", true, kFormatDos, 0, "keep"}));
+        deadFolder = dead.Folder();
+    }
+    std::ofstream(deadFolder + "/huge.tnr") << "Tarnel recovery 1\nname=/x\nlength=99999999999\n\n";
+    dialogs.script.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    Start();
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"RecoveryDialog"});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "These recovery copies could not be read and were set aside:\n" + deadFolder +
+                  "/huge.tnr.bad");
+    Stop();
+
+    // A session folder that goes away while the program runs: told at the first copy only.
+    messages.shown.clear();
+    Start();
+    const std::string folder = App().recovery.Folder();
+    fs::remove_all(folder);
+    dir.Write(folder.substr(dir.path().string().size() + 1), "in the way");
+    Command(kNew);
+    Type("a");
+    ASSERT_TRUE(Active()->FlushRecoveryCopy());
+    Type("b");
+    ASSERT_TRUE(Active()->FlushRecoveryCopy());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Unsaved documents cannot be kept for recovery in\n'" +
+                                          folder + "'\nAll or part of the path is invalid");
+    messages.answers.push_back(IDNO);
+    Stop();
+
+    messages.shown.clear();
+    dialogs.shown.clear();
+    fs::remove_all(dir / "state");
+    dir.Write("state", "a file where the folder belongs");
+    const std::string path = dir.Write("a.c", "a\n");
+    Start({path});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Unsaved documents cannot be kept for recovery in\n'" +
+                                          recoveryRoot + "'\nAll or part of the path is invalid");
+    EXPECT_FALSE(App().recovery.IsOpen());
+    Type("x");
+    EXPECT_FALSE(Active()->FlushRecoveryCopy());
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(FileEditRecovery, TheSessionIsWrittenAsWindowsOpenAndClose) {

@@ -444,6 +444,54 @@ TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
     EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "restored with lines";
 }
 
+// A window opened after Cascade takes the next cascade place at the cascade's size; one
+// opened after a Tile joins the tiles.
+TEST_F(FileEditWindow, NewWindowsTakeTheNextPlaceOfTheArrangement) {
+    Start();
+    Frame().resize(1000, 800);
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir.Write(name, "x\r\n"), std::nullopt));
+    Command(kCmdCascade);
+    Pump();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    const QRect top = Frame().Children().front()->geometry();
+    const int step = top.top() - Frame().Children()[1]->geometry().top();
+    ASSERT_GT(step, 0);
+    ASSERT_TRUE(Frame().OpenFile(dir.Write("c.c", "x\r\n"), std::nullopt));
+    Pump();
+    ASSERT_EQ(Active()->GetDocumentName(), dir / "c.c");
+    EXPECT_EQ(Active()->geometry(), top.translated(step, step).intersected(area));
+    // Each next window a step further, inside the area, until too little is left: then the
+    // places start again at the top left.
+    bool wrapped = false;
+    for (int i = 0; i < 40; ++i) {
+        const QRect before = Active()->geometry();
+        ASSERT_TRUE(Frame().OpenFile(dir.Write("d" + std::to_string(i) + ".c", "x\r\n"),
+                                     std::nullopt));
+        Pump();
+        const QRect now = Active()->geometry();
+        EXPECT_TRUE(area.contains(now)) << i;
+        EXPECT_GE(now.height(), Active()->MinimumUsefulSize().height()) << i;
+        if (now.topLeft() == area.topLeft())
+            wrapped = true;
+        else
+            EXPECT_EQ(now.topLeft(), before.topLeft() + QPoint(step, step)) << i;
+    }
+    EXPECT_TRUE(wrapped);
+    Command(kCmdCloseAll);
+    Pump();
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir / name, std::nullopt));
+    Command(kCmdTileVert); // across: side by side
+    ASSERT_TRUE(Frame().OpenFile(dir / "c.c", std::nullopt));
+    Pump();
+    ASSERT_EQ(Windows().size(), 3u);
+    for (ui::CTnChild* window : Frame().Children()) {
+        EXPECT_NEAR(window->width(), area.width() / 3, 1) << window->GetDocumentName();
+        EXPECT_EQ(window->height(), area.height()) << window->GetDocumentName();
+    }
+}
+
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {
     const std::string path = dir.Write("my main.c", "m\r\n");
     Start();

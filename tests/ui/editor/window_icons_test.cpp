@@ -3,7 +3,7 @@
 
 #include "ui/editor/tn_log.h"
 #include "ui/frame/app_icon.h"
-#include "ui/frame/window_icons.h"
+#include "ui/document/window_icons.h"
 
 #include <QImage>
 

@@ -222,7 +222,7 @@ TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>(8, MB_ICONEXCLAMATION));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {

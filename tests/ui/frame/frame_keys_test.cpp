@@ -72,8 +72,8 @@ TEST_F(KeyTest, ShippedKeysCarryOutTheirCommands) {
     Pump();
     EXPECT_TRUE(help.calls.empty()); // F1 goes to the document window as 8008
     Key(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_NE(Frame().GrepDialog(), nullptr);
-    EXPECT_TRUE(Frame().GrepDialog()->isVisible());
+    ASSERT_NE(Searching().GrepDialog(), nullptr);
+    EXPECT_TRUE(Searching().GrepDialog()->isVisible());
     EXPECT_TRUE(beeper.beeps.empty());
 }
 
@@ -90,10 +90,10 @@ TEST_F(KeyTest, KeysOfAGreyedPopupDoNothingWhileGreyedItemsAnswerThemselves) {
     EXPECT_TRUE(beeper.beeps.empty());
     NewWindow();
     Key(Qt::Key_F8); // Replace, greyed by the plain window, still reaches its command
-    ASSERT_NE(Frame().FindDialog(), nullptr);
-    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    ASSERT_NE(Searching().FindDialog(), nullptr);
+    EXPECT_FALSE(Searching().FindDialog()->IsFindOnly());
     Key(Qt::Key_F5); // Find only brings the open dialog to the front
-    EXPECT_FALSE(Frame().FindDialog()->IsFindOnly());
+    EXPECT_FALSE(Searching().FindDialog()->IsFindOnly());
     EXPECT_TRUE(beeper.beeps.empty());
     EXPECT_TRUE(messages.shown.empty());
 }

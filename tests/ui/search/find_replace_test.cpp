@@ -23,7 +23,7 @@ TEST_F(FindDialogTest, RefusalsBeepAndChangeNothing) {
     EXPECT_EQ(beeper.beeps.size(), 3u);
 
     Open("locked.c", "one two\r\n", ui::kOpenReadOnly);
-    Frame().Find().findText = "two";
+    Searching().Find().findText = "two";
     Key(Qt::Key_F8); // Replace in a read-only window
     EXPECT_EQ(Dialog(), nullptr);
     Key(Qt::Key_F8, Qt::ControlModifier); // Replace Next
@@ -106,24 +106,24 @@ TEST_F(FindDialogTest, FindNextSelectsTheMatchAndTheSelectionBecomesThePattern) 
     QTest::keyClick(Dialog()->FindWhat(), Qt::Key_Return); // the default button, Find Next
     Pump();
     EXPECT_EQ(Selection(), Sel(0, 4));
-    EXPECT_EQ(Frame().Find().findText, "fo+");
+    EXPECT_EQ(Searching().Find().findText, "fo+");
     EXPECT_TRUE(MenuItem(Frame(), kCmdFindNext)->isEnabled());
     EXPECT_TRUE(MenuItem(Frame(), kCmdReplaceNext)->isEnabled());
     ASSERT_NE(Dialog(), nullptr); // modeless: it stays
 
     // Ctrl+F5 keeps fo+: the selection is the match it found, and the "fo" between is next.
     Command(kCmdFindNext);
-    EXPECT_EQ(Frame().Find().findText, "fo+");
+    EXPECT_EQ(Searching().Find().findText, "fo+");
     EXPECT_EQ(Selection(), Sel(5, 7));
     // Shift+F5 goes back to the first.
     Active()->Edit().setFocus();
     Key(Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(Selection(), Sel(0, 4));
-    EXPECT_EQ(Frame().Find().findText, "fo+");
+    EXPECT_EQ(Searching().Find().findText, "fo+");
     // A selection made by the user is taken as the pattern: the "fo" between is passed over.
     Select(1, 4);
     Command(kCmdFindNext);
-    EXPECT_EQ(Frame().Find().findText, "ooo");
+    EXPECT_EQ(Searching().Find().findText, "ooo");
     EXPECT_EQ(Selection(), Sel(9, 12));
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -208,7 +208,7 @@ TEST_F(FindDialogTest, ReplaceReplacesTheFoundMatchThenFindsOnlyWhenThePatternCh
     EXPECT_EQ(Selection(), Sel(10, 13));
     Click(Dialog()->ReplaceButton()); // the same pattern: the selection is replaced at once
     EXPECT_EQ(Text(), "A-cat dog A-cat\r\n");
-    Frame().Find().replaceText = "x"; // Replace Next takes the state's replacement
+    Searching().Find().replaceText = "x"; // Replace Next takes the state's replacement
     Select(0, 0);
     Key(Qt::Key_F8, Qt::ControlModifier);
     EXPECT_EQ(Text(), "A-x dog A-cat\r\n");
@@ -280,7 +280,7 @@ TEST_F(FindDialogTest, TheReplaceDialogDoesNothingOverAReadOnlyWindow) {
     EXPECT_EQ(beeper.beeps.size(), 3u);
     EXPECT_EQ(Text(), "abc\r\n");
     EXPECT_EQ(Selection(), Sel(0, 0));
-    EXPECT_TRUE(Frame().Find().findText.empty()); // not even the texts were taken
+    EXPECT_TRUE(Searching().Find().findText.empty()); // not even the texts were taken
 }
 
 TEST_F(FindDialogTest, TheStateCarriesOverBetweenWindowsAndDialogs) {

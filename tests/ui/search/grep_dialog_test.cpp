@@ -33,11 +33,11 @@ protected:
     // Ctrl+Shift+F5 and the dialog it opens.
     ui::CGrepDialog* OpenDialog() {
         Key(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
-        return Frame().GrepDialog();
+        return Searching().GrepDialog();
     }
     // Fills the fields and presses OK.
     void Search(const std::string& pattern, const std::string& files, const std::string& in) {
-        ui::CGrepDialog* dialog = Frame().GrepDialog();
+        ui::CGrepDialog* dialog = Searching().GrepDialog();
         ASSERT_NE(dialog, nullptr);
         SetField(dialog->SearchFor(), pattern);
         SetField(dialog->InFiles(), files);
@@ -84,14 +84,14 @@ TEST_F(GrepDialogTest, OpensWithThePresetsFilesAndTheCurrentDirectory) {
     EXPECT_EQ(help.calls, std::vector<std::string>{"context " + App().helpPath + " 3"});
     QTest::keyClick(dialog->SearchFor(), Qt::Key_Escape);
     Pump();
-    EXPECT_EQ(Frame().GrepDialog(), nullptr);
+    EXPECT_EQ(Searching().GrepDialog(), nullptr);
     EXPECT_TRUE(beeper.beeps.empty());
 }
 
 TEST_F(GrepDialogTest, ASearchOfATreeListsTheLinesAndARightClickOpensTheFileThere) {
     MakeTree();
     OpenDialog();
-    Frame().GrepDialog()->SubfoldersBox()->setChecked(true);
+    Searching().GrepDialog()->SubfoldersBox()->setChecked(true);
     Search("needle", "*.c *.h", tree);
     ASSERT_EQ(Logs().size(), 1u);
     ui::CTnLog* log = Logs().front();
@@ -101,7 +101,7 @@ TEST_F(GrepDialogTest, ASearchOfATreeListsTheLinesAndARightClickOpensTheFileTher
                                                   "sub/deep.c(1): /* a needle below */\r\n");
     EXPECT_FALSE(log->IsModified());
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_NE(Frame().GrepDialog(), nullptr); // it stays for the next search
+    ASSERT_NE(Searching().GrepDialog(), nullptr); // it stays for the next search
 
     RightClickLine(*log, 2);
     ASSERT_NE(Active(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(GrepDialogTest, SubfoldersAreSearchedWhenTheTopFolderHasNoSuchFiles) {
     dir.Write("top/readme.txt", "needle\n");
     dir.Write("top/a/b/one.c", "a needle\n");
     OpenDialog();
-    Frame().GrepDialog()->SubfoldersBox()->setChecked(true);
+    Searching().GrepDialog()->SubfoldersBox()->setChecked(true);
     Search("needle", "*.c", dir / "top");
     EXPECT_TRUE(messages.shown.empty()) << MessageTexts().front();
     ASSERT_EQ(Logs().size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(GrepDialogTest, TheLogIsSearchedLikeAnyTextButNeverReplaced) {
     MakeTree();
     OpenDialog();
     Search("needle", "*.c *.h", tree);
-    Frame().GrepDialog()->reject();
+    Searching().GrepDialog()->reject();
     Pump();
     ASSERT_EQ(Logs().size(), 1u);
     ui::CTnLog* log = Logs().front();
@@ -145,7 +145,7 @@ TEST_F(GrepDialogTest, TheLogIsSearchedLikeAnyTextButNeverReplaced) {
     log->Edit().GetSel(start, end);
     EXPECT_EQ(std::string(log->Edit().GetText().substr(start, end - start)), "util");
     const std::string before(log->Edit().GetText());
-    Frame().Find().replaceText = "x";
+    Searching().Find().replaceText = "x";
     Command(kCmdReplaceNext);
     EXPECT_EQ(std::string(log->Edit().GetText()), before);
     EXPECT_EQ(beeper.beeps.size(), 2u);
@@ -154,7 +154,7 @@ TEST_F(GrepDialogTest, TheLogIsSearchedLikeAnyTextButNeverReplaced) {
 TEST_F(GrepDialogTest, OptionsShapeTheSearch) {
     MakeTree();
     OpenDialog();
-    ui::CGrepDialog* dialog = Frame().GrepDialog();
+    ui::CGrepDialog* dialog = Searching().GrepDialog();
     dialog->MatchCaseBox()->setChecked(false);
     dialog->ListLinesBox()->setChecked(false);
     Search("needle", "util.h main.c", tree); // without subfolders: only the top
@@ -176,7 +176,7 @@ TEST_F(GrepDialogTest, OptionsShapeTheSearch) {
 TEST_F(GrepDialogTest, BadInputGetsItsMessageAndTheFieldsStay) {
     MakeTree();
     OpenDialog();
-    ui::CGrepDialog* dialog = Frame().GrepDialog();
+    ui::CGrepDialog* dialog = Searching().GrepDialog();
     Search("\\(needle", "*.c", tree);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Unmatched '\\('"});
     EXPECT_EQ(messages.shown.back().style, MB_ICONEXCLAMATION);
@@ -193,13 +193,13 @@ TEST_F(GrepDialogTest, BadInputGetsItsMessageAndTheFieldsStay) {
     EXPECT_EQ(messages.shown.back().text, "Cannot find 'haystack'");
     EXPECT_EQ(messages.shown.back().style, MB_ICONINFORMATION);
     EXPECT_TRUE(Logs().empty()); // no log remains of a search that found nothing
-    EXPECT_EQ(Frame().GrepDialog(), dialog);
+    EXPECT_EQ(Searching().GrepDialog(), dialog);
 }
 
 TEST_F(GrepDialogTest, BrowseFillsTheDirectoryAndTheFiles) {
     MakeTree();
     OpenDialog();
-    ui::CGrepDialog* dialog = Frame().GrepDialog();
+    ui::CGrepDialog* dialog = Searching().GrepDialog();
     dialogs.script.push_back([&](QDialog& files) {
         auto* chooser = dynamic_cast<ui::CTnFileDialog*>(&files);
         if (!chooser)
@@ -220,7 +220,7 @@ TEST_F(GrepDialogTest, BrowseFillsTheDirectoryAndTheFiles) {
 
 TEST_F(GrepDialogTest, IncludeSubfoldersIsKeptInTheSettings) {
     OpenDialog();
-    ui::CGrepDialog* dialog = Frame().GrepDialog();
+    ui::CGrepDialog* dialog = Searching().GrepDialog();
     dialog->SubfoldersBox()->setChecked(true);
     Search("nothing-here", "*.c", dir.path().string());
     dialog->reject();
@@ -268,7 +268,7 @@ TEST_F(GrepDialogTest, CancelStopsTheSearchAndKeepsTheLinesFound) {
     EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 200001);
     EXPECT_EQ(StatusMessage(), "Operation cancelled!");
     EXPECT_TRUE(Frame().isEnabled());
-    ASSERT_NE(Frame().GrepDialog(), nullptr);
+    ASSERT_NE(Searching().GrepDialog(), nullptr);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     void Select(TextPos start, TextPos end) {
         Active()->Edit().Extensions().SetSelection(start, end);
     }
-    ui::CTnFindReplaceDialog* Dialog() { return Frame().FindDialog(); }
+    ui::CTnFindReplaceDialog* Dialog() { return Searching().FindDialog(); }
     void Click(QPushButton* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);

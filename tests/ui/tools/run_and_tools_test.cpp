@@ -61,8 +61,8 @@ TEST_F(ToolsTest, RunRemembersItsLineAndMinimizedAndRefusesADocument) {
     ASSERT_TRUE(Start());
     AnswerRun("  true a", true);
     Frame().OnCommand(kCmdRun);
-    EXPECT_EQ(Frame().RunLauncher().command, "true a");
-    EXPECT_EQ(Frame().RunLauncher().showCmd, 7);
+    EXPECT_EQ(Projects().RunLauncher().command, "true a");
+    EXPECT_EQ(Projects().RunLauncher().showCmd, 7);
     AnswerRun("true b");
     Frame().OnCommand(kCmdRun); // the dialog is forced even for a valid line
     ASSERT_EQ(offered.size(), 2u);

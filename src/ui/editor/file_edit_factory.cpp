@@ -66,6 +66,13 @@ CTnChild* CFileEditFactory::NewDocument(IFrameServices& frame, unsigned options)
     return window->Create() ? window : nullptr;
 }
 
+CTnChild* CFileEditFactory::NewDocumentFor(IFrameServices& frame, const std::string& path,
+                                           unsigned options) {
+    auto* window = new CTnFileEdit(frame, *this, GetFullPath(path), options);
+    window->CreateForMissingFile();
+    return window;
+}
+
 bool CFileEditFactory::OpenFile(IFrameServices& frame, const std::string& path,
                                 std::optional<unsigned> options) {
     try {

@@ -59,6 +59,8 @@ public:
     CTnChild* NewDocument(IFrameServices& frame, unsigned options) override;
     bool OpenFile(IFrameServices& frame, const std::string& path,
                   std::optional<unsigned> options) override;
+    CTnChild* NewDocumentFor(IFrameServices& frame, const std::string& path,
+                             unsigned options) override;
 
     // Opens `name` with open options: the window that shows the file is brought to the top
     // (or, when it is of the other kind, closed after asking); a missing file is offered to be

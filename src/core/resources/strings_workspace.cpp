@@ -7,6 +7,7 @@ namespace {
 const StringEntry kWorkspaceStrings[] = {
     {9600, "Syntax C&olouring"},
     {9601, "Show &Line Numbers"},
+    {9602, "Fold &Blocks and Comments"},
     {9610, "Recover Unsaved Documents"},
     {9611, "Tarnel ended without saving these documents. The checked ones open again as "
            "modified documents; the others are discarded."},

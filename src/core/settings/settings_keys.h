@@ -42,6 +42,7 @@ inline constexpr const char* kKeyCalculator = "Calculator";
 // The view switches of file edit windows, radix 2, on when missing.
 inline constexpr const char* kKeySyntaxColouring = "SyntaxColouring";
 inline constexpr const char* kKeyLineNumbers = "LineNumbers";
+inline constexpr const char* kKeyFolding = "Folding";
 
 // Keys of Session: "File1" to "File6", "EditCount", "Edit01" on.
 inline constexpr const char* kKeyEditCount = "EditCount";

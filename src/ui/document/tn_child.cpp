@@ -98,7 +98,8 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
         break;
     case 2:
         for (unsigned id :
-             {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
+             {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine,
+              kCmdMatchBrace, kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
             EnableMenuItem(menu, id, false);
         break;
     case 3:

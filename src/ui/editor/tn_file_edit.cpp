@@ -351,7 +351,8 @@ void CTnFileEdit::ApplyDisplayOptions() {
     // A log (no file document) is never coloured.
     const bool allowed = colouringAllowed_ && (flags & kWindowFileDocument);
     edit_->SetDisplayOptions(ChooseDisplayOptions(
-        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName()));
+        settings.syntaxColouring != 0, settings.lineNumbers != 0, allowed, GetDocumentName(),
+        settings.folding != 0));
 }
 
 void CTnFileEdit::AllowSyntaxColouring(bool allowed) {

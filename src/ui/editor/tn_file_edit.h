@@ -77,6 +77,8 @@ public:
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
+    std::vector<std::size_t> GetBookmarks() const override { return edit_->GetMarkedLines(); }
+    void SetBookmarks(const std::vector<std::size_t>& lines) override;
 
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
@@ -122,6 +124,7 @@ private:
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
     void KeepActiveAfterPrint();
+    bool FoldCommand(unsigned id);
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();

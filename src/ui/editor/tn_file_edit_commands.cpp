@@ -75,7 +75,7 @@ EditContext CTnFileEdit::MakeContext() {
 }
 
 bool CTnFileEdit::OnCommand(unsigned id) {
-    if (DocumentCommand(id) || SettingsCommand(id))
+    if (DocumentCommand(id) || SettingsCommand(id) || FoldCommand(id))
         return true;
     if (id == kCmdPasteFile) {
         PasteFile();
@@ -133,6 +133,19 @@ void CTnFileEdit::KeepActiveAfterPrint() {
     edit_->setFocus();
 }
 
+// Folding, while this window's text folds; otherwise the alert.
+bool CTnFileEdit::FoldCommand(unsigned id) {
+    if (id != kCmdFoldBlock && id != kCmdFoldAll && id != kCmdUnfoldAll)
+        return false;
+    if (!edit_->FoldsText() || (id == kCmdFoldBlock && !edit_->ToggleFoldAtCaret())) {
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    }
+    if (id != kCmdFoldBlock)
+        edit_->FoldAll(id == kCmdFoldAll);
+    return true;
+}
+
 bool CTnFileEdit::SettingsCommand(unsigned id) {
     switch (id) {
     case kCmdInsert:
@@ -188,6 +201,11 @@ void CTnFileEdit::PasteFile() {
         tn::PasteFile(MakeContext(), name);
 }
 
+void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
+    for (std::size_t line : lines)
+        edit_->SetLineMarked(line, true);
+}
+
 void CTnFileEdit::GotoLine() {
     CGotoLineDialog dialog(this, GotoLineInitialValue(edit_->Extensions()), App().Ui().beeper);
     if (App().Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -216,8 +234,10 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
             EnableMenuItem(menu, kCmdReplace, false);
             EnableMenuItem(menu, kCmdReplaceNext, false);
         }
-        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
+        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, true);
+        for (unsigned id : {kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
+            EnableMenuItem(menu, id, edit_->FoldsText());
         break;
     case 3:
         for (unsigned id : {kCmdAlign, kCmdIndent, kCmdReadOnly})

@@ -401,8 +401,13 @@ void CTnFrame::FlashCaption(QWidget* window) {
 std::vector<DocumentWindowInfo> CTnFrame::DocumentWindows() const {
     std::vector<DocumentWindowInfo> windows;
     for (CTnChild* child : Children())
-        windows.push_back({child->GetDocumentName(), child->flags});
+        windows.push_back({child->GetDocumentName(), child->flags, child->GetBookmarks()});
     return windows;
+}
+
+void CTnFrame::MarkActiveLines(const std::vector<std::size_t>& lines) {
+    if (activeChild_)
+        activeChild_->SetBookmarks(lines);
 }
 
 bool CTnFrame::OpenFile(const std::string& path, std::optional<unsigned> options) {

@@ -114,6 +114,7 @@ public:
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override;
     void ArrangeWindows(int arrange) override { Arrange(arrange); }
 
     // Menus and keys as they stand.

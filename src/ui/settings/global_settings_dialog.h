@@ -37,6 +37,7 @@ struct GlobalSettingsChoice {
     std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    int folding = 1;
 };
 
 // The page setup and printer font as they stand, and the dialogs that choose them; each
@@ -69,6 +70,7 @@ public:
         kBlockIndent = 274,
         kSyntaxColouring = 275,
         kLineNumbers = 276,
+        kFolding = 277,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

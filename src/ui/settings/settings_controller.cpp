@@ -38,6 +38,7 @@ void CSettingsController::GlobalSettings() {
                                  std::nullopt};
     current.syntaxColouring = settings.syntaxColouring;
     current.lineNumbers = settings.lineNumbers;
+    current.folding = settings.folding;
     CGlobalSettingsDialog dialog(
         current, app.screenFont, app.Ui(), app.Services().dialogs,
         [this] { frame_.HelpContext(kGlobalSettingsTopic); }, &frame_.Window());
@@ -58,9 +59,11 @@ void CSettingsController::ApplyGlobalSettings(const GlobalSettingsChoice& choice
     settings.tabSize = choice.tabSize;
     settings.shiftWidth = choice.shiftWidth;
     const bool displayChanged = settings.syntaxColouring != choice.syntaxColouring ||
-                                settings.lineNumbers != choice.lineNumbers;
+                                settings.lineNumbers != choice.lineNumbers ||
+                                settings.folding != choice.folding;
     settings.syntaxColouring = choice.syntaxColouring;
     settings.lineNumbers = choice.lineNumbers;
+    settings.folding = choice.folding;
     ApplyBars(oldFlags, choice.flags);
     if (app.statusBar.Exists())
         app.statusBar.SetOn(app.autoSavePane, settings.flags & kFlagAutoSave);

@@ -190,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -238,6 +239,7 @@ inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 
@@ -255,6 +257,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

@@ -1,5 +1,6 @@
 // What the file operations of Manage Files take from the windows: the wait cursor, the
-// message pump between files, and the files open in document windows.
+// message pump between files, the files open in document windows, and their windows
+// following a rename.
 #pragma once
 
 #include "core/files/file_manager.h"
@@ -14,6 +15,7 @@ public:
     void SetWaitCursor(bool on) override;
     void Yield() override;
     bool IsOpenDocument(const std::string& fullName) override;
+    void FileRenamed(const std::string& from, const std::string& to) override;
 
 private:
     IFrameServices& frame_;

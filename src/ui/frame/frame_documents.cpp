@@ -108,6 +108,8 @@ void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    if (code == kWindowRetitled) // the session keeps the windows by name
+        ScheduleSessionWrite();
     for (const auto& controller : controllers_)
         controller->WindowListChanged(code, window);
 }

@@ -27,11 +27,6 @@ constexpr int kExtractHelpTopic = 4;
 }
 
 void CToolsController::LogCommand(unsigned id) {
-    // Logs are file edit windows; without them the command cannot show anything.
-    if (!FileEditFactoryOf(frame_)) {
-        frame_.Alert(MB_ICONEXCLAMATION);
-        return;
-    }
     if (id == kCmdCompare)
         CompareFilesCommand();
     else
@@ -39,7 +34,7 @@ void CToolsController::LogCommand(unsigned id) {
 }
 
 std::string CToolsController::BrowseForFile() {
-    return ChooseExistingFile(&frame_.Window(), frame_.App(), *FileEditFactoryOf(frame_));
+    return ChooseExistingFile(&frame_.Window(), frame_.App(), FileEditFactoryOf(frame_));
 }
 
 void CToolsController::CompareFilesCommand() {
@@ -50,7 +45,7 @@ void CToolsController::CompareFilesCommand() {
     if (app.Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     const std::string first = dialog.FirstFile(), second = dialog.SecondFile();
-    CYieldDialog box(frame_.Window(), true);
+    CYieldDialog box(frame_.Window(), true, frame_.App().Ui());
     COutputLog output(frame_);
     auto openLog = [&]() -> ILogSink& {
         CTnLog* log = output.Open(false, [&](CTnLog& made) {
@@ -96,7 +91,7 @@ void CToolsController::ExtractStringsCommand() {
     CTnLog* log = output.Open(true, [&](CTnLog& made) {
         made.SetTitleFormat(str::kExtractTitle, fields.filterPattern.c_str());
     });
-    CYieldDialog box(frame_.Window(), true);
+    CYieldDialog box(frame_.Window(), true, frame_.App().Ui());
     box.Open(str::kExtractingStrings, fields.filterPattern.c_str());
     ExtractStrings(fields.binaryFiles, log->directory, pattern, *log, box, app.Ui());
     box.Close();

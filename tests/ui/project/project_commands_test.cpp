@@ -5,6 +5,7 @@
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/editor/tn_log.h"
 #include "ui/project/build_dialog.h"
 
 #include <QLineEdit>
@@ -29,6 +30,19 @@ protected:
     std::string ActiveText() { return Active() ? std::string(Active()->Edit().GetText()) : ""; }
     bool ToolBarEnabled(unsigned command) { return App().toolBar.FindCommand(command)->Enabled(); }
 };
+
+TEST_F(ProjectCommands, CompileIsOfferedInTheProjectMenuOfAFileButNotOfALog) {
+    Frame().OpenFile(dir.Write("proj/my file (1).c", "int f(void) { return 1; }\n"),
+                     std::nullopt);
+    Pump();
+    QAction* compile = MenuItem(Frame(), kCmdCompile);
+    ASSERT_NE(compile, nullptr);
+    EXPECT_TRUE(compile->isEnabled());
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0x00C, true);
+    Pump();
+    ASSERT_EQ(Frame().ActiveChild(), log);
+    EXPECT_FALSE(MenuItem(Frame(), kCmdCompile)->isEnabled());
+}
 
 TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     SetOption(str::kOptBuilder, "sleep 600");

@@ -128,6 +128,7 @@ public:
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;
+    void GlobalSettingsChanged() override;
     void CommandStatesChanged() override;
     // Places the bars and the document area in the client area.
     void LayOut();

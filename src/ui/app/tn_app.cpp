@@ -35,6 +35,10 @@ CTnApp::~CTnApp() {
     toolBar.Destroy();
 }
 
+QWidget* CTnApp::MainWindow() const {
+    return frame_.get();
+}
+
 IHelpService& CTnApp::Help() {
     if (services_.help)
         return *services_.help;

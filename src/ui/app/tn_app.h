@@ -41,6 +41,8 @@ public:
     void LoadScreenFont();
 
     CTnFrame* Frame() const { return frame_.get(); }
+    // The frame as the main window, for what needs no more of it; none before it is made.
+    QWidget* MainWindow() const;
     // Whether the start ended because the program was run to print its files.
     bool EndedInPrintMode() const { return printMode_; }
     // The exit status of print mode: 0 when every file opened and printed, else 1.
@@ -54,7 +56,7 @@ public:
     void SetRecoveryRoot(std::string root) { recoveryRoot_ = std::move(root); }
     const std::string& RecoveryRoot() const { return recoveryRoot_; }
 
-    CAppSettings settings; // programDir, iniPath, projectDir, the store and every setting
+    CAppSettings settings;     // programDir, iniPath, projectDir, the store and every setting
     CRecoverySession recovery; // this program's copies of its unsaved documents
     std::string helpPath;
     QFont screenFont;

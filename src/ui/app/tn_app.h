@@ -10,8 +10,10 @@
 #include "ui/bars/tool_bar.h"
 
 #include <QFont>
+#include <QRect>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ public:
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
+    // Where the program's help window stood, once it was shown; kept in the settings.
+    std::optional<QRect> HelpWindowPlace() const;
     IStatusMessages& StatusMessages() { return *this; }
 
     // The recovery folder to use; none (the default) keeps no copies of unsaved documents.

@@ -190,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -256,6 +257,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

@@ -68,7 +68,7 @@ public:
     // The pane shows nothing until one of the setters above sets it again.
     void Blank(int pane);
 
-    // Shows `text` instead of the panes (the clock stays); with seconds > 0 it is cleared
+    // Shows `text` over the whole bar, panes and clock; with seconds > 0 it is cleared
     // after that time. No text brings the panes back.
     void SetMessage(std::optional<std::string> text, int seconds);
     // The text of string `stringId` (at most 127 characters; "No resource string %u" when it

@@ -5,7 +5,7 @@
 #include "core/files/file_copy.h"
 #include "ui/document/tn_child.h"
 #include "ui/editor/tn_file_edit.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 
 #include <QApplication>
 

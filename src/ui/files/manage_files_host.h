@@ -7,18 +7,18 @@
 
 namespace tn::ui {
 
-class CTnFrame;
+class IFrameServices;
 
 class CManageFilesHost final : public IFileManagerHost {
 public:
-    explicit CManageFilesHost(CTnFrame& frame) : frame_(frame) {}
+    explicit CManageFilesHost(IFrameServices& frame) : frame_(frame) {}
     void SetWaitCursor(bool on) override;
     void Yield() override;
     bool IsOpenDocument(const std::string& fullName) override;
     void FileRenamed(const std::string& from, const std::string& to) override;
 
 private:
-    CTnFrame& frame_;
+    IFrameServices& frame_;
 };
 
 } // namespace tn::ui

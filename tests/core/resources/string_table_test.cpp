@@ -225,6 +225,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kReplaceExisting, "s"},
         {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
+        {str::kCannotPrintBecause, "s,s"},
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kCannotWritePdf, "s,s"},
         {str::kPageTemplateTooLong, "d"},

@@ -5,6 +5,7 @@
 #include "core/recovery/recovery_folder.h"
 #include "core/resources/command_ids.h"
 #include "ui/files/copy_rename_dialog.h"
+#include "ui/files/files_controller.h"
 #include "ui/files/manage_files_dialog.h"
 #include "ui/frame/recovery_dialog.h"
 
@@ -280,7 +281,7 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     ASSERT_TRUE(windowA->FlushRecoveryCopy());
 
     Key(Qt::Key_F4);
-    auto* manage = static_cast<ui::CManageFilesDialog*>(Frame().ManageFilesDialog());
+    ui::CManageFilesDialog* manage = Capability<ui::CFilesController>().ManageFilesDialog();
     ASSERT_NE(manage, nullptr);
     for (auto [from, to] : {std::pair{a, moved}, std::pair{b, renamedB}}) {
         dialogs.script.push_back([to = to](QDialog& dialog) {

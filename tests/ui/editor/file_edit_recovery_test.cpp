@@ -268,7 +268,12 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     fs::create_directory(dir / "sub");
     const std::string moved = dir / "sub/moved.c";
     const std::string renamedB = dir / "b.txt";
+    const std::string bin = dir.Write("c.bin", std::string(64, '\x01'));
+    const std::string renamedBin = dir / "sub/c.dat";
     Start({a, b});
+    ASSERT_TRUE(Frame().OpenFile(bin, ui::kOpenReadOnly | ui::kOpenHexView));
+    ui::CTnChild* hexView = Frame().ActiveChild();
+    ASSERT_NE(hexView, nullptr);
     ASSERT_TRUE(ChangeDir(dir.path().string()));
     ui::CTnFileEdit* windowA = nullptr;
     ui::CTnFileEdit* windowB = nullptr;
@@ -283,7 +288,8 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     Key(Qt::Key_F4);
     ui::CManageFilesDialog* manage = Capability<ui::CFilesController>().ManageFilesDialog();
     ASSERT_NE(manage, nullptr);
-    for (auto [from, to] : {std::pair{a, moved}, std::pair{b, renamedB}}) {
+    for (auto [from, to] :
+         {std::pair{a, moved}, std::pair{b, renamedB}, std::pair{bin, renamedBin}}) {
         dialogs.script.push_back([to = to](QDialog& dialog) {
             auto& rename = static_cast<ui::CCopyRenameDialog&>(dialog);
             rename.ToField()->setText(QString::fromStdString(to));
@@ -299,6 +305,7 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     EXPECT_EQ(windowA->windowTitle().toStdString(), moved);
     EXPECT_EQ(windowA->directory, dir / "sub");
     EXPECT_EQ(windowB->GetDocumentName(), renamedB);
+    EXPECT_EQ(hexView->GetDocumentName(), renamedBin) << "a hexadecimal view follows too";
     EXPECT_TRUE(windowA->IsModified());
     EXPECT_NE(Ini().find("=" + moved + ","), std::string::npos) << Ini();
     EXPECT_NE(Ini().find("=" + renamedB + ","), std::string::npos) << Ini();

@@ -116,6 +116,11 @@ void CTnFrame::ProjectFeaturesChanged() {
     EnableProjectButtons();
 }
 
+void CTnFrame::GlobalSettingsChanged() {
+    for (const auto& controller : controllers_)
+        controller->GlobalSettingsChanged();
+}
+
 void CTnFrame::CommandStatesChanged() {
     EnableProjectButtons();
 }

@@ -3,6 +3,7 @@
 #include "ui/frame/tn_frame.h"
 
 #include "ui/files/files_controller.h"
+#include "ui/lsp/lsp_controller.h"
 #include "ui/print/print_controller.h"
 #include "ui/project/build_controller.h"
 #include "ui/project/project_controller.h"
@@ -28,6 +29,7 @@ void CTnFrame::AddCapabilities() {
     projects->SetBuilds(*builds);
     AddController(std::move(projects));
     AddController(std::move(builds));
+    AddController(std::make_unique<CLspController>(*this));
 }
 
 } // namespace tn::ui

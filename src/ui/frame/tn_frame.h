@@ -134,6 +134,7 @@ public:
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;
+    void GlobalSettingsChanged() override;
     void CommandStatesChanged() override;
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();

@@ -39,6 +39,7 @@ void CSettingsController::GlobalSettings() {
     current.syntaxColouring = settings.syntaxColouring;
     current.lineNumbers = settings.lineNumbers;
     current.folding = settings.folding;
+    current.codeIntelligence = settings.codeIntelligence;
     CGlobalSettingsDialog dialog(
         current, app.screenFont, app.Ui(), app.Services().dialogs,
         [this] { frame_.HelpContext(kGlobalSettingsTopic); }, &frame_.Window());
@@ -64,6 +65,8 @@ void CSettingsController::ApplyGlobalSettings(const GlobalSettingsChoice& choice
     settings.syntaxColouring = choice.syntaxColouring;
     settings.lineNumbers = choice.lineNumbers;
     settings.folding = choice.folding;
+    const bool codeChanged = settings.codeIntelligence != choice.codeIntelligence;
+    settings.codeIntelligence = choice.codeIntelligence;
     ApplyBars(oldFlags, choice.flags);
     if (app.statusBar.Exists())
         app.statusBar.SetOn(app.autoSavePane, settings.flags & kFlagAutoSave);
@@ -80,6 +83,8 @@ void CSettingsController::ApplyGlobalSettings(const GlobalSettingsChoice& choice
     ApplyFonts(choice, oldTabSize, displayChanged);
     if (choice.keyBindings)
         ApplyKeyBindings(*choice.keyBindings);
+    if (codeChanged)
+        frame_.GlobalSettingsChanged();
 }
 
 // The bars and the clock follow the new flags, and the project features when they changed.

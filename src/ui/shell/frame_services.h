@@ -117,6 +117,8 @@ public:
     // The project features were switched on or off, or the project changed: the Project
     // pop-up and the tool bar's project buttons follow the settings.
     virtual void ProjectFeaturesChanged() = 0;
+    // Global Settings changed the settings: every capability takes them again.
+    virtual void GlobalSettingsChanged() = 0;
 };
 
 // Batches begun on the frame by one piece of work, all ended when it goes, however the work

@@ -28,6 +28,7 @@ bool AppTest::Start(std::vector<std::string> arguments) {
     ui::AppServices services{messages, beeper, clock,   locks,       regional,
                              dialogs,  programHelp ? nullptr : &help,
                              factory,  programPath, dir / "user.ini"};
+    services.languageServer = languageServer;
     app_ = std::make_unique<ui::CTnApp>(services);
     app_->SetRecoveryRoot(recoveryRoot);
     arguments.insert(arguments.begin(), {"-i", ini});

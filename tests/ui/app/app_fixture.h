@@ -82,6 +82,7 @@ protected:
     std::string ini;
     std::string programPath;
     std::string recoveryRoot; // none: the program keeps no copies of unsaved documents
+    bool languageServer = false; // whether clangd may run: only the tests of it turn it on
     std::unique_ptr<ui::CTnApp> app_;
 
 private:

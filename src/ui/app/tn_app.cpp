@@ -53,6 +53,13 @@ IHelpService& CTnApp::Help() {
     return *helpViewer_;
 }
 
+std::optional<unsigned> CTnApp::SessionOptionsOf(const std::string& path) const {
+    auto it = sessionOptionsLeft_.find(path);
+    if (it == sessionOptionsLeft_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 std::optional<QRect> CTnApp::HelpWindowPlace() const {
     return helpViewer_ ? helpViewer_->Place() : std::nullopt;
 }
@@ -137,6 +144,7 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
         }
         SessionWindows windows(*frame_, std::move(recovered));
         settings.RestoreSession(windows, ui_);
+        sessionOptionsLeft_ = windows.TakeLeftOptions();
     }
 }
 

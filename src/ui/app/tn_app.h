@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QRect>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ public:
     IHelpService& Help();
     // Where the program's help window stood, once it was shown; kept in the settings.
     std::optional<QRect> HelpWindowPlace() const;
+    // The open options the session had for a file it left to the recovery (the file was gone).
+    std::optional<unsigned> SessionOptionsOf(const std::string& path) const;
     IStatusMessages& StatusMessages() { return *this; }
 
     // The recovery folder to use; none (the default) keeps no copies of unsaved documents.
@@ -81,6 +84,7 @@ private:
     AppServices services_;
     UserInterface ui_;
     std::unique_ptr<CHelpViewer> helpViewer_;
+    std::map<std::string, unsigned> sessionOptionsLeft_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
     std::string recoveryRoot_;

@@ -146,7 +146,8 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
 // to create the file, and the recovered window keeps its name; Save writes it there.
 TEST_F(FileEditRecovery, ADeletedFilesCopyComesBackUnderItsNameWithoutTheSessionsQuestion) {
     const std::string path = dir.Write("a.c", "int a;\n");
-    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=" << path << ",24\n";
+    // The session's options (a horizontal scroll bar alone) are not those of new windows.
+    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=" << path << ",4\n";
     {
         CRecoverySession dead;
         ASSERT_TRUE(dead.Open(recoveryRoot));
@@ -163,6 +164,7 @@ TEST_F(FileEditRecovery, ADeletedFilesCopyComesBackUnderItsNameWithoutTheSession
     EXPECT_EQ(window->Edit().GetText(), "int a, b;\r\n");
     EXPECT_TRUE(window->IsModified());
     EXPECT_FALSE(fs::exists(path)) << "nothing written before Save";
+    EXPECT_EQ(window->flags & 0x3Fu, 0x04u) << "with the session's options";
     Frame().MdiArea()->setActiveSubWindow(window);
     Pump();
     Key(Qt::Key_S, Qt::ControlModifier);

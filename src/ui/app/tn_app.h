@@ -10,8 +10,11 @@
 #include "ui/bars/tool_bar.h"
 
 #include <QFont>
+#include <QRect>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,10 @@ public:
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
+    // Where the program's help window stood, once it was shown; kept in the settings.
+    std::optional<QRect> HelpWindowPlace() const;
+    // The open options the session had for a file it left to the recovery (the file was gone).
+    std::optional<unsigned> SessionOptionsOf(const std::string& path) const;
     IStatusMessages& StatusMessages() { return *this; }
 
     // The recovery folder to use; none (the default) keeps no copies of unsaved documents.
@@ -79,6 +86,7 @@ private:
     AppServices services_;
     UserInterface ui_;
     std::unique_ptr<CHelpViewer> helpViewer_;
+    std::map<std::string, unsigned> sessionOptionsLeft_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
     std::string recoveryRoot_;

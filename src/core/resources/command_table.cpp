@@ -315,6 +315,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
+
 std::span<const CommandEntry> CommandTable() {
     return kCommands;
 }
@@ -374,10 +375,13 @@ bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t&
     p = afterCode;
     while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
         ++p;
+    // A value without its flags part has none: "0" removes a binding as "0,0" does.
     unsigned bits = 0;
-    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
-    if (flagsError != std::errc() || bits > 0xFF)
-        return false;
+    if (p < end) {
+        auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
+        if (flagsError != std::errc() || bits > 0xFF)
+            return false;
+    }
     key = static_cast<std::uint16_t>(code);
     flags = static_cast<std::uint8_t>(bits);
     return true;

@@ -94,9 +94,13 @@ void CAppSettings::EnterProject() {
     const CIniFile::LoadResult loaded = file.Load(projectIni);
     if (loaded == CIniFile::LoadResult::unreadable)
         projectLoadFailure = ReadCause(projectIni);
-    // A folder selected for the first time starts with the preset its build files call for.
+    // A folder whose own file names no preset (none yet, or one that holds only a session)
+    // starts with the preset its build files call for.
     std::optional<std::string> guessed;
-    if (loaded == CIniFile::LoadResult::missing)
+    std::string named;
+    if (loaded != CIniFile::LoadResult::unreadable &&
+        !file.GetValue(store->sections()[kSectionProject],
+                       SettingKey(str::kKeyEnvironment).name(), named))
         guessed = GuessProjectPreset(projectDir);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         SaveFile(file, projectIni, str::kLostProjectEntry);
@@ -128,6 +132,9 @@ void CAppSettings::ReadSettingsKeys() {
         lineNumbers = value;
     if (store->GetInt(kSectionSettings, kKeyFolding, value, 2) && (value == 0 || value == 1))
         folding = value;
+    if (store->GetInt(kSectionSettings, kKeyCodeIntelligence, value, 2) &&
+        (value == 0 || value == 1))
+        codeIntelligence = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -204,7 +211,7 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     std::string stored;
     for (auto [key, value] :
          {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers},
-          std::pair{kKeyFolding, folding}})
+          std::pair{kKeyFolding, folding}, std::pair{kKeyCodeIntelligence, codeIntelligence}})
         if (!value || store->GetString(kSectionSettings, key, stored))
             store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }

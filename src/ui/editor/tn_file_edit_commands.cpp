@@ -5,6 +5,7 @@
 #include "core/editor/edit_command_dispatch.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
@@ -249,7 +250,11 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
         CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
-    case 7:
+    case kDocumentProjectPopup:
+        // Compile is the frame's to enable (a project, no command running): a text file is
+        // what it compiles.
+        break;
+    case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
         break;
     default:

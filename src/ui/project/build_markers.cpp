@@ -3,19 +3,24 @@
 
 #include "ui/editor/tn_edit.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QToolTip>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace tn::ui {
 
 namespace {
 
-constexpr unsigned long kMarkerMargin = 1;
+// Margin 0 is the selection strip, 1 the line numbers.
+constexpr unsigned long kNumberMargin = 1;
+constexpr unsigned long kMarkerMargin = 2;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
-constexpr int kMarkerMask = (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
+constexpr int kMarkerMask =
+    (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
 
 } // namespace
 
@@ -26,6 +31,11 @@ void CBuildMarkers::Prepare(CTnEdit& edit) {
     edit.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kWarningMarker,
                        static_cast<long>(QsciScintillaBase::SC_MARK_SHORTARROW));
     edit.SendScintilla(QsciScintillaBase::SCI_MARKERSETBACK, kWarningMarker, 0x20a0e0L); // orange
+    // The line number margin would draw them too (Scintilla gives margin 1 every marker).
+    const long numberMask =
+        edit.SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, kNumberMargin);
+    edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, kNumberMargin,
+                       numberMask & ~static_cast<long>(kMarkerMask));
     edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINTYPEN, kMarkerMargin,
                        static_cast<long>(QsciScintillaBase::SC_MARGIN_SYMBOL));
     edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, kMarkerMargin,
@@ -42,13 +52,15 @@ void CBuildMarkers::Prepare(CTnEdit& edit) {
 
 void CBuildMarkers::Apply(CTnEdit& edit, const std::string& file, const CBuildMessages& messages) {
     std::vector<Mark> marks;
+    // A header's fault comes once from every file that includes it: one marker, one text.
+    std::set<std::pair<int, std::string>> seen;
     for (const BuildMessage& message : messages.All()) {
-        if (message.kind == MessageKind::note || message.file != file || message.line <= 0)
+        if (message.kind == MessageKind::note || message.file != file || message.line <= 0 ||
+            !seen.emplace(message.line, message.text).second)
             continue;
         if (marks.empty() && !Marked(edit))
             Prepare(edit);
-        const int marker =
-            message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
+        const int marker = message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
         const long handle = edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
                                                static_cast<unsigned long>(message.line - 1),
                                                static_cast<long>(marker));
@@ -90,7 +102,8 @@ std::string CBuildMarkers::TextAt(const CTnEdit& edit, int line) const {
             continue;
         for (const Mark& mark : marked.marks) {
             const long at = const_cast<CTnEdit&>(edit).SendScintilla(
-                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(mark.handle));
+                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE,
+                static_cast<unsigned long>(mark.handle));
             if (at != line)
                 continue;
             if (!text.empty())

@@ -27,7 +27,11 @@ public:
     void SetWaitCursor(bool on) override { cursor.push_back(on); }
     void Yield() override { ++yields; }
     bool IsOpenDocument(const std::string& name) override { return open.count(name) != 0; }
+    void FileRenamed(const std::string& from, const std::string& to) override {
+        renamed.push_back(from + " -> " + to);
+    }
     std::vector<bool> cursor;
+    std::vector<std::string> renamed;
     int yields = 0;
     std::set<std::string> open;
 };
@@ -264,6 +268,9 @@ TEST_F(FileManagerTest, RenameMovesAndAsksAsCopyDoes) {
     Run(&M::RenameOne, "New.C", "keep.c");
     EXPECT_EQ(ReadFileBytes(Path("keep.c")), "o");
     EXPECT_EQ(DirectoryEntries(dir_.path()), std::set<std::string>{"keep.c"});
+    // The windows hear of each rename that happened, with full names, and of no other.
+    EXPECT_EQ(host.renamed, (std::vector<std::string>{Path("old.c") + " -> " + Path("New.C"),
+                                                      Path("New.C") + " -> " + Path("keep.c")}));
 }
 
 TEST_F(FileManagerTest, FoldersFifosAndMissingNamesAreRefusedOneByOne) {

@@ -241,6 +241,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoverySetAside, "s"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
+        {str::kOverwriteChangedFile, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
         {str::kTooLargeForEditWindow, "s,s,s"},
         {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},

@@ -91,8 +91,21 @@ TEST_F(BuildLogTest, CMakeProjectFromConfigureToTestWithTheErrorInAHeader) {
     EXPECT_NE(text.find("Task completed with errors (exit status 1)"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder + "/build/compile_commands.json"));
     EXPECT_TRUE(Marked(*header, kHeaderErrorLine));
-    EXPECT_NE(Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine - 1).find("expected"),
-              std::string::npos);
+    // Both files that include the header report its fault: its marker tells it once.
+    const std::string hover = Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine - 1);
+    EXPECT_NE(hover.find("expected"), std::string::npos);
+    EXPECT_EQ(hover.find('\n'), std::string::npos) << hover;
+    // The marker moves with an edit above it.
+    Frame().ActivateChild(*header);
+    Pump();
+    ASSERT_EQ(Active(), header);
+    header->Edit().Extensions().SetSelection(0, 0);
+    Type("\n");
+    EXPECT_TRUE(Marked(*header, kHeaderErrorLine + 1));
+    EXPECT_FALSE(Marked(*header, kHeaderErrorLine));
+    EXPECT_FALSE(Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine).empty());
+    header->Edit().Undo();
+    header->Edit().ClearModify();
 
     // F6 opens the header at the error's line and column, with the message in the status bar.
     Frame().OpenFile(folder + "/main.c", std::nullopt);
@@ -217,8 +230,10 @@ TEST_F(BuildLogTest, AHundredThousandWarningsAreWalkedFromTheLastBackToTheFirst)
     EXPECT_EQ(Caret(), (std::pair<std::size_t, std::size_t>(100000 % 50 + 1, 100000 % 7 + 1)));
     EXPECT_EQ(StatusMessage(), "number 100000");
     Key(Qt::Key_F6); // from the last back to the first
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 1");
     Key(Qt::Key_F6);
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 2");
 }
 
@@ -229,7 +244,7 @@ TEST_F(BuildLogTest, StopEndsTheRecipeAndTheNextCommandRuns) {
     ASSERT_TRUE(PumpUntil([&] { return !ReadFileBytes(dir / "stop/sleeper.pid").empty(); }));
     EXPECT_TRUE(MenuItem(Frame(), kCmdStopCommand)->isEnabled());
     Key(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(PumpUntil([this] { return !Frame().Runner().running; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Projects().Runner().running; }));
     const std::string text = LogText();
     EXPECT_EQ(text.substr(text.size() - 14), "Task stopped\r\n") << text;
     const int pid = std::stoi(ReadFileBytes(dir / "stop/sleeper.pid"));
@@ -265,7 +280,7 @@ TEST_F(BuildLogTest, InputsThatCannotBeBuiltAreToldAndReached) {
     fs::remove_all(folder + "/build");
     dir.Write("bad lists/build", "not a folder");
     Command(kCmdBuild);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("The build folder\n'" + folder + "/build'\nis a file",
                                            0),
@@ -281,7 +296,7 @@ TEST_F(BuildLogTest, InputsThatCannotBeBuiltAreToldAndReached) {
     setenv("PATH", (dir / "empty-bin").c_str(), 1);
     Command(kCmdBuild);
     setenv("PATH", saved.c_str(), 1);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "'cmake' is not installed: install the package 'cmake' (apt-get install cmake).");
@@ -293,7 +308,7 @@ TEST_F(BuildLogTest, TheProjectWindowsSmallerFaults) {
     dir.Write("faults/prog", "keep me");
     App().settings.SetProjectValue(str::kKeyTarget, "prog");
     Command(kCmdLink);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "There are no object files to link: set LinkObjects in Project Configure.");

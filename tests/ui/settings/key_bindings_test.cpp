@@ -139,7 +139,7 @@ TEST_F(KeyBindingsTest, ABindingWorksAtOnceAndAfterARestartAndARemovedOneStaysRe
     EXPECT_EQ(MenuText(3, kCmdAbout), "&About Tarnel...\tCtrl+Alt+K");
     EXPECT_EQ(MenuText(4, kCmdAbout), "&About Tarnel...\tCtrl+Alt+K");
     EXPECT_EQ(MenuText(3, kCmdNew), "&New");
-    EXPECT_EQ(MenuText(4, kCmdUpperCase), "&Upper Case\tF5");
+    EXPECT_EQ(MenuText(4, kCmdUpperCase), "Upp&er Case\tF5");
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(Frame().Children().empty());
     Key(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);

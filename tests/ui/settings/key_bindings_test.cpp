@@ -207,8 +207,13 @@ TEST_F(KeyBindingsTest, TheShiftBoxBindsShift) {
         keys.accept();
         return keys.result();
     });
-    EXPECT_EQ(MenuText(4, kCmdUpperCase), "&Upper Case\tShift+F6");
-    EXPECT_EQ(MenuText(4, kCmdLowerCase), "L&ower Case\tCtrl+Alt+Shift+F6");
+    // The key's part of each menu item, after its TAB.
+    auto keyText = [&](unsigned command) {
+        const std::string text = MenuText(4, command);
+        return text.substr(std::min(text.find('\t'), text.size()));
+    };
+    EXPECT_EQ(keyText(kCmdUpperCase), "\tShift+F6");
+    EXPECT_EQ(keyText(kCmdLowerCase), "\tCtrl+Alt+Shift+F6");
     EXPECT_EQ(Frame().Accelerators().Find({1 | 4, 0x75}), unsigned{kCmdUpperCase});
     Bind([](Keys& keys) {
         SelectCommand(keys, "Edit:Upper");

@@ -125,6 +125,23 @@ TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
 }
 
+TEST_F(LspWindowTest, TheServersCopyFollowsTypingAndTheEditorsOwnCommands) {
+    StartWith();
+    WaitReady();
+    const std::string& copy = Controller().Client().Document(main_)->Text();
+    PutCaret("  return");
+    Type("\n");
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Up);
+    Type("  s.\xC3\xA9");
+    ASSERT_TRUE(Until([&] { return copy == Text(); }));
+    // The editing commands change the text without reporting each change.
+    Active()->Edit().Extensions().SetSelection(0, static_cast<TextPos>(Text().size()));
+    ASSERT_TRUE(Command(kCmdShiftRight));
+    ASSERT_TRUE(Command(kCmdUpperCase));
+    ASSERT_TRUE(Until([&] { return copy == Text(); }));
+    EXPECT_NE(Text().find("INT MAIN"), std::string::npos);
+}
+
 TEST_F(LspWindowTest, GoToDefinitionOpensTheHeaderAndBackReturns) {
     StartWith();
     WaitReady();

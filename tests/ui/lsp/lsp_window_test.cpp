@@ -195,6 +195,10 @@ TEST_F(LspWindowTest, RenameListsTheFilesThenChangesThemAll) {
     EXPECT_NE(question.find(other_), std::string::npos) << question;
     EXPECT_NE(ReadFileBytes(other_).find("squared(p.x) + squared(p.y)"), std::string::npos);
     EXPECT_NE(ReadFileBytes(header_).find("int squared(int v)"), std::string::npos);
+    // clangd reads the header anew: the renamed call is no undeclared function.
+    const int before = Binding()->Publications();
+    ASSERT_TRUE(Until([&] { return Binding()->Publications() > before; }));
+    EXPECT_TRUE(Binding()->Diagnostics().empty()) << Binding()->Diagnostics()[0].message;
     // The open document changed as one step: one undo brings it back.
     ASSERT_TRUE(Command(kCmdUndo));
     EXPECT_NE(Text().find("return square(s.x);"), std::string::npos) << Text();

@@ -55,6 +55,10 @@ enum CommandId : unsigned {
     kCmdGotoLine = 3008,
     kCmdMatchBrace = 3009,
     kCmdGlobalSearch = 3010,
+    kCmdPrevMark = 3011,
+    kCmdFoldBlock = 3012,
+    kCmdFoldAll = 3013,
+    kCmdUnfoldAll = 3014,
 
     // Code intelligence (the language server), in the Search menu
     kCmdCodeComplete = 3020,

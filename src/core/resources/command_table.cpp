@@ -55,6 +55,10 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGotoLine, "Search:GotoLine"},
     {kCmdMatchBrace, "Search:MatchBrace"},
     {kCmdGlobalSearch, "Search:Grep"},
+    {kCmdPrevMark, "Search:PrevMark"},
+    {kCmdFoldBlock, "Search:Fold"},
+    {kCmdFoldAll, "Search:FoldAll"},
+    {kCmdUnfoldAll, "Search:UnfoldAll"},
     // Code intelligence
     {kCmdCodeComplete, "Code:Complete"},
     {kCmdSignatureHelp, "Code:Signature"},
@@ -270,18 +274,25 @@ constexpr AccelEntry kShipped[] = {
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
+    {kVC, Key(vk::F(7)), kCmdMark},
+    {kV, Key(vk::F(7)), kCmdGotoMark},
+    {kVS, Key(vk::F(7)), kCmdPrevMark},
+    {kVC, 'K', kCmdFoldBlock},
+    {kVCS, 'K', kCmdFoldAll},
+    {kVCS, 'J', kCmdUnfoldAll},
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},
     {kVC, Key(vk::kSpace), kCmdCodeComplete},
     {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
     {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVC, Key(vk::F(3)), kCmdGotoDeclaration},
     {kVA, Key(vk::kLeft), kCmdNavigateBack},
     {kVA, Key(vk::kRight), kCmdNavigateForward},
     {kVS, Key(vk::F(3)), kCmdFindReferences},
     {kVCS, 'O', kCmdGotoSymbol},
     {kVCS, 'H', kCmdShowHover},
-    {kVCS, 'R', kCmdRenameSymbol},
+    {kVCS, Key(vk::F(3)), kCmdRenameSymbol},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},
@@ -303,6 +314,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
 
 std::span<const CommandEntry> CommandTable() {
     return kCommands;
@@ -363,10 +375,13 @@ bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t&
     p = afterCode;
     while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
         ++p;
+    // A value without its flags part has none: "0" removes a binding as "0,0" does.
     unsigned bits = 0;
-    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
-    if (flagsError != std::errc() || bits > 0xFF)
-        return false;
+    if (p < end) {
+        auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
+        if (flagsError != std::errc() || bits > 0xFF)
+            return false;
+    }
     key = static_cast<std::uint16_t>(code);
     flags = static_cast<std::uint8_t>(bits);
     return true;

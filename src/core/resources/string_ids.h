@@ -190,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -200,7 +201,7 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
 
-// Code intelligence.
+// Code intelligence (9850 to 9899).
 inline constexpr unsigned kClangdMissing = 9850;
 inline constexpr unsigned kClangdFailed = 9851;
 inline constexpr unsigned kClangdProgress = 9852;
@@ -226,6 +227,7 @@ inline constexpr unsigned kNoProblems = 9871;
 // The severities of diagnostics, error to hint, in order.
 inline constexpr unsigned kSeverityError = 9872;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;
@@ -239,6 +241,7 @@ inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 
@@ -256,6 +259,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

@@ -68,7 +68,7 @@ bool CLspController::Enabled() const {
     return app.Services().languageServer && app.settings.codeIntelligence != 0;
 }
 
-void CLspController::SettingsChanged() {
+void CLspController::GlobalSettingsChanged() {
     if (Enabled()) {
         for (CTnChild* child : frame_.Children())
             if (!bindings_.count(child))

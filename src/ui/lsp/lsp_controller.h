@@ -44,7 +44,7 @@ public:
     bool Enabled() const;
     // Global Settings switched the client on or off: the windows are bound, or let go and the
     // server stopped.
-    void SettingsChanged();
+    void GlobalSettingsChanged() override;
     // How many of the server's work reports (indexing) have ended.
     int FinishedWork() const { return finishedWork_; }
 

@@ -15,7 +15,6 @@
 #include "ui/editor/tn_edit.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/editor/tn_log.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/shell/command_router.h"
 #include "ui/shell/frame_services.h"
 
@@ -37,8 +36,8 @@ std::string Formatted(unsigned id, const std::string& argument) {
 
 } // namespace
 
-CBuildController::CBuildController(CTnFrame& frame, CProjectRunner& runner)
-    : frame_(frame), host_(frame), runner_(runner) {
+CBuildController::CBuildController(IFrameServices& frame, CProjectRunner& runner)
+    : frame_(frame), runner_(runner) {
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, [this] { ReadOutput(false); });
 }
@@ -47,9 +46,12 @@ CBuildController::~CBuildController() = default;
 
 void CBuildController::RegisterCommands(CCommandRouter& router) {
     auto hasMessages = [this] { return messages_.ErrorCount() > 0; };
-    router.Add(kCmdNextError, [this] { NextError(true); }, hasMessages);
-    router.Add(kCmdPrevError, [this] { NextError(false); }, hasMessages);
-    router.Add(kCmdStopCommand, [this] { Stop(); }, [this] { return runner_.running; });
+    router.Add(
+        kCmdNextError, [this] { NextError(true); }, hasMessages);
+    router.Add(
+        kCmdPrevError, [this] { NextError(false); }, hasMessages);
+    router.Add(
+        kCmdStopCommand, [this] { Stop(); }, [this] { return runner_.running; });
 }
 
 // A source window opened after the build gets the markers of its file.
@@ -87,7 +89,7 @@ CTnLog* CBuildController::PrepareLog() {
     CTnApp& app = frame_.App();
     FrameBatch batch(frame_, true);
     CTnLog* log =
-        CTnLog::CreateForOutput(host_, DefaultOpenOptions(app.settings.flags, false, false), true);
+        CTnLog::CreateForOutput(frame_, DefaultOpenOptions(app.settings.flags, false, false), true);
     if (!log)
         return nullptr;
     log->SetTitle(Formatted(str::kBuildLogTitle, app.settings.projectDir));
@@ -323,8 +325,7 @@ std::vector<std::string> CBuildController::CMakeTargetNames() const {
 std::optional<std::string> CBuildController::CMakeDebugCommand() {
     CAppProjectSettings settings(frame_.App().settings);
     const std::string wanted = settings.ProjectValue(str::kKeyTarget);
-    std::vector<CMakeTarget> targets =
-        ReadCodemodelTargets(CMakeProjectOf(settings).buildFolder);
+    std::vector<CMakeTarget> targets = ReadCodemodelTargets(CMakeProjectOf(settings).buildFolder);
     const CMakeTarget* program = FindExecutable(targets, wanted);
     if (!program || program->artifact.empty()) {
         MessageBoxFormat(frame_.App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNoCMakeProgram,

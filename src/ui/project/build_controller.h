@@ -29,14 +29,13 @@ class CProjectRunner;
 
 namespace tn::ui {
 
-class CTnFrame;
 class IFrameServices;
 
 class CBuildController final : public QObject, public ICapabilityController {
     Q_OBJECT
 public:
-    // The frame makes the log windows until they are made through the frame's interface.
-    CBuildController(CTnFrame& frame, CProjectRunner& runner);
+    // The commands run on the project's runner, which outlives this controller.
+    CBuildController(IFrameServices& frame, CProjectRunner& runner);
     ~CBuildController() override;
 
     void RegisterCommands(CCommandRouter& router) override;
@@ -80,7 +79,6 @@ private:
     void Open(const BuildMessage& message);
 
     IFrameServices& frame_;
-    CTnFrame& host_;
     CProjectRunner& runner_;
     QPointer<CTnLog> log_;
     CBuildMessages messages_;

@@ -3,8 +3,8 @@
 
 #include "ui/editor/tn_edit.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QToolTip>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 
@@ -15,7 +15,8 @@ namespace {
 constexpr unsigned long kMarkerMargin = 1;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
-constexpr int kMarkerMask = (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
+constexpr int kMarkerMask =
+    (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
 
 } // namespace
 
@@ -47,8 +48,7 @@ void CBuildMarkers::Apply(CTnEdit& edit, const std::string& file, const CBuildMe
             continue;
         if (marks.empty() && !Marked(edit))
             Prepare(edit);
-        const int marker =
-            message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
+        const int marker = message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
         const long handle = edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
                                                static_cast<unsigned long>(message.line - 1),
                                                static_cast<long>(marker));
@@ -90,7 +90,8 @@ std::string CBuildMarkers::TextAt(const CTnEdit& edit, int line) const {
             continue;
         for (const Mark& mark : marked.marks) {
             const long at = const_cast<CTnEdit&>(edit).SendScintilla(
-                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(mark.handle));
+                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE,
+                static_cast<unsigned long>(mark.handle));
             if (at != line)
                 continue;
             if (!text.empty())

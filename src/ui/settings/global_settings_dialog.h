@@ -37,6 +37,7 @@ struct GlobalSettingsChoice {
     std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    int folding = 1;
     int codeIntelligence = 1;
 };
 
@@ -70,7 +71,8 @@ public:
         kBlockIndent = 274,
         kSyntaxColouring = 275,
         kLineNumbers = 276,
-        kCodeIntelligence = 277,
+        kFolding = 277,
+        kCodeIntelligence = 278,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

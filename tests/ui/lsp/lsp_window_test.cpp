@@ -237,7 +237,7 @@ TEST_F(LspWindowTest, TheGlobalSwitchKeepsTheServerOffAndTurnsItOn) {
     EXPECT_EQ(Binding(), nullptr);
     // Global Settings turns it on: the open window is bound and the server starts.
     dialogs.script.push_back([](QDialog& dialog) {
-        dialog.findChild<QCheckBox*>("277")->setChecked(true);
+        dialog.findChild<QCheckBox*>("278")->setChecked(true);
         dialog.accept();
         return dialog.result();
     });
@@ -245,7 +245,7 @@ TEST_F(LspWindowTest, TheGlobalSwitchKeepsTheServerOffAndTurnsItOn) {
     WaitReady();
     // And off again: the server stops, the window's marks go.
     dialogs.script.push_back([](QDialog& dialog) {
-        dialog.findChild<QCheckBox*>("277")->setChecked(false);
+        dialog.findChild<QCheckBox*>("278")->setChecked(false);
         dialog.accept();
         return dialog.result();
     });

@@ -23,10 +23,6 @@ constexpr int kFirstMarker = 16; // the build messages use 20 and 21
 constexpr int kSeverities = 3; // errors, warnings, and the rest as information
 constexpr int kDwellMs = 600;
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 int SeverityIndex(int severity) {
     return std::clamp(severity, 1, kSeverities) - 1;
 }
@@ -122,25 +118,8 @@ void CLspBinding::Sync() {
     const std::string_view old = document->Text();
     if (old == now)
         return;
-    const std::size_t shorter = std::min(old.size(), now.size());
-    std::size_t prefix = 0;
-    while (prefix < shorter && old[prefix] == now[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
-        ++suffix;
-    // The change starts and ends on whole characters, never inside a CR LF: its positions must
-    // be ones the server can count to.
-    auto inside = [](std::string_view text, std::size_t at) {
-        return at > 0 && at < text.size() &&
-               (IsContinuation(text[at]) || (text[at - 1] == '\r' && text[at] == '\n'));
-    };
-    while (prefix > 0 && (inside(old, prefix) || inside(now, prefix)))
-        --prefix;
-    while (suffix > 0 && (inside(old, old.size() - suffix) || inside(now, now.size() - suffix)))
-        --suffix;
-    client_.EditDocument(path_, prefix, old.size() - prefix - suffix,
-                         now.substr(prefix, now.size() - prefix - suffix));
+    const TextDifference change = DifferenceOf(old, now);
+    client_.EditDocument(path_, change.offset, change.removed, change.inserted);
 }
 
 void CLspBinding::ShowDiagnostics(std::vector<Diagnostic> diagnostics) {

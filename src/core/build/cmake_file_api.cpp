@@ -94,6 +94,10 @@ CMakeTarget ReadTarget(const std::string& folder, const std::string& buildFolder
 
 } // namespace
 
+bool HasCodemodelReply(const std::string& buildFolder) {
+    return !NewestIndex(ReplyFolder(buildFolder)).empty();
+}
+
 bool WriteCodemodelQuery(const std::string& buildFolder) {
     const std::string folder = buildFolder + "/.cmake/api/v1/query";
     std::error_code error;

@@ -346,16 +346,18 @@ TEST_F(AppSettingsTest, LeavingAProjectRestoresTheMainSettings) {
 
 TEST_F(AppSettingsTest, ANewProjectFolderStartsWithThePresetOfItsBuildFiles) {
     struct Case {
-        const char* lists;    // CMakeLists.txt, none when null
+        const char* lists; // CMakeLists.txt, none when null
         bool makefile;
-        bool ownSettings;     // a tarnel.ini naming Clang C
+        const char* ownSettings; // the folder's tarnel.ini, none when null
         const char* preset;
     } cases[] = {
-        {"project(x C)\n", false, false, "CMake C"},
-        {"project(x CXX)\n", true, false, "CMake C++"},
-        {nullptr, true, false, "GNU C"},
-        {"project(x C)\n", false, true, "Clang C"},
-        {nullptr, false, false, "Clang C++"}, // nothing to go by: the main file's preset
+        {"project(x C)\n", false, nullptr, "CMake C"},
+        {"project(x CXX)\n", true, nullptr, "CMake C++"},
+        {nullptr, true, nullptr, "GNU C"},
+        {"project(x C)\n", false, "[Project]\nEnvironment=Clang C\n", "Clang C"},
+        // A file with only a session names no preset: the build files still decide.
+        {"project(x C)\n", false, "[Session]\nEditCount=0\n", "CMake C"},
+        {nullptr, false, nullptr, "Clang C++"}, // nothing to go by: the main file's preset
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -366,7 +368,7 @@ TEST_F(AppSettingsTest, ANewProjectFolderStartsWithThePresetOfItsBuildFiles) {
         if (c.makefile)
             Write(folder + "/Makefile", "all:\n");
         if (c.ownSettings)
-            Write(folder + "/tarnel.ini", "[Project]\nEnvironment=Clang C\n");
+            Write(folder + "/tarnel.ini", c.ownSettings);
         fs::current_path(dir_.path());
         CAppSettings settings =
             Load("[Project]\nEnvironment=Clang C++\nProject=" + Path(folder) + "\n");

@@ -13,7 +13,8 @@ enum SettingsSection : int {
     kSectionOther = 8,       // the preset without defaults
     kSectionCMakeC = 9,      // the CMake presets: the project is built by CMake
     kSectionCMakeCpp = 10,
-    kSectionCount = 11,
+    kSectionMacros = 11,     // the named keyboard macros
+    kSectionCount = 12,
 };
 
 inline constexpr int kPresetCount = 7;
@@ -22,6 +23,7 @@ inline constexpr bool IsCMakeSection(int section) {
     return section == kSectionCMakeC || section == kSectionCMakeCpp;
 }
 inline constexpr int kRecentCount = 6;
+inline constexpr const char* kMacrosSectionName = "Macros";
 
 // Keys of Settings.
 inline constexpr const char* kKeySaveSettings = "SaveSettings";

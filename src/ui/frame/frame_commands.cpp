@@ -22,9 +22,11 @@ namespace {} // namespace
 
 bool CTnFrame::OnCommand(unsigned id) {
     try {
-        if (activeChild_ && activeChild_->OnCommand(id))
-            return true;
-        return router_.Dispatch(id);
+        const bool done = (activeChild_ && activeChild_->OnCommand(id)) || router_.Dispatch(id);
+        if (done)
+            for (const auto& controller : controllers_)
+                controller->CommandCarriedOut(id);
+        return done;
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(app_.Ui());
         return true;

@@ -226,6 +226,9 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
             return true;
         if (TranslateAccelerator(*key))
             return true;
+        if (!inSelector)
+            for (const auto& controller : controllers_)
+                controller->KeyForDocument(watched, *key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -22,6 +22,8 @@ public:
 
     // Remembers the caret as the previous position, puts it there and centres it in view.
     virtual void GotoPosition(std::int64_t record, int column);
+    // Puts the caret on the byte at `offset` (on line `line` from 0) that a search found.
+    virtual void GotoFoundByte(std::uint64_t offset, std::uint64_t line);
 
     CFileViewText& Text() const { return *text_; }
     CFileViewModel& Model() const { return text_->Model(); }
@@ -39,8 +41,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // "Unimplemented command" in a box captioned with the command.
-    void Unimplemented(const QString& caption);
+    struct SearchStart {
+        std::uint64_t offset = 0;
+        std::uint64_t line = 0;
+    };
+    SearchStart FindStart() const;
+    // A printout is built in memory: a file of more records prints the records shown.
+    static constexpr std::int64_t kMostPrintedRecords = 1 << 20;
+    void PrintRecords();
+    // The byte of its record the caret stands on; 0 unless the subclass lays bytes out.
+    virtual std::uint64_t CaretByteInRecord() const { return 0; }
     bool StatusBarShown() const;
 
 private:

@@ -44,7 +44,8 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     EXPECT_EQ(settings.compilerNames[4], "Other");
     EXPECT_EQ(settings.compilerNames[6], "CMake C++");
     ASSERT_TRUE(settings.store);
-    EXPECT_EQ(settings.store->sections().size(), 11u);
+    EXPECT_EQ(settings.store->sections().size(), 12u);
+    EXPECT_EQ(settings.store->sections().back(), "Macros");
 }
 
 TEST_F(AppSettingsTest, KeysFormatsAndRanges) {

@@ -62,8 +62,13 @@ bool Run(unsigned id, const EditContext& context, EditServices& services) {
         AddNextOccurrence(context.edit);
         return true;
     case kCmdMark:
+        ToggleBookmark(context);
+        return true;
     case kCmdGotoMark:
-        ShowBookmarkMessage(context.ui);
+        GotoBookmark(context, true);
+        return true;
+    case kCmdPrevMark:
+        GotoBookmark(context, false);
         return true;
     case kCmdMatchBrace:
         ForEachSelection(context.edit, [&] { MatchBrace(context); });

@@ -11,7 +11,6 @@
 namespace tn {
 
 inline constexpr const char* kMatchingBraceNotFoundText = "Matching brace not found";
-inline constexpr const char* kUnimplementedFeatureText = "Unimplemented feature";
 
 // What a command works on and with. Commands that cannot act give the owner's alert.
 struct EditContext {
@@ -57,8 +56,11 @@ void MoveByWord(const EditContext& context, WordMove move, bool select);
 // Selects the partner of the bracket at (or just before) the caret.
 bool MatchBrace(const EditContext& context);
 
-// Bookmarks are not built: the message box says so.
-void ShowBookmarkMessage(const UserInterface& ui);
+// Bookmarks: the caret's line marked or unmarked; the caret to the start of the next (or
+// previous) marked line, round the end of the text, remembering where it was as a jump does.
+// Without bookmarks the alert.
+void ToggleBookmark(const EditContext& context);
+bool GotoBookmark(const EditContext& context, bool forward);
 
 // The line the Goto Line dialog offers, from 1; and its jump.
 std::size_t GotoLineInitialValue(const CTnEdit& edit);

@@ -64,9 +64,18 @@ std::string CMemoryTextBuffer::GetLine(std::size_t line) const {
     return text_.substr(lines_.Start(line), lines_.Length(text_, line));
 }
 
+void CMemoryTextBuffer::SetLineMarked(std::size_t line, bool marked) {
+    if (line < lines_.Count())
+        marks_.Set(line, marked);
+}
+
 void CMemoryTextBuffer::Replace(TextPos start, TextPos end, std::string_view text) {
+    const std::size_t line = lines_.LineOf(start);
+    marks_.OnLinesJoined(line, lines_.LineOf(end) - line);
     text_.replace(start, end - start, text);
     lines_.Update(text_, start, end - start, text.size());
+    marks_.OnLinesInserted(line, lines_.LineOf(start + text.size()) - line,
+                           lines_.Start(line) == start);
     anchor_ = caret_ = start + text.size();
     several_.clear();
     main_ = 0;
@@ -96,6 +105,7 @@ void CMemoryTextBuffer::ReplaceSel(std::string_view text) {
 void CMemoryTextBuffer::SetText(std::string text) {
     text_ = std::move(text);
     lines_.Build(text_);
+    marks_.Clear();
     anchor_ = caret_ = 0;
     several_.clear();
     main_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/editor/line_index.h"
+#include "core/editor/line_marks.h"
 #include "core/editor/text_buffer.h"
 
 #include <string>
@@ -29,6 +30,9 @@ public:
     std::size_t GetTextLength() const override { return text_.size(); }
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;
+
+    std::vector<std::size_t> GetMarkedLines() const override { return marks_.Lines(); }
+    void SetLineMarked(std::size_t line, bool marked) override;
 
     bool GetModify() const override { return undo_.size() != savePoint_; }
     void ClearModify() override { savePoint_ = undo_.size(); }
@@ -78,6 +82,7 @@ private:
 
     std::string text_;
     CLineIndex lines_;
+    CLineMarks marks_;
     TextPos anchor_ = 0;
     TextPos caret_ = 0;
     // Every selection when there are several (the main one is anchor_ and caret_ too);

@@ -3,7 +3,10 @@
 
 #include "core/editor/char_classes.h"
 #include "core/editor/edit_window_limits.h"
+#include "core/editor/line_marks.h"
 #include "core/editor/text_file.h"
+
+#include <algorithm>
 
 namespace tn {
 
@@ -139,8 +142,31 @@ bool MatchBrace(const EditContext& context) {
     return false;
 }
 
-void ShowBookmarkMessage(const UserInterface& ui) {
-    ui.messages.ShowMessage(kUnimplementedFeatureText, MB_OK | MB_ICONEXCLAMATION);
+namespace {
+
+std::size_t CaretLine(const ITextBuffer& buffer) {
+    const std::vector<SelectionRange> ranges = buffer.GetSelections();
+    return buffer.LineFromChar(ranges[buffer.GetMainSelection()].caret);
+}
+
+} // namespace
+
+void ToggleBookmark(const EditContext& context) {
+    ITextBuffer& buffer = context.Buffer();
+    const std::size_t line = CaretLine(buffer);
+    const std::vector<std::size_t> marks = buffer.GetMarkedLines();
+    buffer.SetLineMarked(line, !std::binary_search(marks.begin(), marks.end(), line));
+}
+
+bool GotoBookmark(const EditContext& context, bool forward) {
+    std::size_t line = 0;
+    if (!NextMarkedLine(context.Buffer().GetMarkedLines(), CaretLine(context.Buffer()), forward,
+                        line)) {
+        context.Alert();
+        return false;
+    }
+    context.edit.GotoLineColumn(line + 1, 1);
+    return true;
 }
 
 std::size_t GotoLineInitialValue(const CTnEdit& edit) {

@@ -46,10 +46,13 @@ bool ColoursText(const DisplayOptions& options, std::uint64_t length) {
 }
 
 DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
-                                    bool windowAllowsColouring, std::string_view documentName) {
+                                    bool windowAllowsColouring, std::string_view documentName,
+                                    bool foldingOn) {
     DisplayOptions options;
-    options.colouring =
-        colouringOn && windowAllowsColouring && LanguageOfName(documentName) == SyntaxLanguage::cpp;
+    const bool cpp =
+        windowAllowsColouring && LanguageOfName(documentName) == SyntaxLanguage::cpp;
+    options.colouring = colouringOn && cpp;
+    options.folding = foldingOn && cpp;
     options.lineNumbers = lineNumbersOn;
     return options;
 }

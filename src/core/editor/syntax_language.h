@@ -22,6 +22,7 @@ std::string_view CppSecondaryWords();
 struct DisplayOptions {
     bool colouring = false;
     bool lineNumbers = false;
+    bool folding = false; // the fold margin and the fold commands, for C and C++
     bool operator==(const DisplayOptions&) const = default;
 };
 // The colouring keeps a style byte for every byte of the text and, once it has read the
@@ -30,7 +31,9 @@ inline constexpr std::uint64_t kLargestColouredText = std::uint64_t{256} << 20;
 // Whether a text of `length` bytes is coloured with `options`.
 bool ColoursText(const DisplayOptions& options, std::uint64_t length);
 
+// Folding goes with the language as colouring does, whether colouring is on or not.
 DisplayOptions ChooseDisplayOptions(bool colouringOn, bool lineNumbersOn,
-                                    bool windowAllowsColouring, std::string_view documentName);
+                                    bool windowAllowsColouring, std::string_view documentName,
+                                    bool foldingOn = false);
 
 } // namespace tn

@@ -92,6 +92,15 @@ public:
     // Takes `text` as the entire text (loading): caret at 0, no undo, not modified.
     virtual void SetText(std::string text) = 0;
 
+    // --- bookmarks: marked lines that move with the text around them. A change that removes
+    // a line break gives the joined line the marks of both; a line break inserted at the
+    // very start of a marked line takes the mark along with the line's text. SetText clears
+    // them.
+    // The marked lines, ascending.
+    virtual std::vector<std::size_t> GetMarkedLines() const = 0;
+    // Marks or unmarks `line` (a line that does not exist is left alone).
+    virtual void SetLineMarked(std::size_t line, bool marked) = 0;
+
     // --- state
     virtual bool GetModify() const = 0;
     virtual void ClearModify() = 0;

@@ -33,21 +33,45 @@ public:
     // The clean end: the copies, the lock and the session folder go.
     void Close();
 
+    // The first failure of Open or Write: the folder, and its file-error cause (none while
+    // nothing failed). Copies are not kept while the folder fails; the user is told once.
+    const std::string& FailedFolder() const { return failedFolder_; }
+    int FailureCause() const { return cause_; }
+    // True once, the first time it is asked after a failure: when to tell the user.
+    bool TakeFailureNotice();
+
 private:
+    bool Fail(const std::string& folder, int cause);
+
     std::string folder_;
     int lock_ = -1;
     unsigned long keys_ = 0;
+    std::string failedFolder_;
+    int cause_ = 0;
+    bool noticed_ = false;
 };
 
 // A copy left by a program that ended without clearing its session.
 struct RecoverableDocument {
     std::string path; // of the copy
     RecoveryRecord record;
+    // Where the copy lies: the recovery folder, the session folder's name in it, the copy's
+    // name in that; a discard goes below the recovery folder by these names alone.
+    std::string root, session, file;
 };
 
-// The copies in the session folders of `root` that no running program holds, by name; `own`
-// (this program's folder) is passed over. Files that are no whole record are left alone.
-std::vector<RecoverableDocument> FindRecoverable(const std::string& root, const std::string& own);
+// What the start-up scan of the recovery folder found.
+struct RecoveryScan {
+    std::vector<RecoverableDocument> documents; // by name
+    // The full names of the copies that were no whole record, a size the program can hold or
+    // a name it may open: each was renamed to end in ".bad" (and is not found again).
+    std::vector<std::string> setAside;
+};
+
+// The copies in the session folders of `root` that no running program holds; `own` (this
+// program's folder) is passed over. Only this user's session folders are looked into, and
+// links are never followed; a copy is checked by its size and header before it is read.
+RecoveryScan FindRecoverable(const std::string& root, const std::string& own);
 // Removes the copy, and its session folder once nothing is left in it to recover.
 void DiscardRecoverable(const RecoverableDocument& document);
 

@@ -64,7 +64,88 @@ std::optional<std::uint64_t> Number(std::string_view text) {
     return value;
 }
 
+// The header's fields, and how many bytes the header takes.
+struct Header {
+    std::optional<std::string> name;
+    std::optional<std::uint64_t> untitled, format, caret, length;
+    std::size_t size = 0;
+};
+
+// None unless `bytes` starts with a whole header of this form.
+std::optional<Header> ReadHeader(std::string_view bytes) {
+    const std::size_t total = bytes.size();
+    auto nextLine = [&bytes](std::string_view& line) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos)
+            return false;
+        line = bytes.substr(0, end);
+        bytes.remove_prefix(end + 1);
+        return true;
+    };
+    std::string_view line;
+    if (!nextLine(line) || line != kMagic)
+        return std::nullopt;
+    Header header;
+    bool ended = false;
+    while (nextLine(line)) {
+        if (line.empty()) {
+            ended = true;
+            break;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
+        if (key == "name")
+            header.name = Unescape(value);
+        else if (key == "untitled")
+            header.untitled = Number(value);
+        else if (key == "format")
+            header.format = Number(value);
+        else if (key == "caret")
+            header.caret = Number(value);
+        else if (key == "length")
+            header.length = Number(value);
+        // Keys of a later form are passed over.
+    }
+    if (!ended || !header.length)
+        return std::nullopt;
+    header.size = total - bytes.size();
+    return header;
+}
+
+// A name the program may open: a file's is absolute, and none holds a NUL (which would end
+// it early for the system, naming another file).
+bool IsOfferedName(const std::string& name, bool untitled) {
+    return !name.empty() && name.find('\0') == std::string::npos && (untitled || name[0] == '/');
+}
+
+// The name as a list shows it: a control byte (a line break, an escape that would drive a
+// terminal) as \xHH, so that what is shown is what the name holds.
+std::string ShownName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+std::optional<std::uint64_t> RecordSizeFromHeader(std::string_view start) {
+    const std::optional<Header> header = ReadHeader(start.substr(0, kMaxRecordHeader));
+    if (!header || *header->length > UINT64_MAX - header->size)
+        return std::nullopt;
+    return header->size + *header->length;
+}
 
 std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
     std::string out(kMagic);
@@ -79,45 +160,20 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
-    auto nextLine = [&bytes](std::string_view& line) {
-        const std::size_t end = bytes.find('\n');
-        if (end == std::string_view::npos)
-            return false;
-        line = bytes.substr(0, end);
-        bytes.remove_prefix(end + 1);
-        return true;
-    };
-    std::string_view line;
-    if (!nextLine(line) || line != kMagic)
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header)
+        return std::nullopt;
+    const std::string_view text = bytes.substr(header->size);
+    if (!header->name || !header->untitled || *header->untitled > 1 || !header->format ||
+        *header->format > kFormatMac || !header->caret || *header->length != text.size() ||
+        !IsOfferedName(*header->name, *header->untitled == 1))
         return std::nullopt;
     RecoveryRecord record;
-    std::optional<std::string> name;
-    std::optional<std::uint64_t> untitled, format, caret, length;
-    while (nextLine(line) && !line.empty()) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
-        if (key == "name")
-            name = Unescape(value);
-        else if (key == "untitled")
-            untitled = Number(value);
-        else if (key == "format")
-            format = Number(value);
-        else if (key == "caret")
-            caret = Number(value);
-        else if (key == "length")
-            length = Number(value);
-        // Keys of a later form are passed over.
-    }
-    if (!line.empty() || !name || name->empty() || !untitled || *untitled > 1 || !format ||
-        *format > kFormatMac || !caret || !length || *length != bytes.size())
-        return std::nullopt;
-    record.name = std::move(*name);
-    record.untitled = *untitled == 1;
-    record.format = static_cast<FileFormat>(*format);
-    record.text.assign(bytes);
-    record.caret = std::min<std::uint64_t>(*caret, record.text.size());
+    record.name = std::move(*header->name);
+    record.untitled = *header->untitled == 1;
+    record.format = static_cast<FileFormat>(*header->format);
+    record.text.assign(text);
+    record.caret = std::min<std::uint64_t>(*header->caret, record.text.size());
     return record;
 }
 
@@ -142,7 +198,7 @@ std::string DescribeRecord(const RecoveryRecord& record) {
     return FormatBounded(
         kMessageBufferSize,
         LoadString(record.untitled ? str::kRecoveryUntitledItem : str::kRecoveryItem).c_str(),
-        record.name.c_str(), static_cast<unsigned long>(CaretLine(record)));
+        ShownName(record.name).c_str(), static_cast<unsigned long>(CaretLine(record)));
 }
 
 } // namespace tn

@@ -23,8 +23,17 @@ struct RecoveryRecord {
 // bytes and "%" written as %XX), an empty line, then the text, exactly as long as "length"
 // says.
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
-// None when the bytes are not a whole record of this form.
+// None when the bytes are not a whole record of this form, or name no document the program
+// may open: the name of a file must be an absolute path, and no name may hold a NUL.
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);
+
+// The most the header of a record (its lines up to the empty one) may take: a name of the
+// longest path, every byte escaped, and the other keys.
+inline constexpr std::size_t kMaxRecordHeader = 16 << 10;
+// The whole size a record must have, read from its start (at least the header): none when the
+// start holds no whole header of this form. Lets a reader check a record's size before it
+// reads the rest.
+std::optional<std::uint64_t> RecordSizeFromHeader(std::string_view start);
 
 // The 1-based line of the record's caret, as the list of recoverable documents shows it.
 std::size_t CaretLine(const RecoveryRecord& record);
@@ -38,7 +47,8 @@ struct TextChange {
 };
 TextChange DifferingPart(std::string_view before, std::string_view after);
 
-// The record as that list shows it: its name (marked when untitled) and the caret's line.
+// The record as that list shows it: its name (marked when untitled; control bytes shown as
+// \xHH) and the caret's line.
 std::string DescribeRecord(const RecoveryRecord& record);
 
 } // namespace tn

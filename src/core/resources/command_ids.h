@@ -55,6 +55,24 @@ enum CommandId : unsigned {
     kCmdGotoLine = 3008,
     kCmdMatchBrace = 3009,
     kCmdGlobalSearch = 3010,
+    kCmdPrevMark = 3011,
+    kCmdFoldBlock = 3012,
+    kCmdFoldAll = 3013,
+    kCmdUnfoldAll = 3014,
+
+    // Code intelligence (the language server), in the Search menu
+    kCmdCodeComplete = 3020,
+    kCmdGotoDefinition = 3021,
+    kCmdGotoDeclaration = 3022,
+    kCmdNavigateBack = 3023,
+    kCmdNavigateForward = 3024,
+    kCmdFindReferences = 3025,
+    kCmdSwitchHeaderSource = 3026,
+    kCmdGotoSymbol = 3027,
+    kCmdShowHover = 3028,
+    kCmdRenameSymbol = 3029,
+    kCmdShowProblems = 3030,
+    kCmdSignatureHelp = 3031,
 
     // Settings
     kCmdInsert = 4000,

@@ -55,6 +55,23 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGotoLine, "Search:GotoLine"},
     {kCmdMatchBrace, "Search:MatchBrace"},
     {kCmdGlobalSearch, "Search:Grep"},
+    {kCmdPrevMark, "Search:PrevMark"},
+    {kCmdFoldBlock, "Search:Fold"},
+    {kCmdFoldAll, "Search:FoldAll"},
+    {kCmdUnfoldAll, "Search:UnfoldAll"},
+    // Code intelligence
+    {kCmdCodeComplete, "Code:Complete"},
+    {kCmdSignatureHelp, "Code:Signature"},
+    {kCmdGotoDefinition, "Code:Definition"},
+    {kCmdGotoDeclaration, "Code:Declaration"},
+    {kCmdNavigateBack, "Code:Back"},
+    {kCmdNavigateForward, "Code:Forward"},
+    {kCmdFindReferences, "Code:References"},
+    {kCmdSwitchHeaderSource, "Code:SwitchHeader"},
+    {kCmdGotoSymbol, "Code:Symbol"},
+    {kCmdShowHover, "Code:Hover"},
+    {kCmdRenameSymbol, "Code:Rename"},
+    {kCmdShowProblems, "Code:Problems"},
     // Settings
     {kCmdInsert, "Set:Insert"},
     {kCmdAlign, "Set:Align"},
@@ -217,6 +234,7 @@ constexpr std::uint8_t kV = kAccelVirtualKey;
 constexpr std::uint8_t kVC = kAccelVirtualKey | kAccelControl;
 constexpr std::uint8_t kVS = kAccelVirtualKey | kAccelShift;
 constexpr std::uint8_t kVCS = kAccelVirtualKey | kAccelControl | kAccelShift;
+constexpr std::uint8_t kVA = kAccelVirtualKey | kAccelAlt;
 
 constexpr std::uint16_t Key(unsigned code) {
     return static_cast<std::uint16_t>(code);
@@ -256,9 +274,25 @@ constexpr AccelEntry kShipped[] = {
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
+    {kVC, Key(vk::F(7)), kCmdMark},
+    {kV, Key(vk::F(7)), kCmdGotoMark},
+    {kVS, Key(vk::F(7)), kCmdPrevMark},
+    {kVC, 'K', kCmdFoldBlock},
+    {kVCS, 'K', kCmdFoldAll},
+    {kVCS, 'J', kCmdUnfoldAll},
     {kVC, 'G', kCmdGotoLine},
     {kV, Key(vk::F(9)), kCmdMatchBrace},
     {kVCS, Key(vk::F(5)), kCmdGlobalSearch},
+    {kVC, Key(vk::kSpace), kCmdCodeComplete},
+    {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
+    {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVC, Key(vk::F(3)), kCmdGotoDeclaration},
+    {kVA, Key(vk::kLeft), kCmdNavigateBack},
+    {kVA, Key(vk::kRight), kCmdNavigateForward},
+    {kVS, Key(vk::F(3)), kCmdFindReferences},
+    {kVCS, 'O', kCmdGotoSymbol},
+    {kVCS, 'H', kCmdShowHover},
+    {kVCS, Key(vk::F(3)), kCmdRenameSymbol},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},
@@ -280,6 +314,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
 
 std::span<const CommandEntry> CommandTable() {
     return kCommands;
@@ -340,10 +375,13 @@ bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t&
     p = afterCode;
     while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
         ++p;
+    // A value without its flags part has none: "0" removes a binding as "0,0" does.
     unsigned bits = 0;
-    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
-    if (flagsError != std::errc() || bits > 0xFF)
-        return false;
+    if (p < end) {
+        auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
+        if (flagsError != std::errc() || bits > 0xFF)
+            return false;
+    }
     key = static_cast<std::uint16_t>(code);
     flags = static_cast<std::uint8_t>(bits);
     return true;

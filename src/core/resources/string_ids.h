@@ -190,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -199,7 +200,34 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // The workspace: view switches, recovery of unsaved documents, files changed on disk, the
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
+
+// Code intelligence (9850 to 9899).
+inline constexpr unsigned kClangdMissing = 9850;
+inline constexpr unsigned kClangdFailed = 9851;
+inline constexpr unsigned kClangdProgress = 9852;
+inline constexpr unsigned kLspInvalidUtf8 = 9853;
+inline constexpr unsigned kLspTooLarge = 9854;
+inline constexpr unsigned kLspNothingFound = 9855;
+inline constexpr unsigned kLspNotRunning = 9856;
+inline constexpr unsigned kProblemsTitle = 9857;
+inline constexpr unsigned kReferencesTitle = 9858;
+inline constexpr unsigned kGotoSymbolTitle = 9859;
+inline constexpr unsigned kGotoSymbolLabel = 9860;
+inline constexpr unsigned kRenameTitle = 9861;
+inline constexpr unsigned kRenameLabel = 9862;
+inline constexpr unsigned kRenameConfirm = 9863;
+inline constexpr unsigned kRenameFileChanged = 9864;
+inline constexpr unsigned kCodeIntelligenceBox = 9865;
+inline constexpr unsigned kClangdReady = 9866;
+inline constexpr unsigned kClangdRestarted = 9867;
+inline constexpr unsigned kClangdStarting = 9868;
+inline constexpr unsigned kProblemLine = 9869;
+inline constexpr unsigned kReferenceLine = 9870;
+inline constexpr unsigned kNoProblems = 9871;
+// The severities of diagnostics, error to hint, in order.
+inline constexpr unsigned kSeverityError = 9872;
 inline constexpr unsigned kLineNumbersBox = 9601;
+inline constexpr unsigned kFoldingBox = 9602;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;
@@ -208,9 +236,12 @@ inline constexpr unsigned kRecoverChecked = 9614;
 inline constexpr unsigned kDiscardAll = 9615;
 inline constexpr unsigned kDecideLater = 9616;
 inline constexpr unsigned kRecoveredCount = 9617;
+inline constexpr unsigned kRecoveryOff = 9618;
+inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 
@@ -228,6 +259,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

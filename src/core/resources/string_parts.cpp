@@ -6,7 +6,8 @@ namespace tn {
 std::vector<std::span<const StringEntry>> AllStringParts() {
     return {AppStrings(),      EditorStrings(),     ProjectStrings(), ProjectMessages(),
             SearchStrings(),   PrintStrings(),      FilesStrings(),   ToolsStrings(),
-            CommandStrings(),  ToolWindowStrings(), ProjectPlatformStrings(), WorkspaceStrings()};
+            CommandStrings(),  ToolWindowStrings(), ProjectPlatformStrings(), WorkspaceStrings(),
+            CodeStrings()};
 }
 
 } // namespace tn

@@ -20,6 +20,7 @@ std::span<const StringEntry> ToolWindowStrings();
 std::span<const StringEntry> CommandStrings();
 std::span<const StringEntry> ProjectPlatformStrings();
 std::span<const StringEntry> WorkspaceStrings();
+std::span<const StringEntry> CodeStrings();
 
 // Every part, in no particular order; ids are unique across parts.
 std::vector<std::span<const StringEntry>> AllStringParts();

@@ -7,6 +7,7 @@ namespace {
 const StringEntry kWorkspaceStrings[] = {
     {9600, "Syntax C&olouring"},
     {9601, "Show &Line Numbers"},
+    {9602, "Fold &Blocks and Comments"},
     {9610, "Recover Unsaved Documents"},
     {9611, "Tarnel ended without saving these documents. The checked ones open again as "
            "modified documents; the others are discarded."},
@@ -16,9 +17,13 @@ const StringEntry kWorkspaceStrings[] = {
     {9615, "&Discard All"},
     {9616, "Decide &Later"},
     {9617, "Unsaved documents recovered: %d"},
+    {9618, "Unsaved documents cannot be kept for recovery in\n'%s'\n%s"},
+    {9619, "These recovery copies could not be read and were set aside:%s"},
     {9620, "'%s'\nhas been changed by another program.\nReload it and lose the changes made here?"},
     {9621, "'%s'\nhas been deleted by another program.\nSave writes it again."},
     {9622, "Reloaded '%s', changed by another program"},
+    {9623, "'%s'\nhas been changed by another program since it was read or saved here.\n"
+           "Overwrite it with the text of this window?"},
     {9630, "Usage: tarnel [OPTION]... [FILE]...\n"
            "Edits, builds and searches C and C++ programs; opens each FILE in a window, or\n"
            "without files the windows of the last session.\n"

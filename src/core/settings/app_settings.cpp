@@ -130,6 +130,11 @@ void CAppSettings::ReadSettingsKeys() {
         syntaxColouring = value;
     if (store->GetInt(kSectionSettings, kKeyLineNumbers, value, 2) && (value == 0 || value == 1))
         lineNumbers = value;
+    if (store->GetInt(kSectionSettings, kKeyFolding, value, 2) && (value == 0 || value == 1))
+        folding = value;
+    if (store->GetInt(kSectionSettings, kKeyCodeIntelligence, value, 2) &&
+        (value == 0 || value == 1))
+        codeIntelligence = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -205,7 +210,8 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     // file never written by this version stays as it was.
     std::string stored;
     for (auto [key, value] :
-         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers}})
+         {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers},
+          std::pair{kKeyFolding, folding}, std::pair{kKeyCodeIntelligence, codeIntelligence}})
         if (!value || store->GetString(kSectionSettings, key, stored))
             store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }

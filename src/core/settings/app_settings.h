@@ -136,6 +136,10 @@ public:
     // C and C++ colouring and the line-number margin of file edit windows.
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    // Folding of C and C++ blocks and comments in a fold margin.
+    int folding = 1;
+    // Code intelligence through the language server (the program is named by ClangdProgram).
+    int codeIntelligence = 1;
 
 private:
     void CreateStore();
@@ -148,7 +152,7 @@ private:
     void WriteProjectFile();
     void WriteRecentProjects();
     void WriteMainFile();
-    void OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
+    bool OpenSessionEntry(IDocumentWindows& windows, const std::string& entry);
     void SaveFile(CIniFile& file, const std::string& path, unsigned lostTextId);
 
     std::vector<SettingsSaveFailure> saveFailures_;

@@ -13,6 +13,34 @@ std::string EditKey(unsigned long long n) {
     return Format("Edit%.2llu", n);
 }
 
+// The bookmarks of remembered window n: its marked lines from 1, separated by commas.
+std::string MarksKey(unsigned long long n) {
+    return Format("Marks%.2llu", n);
+}
+
+std::string MarksValue(const std::vector<std::size_t>& lines) {
+    std::string value;
+    for (std::size_t line : lines)
+        value += (value.empty() ? "" : ",") + std::to_string(line + 1);
+    return value;
+}
+
+// Numbers that are not lines (0, too large, not digits) are skipped.
+std::vector<std::size_t> ParseMarks(std::string_view value) {
+    std::vector<std::size_t> lines;
+    while (!value.empty()) {
+        const std::size_t comma = value.find(',');
+        const std::string_view item = value.substr(0, comma);
+        const std::uint32_t line = ParseUnsigned32(item, 10);
+        if (line > 0)
+            lines.push_back(line - 1);
+        if (comma == std::string_view::npos)
+            break;
+        value.remove_prefix(comma + 1);
+    }
+    return lines;
+}
+
 // Ends a batch that was begun, however the session restore ends.
 class BatchGuard {
 public:
@@ -38,6 +66,8 @@ void CAppSettings::SaveSession(const IDocumentWindows& windows, const UserInterf
                 continue;
             unsigned options = window.flags & IDocumentWindows::kOpenOptionsMask;
             store->SetString(kSectionSession, EditKey(++n), window.path + Format(",%u", options));
+            if (!window.bookmarks.empty())
+                store->SetString(kSectionSession, MarksKey(n), MarksValue(window.bookmarks));
         }
         if (n > 0)
             store->SetInt(kSectionSession, kKeyEditCount, n, 10);
@@ -48,14 +78,12 @@ void CAppSettings::SaveSession(const IDocumentWindows& windows, const UserInterf
 
 // "path,options" opens the path with the options; a value without a comma, or with its last
 // comma first, is a path alone and opens with the default options.
-void CAppSettings::OpenSessionEntry(IDocumentWindows& windows, const std::string& entry) {
+bool CAppSettings::OpenSessionEntry(IDocumentWindows& windows, const std::string& entry) {
     std::size_t comma = entry.rfind(',');
-    if (comma == std::string::npos || comma == 0) {
-        windows.OpenFile(entry, std::nullopt);
-        return;
-    }
+    if (comma == std::string::npos || comma == 0)
+        return windows.OpenFile(entry, std::nullopt);
     unsigned options = ParseUnsigned32(std::string_view(entry).substr(comma + 1), 10);
-    windows.OpenFile(entry.substr(0, comma), options & IDocumentWindows::kOpenOptionsMask);
+    return windows.OpenFile(entry.substr(0, comma), options & IDocumentWindows::kOpenOptionsMask);
 }
 
 void CAppSettings::RestoreSession(IDocumentWindows& windows, const UserInterface& ui) {
@@ -70,7 +98,10 @@ void CAppSettings::RestoreSession(IDocumentWindows& windows, const UserInterface
         for (unsigned long long n = 1; n <= count; ++n) {
             if (!store->GetString(kSectionSession, EditKey(n), entry))
                 break;
-            OpenSessionEntry(windows, entry);
+            std::string marks;
+            if (OpenSessionEntry(windows, entry) &&
+                store->GetString(kSectionSession, MarksKey(n), marks))
+                windows.MarkActiveLines(ParseMarks(marks));
         }
         store->RemoveSection(kSectionSession); // the recent files were read already
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // The frame's document windows as the session needs them; the frame implements it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace tn {
 struct DocumentWindowInfo {
     std::string path; // the document's full path (for a file document)
     unsigned flags;   // the window's flags word
+    std::vector<std::size_t> bookmarks = {}; // its marked lines, from 0
 };
 
 class IDocumentWindows {
@@ -32,6 +34,8 @@ public:
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
     virtual bool HasActiveWindow() const = 0;
+    // Marks `lines` (from 0) in the active window, the one just opened.
+    virtual void MarkActiveLines(const std::vector<std::size_t>& lines) { (void)lines; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.
     virtual void ArrangeWindows(int arrange) = 0;
 };

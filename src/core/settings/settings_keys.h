@@ -42,6 +42,9 @@ inline constexpr const char* kKeyCalculator = "Calculator";
 // The view switches of file edit windows, radix 2, on when missing.
 inline constexpr const char* kKeySyntaxColouring = "SyntaxColouring";
 inline constexpr const char* kKeyLineNumbers = "LineNumbers";
+inline constexpr const char* kKeyFolding = "Folding";
+inline constexpr const char* kKeyCodeIntelligence = "CodeIntelligence";
+inline constexpr const char* kKeyClangdProgram = "ClangdProgram";
 
 // Keys of Session: "File1" to "File6", "EditCount", "Edit01" on.
 inline constexpr const char* kKeyEditCount = "EditCount";

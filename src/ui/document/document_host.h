@@ -32,6 +32,8 @@ public:
     virtual void ShowPosition(long long line, unsigned column) = 0;
     // Whether the frame is arranging the windows itself (its moves are not the user's).
     virtual bool Arranging() const = 0;
+    // A window just made and shown takes the next place of the arrangement in use.
+    virtual void PlaceNewWindow(CTnChild& window) = 0;
     // The pop-up of editing commands at a screen point (a right click in a document).
     virtual void ShowEditPopup(const QPoint& screenPoint) = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -52,10 +53,12 @@ void CTnChild::CreateWindow(QWidget* body) {
     // No arrangement or drag makes a window smaller than its title and a few lines (the
     // area would give a view, whose contents hint no size, nothing but the title bar).
     setMinimumSize(MinimumUsefulSize());
-    if (frame_.App().settings.arrange == 2)
+    if (frame_.App().settings.arrange == 2) {
         showMaximized();
-    else
+    } else {
         show();
+        host_.PlaceNewWindow(*this);
+    }
     frame_.ActivateChild(*this);
     if (body)
         body->setFocus();
@@ -96,7 +99,8 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
         break;
     case 2:
         for (unsigned id :
-             {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
+             {kCmdReplace, kCmdReplaceNext, kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine,
+              kCmdMatchBrace, kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
             EnableMenuItem(menu, id, false);
         break;
     case 3:
@@ -113,7 +117,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
     case 4:
         EnableMenuItem(menu, kCmdCompile, false);
         break;
-    case 7:
+    case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, false);
         break;
     default:

@@ -6,7 +6,9 @@
 #include <QMenu>
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tn {
 struct FindState;
@@ -75,6 +77,9 @@ public:
     virtual void UpdateScrollBars();
     // Puts the caret on a 1-based line and column, or on an address in a hexadecimal view.
     virtual void JumpTo(long long lineOrAddress, long column, bool hexadecimal);
+    // The marked lines (from 0) that the session keeps with the document; none by default.
+    virtual std::vector<std::size_t> GetBookmarks() const { return {}; }
+    virtual void SetBookmarks(const std::vector<std::size_t>& lines) { (void)lines; }
 
     // A beep of the type, and with visible alerts two flashes of this window's caption (of the
     // frame's when this window is maximized).

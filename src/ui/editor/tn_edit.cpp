@@ -41,7 +41,12 @@ void CTnEdit::Configure() {
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_BACK));
-    SendScintilla(SCI_SETMARGINMASKN, 0UL, 0L);
+    // Bookmarks show in the selection strip as a bar the strip's width.
+    SendScintilla(SCI_SETMARGINMASKN, 0UL, 1L << kBookmarkMarker);
+    SendScintilla(SCI_MARKERDEFINE, static_cast<unsigned long>(kBookmarkMarker),
+                  static_cast<long>(SC_MARK_FULLRECT));
+    SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(kBookmarkMarker),
+                  0x00C06000L /* blue, as 0xBBGGRR */);
     SendScintilla(SCI_SETMARGINSENSITIVEN, 0UL, 0L);
     SendScintilla(SCI_SETMARGINCURSORN, 0UL, static_cast<long>(SC_CURSORARROW));
     SendScintilla(SCI_SETMARGINWIDTHN, 0UL, static_cast<long>(kMarginWidth));
@@ -324,6 +329,7 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
     // A large text that is not coloured keeps no styles; the view has chosen its colouring.
     const bool coloured = ColoursText(wantedDisplay_, length);
     UsePlainDocument(length > kPlainDocumentBytes && !coloured);
@@ -374,6 +380,31 @@ void CTnEdit::UsePlainDocument(bool plain) {
     display_.colouring = wantedDisplay_.colouring && !plain;
     ConfigureDocument(tabWidth);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+}
+
+// --- bookmarks
+
+std::vector<std::size_t> CTnEdit::GetMarkedLines() const {
+    std::vector<std::size_t> lines;
+    long line = 0;
+    while ((line = SendScintilla(SCI_MARKERNEXT, static_cast<unsigned long>(line),
+                                 1L << kBookmarkMarker)) >= 0) {
+        lines.push_back(static_cast<std::size_t>(line));
+        ++line;
+    }
+    return lines;
+}
+
+void CTnEdit::SetLineMarked(std::size_t line, bool marked) {
+    if (line >= GetLineCount())
+        return;
+    const auto n = static_cast<unsigned long>(line);
+    const bool present =
+        (SendScintilla(SCI_MARKERGET, n) & (1L << kBookmarkMarker)) != 0;
+    if (marked && !present)
+        SendScintilla(SCI_MARKERADD, n, static_cast<long>(kBookmarkMarker));
+    else if (!marked && present)
+        SendScintilla(SCI_MARKERDELETE, n, static_cast<long>(kBookmarkMarker));
 }
 
 // --- state
@@ -455,9 +486,6 @@ void CTnEdit::LineScroll(std::ptrdiff_t lines) {
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 
-void CTnEdit::ScrollCaret() {
-    SendScintilla(SCI_SCROLLCARET);
-}
 
 bool CTnEdit::IsScrollBarShown(ScrollBar bar) const {
     return SendScintilla(bar == ScrollBar::horizontal ? SCI_GETHSCROLLBAR : SCI_GETVSCROLLBAR) != 0;
@@ -543,7 +571,9 @@ int CTnEdit::MarginsWidth() const {
 }
 
 int CTnEdit::TextLeft() const {
-    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
+    // The fold margin lies between the line numbers and the text.
+    return MarginsWidth() + static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 2UL)) +
+           static_cast<int>(SendScintilla(SCI_GETMARGINLEFT));
 }
 
 int CTnEdit::LineHeight() const {

@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t kPlainDocumentBytes = std::size_t{64} << 20;
     // Width of the line-selection strip at the left of the text.
     static constexpr int kMarginWidth = 8;
+    // The component's marker that shows a bookmark in the selection strip.
+    static constexpr int kBookmarkMarker = 1;
 
     explicit CTnEdit(IEditWindow& owner, QWidget* parent = nullptr);
     ~CTnEdit() override;
@@ -63,6 +65,8 @@ public:
     std::size_t GetTextLength() const override;
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;
+    std::vector<std::size_t> GetMarkedLines() const override;
+    void SetLineMarked(std::size_t line, bool marked) override;
     bool GetModify() const override;
     void ClearModify() override;
     bool IsReadOnly() const override;
@@ -105,6 +109,13 @@ public:
     // byte as Latin-1.
     bool ShowsUtf8() const;
 
+    // Folding (tn_edit_folding.cpp), while the display options fold the text: the block at
+    // the caret opened or closed (false when the caret is in none), and every block.
+    bool FoldsText() const;
+    bool ToggleFoldAtCaret();
+    void FoldAll(bool fold);
+    bool IsLineShown(std::size_t line) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -135,6 +146,8 @@ private:
     void ApplyStyles();
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
+    void UpdateFoldMargin();
+    void KeepLastLineShown();
     void ClearCommandKeys();
     // Ctrl+click: a new caret at the point, the main one from now on.
     void AddCaretAt(QPointF position);

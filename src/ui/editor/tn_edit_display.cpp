@@ -43,17 +43,23 @@ constexpr StyleColour kCppColours[] = {
 
 void CTnEdit::SetDisplayOptions(const DisplayOptions& options) {
     wantedDisplay_ = options;
-    // A large text loaded without colouring has no styles to colour with; it is coloured
-    // from its next opening.
+    // A large text loaded without colouring has no styles to colour with (nor folds); it is
+    // coloured from its next opening.
     const bool colouring = options.colouring && !plainDocument_;
-    const bool colouringChanged = colouring != display_.colouring;
+    const bool folding = options.folding && !plainDocument_;
+    const bool lexerChanged = colouring != display_.colouring || folding != display_.folding;
     display_ = options;
     display_.colouring = colouring;
-    if (colouringChanged) {
+    display_.folding = folding;
+    if (lexerChanged) {
+        // Folds that are closed when folding goes are opened: no line may stay hidden.
+        if (!folding)
+            SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_EXPAND));
         ApplyLexer();
-        if (!display_.colouring && !plainDocument_)
+        if (!display_.colouring && !display_.folding && !plainDocument_)
             SendScintilla(SCI_CLEARDOCUMENTSTYLE);
         ApplyStyles();
+        UpdateFoldMargin();
     }
     numberDigits_ = 0;
     UpdateNumberMargin();
@@ -63,15 +69,14 @@ void CTnEdit::ApplyLexer() {
     // Coloured, a paint styles only a few milliseconds' worth of lines from where the styles
     // end; the rest up to the view follows while the program is idle, so that a jump to the
     // end of a large text, or an edit near its start, never waits for all of it.
-    SendScintilla(SCI_SETIDLESTYLING,
-                  static_cast<unsigned long>(display_.colouring && !plainDocument_
-                                                 ? SC_IDLESTYLING_TOVISIBLE
-                                                 : SC_IDLESTYLING_NONE));
+    const bool lexed = (display_.colouring || display_.folding) && !plainDocument_;
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(lexed ? SC_IDLESTYLING_TOVISIBLE
+                                                                       : SC_IDLESTYLING_NONE));
     if (plainDocument_) {
         SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CONTAINER));
         return;
     }
-    if (!display_.colouring) {
+    if (!lexed) {
         SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
         return;
     }
@@ -81,6 +86,12 @@ void CTnEdit::ApplyLexer() {
     SendScintilla(SCI_SETPROPERTY, "lexer.cpp.update.preprocessor", "0");
     SendScintilla(SCI_SETKEYWORDS, 0UL, std::string(CppKeywords()).c_str());
     SendScintilla(SCI_SETKEYWORDS, 1UL, std::string(CppSecondaryWords()).c_str());
+    // Blocks and comments fold; preprocessor branches and blank lines do not.
+    const char* fold = display_.folding ? "1" : "0";
+    SendScintilla(SCI_SETPROPERTY, "fold", fold);
+    SendScintilla(SCI_SETPROPERTY, "fold.comment", fold);
+    SendScintilla(SCI_SETPROPERTY, "fold.compact", "0");
+    SendScintilla(SCI_SETPROPERTY, "fold.preprocessor", "0");
 }
 
 void CTnEdit::ApplyStyles() {

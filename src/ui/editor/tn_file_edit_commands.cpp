@@ -5,6 +5,7 @@
 #include "core/editor/edit_command_dispatch.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
@@ -19,6 +20,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMimeData>
 
 #include <cstdlib>
@@ -74,7 +76,7 @@ EditContext CTnFileEdit::MakeContext() {
 }
 
 bool CTnFileEdit::OnCommand(unsigned id) {
-    if (DocumentCommand(id) || SettingsCommand(id))
+    if (DocumentCommand(id) || SettingsCommand(id) || FoldCommand(id))
         return true;
     if (id == kCmdPasteFile) {
         PasteFile();
@@ -114,10 +116,35 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
                     {*edit_, GetDocumentName(),
                      (flags & kWindowFileDocument) && !(flags & kWindowUntitled),
                      edit_->ShowsUtf8()});
+        KeepActiveAfterPrint();
         return true;
     default:
         return false;
     }
+}
+
+// The dialogs and the cancel box of a print disable the frame and take the focus; when they
+// are gone the printed window is active again and has the focus, so that the next Print
+// prints it again.
+void CTnFileEdit::KeepActiveAfterPrint() {
+    if (IsDestroyed())
+        return;
+    Frame().Window().activateWindow();
+    Frame().ActivateChild(*this);
+    edit_->setFocus();
+}
+
+// Folding, while this window's text folds; otherwise the alert.
+bool CTnFileEdit::FoldCommand(unsigned id) {
+    if (id != kCmdFoldBlock && id != kCmdFoldAll && id != kCmdUnfoldAll)
+        return false;
+    if (!edit_->FoldsText() || (id == kCmdFoldBlock && !edit_->ToggleFoldAtCaret())) {
+        Alert(MB_ICONEXCLAMATION);
+        return true;
+    }
+    if (id != kCmdFoldBlock)
+        edit_->FoldAll(id == kCmdFoldAll);
+    return true;
 }
 
 bool CTnFileEdit::SettingsCommand(unsigned id) {
@@ -175,6 +202,11 @@ void CTnFileEdit::PasteFile() {
         tn::PasteFile(MakeContext(), name);
 }
 
+void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
+    for (std::size_t line : lines)
+        edit_->SetLineMarked(line, true);
+}
+
 void CTnFileEdit::GotoLine() {
     CGotoLineDialog dialog(this, GotoLineInitialValue(edit_->Extensions()), App().Ui().beeper);
     if (App().Services().dialogs.Run(dialog) == QDialog::Accepted)
@@ -203,8 +235,10 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
             EnableMenuItem(menu, kCmdReplace, false);
             EnableMenuItem(menu, kCmdReplaceNext, false);
         }
-        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdGotoLine, kCmdMatchBrace})
+        for (unsigned id : {kCmdMark, kCmdGotoMark, kCmdPrevMark, kCmdGotoLine, kCmdMatchBrace})
             EnableMenuItem(menu, id, true);
+        for (unsigned id : {kCmdFoldBlock, kCmdFoldAll, kCmdUnfoldAll})
+            EnableMenuItem(menu, id, edit_->FoldsText());
         break;
     case 3:
         for (unsigned id : {kCmdAlign, kCmdIndent, kCmdReadOnly})
@@ -216,7 +250,11 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
         CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
-    case 7:
+    case kDocumentProjectPopup:
+        // Compile is the frame's to enable (a project, no command running): a text file is
+        // what it compiles.
+        break;
+    case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
         break;
     default:

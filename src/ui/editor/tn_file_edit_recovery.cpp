@@ -2,6 +2,7 @@
 // after its last change, and a recovered copy taken back in.
 #include "ui/editor/tn_file_edit.h"
 
+#include "core/recovery/recovery_notices.h"
 #include "core/recovery/recovery_record.h"
 #include "ui/app/tn_app.h"
 
@@ -40,8 +41,10 @@ void CTnFileEdit::WriteRecoveryCopy() {
     record.format = format_;
     record.caret = end;
     record.text.assign(edit_->GetText());
-    // A copy that cannot be written leaves the last one; the next change tries again.
-    recovery.Write(recoveryKey_, record);
+    // A copy that cannot be written leaves the last one; the next change tries again, and the
+    // user hears of it once.
+    if (!recovery.Write(recoveryKey_, record))
+        NoteRecoveryFailure(App().Ui(), recovery);
 }
 
 bool CTnFileEdit::FlushRecoveryCopy() {

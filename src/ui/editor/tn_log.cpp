@@ -52,19 +52,13 @@ CTnLog::CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned option
 }
 
 CTnLog* CTnLog::CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled) {
-    CFileEditFactory* factory = FileEditFactoryOf(frame);
-    if (!factory)
-        return nullptr;
-    auto* log = new CTnLog(frame, *factory, options, jumpEnabled);
+    auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, jumpEnabled);
     log->CreateEditWindow();
     return log;
 }
 
 CTnLog* CTnLog::CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options) {
-    CFileEditFactory* factory = FileEditFactoryOf(frame);
-    if (!factory)
-        return nullptr;
-    auto* log = new CTnLog(frame, *factory, options, true);
+    auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, true);
     if (!log->LoadFile(name))
         return nullptr;
     log->CreateEditWindow();

@@ -4,6 +4,7 @@
 
 #include "core/files/file_utils.h"
 #include "core/recovery/recovery_folder.h"
+#include "core/recovery/recovery_notices.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -14,16 +15,21 @@
 namespace tn::ui {
 
 void CTnFrame::StartRecovery() {
-    if (app_.RecoveryRoot().empty() || !app_.recovery.Open(app_.RecoveryRoot()))
+    if (app_.RecoveryRoot().empty())
         return;
+    if (!app_.recovery.Open(app_.RecoveryRoot())) {
+        NoteRecoveryFailure(app_.Ui(), app_.recovery);
+        return;
+    }
     // Once the start is through, with the frame shown and the session's windows open.
     QMetaObject::invokeMethod(
         this, [this] { OfferRecovery(); }, Qt::QueuedConnection);
 }
 
 void CTnFrame::OfferRecovery() {
-    std::vector<RecoverableDocument> found =
-        FindRecoverable(app_.RecoveryRoot(), app_.recovery.Folder());
+    RecoveryScan scan = FindRecoverable(app_.RecoveryRoot(), app_.recovery.Folder());
+    ReportSetAsideRecords(app_.Ui(), scan.setAside);
+    std::vector<RecoverableDocument>& found = scan.documents;
     if (found.empty())
         return;
     std::vector<std::string> items;
@@ -57,8 +63,12 @@ void CTnFrame::OpenRecovered(const RecoveryRecord& record) {
         !(status.attributes & kAttrDirectory) && OpenFile(record.name, std::nullopt) &&
         activeChild_ && activeChild_->GetDocumentName() == record.name)
         window = activeChild_;
+    // Its file is gone: a window under its name holds it, and Save writes the file again.
+    if (!window && !record.untitled && !GetFileStatus(record.name, status))
+        window = factory_->NewDocumentFor(
+            *this, record.name, DefaultOpenOptions(app_.settings.flags, false, false));
     if (!window) {
-        // Untitled, or its file is gone: a new document holds it, to be saved under a name.
+        // Untitled: a new document holds it, to be saved under a name.
         NewDocument();
         window = activeChild_;
     }

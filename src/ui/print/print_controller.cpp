@@ -4,6 +4,7 @@
 #include "core/print/printer_font.h"
 #include "core/resources/command_ids.h"
 #include "ui/app/tn_app.h"
+#include "ui/document/tn_child.h"
 #include "ui/print/page_setup_dialog.h"
 #include "ui/print/print_settings.h"
 #include "ui/print/printer_font.h"
@@ -23,7 +24,9 @@ void CPrintController::RegisterCommands(CCommandRouter& router) {
 
 void CPrintController::PrintSetup() {
     CTnApp& app = frame_.App();
-    app.printSettings->PrintSetup(&frame_.Window(), app.Services().dialogs);
+    CTnChild* active = frame_.ActiveChild();
+    app.printSettings->PrintSetup(&frame_.Window(), app.Services().dialogs,
+                                  active ? active->GetDocumentName() : "");
 }
 
 PrintChoosers CPrintController::MakePrintChoosers() {

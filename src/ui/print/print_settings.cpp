@@ -74,7 +74,8 @@ bool CPrintSettings::GetPrinterIC(const UserInterface& ui) {
     return false;
 }
 
-void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs) {
+void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs,
+                                const std::string& document) {
     bool created = !printer_;
     QPrinter& printer = created ? CreatePrinterData() : *printer_;
     QPrintDialog dialog(&printer, parent);
@@ -91,14 +92,26 @@ void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs) {
         return;
     }
     TakePrinterNames(printer);
+    setupOutputFile_.reset();
+    if (IsPdfPrinter(printer) && !printer.outputFileName().isEmpty()) {
+        setupOutputFile_ = printer.outputFileName().toStdString();
+        setupDocument_ = document;
+    }
+}
+
+std::optional<std::string> CPrintSettings::TakeSetupOutputFile(const std::string& document) {
+    if (setupOutputFile_ && document != setupDocument_)
+        setupOutputFile_.reset();
+    return setupOutputFile_;
 }
 
 std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(QWidget& mainWindow,
-                                                          const std::string& document) const {
+                                                          const std::string& document,
+                                                          const UserInterface& ui) const {
     if (makeCancelBox_)
         return makeCancelBox_(document, device, port);
     // Without its window the box still runs the events on each question; the job goes on.
-    auto box = std::make_unique<CYieldDialog>(mainWindow, false);
+    auto box = std::make_unique<CYieldDialog>(mainWindow, false, ui);
     box->Open(str::kPrintingOn, document.c_str(), device.c_str(), port.c_str());
     return box;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -44,8 +45,13 @@ public:
     // Reads device, driver and port from `printer`.
     void TakePrinterNames(const QPrinter& printer);
 
-    // Print Setup (1008): chooses the printer for later jobs of the run.
-    void PrintSetup(QWidget* parent, IDialogRunner& dialogs);
+    // Print Setup (1008): chooses the printer for later jobs of the run. An output file chosen
+    // there, with `document` the active document's name, is what the next Print of that
+    // document offers.
+    void PrintSetup(QWidget* parent, IDialogRunner& dialogs, const std::string& document = {});
+    // The output file Print Setup chose, while the prints are of the document it was chosen
+    // for; a print of another document forgets it.
+    std::optional<std::string> TakeSetupOutputFile(const std::string& document);
 
     // The cancel hook of a job printing `document` on `device` at `port`, over `mainWindow`;
     // by default the cancel box, which disables the main window while it is open. Tests set
@@ -53,8 +59,8 @@ public:
     using CancelBoxMaker = std::function<std::unique_ptr<IYieldHook>(
         const std::string& document, const std::string& device, const std::string& port)>;
     void SetCancelBoxMaker(CancelBoxMaker maker) { makeCancelBox_ = std::move(maker); }
-    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow,
-                                              const std::string& document) const;
+    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow, const std::string& document,
+                                              const UserInterface& ui) const;
 
     std::string device;
     std::string driver;
@@ -65,6 +71,8 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
     CancelBoxMaker makeCancelBox_;
+    std::optional<std::string> setupOutputFile_;
+    std::string setupDocument_;
 };
 
 // Whether `printer` writes a PDF file rather than going to one of the system's printers.

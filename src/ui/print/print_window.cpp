@@ -32,7 +32,8 @@ struct PageRange {
 };
 
 // The Print dialog on the printer of the run (made now when there is none yet); nothing when
-// it was cancelled. A PDF printer is offered the document's own PDF file.
+// it was cancelled. A PDF printer is offered the file Print Setup chose for the document, else
+// the document's own PDF file.
 std::optional<PageRange> RunPrintDialog(CTnApp& app, QWidget* parent,
                                         const PrintableDocument& document, bool offerSelection) {
     CPrintSettings& printing = *app.printSettings;
@@ -40,7 +41,8 @@ std::optional<PageRange> RunPrintDialog(CTnApp& app, QWidget* parent,
     QPrinter& printer = created ? printing.CreatePrinterData() : *printing.PrinterData();
     if (IsPdfPrinter(printer))
         printer.setOutputFileName(QString::fromStdString(
-            DefaultPdfPath(document.fullName, document.hasFile, GetCurrentDir())));
+            printing.TakeSetupOutputFile(document.fullName)
+                .value_or(DefaultPdfPath(document.fullName, document.hasFile, GetCurrentDir()))));
     printer.setPrintRange(QPrinter::AllPages);
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, parent);
@@ -163,7 +165,7 @@ PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument
     std::size_t first = range.selectionOnly ? lines.startLine : 0;
     std::size_t last = range.selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
     std::unique_ptr<IYieldHook> cancel =
-        app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName);
+        app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName, app.Ui());
     DropsRefused drops(app.Frame());
     CPrintJob job(setup, *device, *cancel, app.Ui());
     PrintOutcome outcome = job.Print(document.text, first, last);

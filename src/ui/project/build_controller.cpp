@@ -46,9 +46,12 @@ CBuildController::~CBuildController() = default;
 
 void CBuildController::RegisterCommands(CCommandRouter& router) {
     auto hasMessages = [this] { return messages_.ErrorCount() > 0; };
-    router.Add(kCmdNextError, [this] { NextError(true); }, hasMessages);
-    router.Add(kCmdPrevError, [this] { NextError(false); }, hasMessages);
-    router.Add(kCmdStopCommand, [this] { Stop(); }, [this] { return runner_.running; });
+    router.Add(
+        kCmdNextError, [this] { NextError(true); }, hasMessages);
+    router.Add(
+        kCmdPrevError, [this] { NextError(false); }, hasMessages);
+    router.Add(
+        kCmdStopCommand, [this] { Stop(); }, [this] { return runner_.running; });
 }
 
 // A source window opened after the build gets the markers of its file.
@@ -330,8 +333,7 @@ std::vector<std::string> CBuildController::CMakeTargetNames() const {
 std::optional<std::string> CBuildController::CMakeDebugCommand() {
     CAppProjectSettings settings(frame_.App().settings);
     const std::string wanted = settings.ProjectValue(str::kKeyTarget);
-    std::vector<CMakeTarget> targets =
-        ReadCodemodelTargets(CMakeProjectOf(settings).buildFolder);
+    std::vector<CMakeTarget> targets = ReadCodemodelTargets(CMakeProjectOf(settings).buildFolder);
     const CMakeTarget* program = FindExecutable(targets, wanted);
     if (!program || program->artifact.empty()) {
         MessageBoxFormat(frame_.App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kNoCMakeProgram,

@@ -34,6 +34,7 @@ class IFrameServices;
 class CBuildController final : public QObject, public ICapabilityController {
     Q_OBJECT
 public:
+    // The commands run on the project's runner, which outlives this controller.
     CBuildController(IFrameServices& frame, CProjectRunner& runner);
     ~CBuildController() override;
 

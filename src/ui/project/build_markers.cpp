@@ -3,8 +3,8 @@
 
 #include "ui/editor/tn_edit.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QToolTip>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 #include <set>
@@ -14,12 +14,13 @@ namespace tn::ui {
 
 namespace {
 
-// Margin 0 is the selection strip, 1 the line numbers.
+// Margin 0 is the selection strip, 1 the line numbers, 2 the folds.
 constexpr unsigned long kNumberMargin = 1;
-constexpr unsigned long kMarkerMargin = 2;
+constexpr unsigned long kMarkerMargin = 3;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
-constexpr int kMarkerMask = (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
+constexpr int kMarkerMask =
+    (1 << CBuildMarkers::kErrorMarker) | (1 << CBuildMarkers::kWarningMarker);
 
 } // namespace
 
@@ -59,8 +60,7 @@ void CBuildMarkers::Apply(CTnEdit& edit, const std::string& file, const CBuildMe
             continue;
         if (marks.empty() && !Marked(edit))
             Prepare(edit);
-        const int marker =
-            message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
+        const int marker = message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
         const long handle = edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
                                                static_cast<unsigned long>(message.line - 1),
                                                static_cast<long>(marker));
@@ -102,7 +102,8 @@ std::string CBuildMarkers::TextAt(const CTnEdit& edit, int line) const {
             continue;
         for (const Mark& mark : marked.marks) {
             const long at = const_cast<CTnEdit&>(edit).SendScintilla(
-                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(mark.handle));
+                QsciScintillaBase::SCI_MARKERLINEFROMHANDLE,
+                static_cast<unsigned long>(mark.handle));
             if (at != line)
                 continue;
             if (!text.empty())

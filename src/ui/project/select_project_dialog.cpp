@@ -133,8 +133,9 @@ QFileDialog* MakeProjectFolderDialog(QWidget* parent, const std::string& start) 
     dialog->setFileMode(QFileDialog::Directory);
     // Files stay in view (they cannot be chosen): the build files tell a project folder.
     dialog->setOption(QFileDialog::ShowDirsOnly, false);
-    dialog->setNameFilters({"Build files (Makefile makefile GNUmakefile CMakeLists.txt *.mk *.cmake)",
-                            "All files (*)"});
+    dialog->setNameFilters(
+        {"Build files (Makefile makefile GNUmakefile CMakeLists.txt *.mk *.cmake)",
+         "All files (*)"});
     return dialog;
 }
 

@@ -69,6 +69,8 @@ CGlobalSettingsDialog::CGlobalSettingsDialog(const GlobalSettingsChoice& current
         boxes_[box.controlId]->setChecked(IsFlagBoxChecked(current.flags, box.controlId));
     boxes_[kSyntaxColouring]->setChecked(current.syntaxColouring != 0);
     boxes_[kLineNumbers]->setChecked(current.lineNumbers != 0);
+    boxes_[kFolding]->setChecked(current.folding != 0);
+    boxes_[kCodeIntelligence]->setChecked(current.codeIntelligence != 0);
     tab_->SetValue(current.tabSize);
     indent_->SetValue(current.shiftWidth);
 
@@ -101,6 +103,10 @@ QWidget* CGlobalSettingsDialog::MakeSwitches() {
     const std::string numbers = LoadString(str::kLineNumbersBox);
     grid->addWidget(AddBox(kSyntaxColouring, colouring.c_str(), group), half, 0);
     grid->addWidget(AddBox(kLineNumbers, numbers.c_str(), group), half, 1);
+    const std::string folding = LoadString(str::kFoldingBox);
+    grid->addWidget(AddBox(kFolding, folding.c_str(), group), half + 1, 0);
+    const std::string clangd = LoadString(str::kCodeIntelligenceBox);
+    grid->addWidget(AddBox(kCodeIntelligence, clangd.c_str(), group), half + 1, 1);
     return group;
 }
 
@@ -229,6 +235,8 @@ void CGlobalSettingsDialog::accept() {
     choice_.saveWindows = boxes_[kRememberEdits]->isChecked() ? 1 : 0;
     choice_.syntaxColouring = boxes_[kSyntaxColouring]->isChecked() ? 1 : 0;
     choice_.lineNumbers = boxes_[kLineNumbers]->isChecked() ? 1 : 0;
+    choice_.folding = boxes_[kFolding]->isChecked() ? 1 : 0;
+    choice_.codeIntelligence = boxes_[kCodeIntelligence]->isChecked() ? 1 : 0;
     for (const FlagCheckBox& box : FlagCheckBoxes())
         choice_.flags =
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());

@@ -37,6 +37,8 @@ struct GlobalSettingsChoice {
     std::optional<ScreenFontDescription> printerFont = std::nullopt; // when one was chosen
     int syntaxColouring = 1;
     int lineNumbers = 1;
+    int folding = 1;
+    int codeIntelligence = 1;
 };
 
 // The page setup and printer font as they stand, and the dialogs that choose them; each
@@ -69,6 +71,8 @@ public:
         kBlockIndent = 274,
         kSyntaxColouring = 275,
         kLineNumbers = 276,
+        kFolding = 277,
+        kCodeIntelligence = 278,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

@@ -5,6 +5,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
@@ -92,7 +93,7 @@ void CFileView::InitMenuPopup(QMenu* menu, int index) {
     CTnChild::InitMenuPopup(menu, index);
     if (index == 2)
         EnableMenuItem(menu, kCmdGotoLine, true);
-    else if (index == 7)
+    else if (index == kDocumentHelpPopup)
         EnableMenuItem(menu, kCmdFileStats, StatusBarShown());
 }
 

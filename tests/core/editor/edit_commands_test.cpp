@@ -383,12 +383,33 @@ TEST(Indentation, SpacesFollowedByATab) {
     EXPECT_EQ(MakeIndentation(3, 4), "   ");
 }
 
-TEST(Bookmarks, SayTheyAreNotBuilt) {
-    test::FakeUi fake;
-    ShowBookmarkMessage(fake.ui);
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text, "Unimplemented feature");
-    EXPECT_EQ(fake.messages.shown[0].style, MB_OK | MB_ICONEXCLAMATION);
+TEST(Bookmarks, ToggleOnTheCaretsLineAndGoRoundTheTextBothWays) {
+    Editor e("l0\r\nl1\r\nl|2\r\nl3\r\nl4");
+    EXPECT_FALSE(GotoBookmark(e.Context(), true));
+    EXPECT_EQ(e.owner.alerts, (std::vector<unsigned>{MB_ICONEXCLAMATION}));
+    ToggleBookmark(e.Context());
+    e.buffer.SetSel(17, 17); // line 4
+    ToggleBookmark(e.Context());
+    e.buffer.SetSel(1, 1); // line 0
+    ToggleBookmark(e.Context());
+    ToggleBookmark(e.Context()); // off again
+    EXPECT_EQ(e.buffer.GetMarkedLines(), (std::vector<std::size_t>{2, 4}));
+    const struct {
+        bool forward;
+        const char* shown;
+    } steps[] = {
+        {true, "l0\r\nl1\r\n|l2\r\nl3\r\nl4"},
+        {true, "l0\r\nl1\r\nl2\r\nl3\r\n|l4"},
+        {true, "l0\r\nl1\r\n|l2\r\nl3\r\nl4"}, // round the end
+        {false, "l0\r\nl1\r\nl2\r\nl3\r\n|l4"}, // and back round the start
+        {false, "l0\r\nl1\r\n|l2\r\nl3\r\nl4"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(GotoBookmark(e.Context(), step.forward));
+        EXPECT_EQ(e.Show(), step.shown);
+    }
+    // A jump: Goto Line offers where the caret was.
+    EXPECT_EQ(GotoLineInitialValue(e.edit), 5u);
 }
 
 TEST(GotoLine, OffersThePreviousPositionSoEnterJumpsBack) {

@@ -361,7 +361,10 @@ TEST(RunEditCommand, DispatchesByIdAndLeavesDialogsToTheWindow) {
     EXPECT_EQ(e.Show(), "foo<  >bar");
     EXPECT_TRUE(RunEditCommand(kCmdUpperCase, e.Context(), s.services));
     EXPECT_TRUE(RunEditCommand(kCmdMark, e.Context(), s.services));
-    EXPECT_EQ(e.fake.messages.shown.size(), 1u);
+    EXPECT_EQ(e.buffer.GetMarkedLines(), (std::vector<std::size_t>{0}));
+    EXPECT_TRUE(RunEditCommand(kCmdPrevMark, e.Context(), s.services));
+    EXPECT_TRUE(RunEditCommand(kCmdGotoMark, e.Context(), s.services));
+    EXPECT_EQ(e.Show(), "|foo  bar");
     for (unsigned id : {unsigned{kCmdGotoLine}, unsigned{kCmdPasteFile}, 1004u, 4000u})
         EXPECT_FALSE(RunEditCommand(id, e.Context(), s.services)) << id;
 }

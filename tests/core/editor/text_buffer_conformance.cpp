@@ -428,3 +428,60 @@ TEST_P(TextBufferConformance, LargeTextLookups) {
 }
 
 } // namespace tn::test
+
+namespace tn::test {
+
+namespace {
+
+using Lines = std::vector<std::size_t>;
+
+// A change: the selection replaced by `text`; then the marked lines expected.
+struct MarkCase {
+    const char* name;
+    TextPos start, end;
+    const char* text;
+    Lines marks;
+};
+
+} // namespace
+
+TEST_P(TextBufferConformance, BookmarksMoveWithTheTextAroundThem) {
+    // Lines 0 to 4 are "l0" to "l4"; lines 1 and 3 are marked.
+    const std::string text = "l0\r\nl1\r\nl2\r\nl3\r\nl4";
+    const MarkCase cases[] = {
+        {"LinesInsertedAboveMoveThemDown", 0, 0, "x\r\ny\r\n", {3, 5}},
+        {"ABreakAtTheStartOfAMarkedLineTakesTheMarkAlong", 4, 4, "\r\n", {2, 4}},
+        {"ABreakInsideAMarkedLineLeavesTheMark", 5, 5, "\r\n", {1, 4}},
+        {"ABreakAtTheEndOfTheLineBeforeLeavesTheMark", 2, 2, "\r\n", {2, 4}},
+        {"LinesRemovedAboveMoveThemUp", 0, 4, "", {0, 2}},
+        {"JoiningAMarkedLineOntoTheOneBeforeMarksThatOne", 2, 4, "", {0, 2}},
+        {"RemovingAMarkedLineWithItsBreakLeavesTheMarkOnTheNext", 4, 8, "", {1, 2}},
+        {"ARemovalOverBothMarksLeavesOne", 2, 14, "", {0}},
+        {"AChangeWithinALineMovesNothing", 4, 6, "changed", {1, 3}},
+    };
+    for (const MarkCase& c : cases) {
+        auto buffer = Make(text);
+        buffer->SetLineMarked(1, true);
+        buffer->SetLineMarked(3, true);
+        buffer->SetLineMarked(9, true); // no such line
+        ASSERT_EQ(buffer->GetMarkedLines(), (Lines{1, 3})) << c.name;
+        buffer->SetSel(c.start, c.end);
+        buffer->ReplaceSel(c.text);
+        EXPECT_EQ(buffer->GetMarkedLines(), c.marks) << c.name;
+    }
+}
+
+TEST_P(TextBufferConformance, BookmarksAreSetClearedAndGoneWithANewText) {
+    auto buffer = Make("a\r\nb\r\nc");
+    buffer->SetLineMarked(2, true);
+    buffer->SetLineMarked(0, true);
+    buffer->SetLineMarked(0, true);
+    EXPECT_EQ(buffer->GetMarkedLines(), (Lines{0, 2}));
+    buffer->SetLineMarked(0, false);
+    buffer->SetLineMarked(1, false);
+    EXPECT_EQ(buffer->GetMarkedLines(), (Lines{2}));
+    buffer->SetText("x\r\ny\r\nz");
+    EXPECT_TRUE(buffer->GetMarkedLines().empty());
+}
+
+} // namespace tn::test

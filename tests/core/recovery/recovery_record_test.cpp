@@ -37,10 +37,20 @@ TEST(RecoveryRecord, APartOrAnotherFormIsNoRecord) {
         {"empty name", "Tarnel recovery 1\nname=\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
         {"bad escape", "Tarnel recovery 1\nname=%4\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
         {"format past Mac",
-         "Tarnel recovery 1\nname=a\nuntitled=0\nformat=3\ncaret=0\nlength=0\n\n"},
+         "Tarnel recovery 1\nname=/a\nuntitled=0\nformat=3\ncaret=0\nlength=0\n\n"},
         {"signed number",
-         "Tarnel recovery 1\nname=a\nuntitled=0\nformat=0\ncaret=-1\nlength=0\n\n"},
-        {"line without =", "Tarnel recovery 1\nname=a\nuntitled\nformat=0\ncaret=0\nlength=0\n\n"},
+         "Tarnel recovery 1\nname=/a\nuntitled=0\nformat=0\ncaret=-1\nlength=0\n\n"},
+        {"line without =", "Tarnel recovery 1\nname=/a\nuntitled\nformat=0\ncaret=0\nlength=0\n\n"},
+        // Names that would open another file than the one the copy was of.
+        {"relative name", "Tarnel recovery 1\nname=../../x\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"bare name", "Tarnel recovery 1\nname=x.c\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"NUL in the name", "Tarnel recovery 1\nname=/etc%00/x\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"NUL in an untitled name", "Tarnel recovery 1\nname=F%00\nuntitled=1\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"escape cut at the end", "Tarnel recovery 1\nname=/a%4\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"lone % at the end", "Tarnel recovery 1\nname=/a%\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"lower-case escape", "Tarnel recovery 1\nname=/a%4a\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n"},
+        {"huge length", "Tarnel recovery 1\nname=/a\nuntitled=0\nformat=0\ncaret=0\nlength=18446744073709551615\n\nab"},
+        {"length past 64 bits", "Tarnel recovery 1\nname=/a\nuntitled=0\nformat=0\ncaret=0\nlength=18446744073709551616\n\n"},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DecodeRecoveryRecord(c.bytes)) << c.title;
@@ -50,6 +60,32 @@ TEST(RecoveryRecord, APartOrAnotherFormIsNoRecord) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->caret, 2u);
     EXPECT_TRUE(record->untitled);
+    // A name may end in an escaped byte.
+    const auto escaped = DecodeRecoveryRecord(
+        "Tarnel recovery 1\nname=/a%41\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n");
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->name, "/aA");
+}
+
+TEST(RecoveryRecord, TheSizeIsKnownFromTheHeaderAlone) {
+    const std::string whole = EncodeRecoveryRecord({"/a.c", false, kFormatDos, 1, "abc"});
+    const std::size_t header = whole.size() - 3;
+    EXPECT_EQ(RecordSizeFromHeader(whole), whole.size());
+    EXPECT_EQ(RecordSizeFromHeader(whole.substr(0, header)), whole.size()) << "the header only";
+    EXPECT_FALSE(RecordSizeFromHeader(whole.substr(0, header - 1))) << "the empty line missing";
+    EXPECT_FALSE(RecordSizeFromHeader(std::string(4096, '\0'))) << "a file of zeros";
+    EXPECT_FALSE(RecordSizeFromHeader(
+        "Tarnel recovery 1\nname=/a\nlength=18446744073709551615\n\n"))
+        << "a size past 64 bits";
+    // A header longer than any the program writes is not read to its end.
+    const std::string longName = "Tarnel recovery 1\nname=/" + std::string(kMaxRecordHeader, 'a') +
+                                 "\nuntitled=0\nformat=0\ncaret=0\nlength=0\n\n";
+    EXPECT_FALSE(RecordSizeFromHeader(longName));
+}
+
+TEST(RecoveryRecord, ControlBytesOfANameAreShownEscaped) {
+    const RecoveryRecord record{"/tmp/a\x1b[31m\nb\x7f\xc3\xa9", false, kFormatDos, 0, ""};
+    EXPECT_EQ(DescribeRecord(record), "/tmp/a\\x1B[31m\\x0Ab\\x7F\xc3\xa9, line 1");
 }
 
 TEST(RecoveryRecord, CaretLineCountsTheBreaksBeforeIt) {

@@ -41,6 +41,29 @@ TEST_F(SessionTest, SavesFileWindowsFromTheTopDown) {
     EXPECT_EQ(Value(kSectionSession, kKeyEditCount), "2");
 }
 
+TEST_F(SessionTest, BookmarksAreKeptWithTheirDocumentAndComeBackWithIt) {
+    LoadFile("");
+    windows_.windows = {
+        {"/src/a.c", 0x40, {0, 9, 41}},
+        {"/src/b.c", 0x40}, // none
+    };
+    settings_.SaveSession(windows_, ui_.ui);
+    EXPECT_EQ(Value(kSectionSession, "Marks01"), "1,10,42");
+    EXPECT_EQ(Value(kSectionSession, "Marks02"), "(missing)");
+
+    LoadFile("[Session]\nEditCount=3\n"
+             "Edit01=/a.c,0\nMarks01=3,x,0,,7\n"
+             "Edit02=/gone.c,0\nMarks02=5\n"
+             "Edit03=/b.c,0\n");
+    windows_.windows.clear();
+    windows_.failing = {"/gone.c"};
+    settings_.RestoreSession(windows_, ui_.ui);
+    ASSERT_EQ(windows_.windows.size(), 2u);
+    EXPECT_EQ(windows_.windows[0].bookmarks, (std::vector<std::size_t>{2, 6}))
+        << "what is no line is skipped";
+    EXPECT_TRUE(windows_.windows[1].bookmarks.empty()) << "a file that did not open takes none";
+}
+
 TEST_F(SessionTest, NoFileWindowsWriteNoCount) {
     LoadFile("");
     windows_.windows = {{"File1", 0x40 | 0x80}};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,17 @@ public:
     std::vector<DocumentWindowInfo> DocumentWindows() const override { return windows; }
     bool OpenFile(const std::string& path, std::optional<unsigned> options) override {
         opened.push_back({path, options});
-        if (openSucceeds)
+        const bool opens = openSucceeds && !failing.count(path);
+        if (opens)
             windows.push_back({path, 0x40u | options.value_or(0)});
-        return openSucceeds;
+        return opens;
     }
     void BeginBatch() override { events.push_back("begin"); }
     void EndBatch() override { events.push_back("end"); }
     bool HasActiveWindow() const override { return !windows.empty(); }
+    void MarkActiveLines(const std::vector<std::size_t>& lines) override {
+        windows.back().bookmarks = lines;
+    }
     void ArrangeWindows(int arrange) override {
         events.push_back("arrange " + std::to_string(arrange));
     }
@@ -53,6 +58,7 @@ public:
     std::vector<OpenedFile> opened;
     std::vector<std::string> events;
     bool openSucceeds = true;
+    std::set<std::string> failing; // paths that do not open
 };
 
 } // namespace tn::test

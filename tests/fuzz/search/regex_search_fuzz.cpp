@@ -48,16 +48,22 @@ void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::in
 
 } // namespace
 
-// Byte 0: the pattern's length (up to 63); byte 1: case folding and where the search starts;
-// then the pattern and the text (at most 512 bytes). Patterns with back-references are held to
-// fewer backtracks than the default, so that their exponential cases end quickly.
+// Byte 0: the pattern's length (up to 63) in its low six bits, and in its top two how many
+// times the text is repeated (1, 2, 4 or 8), so that short inputs reach long texts; byte 1:
+// case folding and where the search starts; then the pattern and the text (at most 512 bytes
+// after repeating). Patterns with back-references are held to fewer backtracks than the
+// default, so that their exponential cases end quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
     std::size_t patternLength = std::min<std::size_t>(data[0] % 64, size - 2);
     std::string pattern(reinterpret_cast<const char*>(data + 2), patternLength);
-    std::size_t textLength = std::min<std::size_t>(size - 2 - patternLength, 512);
-    std::string text(reinterpret_cast<const char*>(data + 2 + patternLength), textLength);
+    const std::string piece(reinterpret_cast<const char*>(data + 2 + patternLength),
+                            size - 2 - patternLength);
+    std::string text;
+    for (int copies = 1 << (data[0] >> 6); copies > 0; --copies)
+        text += piece;
+    text.resize(std::min<std::size_t>(text.size(), 512));
     tn::CompiledRegex re;
     re.caseFold = data[1] & 1;
     if (tn::CompileRegex(pattern, re) != tn::kRegexOk)

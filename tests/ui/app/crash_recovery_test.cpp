@@ -80,7 +80,8 @@ struct Program {
                    &help,
                    &documents,
                    "/usr/bin/tarnel",
-                   UserSettingsFileFromEnvironment()},
+                   UserSettingsFileFromEnvironment(),
+                   false},
           app(services) {
         app.SetRecoveryRoot(RecoveryRootFromEnvironment());
     }
@@ -137,7 +138,7 @@ TEST(CrashRecovery, KilledInTheMiddleOfEditsTheNextStartRecoversAndACleanEndLeav
     EXPECT_EQ(ExitStatus(real), 128 + SIGKILL);
     ASSERT_TRUE(written) << "the session was written when the window opened:\n"
                          << ReadFileBytes(ini);
-    EXPECT_TRUE(FindRecoverable(root, "").empty()) << "nothing was changed, nothing to recover";
+    EXPECT_TRUE(FindRecoverable(root, "").documents.empty()) << "nothing was changed, nothing to recover";
 
     // 2. A run restores that session, types into the file and a new document, and is killed
     // while it goes on typing.
@@ -173,7 +174,7 @@ TEST(CrashRecovery, KilledInTheMiddleOfEditsTheNextStartRecoversAndACleanEndLeav
     ::close(ready[0]);
     ::kill(typing, SIGKILL);
     EXPECT_EQ(ExitStatus(typing), 128 + SIGKILL);
-    ASSERT_EQ(FindRecoverable(root, "").size(), 2u);
+    ASSERT_EQ(FindRecoverable(root, "").documents.size(), 2u);
     EXPECT_EQ(ReadFileBytes(source), "int a;\n") << "the file itself is untouched";
 
     // 3. The next start offers both; recovered, they are modified documents again. A clean

@@ -25,6 +25,18 @@ protected:
                                                                  static_cast<unsigned long>(at))));
         return styles;
     }
+    // Whether the first `count` bytes show in the plain text colour (the styles may still be
+    // worked out: folding reads them).
+    static bool ShownPlain(ui::CTnFileEdit& window, std::size_t count) {
+        ui::CTnEdit& edit = window.Edit();
+        const long plain = edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
+                                              static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT));
+        for (int style : Styles(window, count))
+            if (edit.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
+                                   static_cast<unsigned long>(style)) != plain)
+                return false;
+        return true;
+    }
     static long NumberMargin(ui::CTnFileEdit& window) {
         return window.Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 1UL);
     }
@@ -108,7 +120,7 @@ TEST_F(FileEditDisplay, GlobalSettingsSwitchesTheOpenWindowsAndTheFileKeepsThem)
     const int textLeft = static_cast<int>(
         window->Edit().SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L));
     SetSwitches(false, false);
-    EXPECT_EQ(Styles(*window, 3), std::vector<int>(3, kDefault));
+    EXPECT_TRUE(ShownPlain(*window, 3));
     EXPECT_EQ(NumberMargin(*window), 0);
     EXPECT_LT(window->Edit().SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L),
               textLeft)

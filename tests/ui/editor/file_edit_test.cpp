@@ -198,7 +198,7 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
 // hexadecimal view instead, or nothing.
 TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
     const std::string huge = dir / "huge.log";
-    std::filesystem::resize_file(dir.Write("huge.log", ""), kEditWindowLimit + 1); // sparse
+    std::filesystem::resize_file(dir.Write("huge.log", ""), std::uint64_t{1600} << 20); // sparse
     const std::string small = dir.Write("small.c", std::string(4000, 'x') + "\r\n");
     Start();
     const struct {
@@ -209,11 +209,12 @@ TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
         bool hexView;
     } cases[] = {
         {huge, std::nullopt, IDNO,
-         "The file '" + huge + "' is 1.5 GB, more than an edit window can hold (1.5 GB).", false},
+         "The file '" + huge + "' is 1.6 GiB, more than an edit window can hold (1.4 GiB).",
+         false},
         {huge, std::nullopt, IDYES, "", true},
         {small, 10000, IDNO,
          "Editing the file '" + small +
-             "' (4.0 KB) takes about 12.0 KB of memory, and 10.0 KB "
+             "' (3.9 KiB) takes about 11.7 KiB of memory, and 9.8 KiB "
              "is free.",
          false},
         {small, 10000, IDYES, "", true},
@@ -442,6 +443,54 @@ TEST_F(FileEditWindow, CascadedWindowsKeepAUsefulSize) {
     view->showNormal();
     Pump();
     EXPECT_GE(view->widget()->height(), 3 * metrics.lineSpacing()) << "restored with lines";
+}
+
+// A window opened after Cascade takes the next cascade place at the cascade's size; one
+// opened after a Tile joins the tiles.
+TEST_F(FileEditWindow, NewWindowsTakeTheNextPlaceOfTheArrangement) {
+    Start();
+    Frame().resize(1000, 800);
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir.Write(name, "x\r\n"), std::nullopt));
+    Command(kCmdCascade);
+    Pump();
+    const QRect area = Frame().MdiArea()->viewport()->rect();
+    const QRect top = Frame().Children().front()->geometry();
+    const int step = top.top() - Frame().Children()[1]->geometry().top();
+    ASSERT_GT(step, 0);
+    ASSERT_TRUE(Frame().OpenFile(dir.Write("c.c", "x\r\n"), std::nullopt));
+    Pump();
+    ASSERT_EQ(Active()->GetDocumentName(), dir / "c.c");
+    EXPECT_EQ(Active()->geometry(), top.translated(step, step).intersected(area));
+    // Each next window a step further, inside the area, until too little is left: then the
+    // places start again at the top left.
+    bool wrapped = false;
+    for (int i = 0; i < 40; ++i) {
+        const QRect before = Active()->geometry();
+        ASSERT_TRUE(Frame().OpenFile(dir.Write("d" + std::to_string(i) + ".c", "x\r\n"),
+                                     std::nullopt));
+        Pump();
+        const QRect now = Active()->geometry();
+        EXPECT_TRUE(area.contains(now)) << i;
+        EXPECT_GE(now.height(), Active()->MinimumUsefulSize().height()) << i;
+        if (now.topLeft() == area.topLeft())
+            wrapped = true;
+        else
+            EXPECT_EQ(now.topLeft(), before.topLeft() + QPoint(step, step)) << i;
+    }
+    EXPECT_TRUE(wrapped);
+    Command(kCmdCloseAll);
+    Pump();
+    for (const char* name : {"a.c", "b.c"})
+        ASSERT_TRUE(Frame().OpenFile(dir / name, std::nullopt));
+    Command(kCmdTileVert); // across: side by side
+    ASSERT_TRUE(Frame().OpenFile(dir / "c.c", std::nullopt));
+    Pump();
+    ASSERT_EQ(Windows().size(), 3u);
+    for (ui::CTnChild* window : Frame().Children()) {
+        EXPECT_NEAR(window->width(), area.width() / 3, 1) << window->GetDocumentName();
+        EXPECT_EQ(window->height(), area.height()) << window->GetDocumentName();
+    }
 }
 
 TEST_F(FileEditWindow, MinimisedTitlesBreakBeforeTheFileName) {

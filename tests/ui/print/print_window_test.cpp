@@ -9,12 +9,18 @@
 #include "ui/editor/tn_log.h"
 #include "ui/tools/yield_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPushButton>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <sys/mount.h>
 #include <sstream>
 
 namespace tn::test {
@@ -182,6 +188,36 @@ TEST_F(PrintWindowTest, ACancelAfterTheFirstPageEndsTheDocumentAndLeavesTheOldFi
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ReadFileBytes(pdf), "the earlier printout");
     EXPECT_EQ(PdfFilesIn(dir.path()), (std::vector<std::string>{"c.pdf", "probe.pdf"}));
+}
+
+// A PDF printout onto a full disk says why it failed, and leaves no partial file behind.
+TEST_F(PrintWindowTest, PrintingOntoAFullDiskGivesTheCause) {
+    namespace fs = std::filesystem;
+    const fs::path full = dir.path() / "full";
+    fs::create_directory(full);
+    if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "mounting a small file system needs a superuser";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{full.string()};
+    Settings(kFont);
+    Start();
+    OpenFile("full/c.c", Lines(400));
+    // Whatever room is left goes to a filler file.
+    {
+        std::ofstream filler(full / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            filler.flush();
+    }
+    EXPECT_EQ(Print(), PrintOutcome::failed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Cannot print c.c!\nThe disk is full");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(full))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"c.c", "filler"}));
 }
 
 TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbortsIt) {
@@ -360,6 +396,64 @@ TEST_F(PrintWindowTest, PrintSetupChoosesThePrinterThatLaterJobsUse) {
     // A cancelled Print dialog keeps a printer that Print Setup chose.
     EXPECT_EQ(Print(Cancel()), PrintOutcome::cancelled);
     EXPECT_EQ(App().printSettings->PrinterData(), chosen);
+}
+
+// The output file chosen in Print Setup is what the next Print offers for that document; a
+// Print of another document offers its own PDF again.
+TEST_F(PrintWindowTest, PrintSetupsOutputFileIsTheNextPrintsDefault) {
+    Start();
+    OpenFile("other.c", "other\n");
+    OpenFile("s.c", "text\n");
+    const std::string chosen = dir / "chosen.pdf";
+    dialogs.script.push_back([&](QDialog& dialog) {
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(
+            QString::fromStdString(chosen));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Command(kCmdPrintSetup));
+    QString offered;
+    auto offer = [&](QPrinter& printer) { offered = printer.outputFileName(); };
+    EXPECT_EQ(Print(AcceptPrint(offer)), PrintOutcome::printed);
+    EXPECT_EQ(offered.toStdString(), chosen);
+    EXPECT_EQ(PdfPages(chosen).size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "s.pdf"));
+    EXPECT_EQ(Print(AcceptPrint(offer)), PrintOutcome::printed);
+    EXPECT_EQ(offered.toStdString(), chosen) << "still the same document";
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    Pump();
+    ASSERT_EQ(Active()->GetDocumentName(), dir / "other.c");
+    EXPECT_EQ(Print(AcceptPrint(offer)), PrintOutcome::printed);
+    EXPECT_EQ(offered.toStdString(), dir / "other.pdf") << "another document";
+    Frame().MdiArea()->setActiveSubWindow(Windows()[1]);
+    Pump();
+    ASSERT_EQ(Active()->GetDocumentName(), dir / "s.c");
+    EXPECT_EQ(Print(AcceptPrint(offer)), PrintOutcome::printed);
+    EXPECT_EQ(offered.toStdString(), dir / "s.pdf") << "the document changed in between";
+}
+
+// The window printed stays the active one, whichever it was, so that the next Print prints
+// it again.
+TEST_F(PrintWindowTest, ThePrintedWindowStaysActive) {
+    Start();
+    OpenFile("first.c", Lines(120));
+    OpenFile("second.c", "second\n");
+    OpenFile("third.c", "third\n");
+    ui::CTnFileEdit* first = nullptr;
+    for (ui::CTnFileEdit* window : Windows())
+        if (window->GetDocumentName() == dir / "first.c")
+            first = window;
+    ASSERT_NE(first, nullptr);
+    Frame().MdiArea()->setActiveSubWindow(first);
+    Pump();
+    ASSERT_EQ(Active(), first);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Print(), PrintOutcome::printed);
+        Pump();
+        EXPECT_EQ(Active(), first) << i;
+        EXPECT_EQ(Frame().MdiArea()->activeSubWindow(), first) << i;
+        EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    EXPECT_EQ(PdfFilesIn(dir.path()), std::vector<std::string>{"first.pdf"});
 }
 
 } // namespace

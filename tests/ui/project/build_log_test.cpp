@@ -244,7 +244,7 @@ TEST_F(BuildLogTest, StopEndsTheRecipeAndTheNextCommandRuns) {
     ASSERT_TRUE(PumpUntil([&] { return !ReadFileBytes(dir / "stop/sleeper.pid").empty(); }));
     EXPECT_TRUE(MenuItem(Frame(), kCmdStopCommand)->isEnabled());
     Key(Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(PumpUntil([this] { return !Frame().Runner().running; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Projects().Runner().running; }));
     const std::string text = LogText();
     EXPECT_EQ(text.substr(text.size() - 14), "Task stopped\r\n") << text;
     const int pid = std::stoi(ReadFileBytes(dir / "stop/sleeper.pid"));
@@ -280,7 +280,7 @@ TEST_F(BuildLogTest, InputsThatCannotBeBuiltAreToldAndReached) {
     fs::remove_all(folder + "/build");
     dir.Write("bad lists/build", "not a folder");
     Command(kCmdBuild);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("The build folder\n'" + folder + "/build'\nis a file",
                                            0),
@@ -296,7 +296,7 @@ TEST_F(BuildLogTest, InputsThatCannotBeBuiltAreToldAndReached) {
     setenv("PATH", (dir / "empty-bin").c_str(), 1);
     Command(kCmdBuild);
     setenv("PATH", saved.c_str(), 1);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "'cmake' is not installed: install the package 'cmake' (apt-get install cmake).");
@@ -308,7 +308,7 @@ TEST_F(BuildLogTest, TheProjectWindowsSmallerFaults) {
     dir.Write("faults/prog", "keep me");
     App().settings.SetProjectValue(str::kKeyTarget, "prog");
     Command(kCmdLink);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "There are no object files to link: set LinkObjects in Project Configure.");

@@ -5,6 +5,7 @@
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/editor/tn_log.h"
 #include "ui/project/build_dialog.h"
 
 #include <QLineEdit>
@@ -30,11 +31,24 @@ protected:
     bool ToolBarEnabled(unsigned command) { return App().toolBar.FindCommand(command)->Enabled(); }
 };
 
+TEST_F(ProjectCommands, CompileIsOfferedInTheProjectMenuOfAFileButNotOfALog) {
+    Frame().OpenFile(dir.Write("proj/my file (1).c", "int f(void) { return 1; }\n"),
+                     std::nullopt);
+    Pump();
+    QAction* compile = MenuItem(Frame(), kCmdCompile);
+    ASSERT_NE(compile, nullptr);
+    EXPECT_TRUE(compile->isEnabled());
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0x00C, true);
+    Pump();
+    ASSERT_EQ(Frame().ActiveChild(), log);
+    EXPECT_FALSE(MenuItem(Frame(), kCmdCompile)->isEnabled());
+}
+
 TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     SetOption(str::kOptBuilder, "sleep 600");
     SetOption(str::kOptBuildRelease, "");
     Command(kCmdBuild);
-    ASSERT_TRUE(Frame().Runner().running);
+    ASSERT_TRUE(Projects().Runner().running);
     EXPECT_EQ(StatusMessage(), "Running: sleep 600");
     EXPECT_FALSE(MenuItem(Frame(), kCmdBuild)->isEnabled());
     EXPECT_FALSE(MenuItem(Frame(), kCmdSelectProject)->isEnabled());
@@ -53,7 +67,7 @@ TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     NewWindow();
     Type("still typing");
     EXPECT_EQ(ActiveText(), "still typing");
-    EXPECT_TRUE(Frame().Runner().running);
+    EXPECT_TRUE(Projects().Runner().running);
     // Ending the program ends the job with it.
 }
 
@@ -74,7 +88,7 @@ TEST_F(ProjectCommands, AToolThatDoesNotExistFailsWithTheHostsMessage) {
 TEST_F(ProjectCommands, AnEmptyToolIsRefusedAndNothingRuns) {
     SetOption(str::kOptBuilder, " ");
     Command(kCmdBuild);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "There is no program to run: the option 'Builder' of the compiler preset 'GNU C' "
@@ -84,7 +98,7 @@ TEST_F(ProjectCommands, AnEmptyToolIsRefusedAndNothingRuns) {
     Frame().OpenFile(dir.Write("proj/dialog.rc", "x\n"), std::nullopt);
     Pump();
     Command(kCmdCompile);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("the option 'RC'"), std::string::npos);
 }
@@ -119,7 +133,7 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
     });
     Command(kCmdBuildTarget);
     EXPECT_EQ(offered, "all; touch z");
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
 }
 
 TEST_F(ProjectCommands, EveryCommandWritesIntoTheProjectsOneLog) {
@@ -132,7 +146,7 @@ TEST_F(ProjectCommands, EveryCommandWritesIntoTheProjectsOneLog) {
     const std::string expected = "Running: make DEBUG=0\r\nIn folder: " + project +
                                  "\r\nbuilt it\r\nTask completed successfully\r\n";
     EXPECT_EQ(ActiveText(), expected);
-    EXPECT_FALSE(fs::exists(Frame().Runner().outputFile)); // the log holds the output
+    EXPECT_FALSE(fs::exists(Projects().Runner().outputFile)); // the log holds the output
 
     // The next command reuses the window; View Results brings it back to the top.
     Frame().OpenFile(dir.Write("proj/other.c", "int other;\n"), std::nullopt);
@@ -208,13 +222,13 @@ TEST_F(ProjectCommands, ALongCompileLineGoesThroughAResponseFileThatIsRemovedAft
     Frame().OpenFile(dir.Write("proj/long.c", "int padding(void) { return 0; }\n"), std::nullopt);
     Pump();
     Command(kCmdCompile);
-    const std::string response = Frame().Runner().responseFile;
+    const std::string response = Projects().Runner().responseFile;
     ASSERT_FALSE(response.empty());
     EXPECT_EQ(ReadFileBytes(response).substr(0, 9), "-c -Wall ");
-    ASSERT_TRUE(PumpUntil([this] { return !Frame().Runner().running; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Projects().Runner().running; }));
     EXPECT_EQ(StatusMessage(), "Task completed successfully");
     EXPECT_TRUE(fs::exists(project + "/long.o"));
-    EXPECT_TRUE(Frame().Runner().responseFile.empty());
+    EXPECT_TRUE(Projects().Runner().responseFile.empty());
     EXPECT_FALSE(fs::exists(response));
 }
 

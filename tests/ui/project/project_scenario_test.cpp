@@ -76,7 +76,7 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     ui::CTnChild* log = Frame().ActiveChild();
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle().toStdString(), "Build Log " + project);
-    EXPECT_FALSE(Frame().Runner().HasOutput()); // shown, and so gone
+    EXPECT_FALSE(Projects().Runner().HasOutput()); // shown, and so gone
     EXPECT_EQ(fs::current_path(), project);     // where the compiler ran
     std::string shown(Active()->Edit().GetText());
     EXPECT_NE(shown.find(project + "/main.c:6:5: error:"), std::string::npos) << shown;

@@ -84,7 +84,8 @@ public:
                     nullptr,
                     &documents_,
                     programPath.empty() ? settings_.filePath("tarnel").toStdString() : programPath,
-                    Ini()},
+                    Ini(),
+                    false},
           app_(services_) {}
     ~ProbeApp() {
         if (started_)

@@ -48,6 +48,10 @@ int RunCompare(int argc, char** argv) {
         return 2;
     }
     CConsoleUi console(stderr);
+    // Each name's own cause, before the comparison's "Cannot open" (the dialog's text) could.
+    const bool first = CheckInputFile(console.ui, names[0]);
+    if (!CheckInputFile(console.ui, names[1]) || !first)
+        return 2;
     CompareNameCheck check = CheckCompareNames(names[0], names[1]);
     if (!check.ok) {
         ShowCompareNameWarning(console.ui, check);

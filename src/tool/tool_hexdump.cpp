@@ -96,6 +96,8 @@ int RunHexdump(int argc, char** argv) {
         return 0;
     }
     CConsoleUi console(stderr);
+    if (!CheckInputFile(console.ui, args.file))
+        return 2;
     CFixedRecordFile file(kHexRecordSize);
     CFileException error(CFileException::none, args.file);
     if (!file.Open(args.file, RecordOpenMode::read, &error)) {

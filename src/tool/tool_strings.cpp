@@ -3,6 +3,7 @@
 #include "tool/tool_support.h"
 
 #include "core/files/file_utils.h"
+#include "core/files/wildcard.h"
 #include "core/search/compiled_regex.h"
 #include "core/tools/console_output.h"
 #include "core/tools/extract_strings.h"
@@ -68,10 +69,17 @@ int RunStrings(int argc, char** argv) {
         return 2;
     }
     CConsoleUi console(stderr);
+    // A name without wildcards that is no regular file is reported with its own cause.
+    const std::size_t given = specs.size();
+    std::erase_if(specs, [&](const std::string& name) {
+        return !HasWildcards(name) && !CheckInputFile(console.ui, name);
+    });
     CLineWriter out(stdout);
     CNoYield yield;
     ExtractSummary summary =
-        ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
+        specs.empty() ? ExtractSummary{}
+                      : ExtractStrings(specs, GetCurrentDir(), compiled, out, yield, console.ui);
+    summary.failures += static_cast<int>(given - specs.size());
     if (!FinishOutput(out, "strings"))
         return 2;
     return ExitStatus(console,

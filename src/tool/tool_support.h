@@ -3,12 +3,18 @@
 
 #include "core/tools/console_output.h"
 
+#include <string>
 #include <string_view>
 
 namespace tn::tool {
 
 // "--help" or "-h".
 bool IsHelpOption(std::string_view arg);
+
+// Whether `name` opens as a regular file; otherwise reports "Error accessing" with the real
+// cause (a folder, a FIFO or a device is no regular file; a loop of links is named as one)
+// and gives false. Nothing is waited on: a FIFO is not opened for reading.
+bool CheckInputFile(const UserInterface& ui, const std::string& name);
 
 // The command's exit status: 2 once `console` reported an error, whatever else happened;
 // `status` otherwise.

@@ -10,6 +10,9 @@ namespace tn {
 
 namespace {
 
+// The most of a CMake message's text kept for the status bar.
+constexpr std::size_t kMaxCMakeText = 400;
+
 // More digits than this are no line number (and would overflow).
 constexpr std::size_t kMaxDigits = 9;
 
@@ -207,13 +210,8 @@ std::string CBuildOutputParser::AddLine(std::string_view raw, std::size_t logLin
 }
 
 void CBuildOutputParser::AddPlainLine(std::string_view line, std::size_t logLine) {
-    if (pendingCMakeText_) {
-        std::string_view text = Trimmed(line);
-        if (!text.empty()) {
-            messages_.SetLatestText(std::string(text));
-            pendingCMakeText_.reset();
-        }
-    }
+    if (pendingCMakeText_)
+        TakeCMakeText(line);
     if (std::optional<DirectoryChange> change = ParseDirectoryLine(line)) {
         if (change->leaving)
             LeaveFolder(change->folder);
@@ -232,8 +230,34 @@ void CBuildOutputParser::AddPlainLine(std::string_view line, std::size_t logLine
     message.kind = position->kind;
     message.text = std::string(position->text);
     messages_.Add(std::move(message));
-    if (position->cmake)
+    if (position->cmake) {
         pendingCMakeText_ = messages_.All().size() - 1;
+        cmakeText_.clear();
+        cmakeBlankLines_ = 0;
+    }
+}
+
+// CMake writes a message's text indented on the lines after its position, in paragraphs apart
+// by one blank line, and ends it with two; the text is gathered into one line for the status
+// bar.
+void CBuildOutputParser::TakeCMakeText(std::string_view line) {
+    std::string_view text = Trimmed(line);
+    if (text.empty()) {
+        if (++cmakeBlankLines_ >= 2)
+            pendingCMakeText_.reset();
+        return;
+    }
+    cmakeBlankLines_ = 0;
+    if (line.front() != ' ' && line.front() != '\t') {
+        pendingCMakeText_.reset();
+        return;
+    }
+    if (cmakeText_.size() >= kMaxCMakeText)
+        return;
+    if (!cmakeText_.empty())
+        cmakeText_ += ' ';
+    cmakeText_.append(text.substr(0, kMaxCMakeText - cmakeText_.size()));
+    messages_.SetLatestText(cmakeText_);
 }
 
 void CBuildOutputParser::EnterFolder(std::string folder) {

@@ -53,6 +53,7 @@ private:
     void EnterFolder(std::string folder);
     void LeaveFolder(std::string_view folder);
     void UpdateSearchOrder();
+    void TakeCMakeText(std::string_view line);
 
     CBuildMessages& messages_;
     CPathResolver resolver_;
@@ -62,6 +63,8 @@ private:
     std::vector<std::string> searchOrder_;
     // A CMake message whose text is still to come, by its index in the messages.
     std::optional<std::size_t> pendingCMakeText_;
+    std::string cmakeText_;
+    int cmakeBlankLines_ = 0;
 };
 
 } // namespace tn

@@ -31,6 +31,12 @@ public:
     virtual ~IProgramStarter() = default;
     // 0 when started; otherwise 2 (not found), 11 (not a program) or another error code.
     virtual int StartProgram(const std::vector<std::string>& arguments) = 0;
+    // The same with a show state: 7 (minimised without activation) asks for the program's first
+    // window to be minimised where the window system allows it. Others ignore the state.
+    virtual int StartProgramShown(const std::vector<std::string>& arguments, int showCmd) {
+        (void)showCmd;
+        return StartProgram(arguments);
+    }
 };
 
 // Opens a file in a document window (or brings the window that shows it to the top), within

@@ -19,14 +19,14 @@ EditWindowFit CheckEditWindowFit(std::uint64_t fileSize,
 }
 
 std::string FormatByteSize(std::uint64_t bytes) {
-    if (bytes < 1000)
+    if (bytes < 1024)
         return Format("%llu bytes", static_cast<unsigned long long>(bytes));
-    const char* const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
-    double value = static_cast<double>(bytes) / 1000;
+    const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    double value = static_cast<double>(bytes) / 1024;
     int unit = 0;
-    // 999.95 and above would print as "1000.0"; it belongs to the next unit.
-    while (value >= 999.95 && unit < 5) {
-        value /= 1000;
+    // 1023.95 and above would print as "1024.0"; it belongs to the next unit.
+    while (value >= 1023.95 && unit < 5) {
+        value /= 1024;
         ++unit;
     }
     return Format("%.1f %s", value, units[unit]);

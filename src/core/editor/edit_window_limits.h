@@ -26,7 +26,8 @@ EditWindowFit CheckEditWindowFit(std::uint64_t fileSize,
 // The memory a file of `fileSize` bytes takes to load into an edit window.
 std::uint64_t EditMemoryNeeded(std::uint64_t fileSize);
 
-// A size as a user reads it: "812 bytes", "4.2 KB", "1.4 MB", "2.5 GB" (units of 1000).
+// A size as a user reads it, in the binary units the limits are set in and the file dialogs
+// show: "812 bytes", "4.2 KiB", "1.4 MiB", "2.5 GiB" (units of 1024).
 std::string FormatByteSize(std::uint64_t bytes);
 
 } // namespace tn

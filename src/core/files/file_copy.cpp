@@ -2,11 +2,13 @@
 #include "core/files/file_copy.h"
 
 #include "core/files/file_errors.h"
+#include "core/files/leftover_files.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,9 +56,15 @@ int MakeTemporary(const std::string& target, std::string& temporary) {
     std::string directory =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    // What killed saves and copies left there goes first.
+    RemoveLeftovers(directory);
     // A long name is cut, so that the temporary one stays within the name length limit.
     temporary = directory + "." + name.substr(0, 200) + ".tn-XXXXXX";
-    return mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    // Held until the copy ends, so that another writer's RemoveLeftovers leaves it.
+    if (fd >= 0)
+        flock(fd, LOCK_EX);
+    return fd;
 }
 
 // In the kernel where it can, through `buffer` otherwise. Fills `outcome` on a failure.

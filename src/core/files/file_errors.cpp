@@ -4,7 +4,9 @@
 #include "core/resources/format.h"
 #include "core/resources/string_table.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace tn {
@@ -71,8 +73,11 @@ int FileErrorCause(int errnoValue) {
 int ReportFileError(const UserInterface& ui, const std::string& name, int cause, unsigned style) {
     std::string text;
     try {
-        text = FormatBounded(kMessageBufferSize, kErrorAccessing, name.c_str(),
-                             FileErrorText(cause).c_str());
+        // The message buffer bounds the text, never the name: a name is shown whole.
+        const std::string causeText = FileErrorText(cause);
+        text = FormatBounded(std::max(kMessageBufferSize, std::strlen(kErrorAccessing) + name.size() +
+                                                              causeText.size() + 1),
+                             kErrorAccessing, name.c_str(), causeText.c_str());
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(ui);
         return IDCANCEL;

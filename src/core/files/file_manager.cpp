@@ -146,11 +146,15 @@ bool CFileManager::CopyOne(const FileStatus& file, const std::string& destinatio
 }
 
 bool CFileManager::RenameOne(const FileStatus& file, const std::string& destination) {
-    return TransferOne(file, destination, MoveFileKeeping);
+    std::string renamed;
+    bool goOn = TransferOne(file, destination, MoveFileKeeping, &renamed);
+    if (!renamed.empty())
+        host_.FileRenamed(file.fullName, renamed);
+    return goOn;
 }
 
 bool CFileManager::TransferOne(const FileStatus& file, const std::string& destination,
-                               Transfer transfer) {
+                               Transfer transfer, std::string* done) {
     if (!HaveBuffer())
         return false;
     std::string target;
@@ -158,6 +162,8 @@ bool CFileManager::TransferOne(const FileStatus& file, const std::string& destin
     if (verdict != TargetVerdict::proceed)
         return verdict == TargetVerdict::skip;
     CopyOutcome outcome = transfer(file.fullName, target, buffer_);
+    if (outcome && done)
+        *done = GetFullPath(target);
     return outcome || ReportFailure(outcome.atTarget ? target : file.fullName, outcome.cause);
 }
 

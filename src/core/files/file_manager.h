@@ -22,6 +22,8 @@ public:
     virtual void Yield() = 0;
     // Whether the file (a full name) is open in a document window.
     virtual bool IsOpenDocument(const std::string& fullName) = 0;
+    // The file `from` is now `to` (both full names): a window that holds it follows.
+    virtual void FileRenamed(const std::string& from, const std::string& to) = 0;
 };
 
 // What MakeTarget decides for one file.
@@ -62,8 +64,10 @@ public:
 
 private:
     using Transfer = CopyOutcome (*)(const std::string&, const std::string&, std::vector<char>&);
-    // Copy and rename alike: the target, its questions, the transfer and its report.
-    bool TransferOne(const FileStatus& file, const std::string& destination, Transfer transfer);
+    // Copy and rename alike: the target, its questions, the transfer and its report; `done`
+    // receives the target's full name once the transfer succeeded.
+    bool TransferOne(const FileStatus& file, const std::string& destination, Transfer transfer,
+                     std::string* done = nullptr);
     // A failure of the operation on `name`: OK goes on (true), Cancel stops (false).
     bool ReportFailure(const std::string& name, int cause);
     TargetVerdict Ask(unsigned stringId, const std::string& name);

@@ -3,6 +3,7 @@
 
 #include "core/files/backup_file.h"
 #include "core/files/file_errors.h"
+#include "core/files/leftover_files.h"
 #include "core/files/path_names.h"
 
 #include <cerrno>
@@ -57,51 +58,6 @@ void SyncDirectory(const std::string& path) {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-// A save holds an exclusive lock on its temporary file until it ends, so a temporary file that
-// can be locked was left by a save that died. A file younger than this may belong to a save
-// that has created it and not yet locked it.
-constexpr time_t kLeftoverMinAge = 5;
-
-bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
-    if (entry.size() <= stem.size() || entry.size() > stem.size() + 6 || !entry.starts_with(stem))
-        return false;
-    for (char c : entry.substr(stem.size()))
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// Removes `path` when it is a regular file of this user, old enough, and no save holds it.
-void RemoveIfAbandoned(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        info.st_mtime + kLeftoverMinAge <= std::time(nullptr) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        struct stat now {};
-        // Unlinked only while the name still is the file that was locked.
-        if (::lstat(path.c_str(), &now) == 0 && now.st_ino == info.st_ino &&
-            now.st_dev == info.st_dev)
-            ::unlink(path.c_str());
-    }
-    ::close(fd);
-}
-
-// Removes the temporary files that earlier saves of the same target left behind when they
-// were killed. Only the names this writer makes for this target are looked at.
-void RemoveAbandonedTemporaries(std::string_view directory, std::string_view stem) {
-    const std::string folder = directory.empty() ? std::string(".") : std::string(directory);
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing)
-        return;
-    while (const dirent* entry = ::readdir(listing))
-        if (IsTemporaryOf(entry->d_name, stem))
-            RemoveIfAbandoned(std::string(directory) + entry->d_name);
-    ::closedir(listing);
 }
 
 bool IsPermissionError(int error) {
@@ -216,9 +172,9 @@ int CSafeFileWriter::CreateTemporary() {
     std::string_view component = std::string_view(target_).substr(directory.size());
     const bool ownStem = component.size() + kTemporaryExtra <= kMaxComponent;
     const std::string name = ownStem ? "." + std::string(component) + ".tn" : std::string(".tn");
-    // The short form is shared by every long name, so its leftovers cannot be told apart.
-    if (ownStem)
-        RemoveAbandonedTemporaries(directory, name);
+    // What killed saves and copies left in the folder goes first (each writer holds a lock on
+    // its temporary file until it ends, so a running one's is left).
+    RemoveLeftovers(std::string(directory));
     const std::string stem = std::string(directory) + name;
     std::random_device seed;
     std::mt19937 random(seed());
@@ -230,7 +186,7 @@ int CSafeFileWriter::CreateTemporary() {
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             temporary_ = candidate;
-            // Held until the file is closed: see kLeftoverMinAge.
+            // Held until the file is closed: see RemoveLeftovers.
             ::flock(fd_, LOCK_EX);
             return 0;
         }

@@ -5,7 +5,9 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 
 namespace tn {
 
@@ -21,9 +23,15 @@ void ReportCancelled(const UserInterface& ui, unsigned beepType) {
 
 int MessageBoxFormat(const UserInterface& ui, unsigned style, unsigned stringId, ...) {
     std::string pattern = LoadString(stringId);
-    std::va_list args;
+    // The buffer holds the whole text where the arguments (names, mostly) need more: a name
+    // cut in the middle would name another file.
+    std::va_list args, measure;
     va_start(args, stringId);
-    std::string text = FormatBoundedV(kMessageBufferSize, pattern.c_str(), args);
+    va_copy(measure, args);
+    const int needed = std::vsnprintf(nullptr, 0, pattern.c_str(), measure);
+    va_end(measure);
+    const std::size_t size = std::max(kMessageBufferSize, static_cast<std::size_t>(std::max(needed, 0)) + 1);
+    std::string text = FormatBoundedV(size, pattern.c_str(), args);
     va_end(args);
     return ui.messages.ShowMessage(text, style);
 }

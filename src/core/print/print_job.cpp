@@ -1,6 +1,7 @@
 // The print job's pages, rows, header and footer.
 #include "core/print/print_job.h"
 
+#include "core/files/file_errors.h"
 #include "core/files/utf8_text.h"
 #include "core/print/print_rows.h"
 #include "core/resources/string_ids.h"
@@ -151,8 +152,13 @@ PrintOutcome CPrintJob::EndPrintJob() {
     if (cancelled_)
         return PrintOutcome::cancelled;
     if (failed_) {
-        MessageBoxFormat(ui_, MB_ICONEXCLAMATION, str::kCannotPrint,
-                         setup_.fields.documentName.c_str());
+        // The cause follows the message, as a failed save gives its own, when it is known.
+        if (const int cause = device_.FailureCause(); cause != 0)
+            MessageBoxFormat(ui_, MB_ICONEXCLAMATION, str::kCannotPrintBecause,
+                             setup_.fields.documentName.c_str(), FileErrorText(cause).c_str());
+        else
+            MessageBoxFormat(ui_, MB_ICONEXCLAMATION, str::kCannotPrint,
+                             setup_.fields.documentName.c_str());
         return PrintOutcome::failed;
     }
     return PrintOutcome::printed;

@@ -30,6 +30,9 @@ public:
     virtual bool EndDoc() = 0;
     // Throws away what was sent of the document.
     virtual void AbortDoc() = 0;
+    // After a failure: its file-error cause (a full disk, say), or 0 when the device cannot
+    // tell.
+    virtual int FailureCause() const { return 0; }
 };
 
 inline constexpr int kLastPrintablePage = 32767;

@@ -47,7 +47,7 @@ bool CAppLauncher::Launch(bool forceDialog, IRunDialog& dialog, IProgramStarter&
             return false;
         }
     }
-    int error = starter.StartProgram(Arguments());
+    int error = starter.StartProgramShown(Arguments(), showCmd);
     if (error == 0)
         return true;
     valid = false;

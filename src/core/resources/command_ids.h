@@ -95,6 +95,10 @@ enum CommandId : unsigned {
     kCmdDebug = 5007,
     kCmdTest = 5008,
     kCmdViewLog = 5009,
+    // The build log's walk over its errors and warnings, and the end of a running command.
+    kCmdNextError = 5020,
+    kCmdPrevError = 5021,
+    kCmdStopCommand = 5022,
 
     // Tools
     kCmdCompare = 6000,

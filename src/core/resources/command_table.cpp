@@ -90,6 +90,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdDebug, "Project:Debug"},
     {kCmdTest, "Project:Test"},
     {kCmdViewLog, "Project:ViewLog"},
+    {kCmdNextError, "Project:NextError"},
+    {kCmdPrevError, "Project:PrevError"},
+    {kCmdStopCommand, "Project:Stop"},
     {kCmdSelectProject, "Project:Select"},
     {kCmdConfigureProject, "Project:Configure"},
     // Tools
@@ -266,15 +269,15 @@ constexpr AccelEntry kShipped[] = {
     {kVC, 'F', kCmdMoveFwdStart},
     {kVCS, 'F', kCmdSelFwdStart},
     {kVC, 'D', kCmdAddNextOccurrence},
-    {kVCS, 'M', kCmdRecord},
+    {kVCS, 'R', kCmdRecord},
     {kV, Key(vk::F(5)), kCmdFind},
     {kVC, Key(vk::F(5)), kCmdFindNext},
     {kVS, Key(vk::F(5)), kCmdFindPrev},
     {kV, Key(vk::F(8)), kCmdReplace},
     {kVC, Key(vk::F(8)), kCmdReplaceNext},
-    {kVC, 'M', kCmdMark},
-    {kVA, Key(vk::kDown), kCmdGotoMark},
-    {kVA, Key(vk::kUp), kCmdPrevMark},
+    {kVC, Key(vk::F(7)), kCmdMark},
+    {kV, Key(vk::F(7)), kCmdGotoMark},
+    {kVS, Key(vk::F(7)), kCmdPrevMark},
     {kVC, 'K', kCmdFoldBlock},
     {kVCS, 'K', kCmdFoldAll},
     {kVCS, 'J', kCmdUnfoldAll},
@@ -284,16 +287,20 @@ constexpr AccelEntry kShipped[] = {
     {kVC, Key(vk::kSpace), kCmdCodeComplete},
     {kVCS, Key(vk::kSpace), kCmdSignatureHelp},
     {kV, Key(vk::F(3)), kCmdGotoDefinition},
+    {kVC, Key(vk::F(3)), kCmdGotoDeclaration},
     {kVA, Key(vk::kLeft), kCmdNavigateBack},
     {kVA, Key(vk::kRight), kCmdNavigateForward},
     {kVS, Key(vk::F(3)), kCmdFindReferences},
     {kVCS, 'O', kCmdGotoSymbol},
     {kVCS, 'H', kCmdShowHover},
-    {kVCS, 'R', kCmdRenameSymbol},
+    {kVCS, Key(vk::F(3)), kCmdRenameSymbol},
     {kVCS, 'P', kCmdMacro},
     {kV, Key(vk::kInsert), kCmdInsert},
     {kV, Key(vk::F(2)), kCmdBuild},
     {kVC, Key(vk::F(2)), kCmdBuildTarget},
+    {kVCS, Key(vk::F(2)), kCmdStopCommand},
+    {kV, Key(vk::F(6)), kCmdNextError},
+    {kVS, Key(vk::F(6)), kCmdPrevError},
     {kV, Key(vk::F(11)), kCmdSelector},
     {kV, Key(vk::F(1)), kCmdHelpContext},
     {kVS, Key(vk::F(1)), kCmdHelpSdk},
@@ -309,6 +316,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
 
 std::span<const CommandEntry> CommandTable() {
     return kCommands;
@@ -369,10 +377,13 @@ bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t&
     p = afterCode;
     while (p < end && (*p == ' ' || *p == '\t' || *p == ','))
         ++p;
+    // A value without its flags part has none: "0" removes a binding as "0,0" does.
     unsigned bits = 0;
-    auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
-    if (flagsError != std::errc() || bits > 0xFF)
-        return false;
+    if (p < end) {
+        auto [afterFlags, flagsError] = std::from_chars(p, end, bits);
+        if (flagsError != std::errc() || bits > 0xFF)
+            return false;
+    }
     key = static_cast<std::uint16_t>(code);
     flags = static_cast<std::uint8_t>(bits);
     return true;

@@ -40,13 +40,13 @@ struct AccelEntry {
 // Resource id of the shipped accelerator table.
 inline constexpr unsigned kShippedAcceleratorsId = 2;
 
-// The 78 bindable commands, in the order of the Key Bindings list.
+// The bindable commands, in the order of the Key Bindings list.
 std::span<const CommandEntry> CommandTable();
 
 // The 105 named keys, "Unassigned" (0) first, in the order of the Key Bindings key list.
 std::span<const KeyEntry> KeyNameTable();
 
-// The accelerator table as shipped (42 entries, all by virtual-key code).
+// The accelerator table as shipped (all by virtual-key code).
 std::span<const AccelEntry> ShippedAccelerators();
 
 // The name of a bindable command, or nullptr for an id without a name.
@@ -64,8 +64,8 @@ const char* KeyName(unsigned key);
 std::optional<std::string> BindingText(unsigned key, unsigned flags);
 
 // A stored key binding "code, flags": a decimal key code (at most 0xFFFF), any blanks, tabs
-// and commas, then a decimal flags byte; what follows the flags is not read. False, with `key`
-// and `flags` unchanged, for a value of any other form.
+// and commas, then a decimal flags byte, 0 when the value ends before it; what follows the
+// flags is not read. False, with `key` and `flags` unchanged, for a value of any other form.
 bool ParseBindingValue(std::string_view value, std::uint16_t& key, std::uint8_t& flags);
 
 } // namespace tn

@@ -6,7 +6,7 @@
 namespace tn {
 
 void CKeyBindings::LoadFromTable(std::span<const AccelEntry> table) {
-    std::size_t count = std::min(table.size(), kCapacity);
+    std::size_t count = std::min(table.size(), Capacity());
     entries_.assign(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -32,7 +32,7 @@ bool CKeyBindings::SetBinding(std::uint8_t flags, std::uint16_t key, unsigned co
     if (it != entries_.end()) {
         *it = entry;
     } else {
-        if (entries_.size() >= kCapacity)
+        if (entries_.size() >= Capacity())
             return false;
         entries_.push_back(entry);
     }

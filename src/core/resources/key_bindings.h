@@ -14,10 +14,11 @@ namespace tn {
 
 class CKeyBindings {
 public:
-    // As many entries as there are bindable commands.
-    static constexpr std::size_t kCapacity = 78;
+    // Room for a key of every bindable command beside all the shipped entries, which include
+    // keys of commands without a name (Undo): binding every command never fills the block.
+    static std::size_t Capacity() { return CommandTable().size() + ShippedAccelerators().size(); }
 
-    // Replaces the entries with up to kCapacity entries of `table`; the change records stay.
+    // Replaces the entries with up to Capacity() entries of `table`; the change records stay.
     void LoadFromTable(std::span<const AccelEntry> table);
 
     // The first entry for the command, or none.

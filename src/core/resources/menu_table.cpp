@@ -21,7 +21,7 @@ constexpr MenuItem kNoDocFile[] = {
 constexpr MenuItem kNoDocGlobal[] = {
     {kCmdGlobalSettings, "&Global Settings..."},
     kSeparator,
-    {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
+    {kCmdGlobalSearch, "Global &Search...\tCtrl+Shift+F5"},
 };
 
 constexpr MenuItem kNoDocProject[] = {
@@ -32,9 +32,12 @@ constexpr MenuItem kNoDocProject[] = {
     {kCmdDebug, "&Debug"},
     kSeparator,
     {kCmdViewLog, "&View Results"},
+    {kCmdNextError, "Next &Error\tF6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
+    {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
-    {kCmdConfigureProject, "&Configure..."},
+    {kCmdConfigureProject, "Co&nfigure..."},
 };
 
 constexpr MenuItem kTools[] = {
@@ -48,8 +51,8 @@ constexpr MenuItem kTools[] = {
     kSeparator,
     {kCmdRun, "&Run..."},
     kSeparator,
-    {kCmdRecord, "Record &Macro\tCtrl+Shift+M"},
-    {kCmdMacro, "Mac&ros...\tCtrl+Shift+P"},
+    {kCmdRecord, "Record &Macro\tCtrl+Shift+R"},
+    {kCmdMacro, "Macr&os...\tCtrl+Shift+P"},
 };
 
 constexpr MenuItem kNoDocHelp[] = {
@@ -91,12 +94,12 @@ constexpr MenuItem kDocEdit[] = {
     {kCmdPaste, "&Paste\tCtrl+V"},
     {kCmdPasteFile, "Paste &File..."},
     kSeparator,
-    {kCmdUpperCase, "&Upper Case\tCtrl+U"},
+    {kCmdUpperCase, "Upp&er Case\tCtrl+U"},
     {kCmdLowerCase, "L&ower Case\tCtrl+L"},
-    {kCmdTranspose, "Transpose\tCtrl+T"},
+    {kCmdTranspose, "Tr&anspose\tCtrl+T"},
     kSeparator,
     {kCmdShiftLeft, "Shift &Left\tShift+TAB"},
-    {kCmdShiftRight, "Shift &Right\tCtrl+TAB"},
+    {kCmdShiftRight, "Shift Ri&ght\tCtrl+TAB"},
     kSeparator,
     {kCmdAddNextOccurrence, "Add Next Occurre&nce\tCtrl+D"},
 };
@@ -111,9 +114,9 @@ constexpr MenuItem kDocSearch[] = {
     kSeparator,
     {kCmdGotoLine, "Goto &Line...\tCtrl+G"},
     kSeparator,
-    {kCmdMark, "Toggle Boo&kmark\tCtrl+M"},
-    {kCmdGotoMark, "Next Book&mark\tAlt+Down Arrow"},
-    {kCmdPrevMark, "Pre&vious Bookmark\tAlt+Up Arrow"},
+    {kCmdMark, "Toggle Boo&kmark\tCtrl+F7"},
+    {kCmdGotoMark, "Next Book&mark\tF7"},
+    {kCmdPrevMark, "Pre&vious Bookmark\tShift+F7"},
     kSeparator,
     {kCmdFoldBlock, "F&old or Unfold Block\tCtrl+K"},
     {kCmdFoldAll, "Fold &All\tCtrl+Shift+K"},
@@ -122,20 +125,23 @@ constexpr MenuItem kDocSearch[] = {
     {kCmdMatchBrace, "Match &Brace\tF9"},
     kSeparator,
     {kCmdGlobalSearch, "&Global Search...\tCtrl+Shift+F5"},
-    kSeparator,
+};
+
+// The code intelligence of the language server.
+constexpr MenuItem kDocCode[] = {
     {kCmdGotoDefinition, "Go to &Definition\tF3"},
-    {kCmdGotoDeclaration, "Go to D&eclaration"},
-    {kCmdNavigateBack, "Bac&k\tAlt+Left Arrow"},
-    {kCmdNavigateForward, "For&ward\tAlt+Right Arrow"},
-    {kCmdFindReferences, "List Referen&ces\tShift+F3"},
-    {kCmdSwitchHeaderSource, "Switch &Header/Source"},
+    {kCmdGotoDeclaration, "Go to D&eclaration\tCtrl+F3"},
+    {kCmdNavigateBack, "&Back\tAlt+Left Arrow"},
+    {kCmdNavigateForward, "&Forward\tAlt+Right Arrow"},
+    {kCmdFindReferences, "List &References\tShift+F3"},
+    {kCmdSwitchHeaderSource, "&Switch Header/Source"},
     {kCmdGotoSymbol, "Go to S&ymbol...\tCtrl+Shift+O"},
     kSeparator,
-    {kCmdCodeComplete, "Co&mplete\tCtrl+Space"},
-    {kCmdSignatureHelp, "Signat&ure Help\tCtrl+Shift+Space"},
+    {kCmdCodeComplete, "&Complete\tCtrl+Space"},
+    {kCmdSignatureHelp, "Si&gnature Help\tCtrl+Shift+Space"},
     {kCmdShowHover, "Show &Type\tCtrl+Shift+H"},
-    {kCmdRenameSymbol, "Rename &Symbol...\tCtrl+Shift+R"},
-    {kCmdShowProblems, "Pr&oblems"},
+    {kCmdRenameSymbol, "Re&name Symbol...\tCtrl+Shift+F3"},
+    {kCmdShowProblems, "&Problems"},
 };
 
 constexpr MenuItem kDocSettings[] = {
@@ -159,9 +165,12 @@ constexpr MenuItem kDocProject[] = {
     {kCmdDebug, "&Debug"},
     kSeparator,
     {kCmdViewLog, "&View Results"},
+    {kCmdNextError, "Next &Error\tF6"},
+    {kCmdPrevError, "Previous Err&or\tShift+F6"},
+    {kCmdStopCommand, "&Stop\tCtrl+Shift+F2"},
     kSeparator,
     {kCmdSelectProject, "Select &Project..."},
-    {kCmdConfigureProject, "&Configure..."},
+    {kCmdConfigureProject, "Co&nfigure..."},
 };
 
 constexpr MenuItem kDocWindow[] = {
@@ -188,8 +197,8 @@ constexpr MenuItem kDocHelp[] = {
 
 constexpr MenuPopup kDocumentBar[] = {
     {"&File", kDocFile},         {"&Edit", kDocEdit},       {"&Search", kDocSearch},
-    {"Se&ttings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
-    {"&Window", kDocWindow},     {"&Help", kDocHelp},
+    {"Sett&ings", kDocSettings}, {"&Project", kDocProject}, {"&Tools", kTools},
+    {"&Code", kDocCode},         {"&Window", kDocWindow},   {"&Help", kDocHelp},
 };
 
 // Menu 5: the context menu of a document; it shows no key texts.
@@ -201,12 +210,12 @@ constexpr MenuItem kEditPopup[] = {
     {kCmdCopy, "&Copy"},
     {kCmdPaste, "&Paste"},
     kSeparator,
-    {kCmdUpperCase, "&Upper Case"},
+    {kCmdUpperCase, "Upp&er Case"},
     {kCmdLowerCase, "L&ower Case"},
-    {kCmdTranspose, "Transpose"},
+    {kCmdTranspose, "Tr&anspose"},
     kSeparator,
     {kCmdShiftLeft, "Shift &Left"},
-    {kCmdShiftRight, "Shift &Right"},
+    {kCmdShiftRight, "Shift Ri&ght"},
 };
 
 constexpr MenuPopup kEditPopupMenu[] = {

@@ -15,7 +15,9 @@ inline constexpr unsigned kEditPopupMenuId = 5;
 inline constexpr int kNoDocumentProjectPopup = 2;
 inline constexpr int kDocumentProjectPopup = 4;
 inline constexpr int kNoDocumentWindowListPopup = 3; // Tools
-inline constexpr int kDocumentWindowListPopup = 6;   // Window
+inline constexpr int kDocumentCodePopup = 6;
+inline constexpr int kDocumentWindowListPopup = 7; // Window
+inline constexpr int kDocumentHelpPopup = 8;
 
 // One item of a pop-up: its command and its label. A separator has command 0 and an empty
 // label. A label may end in a TAB followed by the key text of the command's binding.

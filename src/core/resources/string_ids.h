@@ -152,6 +152,18 @@ inline constexpr unsigned kManualPageTitle = 9301;
 inline constexpr unsigned kEmptyToolOption = 9302;
 inline constexpr unsigned kProjectIniUnreadable = 9303;
 inline constexpr unsigned kCommandRunning = 9305;
+inline constexpr unsigned kBuildLogTitle = 9800;
+inline constexpr unsigned kBuildLogFolder = 9801;
+inline constexpr unsigned kTaskFailedStatus = 9802;
+inline constexpr unsigned kTaskStopped = 9803;
+inline constexpr unsigned kBuildFolderIsFile = 9804;
+inline constexpr unsigned kNoCMakeLists = 9805;
+inline constexpr unsigned kToolNotInstalled = 9806;
+inline constexpr unsigned kNoLinkObjects = 9807;
+inline constexpr unsigned kTargetNotSet = 9808;
+inline constexpr unsigned kNoCMakeProgram = 9809;
+inline constexpr unsigned kNoBuildMessages = 9810;
+inline constexpr unsigned kCommandStillRunning = 9811;
 
 // Files: date names and file management.
 inline constexpr unsigned kDayNames = 210;
@@ -178,6 +190,7 @@ inline constexpr unsigned kCannotWritePdf = 9500;
 inline constexpr unsigned kPageTemplateTooLong = 9501;
 // The cancel box of a print job: document, printer and port.
 inline constexpr unsigned kPrintingOn = 9502;
+inline constexpr unsigned kCannotPrintBecause = 9503;
 
 // Tools.
 inline constexpr unsigned kExtractTitle = 680;
@@ -188,29 +201,31 @@ inline constexpr unsigned kWindowSelectorTitle = 682;
 // command line's help (9600 to 9699).
 inline constexpr unsigned kSyntaxColouringBox = 9600;
 
-// Code intelligence.
-inline constexpr unsigned kClangdMissing = 9800;
-inline constexpr unsigned kClangdFailed = 9801;
-inline constexpr unsigned kClangdProgress = 9802;
-inline constexpr unsigned kLspInvalidUtf8 = 9803;
-inline constexpr unsigned kLspTooLarge = 9804;
-inline constexpr unsigned kLspNothingFound = 9805;
-inline constexpr unsigned kLspNotRunning = 9806;
-inline constexpr unsigned kProblemsTitle = 9807;
-inline constexpr unsigned kReferencesTitle = 9808;
-inline constexpr unsigned kGotoSymbolTitle = 9809;
-inline constexpr unsigned kGotoSymbolLabel = 9810;
-inline constexpr unsigned kRenameTitle = 9811;
-inline constexpr unsigned kRenameLabel = 9812;
-inline constexpr unsigned kRenameConfirm = 9813;
-inline constexpr unsigned kRenameFileChanged = 9814;
-inline constexpr unsigned kCodeIntelligenceBox = 9815;
-inline constexpr unsigned kClangdReady = 9816;
-inline constexpr unsigned kClangdRestarted = 9817;
-inline constexpr unsigned kClangdStarting = 9818;
-inline constexpr unsigned kProblemLine = 9819;
-inline constexpr unsigned kReferenceLine = 9820;
-inline constexpr unsigned kNoProblems = 9821;
+// Code intelligence (9850 to 9899).
+inline constexpr unsigned kClangdMissing = 9850;
+inline constexpr unsigned kClangdFailed = 9851;
+inline constexpr unsigned kClangdProgress = 9852;
+inline constexpr unsigned kLspInvalidUtf8 = 9853;
+inline constexpr unsigned kLspTooLarge = 9854;
+inline constexpr unsigned kLspNothingFound = 9855;
+inline constexpr unsigned kLspNotRunning = 9856;
+inline constexpr unsigned kProblemsTitle = 9857;
+inline constexpr unsigned kReferencesTitle = 9858;
+inline constexpr unsigned kGotoSymbolTitle = 9859;
+inline constexpr unsigned kGotoSymbolLabel = 9860;
+inline constexpr unsigned kRenameTitle = 9861;
+inline constexpr unsigned kRenameLabel = 9862;
+inline constexpr unsigned kRenameConfirm = 9863;
+inline constexpr unsigned kRenameFileChanged = 9864;
+inline constexpr unsigned kCodeIntelligenceBox = 9865;
+inline constexpr unsigned kClangdReady = 9866;
+inline constexpr unsigned kClangdRestarted = 9867;
+inline constexpr unsigned kClangdStarting = 9868;
+inline constexpr unsigned kProblemLine = 9869;
+inline constexpr unsigned kReferenceLine = 9870;
+inline constexpr unsigned kNoProblems = 9871;
+// The severities of diagnostics, error to hint, in order.
+inline constexpr unsigned kSeverityError = 9872;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kFoldingBox = 9602;
 // The cancel box of the file view's Find.
@@ -229,6 +244,7 @@ inline constexpr unsigned kRecoverySetAside = 9619;
 inline constexpr unsigned kChangedOnDisk = 9620;
 inline constexpr unsigned kDeletedOnDisk = 9621;
 inline constexpr unsigned kReloadedFromDisk = 9622;
+inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
 
@@ -246,6 +262,8 @@ inline constexpr unsigned kExtractBrowse = 9009;
 inline constexpr unsigned kExtractHelp = 9010;
 inline constexpr unsigned kBinaryFilesFilter = 9011;
 inline constexpr unsigned kDialogOk = 9012;
+inline constexpr unsigned kRunMinimizedHint = 9013;
+inline constexpr unsigned kRunMinimizedUnavailable = 9014;
 // The Find/Replace and Global Search windows (9100 to 9199).
 inline constexpr unsigned kGrepSearching = 9100;
 inline constexpr unsigned kGrepSubfoldersBox = 9101;

@@ -81,6 +81,9 @@ const StringEntry kCommandStrings[] = {
     {5007, "Runs the project's program in the debugger"},
     {5008, "Runs the project's program with its test arguments"},
     {5009, "Shows the output of the last project command"},
+    {5020, "Opens the source of the next error or warning of the build log"},
+    {5021, "Opens the source of the previous error or warning of the build log"},
+    {5022, "Stops the running project command"},
     // Tools
     {6000, "Compares two files line by line"},
     {6001, "Lists the strings found in binary files"},

@@ -20,6 +20,7 @@ const StringEntry kPrintStrings[] = {
     {9500, "Cannot write the PDF file '%s'\n%s"},
     {9501, "The header and the footer may hold at most %d characters"},
     {9502, "Printing %s\non the %s\non %s"},
+    {9503, "Cannot print %s!\n%s"},
 };
 
 } // namespace

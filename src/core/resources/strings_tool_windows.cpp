@@ -1,4 +1,5 @@
-// Texts of the tool windows: the cancel box and the Compare Files and Extract Strings dialogs.
+// Texts of the tool windows: the cancel box, the Compare Files and Extract Strings dialogs and
+// the Run dialog.
 #include "core/resources/string_ids.h"
 #include "core/resources/string_parts.h"
 
@@ -19,6 +20,10 @@ const StringEntry kToolWindowStrings[] = {
     {str::kExtractHelp, "&Help"},
     {str::kBinaryFilesFilter, "Binaries|*.o;*.a;*.so;*.exe;*.obj;*.lib;*.dll|All Files (*.*)|*.*|"},
     {str::kDialogOk, "OK"},
+    {str::kRunMinimizedHint, "The program's first window is minimised once it appears, when the "
+                             "window manager allows it."},
+    {str::kRunMinimizedUnavailable, "This window system does not let one program minimise "
+                                    "another's window: the program starts normally."},
 };
 
 } // namespace

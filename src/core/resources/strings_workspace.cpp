@@ -24,6 +24,8 @@ const StringEntry kWorkspaceStrings[] = {
     {9620, "'%s'\nhas been changed by another program.\nReload it and lose the changes made here?"},
     {9621, "'%s'\nhas been deleted by another program.\nSave writes it again."},
     {9622, "Reloaded '%s', changed by another program"},
+    {9623, "'%s'\nhas been changed by another program since it was read or saved here.\n"
+           "Overwrite it with the text of this window?"},
     {9630, "Usage: tarnel [OPTION]... [FILE]...\n"
            "Edits, builds and searches C and C++ programs; opens each FILE in a window, or\n"
            "without files the windows of the last session.\n"

@@ -23,8 +23,8 @@ public:
     RegexScratch(const RegexScratch&);
     RegexScratch& operator=(const RegexScratch&);
 
-    // Ready for a new search of the same code.
-    regex::MatchSession& BeginSearch();
+    // Ready for a new search of the same code, which may backtrack `budget` times in all.
+    regex::MatchSession& BeginSearch(std::int64_t budget);
     // The code changed.
     void Forget();
 
@@ -97,6 +97,11 @@ struct CompiledRegex {
     // remember the states that failed, which bounds their work (see regex_memo.h), unless the
     // text is too long for the memo to cover.
     std::int64_t maxBacktracks = 1 << 24;
+    // Backtracks all the limited attempts of one search may take together (a search covers
+    // one line or one piece of text): past it the search gives up as a single attempt does,
+    // so that a pattern that backtracks at every position of a line costs no more than one
+    // attempt that does. Attempts the memo bounds are not counted.
+    std::int64_t searchBacktracks = 1 << 24;
     // Backtracks a search's plain attempts may take in all before the search turns to the
     // memo: few patterns get there, and those that do may well backtrack exponentially.
     std::int64_t memoAfter = 256;
@@ -125,9 +130,12 @@ std::int64_t SearchRegex(CompiledRegex& re, const char* text, std::int64_t size,
                          std::int64_t range, MatchSpans* spans);
 
 // The length of the match beginning exactly at `position` (0 for an empty one), -1 for none,
-// -2 when backtracking space ran out.
+// -2 when backtracking space ran out. With `budget`, the attempt takes its backtracks from it
+// (and gives up when it runs out) instead of from a search budget of its own: how a caller
+// that tries many positions of one piece of text holds them all to one budget.
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
-                          std::int64_t position, MatchSpans* spans);
+                          std::int64_t position, MatchSpans* spans,
+                          std::int64_t* budget = nullptr);
 
 // The first offset of `text` at which a match of `re` (whose map is built) may begin: a piece
 // of the text searched on its own that ends before this offset cannot match. 0 when the map

@@ -1,6 +1,7 @@
 // Reading folders: one directory read each, on helper threads ahead of the walk.
 #include "core/search/folder_reader.h"
 
+#include "core/files/long_path.h"
 #include "core/files/wildcard.h"
 #include "core/search/search_file.h"
 
@@ -51,7 +52,7 @@ FolderListing ReadFolder(const std::string& path, bool followLink,
                          const std::vector<std::string>& patterns) {
     FolderListing listing;
     // A folder that became a link since it was listed is not followed.
-    int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    int fd = OpenLongPath(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
         listing.cause = SearchFileCause(errno);

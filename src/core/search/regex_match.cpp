@@ -104,6 +104,19 @@ private:
 
 std::int64_t Matcher::Run(MatchSpans* spans, std::int64_t& backtracks) {
     backtracks = 0;
+    // A limited attempt takes its backtracks from the search's budget too.
+    std::int64_t& left = mode_.session.budgetLeft;
+    const bool counted = mode_.limit != kNoLimit;
+    const std::int64_t limit = counted ? std::min(mode_.limit, left) : kNoLimit;
+    struct Spend {
+        std::int64_t& left;
+        const std::int64_t& taken;
+        bool counted;
+        ~Spend() {
+            if (counted)
+                left -= std::min(left, taken);
+        }
+    } spend{left, backtracks, counted};
     while (ip_ < used_) {
         Result result = Step();
         if (result == Result::exhausted)
@@ -111,8 +124,8 @@ std::int64_t Matcher::Run(MatchSpans* spans, std::int64_t& backtracks) {
         if (result == Result::fail) {
             if (!Backtrack())
                 return -1;
-            if (++backtracks > mode_.limit)
-                return mode_.overBudget ? kOverBudget : -2;
+            if (++backtracks > limit)
+                return mode_.overBudget && limit < left ? kOverBudget : -2;
         }
     }
     if (spans)
@@ -458,11 +471,16 @@ bool LeadingTestsPass(const CompiledRegex& re, const std::uint8_t* text, std::in
 } // namespace
 
 std::int64_t MatchRegexAt(CompiledRegex& re, const char* text, std::int64_t size,
-                          std::int64_t position, MatchSpans* spans) {
+                          std::int64_t position, MatchSpans* spans, std::int64_t* budget) {
     if (size >= 0 && position >= 0 && position <= size &&
         !LeadingTestsPass(re, reinterpret_cast<const std::uint8_t*>(text), size, position))
         return -1;
-    return regex::MatchInSession(re, text, size, position, spans, re.scratch.BeginSearch());
+    regex::MatchSession& session =
+        re.scratch.BeginSearch(budget ? *budget : re.searchBacktracks);
+    const std::int64_t length = regex::MatchInSession(re, text, size, position, spans, session);
+    if (budget)
+        *budget = session.budgetLeft;
+    return length;
 }
 
 RegexScratch::RegexScratch() = default;
@@ -473,11 +491,12 @@ RegexScratch& RegexScratch::operator=(const RegexScratch&) {
 }
 
 // The memo's layout and the refusal belong to the code and stay; its states do not.
-regex::MatchSession& RegexScratch::BeginSearch() {
+regex::MatchSession& RegexScratch::BeginSearch(std::int64_t budget) {
     if (!session_)
         session_ = std::make_unique<regex::MatchSession>();
     session_->memoOn = false;
     session_->plainBacktracks = 0;
+    session_->budgetLeft = budget;
     return *session_;
 }
 

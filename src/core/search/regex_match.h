@@ -29,6 +29,7 @@ struct MatchSession {
     bool memoRefused = false;         // the pattern cannot use a memo: the backtrack limit holds
     std::int64_t plainBacktracks = 0; // spent by this search's attempts before the memo
     bool plainHitLimit = false; // the last plain attempt was held to the pattern's own limit
+    std::int64_t budgetLeft = 0; // of the search's backtracks (CompiledRegex::searchBacktracks)
 };
 
 // What a plain attempt returns when it has used up its share of backtracks before the memo.

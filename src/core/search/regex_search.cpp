@@ -8,6 +8,7 @@
 #include "core/resources/string_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tn {
 namespace {
@@ -19,7 +20,7 @@ public:
     Searcher(CompiledRegex& re, const char* text, std::int64_t size, MatchSpans* spans)
         : re_(re), hints_(re.hints), text_(reinterpret_cast<const std::uint8_t*>(text)),
           size_(size), spans_(spans), fold_(re.foldTable ? re.foldTable : kIdentityTable.data()),
-          session_(re.scratch.BeginSearch()) {}
+          session_(re.scratch.BeginSearch(re.searchBacktracks)) {}
 
     std::int64_t Forward(std::int64_t start, std::int64_t range);
     std::int64_t ForwardAtLineEnds(std::int64_t start, std::int64_t range);
@@ -27,11 +28,14 @@ public:
 
 private:
     std::int64_t Try(std::int64_t pos) {
+        if (pos < lineStart_ || pos > lineEnd_)
+            StartLineBudget(pos);
         const char* text = reinterpret_cast<const char*>(text_);
         if (!hints_.branches && re_.firstByteMapValid)
             return AttemptWithoutBranches(re_, text, size_, pos, spans_, session_);
         return MatchInSession(re_, text, size_, pos, spans_, session_);
     }
+    void StartLineBudget(std::int64_t pos);
     bool RequiredFollows(std::int64_t pos);
     bool IsLineStart(std::int64_t pos) const { return pos == 0 || text_[pos - 1] == kLF; }
     bool PassesAt(std::int64_t pos) const;
@@ -45,7 +49,23 @@ private:
     const std::uint8_t* fold_;
     MatchSession& session_;
     std::int64_t required_ = -1; // the first required byte at or after the last position asked
+    // The line whose attempts the search's budget serves: [start, end], end at its LF (or
+    // the text's end). Before the first attempt, none.
+    std::int64_t lineStart_ = 1;
+    std::int64_t lineEnd_ = 0;
 };
+
+// Each line of a text gets the whole backtrack budget, so that one costly line gives up
+// without making a long text give up for the sum of its lines' cheap attempts.
+void Searcher::StartLineBudget(std::int64_t pos) {
+    const auto* begin = text_;
+    const void* before = pos > 0 ? ::memrchr(begin, kLF, static_cast<std::size_t>(pos)) : nullptr;
+    lineStart_ = before ? static_cast<const std::uint8_t*>(before) - begin + 1 : 0;
+    const void* after =
+        pos < size_ ? std::memchr(begin + pos, kLF, static_cast<std::size_t>(size_ - pos)) : nullptr;
+    lineEnd_ = after ? static_cast<const std::uint8_t*>(after) - begin : size_;
+    session_.budgetLeft = re_.searchBacktracks;
+}
 
 // Whether the required byte stands at `pos` or after it: no match can begin at `pos` without.
 // Worth asking only where attempts may backtrack; a literal prefix is looked for anyway.

@@ -2,6 +2,7 @@
 #include "core/search/search_file.h"
 
 #include "core/files/file_errors.h"
+#include "core/files/long_path.h"
 #include "core/platform/file_exception.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void CSearchFile::Open(const std::string& name, bool knownRegular) {
     if (!knownRegular && !S_ISREG(info.st_mode))
         throw CFileException(CFileException::notRegularFile, name);
     do {
-        fd_ = open(name.c_str(), kOpenFlags);
+        fd_ = OpenLongPath(name, kOpenFlags);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throw CFileException(SearchFileCause(errno), name);

@@ -128,6 +128,9 @@ void CAppSettings::ReadSettingsKeys() {
         lineNumbers = value;
     if (store->GetInt(kSectionSettings, kKeyFolding, value, 2) && (value == 0 || value == 1))
         folding = value;
+    if (store->GetInt(kSectionSettings, kKeyCodeIntelligence, value, 2) &&
+        (value == 0 || value == 1))
+        codeIntelligence = value;
 }
 
 void CAppSettings::ReadRecentLists() {
@@ -204,7 +207,7 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
     std::string stored;
     for (auto [key, value] :
          {std::pair{kKeySyntaxColouring, syntaxColouring}, std::pair{kKeyLineNumbers, lineNumbers},
-          std::pair{kKeyFolding, folding}})
+          std::pair{kKeyFolding, folding}, std::pair{kKeyCodeIntelligence, codeIntelligence}})
         if (!value || store->GetString(kSectionSettings, key, stored))
             store->SetInt(kSectionSettings, key, value ? 1 : 0, 2);
 }

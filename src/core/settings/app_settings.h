@@ -138,6 +138,8 @@ public:
     int lineNumbers = 1;
     // Folding of C and C++ blocks and comments in a fold margin.
     int folding = 1;
+    // Code intelligence through the language server (the program is named by ClangdProgram).
+    int codeIntelligence = 1;
 
 private:
     void CreateStore();

@@ -45,6 +45,8 @@ inline constexpr const char* kKeyCalculator = "Calculator";
 inline constexpr const char* kKeySyntaxColouring = "SyntaxColouring";
 inline constexpr const char* kKeyLineNumbers = "LineNumbers";
 inline constexpr const char* kKeyFolding = "Folding";
+inline constexpr const char* kKeyCodeIntelligence = "CodeIntelligence";
+inline constexpr const char* kKeyClangdProgram = "ClangdProgram";
 
 // Keys of Session: "File1" to "File6", "EditCount", "Edit01" on.
 inline constexpr const char* kKeyEditCount = "EditCount";

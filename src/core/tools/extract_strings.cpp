@@ -81,6 +81,9 @@ private:
     bool ended_ = false;
     std::string line_;
     std::optional<std::uint64_t> gaveUpAt_;
+    // The backtracks left to the attempts of the block read last: all its positions share one
+    // budget, so that a pattern that backtracks hard everywhere gives up within a block.
+    std::int64_t budget_ = pattern_.searchBacktracks;
 };
 
 void CExtractScan::Run() {
@@ -101,7 +104,7 @@ void CExtractScan::Run() {
         std::int64_t length = 0;
         if (!skipByMap_ || pattern_.firstByteMap[static_cast<unsigned char>(buffer_[position_])])
             length = MatchRegexAt(pattern_, buffer_ + position_,
-                                  static_cast<std::int64_t>(available_), 0, nullptr);
+                                  static_cast<std::int64_t>(available_), 0, nullptr, &budget_);
         if (length == -2) {
             gaveUpAt_ = offset_;
             return;
@@ -202,6 +205,7 @@ void CExtractScan::Refill() {
     std::size_t count = ReadFully(file_, buffer_ + kExtractCarry, kExtractBlock);
     ended_ = count < kExtractBlock;
     available_ += count;
+    budget_ = pattern_.searchBacktracks;
 }
 
 } // namespace

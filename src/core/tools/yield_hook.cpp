@@ -6,6 +6,7 @@
 #include "core/resources/string_table.h"
 
 #include <cstdarg>
+#include <new>
 
 namespace tn {
 
@@ -28,6 +29,17 @@ std::string FormatYieldMessage(unsigned stringId, ...) {
 std::string FormatYieldMessageV(unsigned stringId, std::va_list args) {
     std::string format = LoadString(stringId).substr(0, kYieldMessageLength);
     return FormatBoundedV(kYieldMessageLength + 1, format.c_str(), args);
+}
+
+bool MakeYieldMessage(const UserInterface& ui, const std::function<std::string()>& make,
+                      std::string& text) {
+    try {
+        text = make();
+        return true;
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAlert(ui);
+        return false;
+    }
 }
 
 } // namespace tn

@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace tn {
@@ -38,5 +39,10 @@ inline constexpr std::size_t kYieldMessageLength = 256;
 // printf-style with the arguments, cut to kYieldMessageLength characters.
 std::string FormatYieldMessage(unsigned stringId, ...);
 std::string FormatYieldMessageV(unsigned stringId, std::va_list args);
+
+// Puts the message `make` gives into `text`; when memory runs out on the way the user gets the
+// out-of-memory alert and the result is false, so that the box is not opened.
+bool MakeYieldMessage(const UserInterface& ui, const std::function<std::string()>& make,
+                      std::string& text);
 
 } // namespace tn

@@ -40,6 +40,9 @@ struct AppServices {
     IDocumentFactory* documents = nullptr; // how document windows are made; required
     std::string programPath;               // the program file
     std::string userSettingsFile;          // the settings file when no other applies
+    // Whether a language server may be started at all (Global Settings then switches it);
+    // window tests of other things leave it off.
+    bool languageServer = true;
 };
 
 } // namespace tn::ui

@@ -3,12 +3,14 @@
 
 #include "core/app/command_line.h"
 #include "core/app/program_location.h"
+#include "core/recovery/recovery_notices.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/font_description.h"
+#include "ui/app/session_windows.h"
 #include "ui/bars/clock_format.h"
 #include "ui/document/tn_child.h"
 #include "ui/frame/tn_frame.h"
@@ -86,10 +88,12 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
         frame_->show();
     frame_->LoadMenusAndKeys(false);
     helpPath = settings.programDir + "tarnel.hlp";
+    // The recovery folder opens before the session's windows, which leave it the documents
+    // it brings back; its offer comes once the start is through.
+    if (!commandLine.printMode)
+        frame_->StartRecovery();
     OpenCommandLineFiles(commandLine);
     printMode_ = commandLine.printMode;
-    if (!printMode_)
-        frame_->StartRecovery();
     return !printMode_;
 }
 
@@ -110,7 +114,17 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
         if (settings.arrange != 2)
             frame_->Arrange(settings.arrange);
     } else {
-        settings.RestoreSession(*frame_, ui_);
+        std::set<std::string> recovered;
+        if (recovery.IsOpen()) {
+            // Copies found unfit are set aside (and told) by this first look already.
+            RecoveryScan scan = FindRecoverable(recoveryRoot_, recovery.Folder());
+            ReportSetAsideRecords(ui_, scan.setAside);
+            for (const RecoverableDocument& document : scan.documents)
+                if (!document.record.untitled)
+                    recovered.insert(document.record.name);
+        }
+        SessionWindows windows(*frame_, std::move(recovered));
+        settings.RestoreSession(windows, ui_);
     }
 }
 

@@ -12,6 +12,7 @@ struct ClockFormat {
     std::string separator = ":";
     std::string morning = "am";
     std::string afternoon = "pm";
+    bool operator==(const ClockFormat&) const = default;
 };
 
 // Builds the format from the regional values sTime, iTime, s1159 and s2359: the separator is

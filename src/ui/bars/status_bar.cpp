@@ -193,7 +193,14 @@ void CStatusBar::ShowHelp(unsigned stringId, int seconds) {
 bool CStatusBar::AddClock() {
     if (!Exists() || clock_)
         return false;
-    ClockFormat format = group_.ReadClockFormat();
+    MakeClockPane(group_.ReadClockFormat());
+    group_.ClockAdded();
+    Repaint();
+    return true;
+}
+
+// The pane is as wide as 23:59 with the wider suffix, at the right edge.
+void CStatusBar::MakeClockPane(ClockFormat format) {
     int width = TextWidth(FormatClock(format, 23, 59));
     if (!format.hour24) {
         ClockFormat morning = format;
@@ -203,9 +210,16 @@ bool CStatusBar::AddClock() {
     clock_ = std::make_unique<ClockPane>(group_.Clock(), std::move(format));
     clock_->Place(0, kPaneTop, width + 1, group_.BarHeight() - 2);
     clock_->MoveTo(window_->width());
-    group_.ClockAdded();
+}
+
+void CStatusBar::RefreshClockFormat() {
+    if (!Exists() || !clock_)
+        return;
+    ClockFormat format = group_.ReadClockFormat();
+    if (format == clock_->Format())
+        return;
+    MakeClockPane(std::move(format));
     Repaint();
-    return true;
 }
 
 void CStatusBar::RemoveClock() {

@@ -68,7 +68,7 @@ public:
     // The pane shows nothing until one of the setters above sets it again.
     void Blank(int pane);
 
-    // Shows `text` instead of the panes (the clock stays); with seconds > 0 it is cleared
+    // Shows `text` over the whole bar, panes and clock; with seconds > 0 it is cleared
     // after that time. No text brings the panes back.
     void SetMessage(std::optional<std::string> text, int seconds);
     // The text of string `stringId` (at most 127 characters; "No resource string %u" when it
@@ -78,6 +78,9 @@ public:
 
     bool AddClock();
     void RemoveClock();
+    // Reads the clock's format again from the regional settings and, when it changed, shows
+    // the clock in the new one (at its new width).
+    void RefreshClockFormat();
     bool HasClock() const { return clock_ != nullptr; }
     void Recolour() { group_.Recolour(); }
 
@@ -97,6 +100,7 @@ public:
 
 private:
     int AddPane(std::unique_ptr<StatusPane> pane, const std::vector<std::string>& texts);
+    void MakeClockPane(ClockFormat format);
     StatusPane* Pane(int index) const;
     void RepaintPane(const StatusPane& pane);
     int TextWidth(const std::string& text) const;

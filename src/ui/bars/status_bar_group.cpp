@@ -14,7 +14,8 @@ namespace tn::ui {
 namespace {
 
 // Sees every key event of the program and refreshes the lock panes on the lock keys, on the
-// press and again on the release, when the system's state is surely current.
+// press and again on the release, when the system's state is surely current; and takes the
+// clock's format again when the system tells of a change of its regional settings.
 class LockKeyWatch final : public QObject {
 public:
     explicit LockKeyWatch(StatusBarGroup& group) : group_(group) {}
@@ -25,6 +26,8 @@ protected:
             int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock)
                 group_.RefreshLocks();
+        } else if (event->type() == QEvent::LocaleChange && watched == qApp) {
+            group_.RefreshClockFormats();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -104,10 +107,19 @@ void StatusBarGroup::ClockRemoved() {
         timer_->Stop();
 }
 
+void StatusBarGroup::RefreshClockFormats() {
+    for (CStatusBar* bar : bars_)
+        bar->RefreshClockFormat();
+}
+
+// Each minute the format is read again too: the regional settings may have changed without a
+// word (12 or 24 hours, the separator, the suffixes).
 void StatusBarGroup::MinuteTick() {
     AlignTimer();
-    for (CStatusBar* bar : bars_)
+    for (CStatusBar* bar : bars_) {
+        bar->RefreshClockFormat();
         bar->RepaintClock();
+    }
 }
 
 } // namespace tn::ui

@@ -45,6 +45,9 @@ public:
 
     IClock& Clock() { return clock_; }
     ClockFormat ReadClockFormat() const { return readClockFormat_(); }
+    // Every clock takes the regional settings' format again (at each minute, and when the
+    // system says its regional settings changed).
+    void RefreshClockFormats();
     ILockKeys& Locks() { return locks_; }
     // Sets the Caps and Num panes of every bar from the keys' state.
     void RefreshLocks();

@@ -19,6 +19,11 @@ public:
     // windows; false when it did not open (reported).
     virtual bool OpenFile(IFrameServices& frame, const std::string& path,
                           std::optional<unsigned> options) = 0;
+    // A document window named after the file `path`, which is not on disk, holding no text
+    // yet (a recovered copy's text goes into it); none when windows of this kind cannot.
+    virtual CTnChild* NewDocumentFor(IFrameServices&, const std::string&, unsigned) {
+        return nullptr;
+    }
 };
 
 } // namespace tn::ui

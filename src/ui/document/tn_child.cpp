@@ -4,6 +4,7 @@
 #include "core/editor/window_flags.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -116,7 +117,7 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
     case 4:
         EnableMenuItem(menu, kCmdCompile, false);
         break;
-    case 7:
+    case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, false);
         break;
     default:

@@ -6,6 +6,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/files/wildcard.h"
+#include "core/project/app_launcher.h"
 #include "core/project/program_search.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/global_flags.h"
@@ -14,6 +15,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/shell/frame_services.h"
+#include "ui/tools/started_window_minimiser.h"
 #include "ui/viewer/hex_file_view.h"
 
 #include <QFile>
@@ -62,6 +64,13 @@ CFileEditFactory::CFileEditFactory() : hexViewOpener_(OpenHexFileView) {}
 CTnChild* CFileEditFactory::NewDocument(IFrameServices& frame, unsigned options) {
     auto* window = new CTnFileEdit(frame, *this, std::nullopt, options);
     return window->Create() ? window : nullptr;
+}
+
+CTnChild* CFileEditFactory::NewDocumentFor(IFrameServices& frame, const std::string& path,
+                                           unsigned options) {
+    auto* window = new CTnFileEdit(frame, *this, GetFullPath(path), options);
+    window->CreateForMissingFile();
+    return window;
 }
 
 bool CFileEditFactory::OpenFile(IFrameServices& frame, const std::string& path,
@@ -124,7 +133,7 @@ bool CFileEditFactory::OpenNewWindow(IFrameServices& frame, const std::string& p
     if (options & kOpenHexView) {
         if (hexViewOpener_)
             return hexViewOpener_(frame, path, options);
-        // Until the hexadecimal view exists, the file is shown read-only as text.
+        // Without a hexadecimal view to open, the file is shown read-only as text.
         options = (options & ~kOpenHexView) | kOpenReadOnly;
     }
     if (std::optional<bool> instead = OfferHexViewInstead(frame, path, options))
@@ -191,7 +200,14 @@ void CFileEditFactory::OpenCommand(IFrameServices& frame) {
     frame.EndBatch();
 }
 
+CProgramStarter::CProgramStarter() = default;
+CProgramStarter::~CProgramStarter() = default;
+
 int CProgramStarter::StartProgram(const std::vector<std::string>& arguments) {
+    return StartProgramShown(arguments, kShowNormal);
+}
+
+int CProgramStarter::StartProgramShown(const std::vector<std::string>& arguments, int showCmd) {
     constexpr int kNotFound = 2, kNotAProgram = 11;
     if (arguments.empty() || arguments.front().empty())
         return kNotFound;
@@ -209,7 +225,15 @@ int CProgramStarter::StartProgram(const std::vector<std::string>& arguments) {
     QStringList rest;
     for (std::size_t i = 1; i < arguments.size(); ++i)
         rest << QFile::decodeName(QByteArray::fromStdString(arguments[i]));
-    return QProcess::startDetached(found, rest) ? 0 : kNotAProgram;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(found, rest, QString(), &pid))
+        return kNotAProgram;
+    if (showCmd == kShowMinNoActive) {
+        if (!minimiser_)
+            minimiser_ = std::make_unique<CStartedWindowMinimiser>(MakeDisplayWindowList());
+        minimiser_->Watch(pid);
+    }
+    return 0;
 }
 
 } // namespace tn::ui

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,20 @@ enum OpenOption : unsigned {
 // The first document window whose name (GetDocumentName) is `name`, byte for byte.
 CTnChild* FindFileWindow(const IFrameServices& frame, const std::string& name);
 
-// Starts programs from their argument vector, without a shell and without waiting.
+class CStartedWindowMinimiser;
+
+// Starts programs from their argument vector, without a shell and without waiting; with the
+// show state 7 (Run Minimized) the program's first window is minimised where the window system
+// allows it.
 class CProgramStarter final : public IProgramStarter {
 public:
+    CProgramStarter();
+    ~CProgramStarter() override;
     int StartProgram(const std::vector<std::string>& arguments) override;
+    int StartProgramShown(const std::vector<std::string>& arguments, int showCmd) override;
+
+private:
+    std::unique_ptr<CStartedWindowMinimiser> minimiser_; // made at the first minimised start
 };
 
 class CFileEditFactory final : public IDocumentFactory {
@@ -48,6 +59,8 @@ public:
     CTnChild* NewDocument(IFrameServices& frame, unsigned options) override;
     bool OpenFile(IFrameServices& frame, const std::string& path,
                   std::optional<unsigned> options) override;
+    CTnChild* NewDocumentFor(IFrameServices& frame, const std::string& path,
+                             unsigned options) override;
 
     // Opens `name` with open options: the window that shows the file is brought to the top
     // (or, when it is of the other kind, closed after asking); a missing file is offered to be

@@ -1,7 +1,6 @@
 // The frame's hooks into the file edit windows.
 #include "ui/editor/file_edit_windows.h"
 
-#include "core/platform/user_interface.h"
 #include "core/resources/string_ids.h"
 #include "ui/app/tn_app.h"
 #include "ui/editor/file_edit_factory.h"
@@ -10,15 +9,29 @@
 
 namespace tn::ui {
 
-CFileEditFactory* FileEditFactoryOf(IFrameServices& frame) {
-    return dynamic_cast<CFileEditFactory*>(&frame.Documents());
+namespace {
+
+// A factory that belongs to the main window as a child object, and goes with it.
+class COwnFileEdits final : public QObject {
+public:
+    explicit COwnFileEdits(QWidget& window) : QObject(&window) {}
+    CFileEditFactory factory;
+};
+
+} // namespace
+
+CFileEditFactory& FileEditFactoryOf(IFrameServices& frame) {
+    if (auto* factory = dynamic_cast<CFileEditFactory*>(&frame.Documents()))
+        return *factory;
+    QWidget& window = frame.Window();
+    auto* own = window.findChild<COwnFileEdits*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!own)
+        own = new COwnFileEdits(window);
+    return own->factory;
 }
 
 void FileOpenCommand(IFrameServices& frame) {
-    if (CFileEditFactory* factory = FileEditFactoryOf(frame))
-        factory->OpenCommand(frame);
-    else
-        frame.Alert(MB_ICONEXCLAMATION);
+    FileEditFactoryOf(frame).OpenCommand(frame);
 }
 
 std::string ChooseExistingFile(QWidget* parent, CTnApp& app, CFileEditFactory& factory) {

@@ -1,5 +1,5 @@
 // The frame's hooks into the file edit windows: the File Open command, on the factory that
-// makes the frame's document windows.
+// makes the frame's file edit windows and logs.
 #pragma once
 
 #include <string>
@@ -12,11 +12,13 @@ class CFileEditFactory;
 class CTnApp;
 class IFrameServices;
 
-// The frame's document factory when it makes file edit windows, or none.
-CFileEditFactory* FileEditFactoryOf(IFrameServices& frame);
+// The factory of the frame's file edit windows and logs: its document factory, or, when that
+// makes other windows (plain ones of a test), one of the frame's own that lives with it, so
+// that File Open, the logs and the file dialogs work whoever makes the documents.
+CFileEditFactory& FileEditFactoryOf(IFrameServices& frame);
 
 // File Open (1002): the Open dialog with multiple selection, Read Only and View in Hex, then
-// each chosen file opened in a batch. Without file edit windows it only beeps.
+// each chosen file opened in a batch.
 void FileOpenCommand(IFrameServices& frame);
 
 // One existing file chosen in the Open dialog (the project's file filter, the filter chosen

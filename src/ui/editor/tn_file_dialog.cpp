@@ -12,9 +12,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace tn::ui {
 
@@ -42,6 +48,22 @@ CTnFileDialog::CTnFileDialog(QWidget* parent, bool open, const std::string& init
         KeepTypedNamesOpenable();
     if (!initialName.empty())
         selectFile(QFile::decodeName(QByteArray::fromStdString(initialName)));
+    WidenSizeColumn();
+}
+
+// The detail view's Size column takes the widest size the dialog writes ("1,023.99 KiB" in
+// the locale's digits), with the view's margins.
+void CTnFileDialog::WidenSizeColumn() {
+    constexpr int kSizeColumn = 1;
+    for (QTreeView* view : findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        if (!header || header->count() <= kSizeColumn)
+            continue;
+        const QString widest = QLocale::system().formattedDataSize(1023 * 1024 + 1013) + "  ";
+        const int wanted = view->fontMetrics().horizontalAdvance(widest) +
+                           2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+        header->resizeSection(kSizeColumn, std::max(header->sectionSize(kSizeColumn), wanted));
+    }
 }
 
 CTnFileDialog::~CTnFileDialog() = default;

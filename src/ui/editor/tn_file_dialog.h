@@ -66,6 +66,7 @@ private:
     void KeepTypedNamesOpenable();
     bool TypedNamesOpen() const;
     void AddControls(unsigned flags, bool open);
+    void WidenSizeColumn();
     void SetFilters(const std::string& filterText);
 
     int& filterIndex_;

@@ -121,6 +121,12 @@ bool CTnFileEdit::Create() {
     return true;
 }
 
+void CTnFileEdit::CreateForMissingFile() {
+    CreateEditWindow();
+    TakeDiskStamp();
+    fileMissing_ = true;
+}
+
 bool CTnFileEdit::LoadFile(const std::string& name) {
     // Straight into the control, a piece at a time: a large file is never held twice.
     EditLoad load(*edit_);
@@ -199,6 +205,9 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
         // Save As writes the text even when it is unchanged.
         flags |= kWindowModified;
     }
+    // Save As to a file of another name asks in its dialog whether to replace it.
+    if (!saveAs && !MayOverwriteFile())
+        return false;
     AppRecentFiles recent(App());
     const bool backups = App().settings.flags & kFlagBackups;
     if (!WriteTextFile(App().Ui(), *this, backups, recent)) {
@@ -222,6 +231,24 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
+}
+
+void CTnFileEdit::FollowRename(const std::string& fullName) {
+    SetDocumentName(fullName);
+    std::string folder;
+    if (GetDirectoryOf(fullName, folder))
+        directory = folder;
+    if (Frame().ActiveChild() == this)
+        SyncDirectory();
+    TakeDiskStamp();
+    fileMissing_ = false;
+    // The new name may make it a C source, or no longer one.
+    ApplyDisplayOptions();
+    if (HasRecoveryCopy() || (recoveryTimer_ && recoveryTimer_->isActive())) {
+        if (recoveryTimer_)
+            recoveryTimer_->stop();
+        WriteRecoveryCopy();
+    }
 }
 
 bool CTnFileEdit::SaveAsDialog() {

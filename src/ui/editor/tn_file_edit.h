@@ -10,6 +10,7 @@
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include <optional>
@@ -35,6 +36,9 @@ public:
     // Loads the file (for a named window) and creates the window; false when the load failed,
     // after which the object is gone and nothing of it is shown.
     bool Create();
+    // Creates the window of a named file that is not on disk, with no text: its text is
+    // unsaved work, and Save writes the file.
+    void CreateForMissingFile();
 
     CTnEdit& Edit() const { return *edit_; }
     FileFormat Format() const { return format_; }
@@ -72,6 +76,10 @@ public:
     // Recovery (tn_file_edit_recovery.cpp): a modified document's copy goes to the recovery
     // folder a few seconds after its last change; this writes a pending copy at once.
     bool FlushRecoveryCopy();
+    // The window's file was renamed to `fullName` by the program's file management: the
+    // window takes the new name (title, directory, the session, the recovery copy), modified
+    // or not, so that a save writes the renamed file.
+    void FollowRename(const std::string& fullName);
     bool HasRecoveryCopy() const { return !recoveryKey_.empty(); }
     bool TakeRecoveredText(const RecoveryRecord& record) override;
     // Whether a C or C++ document may be coloured; log windows turn it off.
@@ -118,13 +126,18 @@ private:
     // its new text in place of the window's.
     void TakeDiskStamp();
     bool ReloadFromDisk();
+    void WatchFile();
+    void PostDiskCheck();
+    // Before a save over the window's own file: when another program changed the file since
+    // it was read or written here, whether to overwrite it.
+    bool MayOverwriteFile();
     void NoteChangeForRecovery();
     void WriteRecoveryCopy();
     void RemoveRecoveryCopy();
     void ShowCaretPosition();
     bool SettingsCommand(unsigned id);
-    bool FoldCommand(unsigned id);
     void KeepActiveAfterPrint();
+    bool FoldCommand(unsigned id);
     bool DocumentCommand(unsigned id);
     void SetIndentModes(unsigned modes);
     void ShowIndentPane();
@@ -139,9 +152,12 @@ private:
     FileFormat format_ = kFormatUnix; // a new document has this platform's line ends
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
-    FileStamp diskStamp_;
+    FileStamp diskStamp_;    // the file's state last seen here
+    FileStamp writtenStamp_; // the file's state last read or written here
     bool fileMissing_ = false;
     bool checkingDisk_ = false;
+    QFileSystemWatcher* diskWatch_ = nullptr; // tells of changes while the window is not active
+    bool diskCheckPosted_ = false;
     QTimer* recoveryTimer_ = nullptr;
     std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;

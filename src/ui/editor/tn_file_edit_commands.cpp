@@ -5,6 +5,7 @@
 #include "core/editor/edit_command_dispatch.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/search/find_replace.h"
 #include "core/settings/global_flags.h"
@@ -122,6 +123,17 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
     }
 }
 
+// The dialogs and the cancel box of a print disable the frame and take the focus; when they
+// are gone the printed window is active again and has the focus, so that the next Print
+// prints it again.
+void CTnFileEdit::KeepActiveAfterPrint() {
+    if (IsDestroyed())
+        return;
+    Frame().Window().activateWindow();
+    Frame().ActivateChild(*this);
+    edit_->setFocus();
+}
+
 // Folding, while this window's text folds; otherwise the alert.
 bool CTnFileEdit::FoldCommand(unsigned id) {
     if (id != kCmdFoldBlock && id != kCmdFoldAll && id != kCmdUnfoldAll)
@@ -133,17 +145,6 @@ bool CTnFileEdit::FoldCommand(unsigned id) {
     if (id != kCmdFoldBlock)
         edit_->FoldAll(id == kCmdFoldAll);
     return true;
-}
-
-// The dialogs and the cancel box of a print disable the frame and take the focus; when they
-// are gone the printed window is active again and has the focus, so that the next Print
-// prints it again.
-void CTnFileEdit::KeepActiveAfterPrint() {
-    if (IsDestroyed())
-        return;
-    Frame().Window().activateWindow();
-    Frame().ActivateChild(*this);
-    edit_->setFocus();
 }
 
 bool CTnFileEdit::SettingsCommand(unsigned id) {
@@ -249,7 +250,11 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         CheckMenuItem(menu, kCmdShowHScroll, flags & kWindowHScroll);
         CheckMenuItem(menu, kCmdShowVScroll, flags & kWindowVScroll);
         break;
-    case 7:
+    case kDocumentProjectPopup:
+        // Compile is the frame's to enable (a project, no command running): a text file is
+        // what it compiles.
+        break;
+    case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
         break;
     default:

@@ -1,5 +1,6 @@
-// CTnFileEdit and its file on disk: noticing on activation that another program changed or
-// deleted it, and reloading.
+// CTnFileEdit and its file on disk: noticing (on activation, and through a watch on the file
+// while the window is not active) that another program changed or deleted it, reloading, and
+// asking before a save overwrites such a change.
 #include "ui/editor/tn_file_edit.h"
 
 #include "core/editor/edit_window_limits.h"
@@ -14,6 +15,54 @@ namespace tn::ui {
 
 void CTnFileEdit::TakeDiskStamp() {
     diskStamp_ = StampOf(GetDocumentName());
+    writtenStamp_ = diskStamp_;
+    WatchFile();
+}
+
+// A file replaced by a rename (as careful writers save) leaves the watch: it is set again
+// on the name whenever the state on disk is taken.
+void CTnFileEdit::WatchFile() {
+    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled))
+        return;
+    if (!diskWatch_) {
+        diskWatch_ = new QFileSystemWatcher(this);
+        connect(diskWatch_, &QFileSystemWatcher::fileChanged, this, [this] { PostDiskCheck(); });
+    }
+    const QStringList watched = diskWatch_->files();
+    const QString name = QString::fromStdString(GetDocumentName());
+    if (watched.size() == 1 && watched.front() == name)
+        return;
+    if (!watched.isEmpty())
+        diskWatch_->removePaths(watched);
+    if (diskStamp_.exists)
+        diskWatch_->addPath(name);
+}
+
+// Several notices of one change make one check, once the change's events are through.
+void CTnFileEdit::PostDiskCheck() {
+    if (diskCheckPosted_)
+        return;
+    diskCheckPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            diskCheckPosted_ = false;
+            CheckFileOnDisk();
+            WatchFile();
+        },
+        Qt::QueuedConnection);
+}
+
+bool CTnFileEdit::MayOverwriteFile() {
+    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled))
+        return true;
+    const std::string name = GetDocumentName();
+    // Against the state read or written, not the one last seen: a change the user chose not
+    // to reload is still another program's.
+    if (CompareStamps(writtenStamp_, StampOf(name)) != DiskChange::changed)
+        return true;
+    return MessageBoxFormat(App().Ui(), MB_OKCANCEL | MB_ICONQUESTION, str::kOverwriteChangedFile,
+                            name.c_str()) == IDOK;
 }
 
 void CTnFileEdit::CheckFileOnDisk() {
@@ -66,6 +115,7 @@ bool CTnFileEdit::ReloadFromDisk() {
     edit_->SetText(std::move(text));
     format_ = format;
     diskStamp_ = stamp;
+    writtenStamp_ = stamp;
     fileMissing_ = false;
     ClearModified();
     SetPane(&CTnApp::modifiedPane, false);

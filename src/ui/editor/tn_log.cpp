@@ -52,19 +52,13 @@ CTnLog::CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned option
 }
 
 CTnLog* CTnLog::CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled) {
-    CFileEditFactory* factory = FileEditFactoryOf(frame);
-    if (!factory)
-        return nullptr;
-    auto* log = new CTnLog(frame, *factory, options, jumpEnabled);
+    auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, jumpEnabled);
     log->CreateEditWindow();
     return log;
 }
 
 CTnLog* CTnLog::CreateOnFile(IFrameServices& frame, const std::string& name, unsigned options) {
-    CFileEditFactory* factory = FileEditFactoryOf(frame);
-    if (!factory)
-        return nullptr;
-    auto* log = new CTnLog(frame, *factory, options, true);
+    auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, true);
     if (!log->LoadFile(name))
         return nullptr;
     log->CreateEditWindow();
@@ -90,6 +84,27 @@ void CTnLog::AppendLine(std::string_view line) {
     std::string text(line);
     text += "\r\n";
     AppendBytes(text);
+}
+
+void CTnLog::AppendBlock(std::string_view text) {
+    if (!OutOfMemory() && !text.empty())
+        AppendBytes(text);
+}
+
+void CTnLog::ClearText() {
+    CTnEdit& edit = Edit();
+    edit.Extensions().SetSelection(0, kNoPos);
+    edit.ReplaceSel("");
+    edit.EmptyUndoBuffer();
+    edit.ClearModify();
+}
+
+void CTnLog::ShowLine(std::size_t line) {
+    CTnEdit& edit = Edit();
+    if (line >= edit.GetLineCount())
+        return;
+    const TextPos start = edit.LineIndex(line);
+    edit.Extensions().SetSelection(start, start + edit.LineLength(start));
 }
 
 void CTnLog::AppendBytes(std::string_view text) {
@@ -187,6 +202,16 @@ void CTnLog::Jump() {
     CTnEdit& edit = Edit();
     const TextPos start = edit.LineIndex(kNoPos);
     const std::size_t length = edit.LineLength(start);
+    if (jumpSource_) {
+        if (std::optional<JumpRequest> known = jumpSource_(edit.LineFromChar(start))) {
+            edit.Extensions().SetSelection(start, start + length);
+            IFrameServices* frame = &Frame();
+            QMetaObject::invokeMethod(
+                &frame->Window(), [frame, request = *known] { frame->OpenAtLine(request); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     JumpRequest request;
     // Where the text alone is ambiguous, the names that exist in the log's directory decide.
     const std::size_t recognised =

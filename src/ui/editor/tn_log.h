@@ -3,11 +3,14 @@
 // opens the file there (a right click on it, or Goto Line with the caret on it).
 #pragma once
 
+#include "core/editor/jump_line.h"
 #include "core/platform/log_sink.h"
 #include "core/resources/command_ids.h"
 #include "ui/editor/tn_file_edit.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,19 @@ public:
     // open it, anything else beeps.
     void Jump();
 
+    // Where the positions of the log's lines come from when its producer knows them better
+    // than the line's text (a build log resolves names against the folder each tool ran in):
+    // the 0-based line gives a request, or none to read the line's text as usual.
+    using JumpSource = std::function<std::optional<JumpRequest>(std::size_t line)>;
+    void SetJumpSource(JumpSource source) { jumpSource_ = std::move(source); }
+    // Text in the buffer's form (CR LF line breaks) at the end, in one piece; nothing once the
+    // control has run out of memory.
+    void AppendBlock(std::string_view text);
+    // Empties the log for its producer's next run.
+    void ClearText();
+    // Puts the caret at the start of a 0-based line and brings it into view.
+    void ShowLine(std::size_t line);
+
     bool OnCommand(unsigned id) override;
     void InitMenuPopup(QMenu* menu, int index) override;
     void InitEditMenu(QMenu* menu, bool isPopup) override;
@@ -53,6 +69,7 @@ private:
     std::uint64_t outputLimit_;
     bool paintingHeld_ = false;
     bool caretMovedWhileHeld_ = false;
+    JumpSource jumpSource_;
 };
 
 } // namespace tn::ui

@@ -9,7 +9,7 @@
 #include "ui/editor/tn_file_dialog.h"
 #include "ui/files/copy_rename_dialog.h"
 #include "ui/files/delete_touch_dialog.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -23,8 +23,8 @@
 
 namespace tn::ui {
 
-CManageFilesDialog::CManageFilesDialog(CTnFrame& frame)
-    : QDialog(&frame), frame_(frame), host_(frame), manager_(frame.App().Ui(), host_) {
+CManageFilesDialog::CManageFilesDialog(IFrameServices& frame)
+    : QDialog(&frame.Window()), frame_(frame), host_(frame), manager_(frame.App().Ui(), host_) {
     setObjectName("400");
     setWindowTitle("Manage Files");
     setModal(false);
@@ -71,9 +71,7 @@ CManageFilesDialog::CManageFilesDialog(CTnFrame& frame)
     connect(Button(kCancel), &QPushButton::clicked, this, &CManageFilesDialog::reject);
 
     adjustSize();
-    QWidget* client = frame.centralWidget();
-    QPoint corner = frame.GetDocumentArea().topLeft();
-    move(client ? client->mapToGlobal(corner) : frame.mapToGlobal(corner));
+    move(frame.GetDocumentAreaOnScreen().topLeft());
     ShowWorkingDirectory();
     files_->setFocus();
 }
@@ -100,9 +98,7 @@ void CManageFilesDialog::ShowWorkingDirectory() {
 }
 
 void CManageFilesDialog::reject() {
-    CTnFrame* frame = &frame_;
-    QMetaObject::invokeMethod(
-        frame, [frame] { frame->ManageFilesClosed(); }, Qt::QueuedConnection);
+    emit Closed();
     QDialog::reject();
     deleteLater();
 }

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tn::ui {
 
-class CTnFrame;
+class IFrameServices;
 
 class CManageFilesDialog final : public QDialog {
     Q_OBJECT
@@ -32,14 +32,17 @@ public:
     };
 
     // Placed at the top left of the frame's document area; deleted when it closes, after
-    // telling the frame (UM_MANAGEFILESCLOSED).
-    explicit CManageFilesDialog(CTnFrame& frame);
+    // telling so (Closed, UM_MANAGEFILESCLOSED).
+    explicit CManageFilesDialog(IFrameServices& frame);
 
     QLineEdit* FilesField() const { return files_; }
     QLabel* DirectoryText() const { return directory_; }
     QPushButton* Button(int id) const;
 
     void reject() override;
+
+signals:
+    void Closed();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -53,7 +56,7 @@ private:
     std::optional<std::string> BrowseTarget();
     void FocusFiles();
 
-    CTnFrame& frame_;
+    IFrameServices& frame_;
     CManageFilesHost host_;
     CFileManager manager_;
     QLabel* directory_ = nullptr;

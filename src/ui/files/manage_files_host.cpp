@@ -4,7 +4,8 @@
 #include "core/editor/window_flags.h"
 #include "core/files/file_copy.h"
 #include "ui/document/tn_child.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/editor/tn_file_edit.h"
+#include "ui/shell/frame_services.h"
 
 #include <QApplication>
 
@@ -31,6 +32,16 @@ bool CManageFilesHost::IsOpenDocument(const std::string& fullName) {
             return true;
     }
     return false;
+}
+
+void CManageFilesHost::FileRenamed(const std::string& from, const std::string& to) {
+    for (CTnChild* child : frame_.Children()) {
+        if (!(child->flags & kWindowFileDocument) || (child->flags & kWindowUntitled) ||
+            child->GetDocumentName() != from)
+            continue;
+        if (auto* edit = dynamic_cast<CTnFileEdit*>(child))
+            edit->FollowRename(to);
+    }
 }
 
 } // namespace tn::ui

@@ -116,6 +116,11 @@ void CTnFrame::ProjectFeaturesChanged() {
     EnableProjectButtons();
 }
 
+void CTnFrame::GlobalSettingsChanged() {
+    for (const auto& controller : controllers_)
+        controller->GlobalSettingsChanged();
+}
+
 void CTnFrame::CommandStatesChanged() {
     EnableProjectButtons();
 }
@@ -194,20 +199,23 @@ void CTnFrame::SetProjectButtons(bool present) {
     EnableProjectButtons();
 }
 
+// A button of a routed command follows the command's enabling; one without is enabled.
+bool CTnFrame::RoutedEnabled(unsigned command) const {
+    return router_.Enabled(command).value_or(true);
+}
+
 void CTnFrame::EnableProjectButtons() {
     CToolBar& bar = app_.toolBar;
-    bool enable = !app_.settings.projectDir.empty() && !runner_.running;
     for (const ButtonSpec& spec : kProjectButtons)
-        bar.EnableCommand(spec.command, enable);
-    bar.EnableCommand(kCmdCompile, enable && currentMenu_ == kDocumentMenuId);
+        bar.EnableCommand(spec.command, RoutedEnabled(spec.command));
+    bar.EnableCommand(kCmdCompile, RoutedEnabled(kCmdCompile) && currentMenu_ == kDocumentMenuId);
 }
 
 void CTnFrame::EnableDocumentButtons(bool enable) {
     CToolBar& bar = app_.toolBar;
     for (unsigned command : kDocumentButtons)
         bar.EnableCommand(command, enable);
-    bool project = !app_.settings.projectDir.empty() && !runner_.running;
-    bar.EnableCommand(kCmdCompile, enable && project);
+    bar.EnableCommand(kCmdCompile, enable && RoutedEnabled(kCmdCompile));
 }
 
 } // namespace tn::ui

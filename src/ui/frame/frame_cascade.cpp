@@ -71,9 +71,8 @@ void CTnFrame::PlaceNewWindow(CTnChild& window) {
         if (place.width() < least.width() || place.height() < least.height())
             place = QRect(area.topLeft(), top->size()).intersected(area);
     } else {
-        const CascadeRect r = CascadeLayout(area.width(), area.height(), 1, CascadeStep(window),
-                                            0, 0)
-                                  .front();
+        const CascadeRect r =
+            CascadeLayout(area.width(), area.height(), 1, CascadeStep(window), 0, 0).front();
         place = QRect(area.left() + r.left, area.top() + r.top, r.width, r.height);
     }
     place.setSize(place.size().expandedTo(window.MinimumUsefulSize()));

@@ -10,7 +10,6 @@
 #include "ui/editor/file_edit_windows.h"
 #include "ui/frame/about_dialog.h"
 #include "ui/frame/menu_logic.h"
-#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,11 +18,7 @@
 
 namespace tn::ui {
 
-namespace {
-
-constexpr unsigned kHelpWindowSelectorTopic = 60;
-
-} // namespace
+namespace {} // namespace
 
 bool CTnFrame::OnCommand(unsigned id) {
     try {
@@ -53,17 +48,11 @@ void CTnFrame::RegisterFrameCommands() {
     RegisterFileCommands();
     RegisterWindowCommands();
     RegisterHelpCommands();
-    RegisterToolCommands();
-    RegisterProjectCommands();
-    RegisterExternalTools();
-    router_.Add(kCmdGlobalSettings, [this] { GlobalSettings(); });
-    router_.Add(kCmdSysMetrics, [this] { SystemMetrics(); });
 }
 
 void CTnFrame::RegisterFileCommands() {
     router_.Add(kCmdNew, [this] { NewDocument(); });
     router_.Add(kCmdOpen, [this] { FileOpenCommand(*this); });
-    router_.Add(kCmdManageFiles, [this] { ManageFiles(); });
     router_.Add(kCmdSaveAll, [this] { SaveAll(0); });
     router_.Add(kCmdExit, [this] { CloseDown(); });
     router_.AddRange(kCmdFirstRecentFile, kCmdLastRecentFile,
@@ -111,7 +100,6 @@ void CTnFrame::RegisterWindowCommands() {
         if (QueryCloseAll())
             CloseAll();
     });
-    router_.Add(kCmdSelector, [this] { UseSelector(); });
 }
 
 void CTnFrame::Arrange(int arrange) {
@@ -194,9 +182,7 @@ void CTnFrame::ContextHelp() {
             HelpContext(topic);
             return;
         }
-    if (windowSelector_ && focus && focus->parentWidget() == windowSelector_.data()) {
-        HelpContext(kHelpWindowSelectorTopic);
-    } else if (!activeChild_) {
+    if (!activeChild_) {
         app_.Help().HelpIndex(app_.helpPath);
     } else {
         QPointer<CTnChild> child = activeChild_;
@@ -240,6 +226,16 @@ void CTnFrame::SaveSession() {
     app_.settings.SaveSession(*this, app_.Ui());
 }
 
+void CTnFrame::RestoreSession() {
+    app_.settings.RestoreSession(*this, app_.Ui());
+}
+
+void CTnFrame::SaveSettings() {
+    CAppSettings& settings = app_.settings;
+    settings.SaveSettings(CurrentFrameState());
+    ReportSettingsSaveFailures(app_.Ui(), settings.TakeSaveFailures());
+}
+
 FrameState CTnFrame::CurrentFrameState() const {
     FrameState state;
     QRect rect = geometry();
@@ -255,10 +251,6 @@ FrameState CTnFrame::CurrentFrameState() const {
 bool CTnFrame::CloseDown() {
     if (closedDown_ || !QueryCloseAll())
         return false;
-    if (windowSelector_) {
-        windowSelector_->close();
-        windowSelector_.clear();
-    }
     for (const auto& controller : controllers_)
         controller->CloseDown();
     CAppSettings& settings = app_.settings;

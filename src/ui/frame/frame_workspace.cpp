@@ -63,8 +63,12 @@ void CTnFrame::OpenRecovered(const RecoveryRecord& record) {
         !(status.attributes & kAttrDirectory) && OpenFile(record.name, std::nullopt) &&
         activeChild_ && activeChild_->GetDocumentName() == record.name)
         window = activeChild_;
+    // Its file is gone: a window under its name holds it, and Save writes the file again.
+    if (!window && !record.untitled && !GetFileStatus(record.name, status))
+        window = factory_->NewDocumentFor(
+            *this, record.name, DefaultOpenOptions(app_.settings.flags, false, false));
     if (!window) {
-        // Untitled, or its file is gone: a new document holds it, to be saved under a name.
+        // Untitled: a new document holds it, to be saved under a name.
         NewDocument();
         window = activeChild_;
     }

@@ -2,6 +2,7 @@
 #include "ui/frame/menu_logic.h"
 
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 
 namespace tn::ui {
@@ -23,7 +24,7 @@ std::string RecentFileLabel(int k, const std::string& name, const std::string& c
 }
 
 int NoDocumentPopupToDocumentIndex(int index) {
-    static constexpr int kMap[] = {0, 2, 4, 5, 7};
+    static constexpr int kMap[] = {0, 2, kDocumentProjectPopup, 5, kDocumentHelpPopup};
     if (index < 0 || index >= static_cast<int>(std::size(kMap)))
         return -1;
     return kMap[index];

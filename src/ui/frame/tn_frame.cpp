@@ -8,7 +8,6 @@
 #include "ui/document/tn_child.h"
 #include "ui/frame/app_icon.h"
 #include "ui/frame/caption_flasher.h"
-#include "ui/tools/win_selector.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +55,10 @@ CTnFrame::~CTnFrame() {
     // The document windows go first, while the frame can still take their notifications.
     for (CTnChild* child : std::vector<CTnChild*>(children_))
         delete child;
+    // Then the capabilities, the last made first: a later one may use an earlier one's state
+    // (the build log runs on the project's runner).
+    while (!controllers_.empty())
+        controllers_.pop_back();
     app_.statusBar.Destroy();
     app_.toolBar.Destroy();
     menuBar()->clear();
@@ -199,14 +202,14 @@ bool CTnFrame::eventFilter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
     if (type == QEvent::Show && batchDepth_ > 0)
         ShowingInBatch(watched);
-    // The selector is the frame's own window: the frame's keys work there too. A disabled
-    // frame (a long operation runs) takes no keys, its accelerators included.
+    // A capability's tool window (the selector) is the frame's own: the frame's keys work
+    // there too. A disabled frame (a long operation runs) takes no keys, its accelerators
+    // included.
     QWidget* window = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr;
-    bool inSelector = window && ((windowSelector_ && window == windowSelector_) ||
-                                 std::any_of(controllers_.begin(), controllers_.end(),
-                                             [window](const auto& controller) {
-                                                 return controller->TakesFrameKeys(window);
-                                             }));
+    bool inSelector = window && std::any_of(controllers_.begin(), controllers_.end(),
+                                            [window](const auto& controller) {
+                                                return controller->TakesFrameKeys(window);
+                                            });
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
         (window == this || inSelector) && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -341,8 +344,11 @@ void CTnFrame::FocusChanged(QWidget* old, QWidget* now) {
         gained->OnSetFocus();
 }
 
-void CTnFrame::ManageFilesClosed() {
-    manageFilesDialog_.clear();
+void CTnFrame::WindowListChanged(int code, CTnChild* window) {
+    if (code == kWindowRetitled) // the session keeps the windows by name
+        ScheduleSessionWrite();
+    for (const auto& controller : controllers_)
+        controller->WindowListChanged(code, window);
 }
 
 void CTnFrame::ShowPosition(long long line, unsigned column) {
@@ -357,8 +363,6 @@ void CTnFrame::BeginBatch(bool hideDocuments) {
     // back its painting spares the flicker the same way.
     if (hideDocuments && mdiArea_)
         mdiArea_->setUpdatesEnabled(false);
-    if (hideDocuments && windowSelector_)
-        windowSelector_->SetListRedraw(false);
     for (const auto& controller : controllers_)
         controller->BatchBegun(hideDocuments);
 }
@@ -385,8 +389,6 @@ void CTnFrame::EndBatch() {
         mdiArea_->setUpdatesEnabled(true);
         mdiArea_->update();
     }
-    if (windowSelector_)
-        windowSelector_->SetListRedraw(true);
     for (const auto& controller : controllers_)
         controller->BatchEnded();
 }

@@ -4,11 +4,6 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
-#include "core/project/app_launcher.h"
-#include "core/project/command_worker.h"
-#include "core/project/project_commands.h"
-#include "core/project/project_runner.h"
-#include "core/resources/key_bindings.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
 #include "ui/document/document_factory.h"
@@ -37,8 +32,6 @@ namespace tn::ui {
 class CTnApp;
 class CTnChild;
 class CaptionFlasher;
-class CWinSelector;
-struct GlobalSettingsChoice;
 
 class CTnFrame final : public QMainWindow,
                        public IDocumentWindows,
@@ -74,12 +67,7 @@ public:
     void PostSelectMenuBar(unsigned bar) override;               // the same, posted
     void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
-    void ManageFilesClosed();                                    // UM_MANAGEFILESCLOSED
     void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
-    // UM_WINDOWLIST code 2 from the selector itself: the frame forgets it.
-    void WindowSelectorDestroyed(CWinSelector* selector);
-    CWinSelector* WindowSelector() const;
-    QWidget* ManageFilesDialog() const { return manageFilesDialog_; }
 
     // Frame services.
     CTnApp& App() const override { return app_; }
@@ -92,6 +80,7 @@ public:
     bool SaveAll(unsigned promptId) override;
     void SaveSession() override;
     void SaveSettings() override;
+    void RestoreSession() override;
     QRect GetDocumentArea() const override;
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
@@ -142,13 +131,10 @@ public:
     // A key press as the frame's filter sees it; true when it was an accelerator.
     bool TranslateAccelerator(QKeyEvent& event);
 
-    // The Global Settings dialog (4008) and the application of its result.
-    void GlobalSettings();
-    void ApplyGlobalSettings(const GlobalSettingsChoice& choice);
-    void ApplyKeyBindings(CKeyBindings bindings);
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;
+    void GlobalSettingsChanged() override;
     void CommandStatesChanged() override;
     // The bars as the flags say: made and filled, or destroyed.
     void CreateStatusBar();
@@ -157,22 +143,11 @@ public:
     void DestroyToolBar();
     void SetProjectButtons(bool present);
     void EnableProjectButtons();
+    bool RoutedEnabled(unsigned command) const;
     void EnableDocumentButtons(bool enable);
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
     void DocumentsGone() override;
-
-    // The Project menu and the Tools menu's programs (frame_project.cpp,
-    // frame_external_tools.cpp).
-    bool OnProjectCommand(unsigned id);
-    bool ExternalToolCommand(unsigned id);
-    void SelectProject();
-    void OpenProject(); // UM_PROJECTCHANGED
-    void ConfigureProject();
-    void CommandFinished(WorkerResult result); // UM_COMMANDDONE
-    void ShowCommandOutput();
-    CProjectRunner& Runner() { return runner_; }
-    CAppLauncher& RunLauncher() { return runLauncher_; }
 
     // Recovery and the session kept on disk (frame_workspace.cpp): opens this program's
     // recovery session and offers what a program that died left.
@@ -192,21 +167,10 @@ private:
     void RegisterFileCommands();
     void RegisterWindowCommands();
     void RegisterHelpCommands();
-    void RegisterToolCommands();    // frame_tools.cpp
-    void RegisterProjectCommands(); // frame_project.cpp
-    void RegisterExternalTools();   // frame_external_tools.cpp
     void ContextHelp();
-    void ToolCommand(unsigned id); // frame_tools.cpp
-    void CompareFilesCommand();
-    void ExtractStringsCommand();
-    std::string BrowseForFile();
-    std::string BrowseForBinaries();
     void NewDocument();
     void OpenRecentFile(unsigned id);
     void About();
-    void UseSelector();
-    void ManageFiles();
-    void SystemMetrics();
     void InstallMenuBar(unsigned id);
     void ConnectPopups(CMenuBar& bar);
     void UpdateProjectPopup();
@@ -223,13 +187,6 @@ private:
     void ArrangeIcons();
     bool IsLiveChild(const QMdiSubWindow* window) const;
     FrameState CurrentFrameState() const;
-    bool MakeProjectDirectory(const std::string& chosen, std::string& directory);
-    void Compile();
-    void RunProjectTool(unsigned id);
-    void LaunchProjectProgram(bool debug);
-    bool RefuseEmptyTool(const ProjectCommand& command);
-    bool StartProjectCommand(const std::string& toolCommand);
-    void LaunchTool(const char* key, const char* defaultProgram);
     void OfferRecovery();
     void OpenRecovered(const RecoveryRecord& record);
     void ScheduleSessionWrite();
@@ -248,14 +205,8 @@ private:
     IDocumentFactory* factory_ = nullptr; // set before any window opens
     std::unique_ptr<CaptionFlasher> flasher_;
     std::vector<QAction*> windowListItems_;
-    QPointer<QWidget> manageFilesDialog_;
-    QPointer<CWinSelector> windowSelector_;
     bool arranging_ = false;
     bool closedDown_ = false;
-    CCommandWorker worker_; // goes after the runner, ending a command still running
-    CProjectRunner runner_{worker_};
-    CAppLauncher runLauncher_; // Run's last command line and show state
-    CProgramStarter programs_;
     int batchDepth_ = 0;
     bool sessionWritePending_ = false;
     CCommandRouter router_;

@@ -106,11 +106,12 @@ std::optional<std::string> CPrintSettings::TakeSetupOutputFile(const std::string
 }
 
 std::unique_ptr<IYieldHook> CPrintSettings::MakeCancelBox(QWidget& mainWindow,
-                                                          const std::string& document) const {
+                                                          const std::string& document,
+                                                          const UserInterface& ui) const {
     if (makeCancelBox_)
         return makeCancelBox_(document, device, port);
     // Without its window the box still runs the events on each question; the job goes on.
-    auto box = std::make_unique<CYieldDialog>(mainWindow, false);
+    auto box = std::make_unique<CYieldDialog>(mainWindow, false, ui);
     box->Open(str::kPrintingOn, document.c_str(), device.c_str(), port.c_str());
     return box;
 }

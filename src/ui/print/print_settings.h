@@ -59,8 +59,8 @@ public:
     using CancelBoxMaker = std::function<std::unique_ptr<IYieldHook>(
         const std::string& document, const std::string& device, const std::string& port)>;
     void SetCancelBoxMaker(CancelBoxMaker maker) { makeCancelBox_ = std::move(maker); }
-    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow,
-                                              const std::string& document) const;
+    std::unique_ptr<IYieldHook> MakeCancelBox(QWidget& mainWindow, const std::string& document,
+                                              const UserInterface& ui) const;
 
     std::string device;
     std::string driver;

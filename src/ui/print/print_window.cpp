@@ -165,7 +165,7 @@ PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument
     std::size_t first = range.selectionOnly ? lines.startLine : 0;
     std::size_t last = range.selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
     std::unique_ptr<IYieldHook> cancel =
-        app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName);
+        app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName, app.Ui());
     DropsRefused drops(app.Frame());
     CPrintJob job(setup, *device, *cancel, app.Ui());
     PrintOutcome outcome = job.Print(document.text, first, last);

@@ -8,8 +8,13 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
-#include <sys/stat.h>
+#include "core/files/file_errors.h"
+#include "core/platform/file_exception.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -29,6 +34,28 @@ fs::perms ModeFor(const std::string& target) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<fs::perms>(0666 & ~mask);
+}
+
+// Why the file being written could not be: the printing engine keeps the system's error to
+// itself, so a full file system, the common cause, is found by asking it; 0 for any other.
+int WriteFailureCause(const QString& partial) {
+    struct statvfs space {};
+    const std::string folder = fs::path(partial.toStdString()).parent_path().string();
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0)
+        return CFileException::diskFull;
+    return 0;
+}
+
+// Whether the file holds a whole PDF document: the printing engine does not report a write
+// that failed (on a full disk it leaves an empty or cut file and says it ended well), but a
+// whole document ends with its end-of-file marker.
+bool IsWholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 64);
+    file.seek(file.size() - tail);
+    return file.read(tail).contains("%%EOF");
 }
 
 } // namespace
@@ -82,10 +109,18 @@ bool CQtPrintDevice::StartDoc(const std::string& title, std::string& error) {
 }
 
 bool CQtPrintDevice::StartPage() {
-    if (begun_)
-        return printer_.newPage();
-    if (!painter_.begin(&printer_))
+    if (begun_) {
+        if (printer_.newPage())
+            return true;
+        if (!partial_.isEmpty())
+            cause_ = WriteFailureCause(partial_);
         return false;
+    }
+    if (!painter_.begin(&printer_)) {
+        if (!partial_.isEmpty())
+            cause_ = WriteFailureCause(partial_);
+        return false;
+    }
     begun_ = true;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
@@ -114,6 +149,7 @@ bool CQtPrintDevice::EndDoc() {
     bool ended = !painter_.isActive() || painter_.end();
     if (partial_.isEmpty())
         return ended;
+    ended = ended && (!begun_ || IsWholePdf(partial_));
     QString partial = partial_;
     partial_.clear();
     printer_.setOutputFileName(target_);
@@ -124,6 +160,7 @@ bool CQtPrintDevice::EndDoc() {
         fs::rename(partial.toStdString(), target, failure);
     }
     if (!ended || !begun_ || failure) {
+        cause_ = failure ? FileErrorCause(failure.value()) : WriteFailureCause(partial);
         QFile::remove(partial);
         return ended && !failure;
     }

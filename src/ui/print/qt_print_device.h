@@ -31,6 +31,7 @@ public:
     bool TextOut(int x, int y, TextAlign align, std::string_view text) override;
     bool EndDoc() override;
     void AbortDoc() override;
+    int FailureCause() const override { return cause_; }
 
     // The printer's page in its dots.
     static PrinterMetrics Metrics(const QPrinter& printer);
@@ -46,6 +47,7 @@ private:
     bool begun_ = false;
     QString target_;  // the PDF file asked for
     QString partial_; // the file being written, empty for a system printer
+    int cause_ = 0;
 };
 
 } // namespace tn::ui

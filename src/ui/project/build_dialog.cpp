@@ -5,12 +5,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tn::ui {
 
-CBuildDialog::CBuildDialog(const std::string& directory, const std::string& target, QWidget* parent)
+CBuildDialog::CBuildDialog(const std::string& directory, const std::string& target,
+                           const std::vector<std::string>& targets, QWidget* parent)
     : QDialog(parent), target_(new QLineEdit(this)) {
     setObjectName("360");
     setWindowTitle("Build");
@@ -23,6 +25,15 @@ CBuildDialog::CBuildDialog(const std::string& directory, const std::string& targ
     auto* form = new QFormLayout;
     form->addRow("Working Directory:", where);
     form->addRow("&Build Target:", target_);
+    if (!targets.empty()) {
+        list_ = new QListWidget(this);
+        list_->setObjectName(QString::number(kTargets));
+        for (const std::string& name : targets)
+            list_->addItem(QString::fromStdString(name));
+        connect(list_, &QListWidget::currentTextChanged, target_, &QLineEdit::setText);
+        connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+        form->addRow("&Targets:", list_);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(kOk));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -23,7 +23,8 @@ namespace tn::ui {
 
 namespace {
 
-constexpr int kMaxExecutable = 20;
+// A program's name or path: the platform's longest path, not the 20 characters of old.
+constexpr int kMaxExecutable = 260;
 
 QString FromBytes(const std::string& text) {
     return QString::fromUtf8(text);

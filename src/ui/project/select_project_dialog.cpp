@@ -2,6 +2,7 @@
 #include "ui/project/select_project_dialog.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,14 +42,17 @@ CSelectProjectDialog::CSelectProjectDialog(const std::string& projectDir,
     exitProject_->setObjectName(QString::number(kExitProject));
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName(QString::number(kCancel));
+    auto* browse = new QPushButton("&Browse...", this);
+    browse->setObjectName(QString::number(kBrowse));
     auto* helpButton = new QPushButton("&Help", this);
     helpButton->setObjectName(QString::number(kHelp));
-    for (QPushButton* button : {changeTo_, exitProject_, cancel, helpButton})
+    for (QPushButton* button : {changeTo_, exitProject_, cancel, browse, helpButton})
         buttons->addWidget(button);
     buttons->addStretch();
     connect(changeTo_, &QPushButton::clicked, this, &CSelectProjectDialog::ChangeTo);
     connect(exitProject_, &QPushButton::clicked, this, &CSelectProjectDialog::ExitProject);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, &CSelectProjectDialog::Browse);
     connect(helpButton, &QPushButton::clicked, this, [help] {
         if (help)
             help();
@@ -104,6 +108,35 @@ void CSelectProjectDialog::ListChosen(int index) {
 void CSelectProjectDialog::ExitProject() {
     chosenPath_.clear();
     accept();
+}
+
+void CSelectProjectDialog::Browse() {
+    const std::string start = path_->currentText().toStdString();
+    std::string chosen;
+    if (browser_) {
+        chosen = browser_(start);
+    } else {
+        QFileDialog* dialog = MakeProjectFolderDialog(this, start);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().front().toStdString();
+        delete dialog;
+    }
+    if (chosen.empty())
+        return;
+    path_->setEditText(QString::fromStdString(chosen));
+    path_->setFocus();
+}
+
+QFileDialog* MakeProjectFolderDialog(QWidget* parent, const std::string& start) {
+    auto* dialog = new QFileDialog(parent, "Select Project Folder", QString::fromStdString(start));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setFileMode(QFileDialog::Directory);
+    // Files stay in view (they cannot be chosen): the build files tell a project folder.
+    dialog->setOption(QFileDialog::ShowDirsOnly, false);
+    dialog->setNameFilters(
+        {"Build files (Makefile makefile GNUmakefile CMakeLists.txt *.mk *.cmake)",
+         "All files (*)"});
+    return dialog;
 }
 
 void CSelectProjectDialog::ChangeTo() {

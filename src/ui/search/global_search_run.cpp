@@ -105,7 +105,7 @@ private:
 GrepOutcome RunGlobalSearchIntoLog(IFrameServices& frame, const GrepRequest& request) {
     CTnApp& app = frame.App();
     try {
-        CYieldDialog box(frame.Window(), false);
+        CYieldDialog box(frame.Window(), false, frame.App().Ui());
         BlockedLog lines(box);
         FlushingYield yield(box, lines);
         GrepLogHost host(frame, box, lines);

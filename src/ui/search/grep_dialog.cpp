@@ -170,11 +170,9 @@ void CGrepDialog::Browse() {
     CTnApp& app = frame_.App();
     std::string filter;
     app.settings.GetCompilerValue(str::kOptFileFilter, filter);
-    int localIndex = 0;
-    CFileEditFactory* factory = FileEditFactoryOf(frame_);
     CTnFileDialog dialog(this, true, "",
                          kDialogMultiSelect | kDialogFileMustExist | kDialogHideReadOnly, filter,
-                         factory ? factory->FilterIndex() : localIndex);
+                         FileEditFactoryOf(frame_).FilterIndex());
     if (app.Services().dialogs.Run(dialog) != QDialog::Accepted)
         return;
     const BrowsedNames names = SplitBrowsedNames(dialog.FileNames());

@@ -70,6 +70,7 @@ CGlobalSettingsDialog::CGlobalSettingsDialog(const GlobalSettingsChoice& current
     boxes_[kSyntaxColouring]->setChecked(current.syntaxColouring != 0);
     boxes_[kLineNumbers]->setChecked(current.lineNumbers != 0);
     boxes_[kFolding]->setChecked(current.folding != 0);
+    boxes_[kCodeIntelligence]->setChecked(current.codeIntelligence != 0);
     tab_->SetValue(current.tabSize);
     indent_->SetValue(current.shiftWidth);
 
@@ -104,6 +105,8 @@ QWidget* CGlobalSettingsDialog::MakeSwitches() {
     grid->addWidget(AddBox(kLineNumbers, numbers.c_str(), group), half, 1);
     const std::string folding = LoadString(str::kFoldingBox);
     grid->addWidget(AddBox(kFolding, folding.c_str(), group), half + 1, 0);
+    const std::string clangd = LoadString(str::kCodeIntelligenceBox);
+    grid->addWidget(AddBox(kCodeIntelligence, clangd.c_str(), group), half + 1, 1);
     return group;
 }
 
@@ -233,6 +236,7 @@ void CGlobalSettingsDialog::accept() {
     choice_.syntaxColouring = boxes_[kSyntaxColouring]->isChecked() ? 1 : 0;
     choice_.lineNumbers = boxes_[kLineNumbers]->isChecked() ? 1 : 0;
     choice_.folding = boxes_[kFolding]->isChecked() ? 1 : 0;
+    choice_.codeIntelligence = boxes_[kCodeIntelligence]->isChecked() ? 1 : 0;
     for (const FlagCheckBox& box : FlagCheckBoxes())
         choice_.flags =
             SetFlagFromBox(choice_.flags, box.controlId, boxes_[box.controlId]->isChecked());

@@ -38,6 +38,7 @@ struct GlobalSettingsChoice {
     int syntaxColouring = 1;
     int lineNumbers = 1;
     int folding = 1;
+    int codeIntelligence = 1;
 };
 
 // The page setup and printer font as they stand, and the dialogs that choose them; each
@@ -71,6 +72,7 @@ public:
         kSyntaxColouring = 275,
         kLineNumbers = 276,
         kFolding = 277,
+        kCodeIntelligence = 278,
     };
 
     CGlobalSettingsDialog(const GlobalSettingsChoice& current, const QFont& screenFont,

@@ -29,6 +29,8 @@ public:
     // of registered commands and before the active document window greys its own.
     virtual void InitMenuPopup(QMenu& /*popup*/, int /*index*/) {}
 
+    // Global Settings changed the settings; the capability takes what concerns it.
+    virtual void GlobalSettingsChanged() {}
     // The last document window went (the frame goes back to menu bar 3).
     virtual void DocumentsGone() {}
     // The close-down, once every document window agreed to go: modeless dialogs close.

@@ -84,9 +84,11 @@ public:
     virtual bool QueryCloseAll() = 0;
     // Closes every document window without asking.
     virtual void CloseAll() = 0;
-    // Writes the session (the open windows) and the settings, reporting what failed.
+    // Writes the session (the open windows) and the settings, reporting what failed; opens the
+    // windows of the stored session again (after a project change).
     virtual void SaveSession() = 0;
     virtual void SaveSettings() = 0;
+    virtual void RestoreSession() = 0;
     // Whether the close-down has run: the frame is going and takes no more dialogs.
     virtual bool ClosedDown() const = 0;
 
@@ -115,6 +117,8 @@ public:
     // The project features were switched on or off, or the project changed: the Project
     // pop-up and the tool bar's project buttons follow the settings.
     virtual void ProjectFeaturesChanged() = 0;
+    // Global Settings changed the settings: every capability takes them again.
+    virtual void GlobalSettingsChanged() = 0;
 };
 
 // Batches begun on the frame by one piece of work, all ended when it goes, however the work

@@ -4,7 +4,9 @@
 #include "core/editor/command_words.h"
 #include "core/files/file_utils.h"
 #include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
 #include "ui/editor/tn_file_dialog.h"
+#include "ui/tools/started_window_minimiser.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -35,6 +37,11 @@ CRunDialog::CRunDialog(const std::string& command, int showCmd, const UserInterf
     field_->setText(QString::fromUtf8(command));
     minimized_->setObjectName(QString::number(kMinimized));
     minimized_->setChecked(showCmd == kShowMinNoActive);
+    // What the box can do here: minimising another program's window needs X11.
+    const QString hint = QString::fromStdString(LoadString(
+        CanMinimiseOtherWindows() ? str::kRunMinimizedHint : str::kRunMinimizedUnavailable));
+    minimized_->setToolTip(hint);
+    minimized_->setWhatsThis(hint);
     auto* form = new QFormLayout;
     form->addRow("Working Directory:", where);
     form->addRow("&Command Line:", field_);

@@ -4,7 +4,7 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/document/tn_child.h"
-#include "ui/frame/tn_frame.h"
+#include "ui/shell/frame_services.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,9 +18,9 @@ namespace {
 constexpr int kWindowRole = Qt::UserRole;
 }
 
-CWinSelector::CWinSelector(CTnFrame& frame, const QRect& rect)
-    : QWidget(&frame, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+CWinSelector::CWinSelector(IFrameServices& frame, const QRect& rect)
+    : QWidget(&frame.Window(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowCloseButtonHint),
       frame_(frame) {
     setObjectName("CWinSelector");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +44,7 @@ CWinSelector::~CWinSelector() = default;
 void CWinSelector::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
-        frame_.WindowSelectorDestroyed(this);
+        emit Closed();
 }
 
 bool CWinSelector::eventFilter(QObject* watched, QEvent* event) {
@@ -65,18 +65,18 @@ bool CWinSelector::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CWinSelector::FocusFrame() {
-    frame_.activateWindow();
+    frame_.Window().activateWindow();
     if (CTnChild* active = frame_.ActiveChild())
         active->setFocus();
     else
-        frame_.setFocus();
+        frame_.Window().setFocus();
 }
 
 void CWinSelector::SelectionChanged() {
     if (settingCurrent_)
         return;
     if (CTnChild* window = ItemWindow(list_->currentRow()))
-        frame_.MdiArea()->setActiveSubWindow(window);
+        frame_.ActivateChild(*window);
 }
 
 void CWinSelector::WindowList(int code, CTnChild* window) {

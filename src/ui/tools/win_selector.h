@@ -10,7 +10,7 @@ class QListWidget;
 namespace tn::ui {
 
 class CTnChild;
-class CTnFrame;
+class IFrameServices;
 
 class CWinSelector final : public QWidget {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     // A list item holds at most this many characters of a title.
     static constexpr int kTitleLength = 127;
 
-    // A window of the frame's, deleted when it is closed; it tells the frame when it goes.
-    CWinSelector(CTnFrame& frame, const QRect& rect);
+    // A window of the frame's, deleted when it is closed; it tells when it goes (Closed).
+    CWinSelector(IFrameServices& frame, const QRect& rect);
     ~CWinSelector() override;
 
     // UM_WINDOWLIST: 1 created, 2 destroyed, 6 activated, 12 retitled.
@@ -35,9 +35,13 @@ public:
 
     QListWidget* List() const { return list_; }
 
+signals:
+    // UM_WINDOWLIST code 2 with the selector itself: it is going.
+    void Closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Closing destroys the selector; the frame then forgets it.
+    // Closing destroys the selector; its owner then forgets it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -46,7 +50,7 @@ private:
     void SelectionChanged();
     void FocusFrame();
 
-    CTnFrame& frame_;
+    IFrameServices& frame_;
     QListWidget* list_ = nullptr;
     bool settingCurrent_ = false;
 };

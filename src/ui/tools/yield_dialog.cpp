@@ -21,9 +21,9 @@ constexpr int kBoxWidth = 360;
 
 } // namespace
 
-CYieldDialog::CYieldDialog(QWidget& mainWindow, bool throwOnCancel)
+CYieldDialog::CYieldDialog(QWidget& mainWindow, bool throwOnCancel, const UserInterface& ui)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint), CYieldBox(throwOnCancel),
-      mainWindow_(mainWindow), message_(new QLabel(this)), file_(new QLabel(this)),
+      mainWindow_(mainWindow), ui_(ui), message_(new QLabel(this)), file_(new QLabel(this)),
       cancel_(new QPushButton(QString::fromStdString(LoadString(str::kYieldCancel)), this)) {
     setObjectName("YieldDialog");
     setModal(false);
@@ -47,14 +47,13 @@ CYieldDialog::~CYieldDialog() {
 
 bool CYieldDialog::Open(unsigned stringId, ...) {
     std::string text;
-    try {
-        std::va_list args;
-        va_start(args, stringId);
-        text = FormatYieldMessageV(stringId, args);
-        va_end(args);
-    } catch (const std::bad_alloc&) {
+    std::va_list args;
+    va_start(args, stringId);
+    const bool made =
+        MakeYieldMessage(ui_, [&] { return FormatYieldMessageV(stringId, args); }, text);
+    va_end(args);
+    if (!made)
         return false;
-    }
     mainWindow_.setEnabled(false);
     // The box is the main window's own, and alone stays usable.
     setEnabled(true);

@@ -2,7 +2,7 @@
 // open the main window is disabled; each Yield of the operation runs the waiting events, so
 // windows repaint and the box's Cancel (or Escape) works, and reports the cancel.
 //
-//     CYieldDialog box(frame, true);
+//     CYieldDialog box(frame, true, ui);
 //     box.Open(str::kComparingFiles);
 //     RunTheOperation(box);   // calls box.Yield(), which throws CYieldException once cancelled
 //     box.Close();            // or let the box go: its destructor closes it
@@ -23,13 +23,15 @@ class CYieldDialog final : public QDialog, public CYieldBox {
     Q_OBJECT
 public:
     // `mainWindow` is disabled while the box is open. A box made to throw on cancel makes
-    // Yield throw CYieldException once cancelled; otherwise Yield returns false.
-    CYieldDialog(QWidget& mainWindow, bool throwOnCancel);
+    // Yield throw CYieldException once cancelled; otherwise Yield returns false. `ui` gives the
+    // out-of-memory alert when the box cannot be opened for lack of memory.
+    CYieldDialog(QWidget& mainWindow, bool throwOnCancel, const UserInterface& ui);
     ~CYieldDialog() override;
 
     // Disables the main window and shows the box over it with string `stringId` formatted
-    // with the arguments (cut to 256 characters). False when the box could not be shown; the
-    // main window is then enabled, and Yield still runs the events.
+    // with the arguments (cut to 256 characters). False when the box could not be shown (out of
+    // memory: after the out-of-memory alert); the main window is then enabled, and Yield still
+    // runs the events.
     bool Open(unsigned stringId, ...);
     // Enables the main window and takes the box away; nothing when it is not open.
     void Close();
@@ -51,6 +53,7 @@ protected:
 
 private:
     QWidget& mainWindow_;
+    const UserInterface& ui_;
     QLabel* message_;
     QLabel* file_;
     QPushButton* cancel_;

@@ -5,6 +5,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/file_utils.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/menu_table.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/settings/global_flags.h"
@@ -144,7 +145,7 @@ bool CFileView::FindPattern(FindState& state, bool interactive, long long, long 
     FileMatch match;
     bool declined = false; // the restart from the top was cancelled
     try {
-        CYieldDialog box(Frame().Window(), true);
+        CYieldDialog box(Frame().Window(), true, ui);
         box.Open(str::kSearchingFile);
         match = search.Search(file->GetFileName(), from.offset, from.line, box);
         if (!match.found && interactive && from.offset > 0) {
@@ -190,7 +191,7 @@ void CFileView::InitMenuPopup(QMenu* menu, int index) {
     CTnChild::InitMenuPopup(menu, index);
     if (index == 2)
         EnableMenuItem(menu, kCmdGotoLine, true);
-    else if (index == 7)
+    else if (index == kDocumentHelpPopup)
         EnableMenuItem(menu, kCmdFileStats, StatusBarShown());
 }
 

@@ -32,9 +32,15 @@ TEST(EditWindowLimits, ByteSizes) {
         std::uint64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "0 bytes"},         {999, "999 bytes"},           {1000, "1.0 KB"},
-        {1049, "1.0 KB"},       {999949, "999.9 KB"},         {999950, "1.0 MB"},
-        {2500000000, "2.5 GB"}, {kEditWindowLimit, "1.5 GB"}, {UINT64_MAX, "18.4 EB"},
+        {0, "0 bytes"},
+        {1023, "1023 bytes"},
+        {1024, "1.0 KiB"},
+        {1075, "1.0 KiB"},
+        {1048524, "1023.9 KiB"},
+        {1048525, "1.0 MiB"},
+        {std::uint64_t{1600} << 20, "1.6 GiB"}, // a file of 1600 MiB...
+        {kEditWindowLimit, "1.4 GiB"},          // ...against the limit of 1400 MiB
+        {UINT64_MAX, "16.0 EiB"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatByteSize(c.bytes), c.text) << c.bytes;

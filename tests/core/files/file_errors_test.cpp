@@ -1,6 +1,8 @@
 // Tests of the file-error causes and the file-error message.
 #include "core/files/file_errors.h"
 
+#include "core/resources/string_ids.h"
+
 #include "support/fake_ui.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +100,18 @@ TEST(ReportFileErrorTest, BeepsThenShowsTheNameAndCauseInTheGivenStyle) {
     EXPECT_EQ(ui.messages.shown[1].style, unsigned{MB_ICONEXCLAMATION});
 }
 
-TEST(ReportFileErrorTest, AnOverlongNameIsCutToTheMessageBuffer) {
+// A name past the message buffer is shown whole: cut, it would name another file (and could
+// split a character in two).
+TEST(ReportFileErrorTest, AnOverlongNameIsShownWhole) {
     FakeUi ui;
-    ReportFileError(ui.ui, "/" + std::string(5000, 'n'), CFileException::fileNotFound);
+    const std::string name = "/" + std::string(5000, 'n') + "\xc3\xa9";
+    ReportFileError(ui.ui, name, CFileException::fileNotFound);
     ASSERT_EQ(ui.messages.shown.size(), 1u);
-    const std::string& text = ui.messages.shown[0].text;
-    EXPECT_EQ(text.size(), 2047u);
-    EXPECT_EQ(text.substr(0, 18), "Error accessing '/");
-    EXPECT_EQ(text.back(), 'n');
+    EXPECT_EQ(ui.messages.shown[0].text,
+              "Error accessing '" + name + "'\nThe file could not be located");
+    MessageBoxFormat(ui.ui, MB_OK, str::kCannotFind, name.c_str());
+    ASSERT_EQ(ui.messages.shown.size(), 2u);
+    EXPECT_EQ(ui.messages.shown[1].text, "Cannot find '" + name + "'");
 }
 
 } // namespace

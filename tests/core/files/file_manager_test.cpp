@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <set>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +27,11 @@ public:
     void SetWaitCursor(bool on) override { cursor.push_back(on); }
     void Yield() override { ++yields; }
     bool IsOpenDocument(const std::string& name) override { return open.count(name) != 0; }
+    void FileRenamed(const std::string& from, const std::string& to) override {
+        renamed.push_back(from + " -> " + to);
+    }
     std::vector<bool> cursor;
+    std::vector<std::string> renamed;
     int yields = 0;
     std::set<std::string> open;
 };
@@ -257,6 +262,9 @@ TEST_F(FileManagerTest, RenameMovesAndAsksAsCopyDoes) {
     Run(&M::RenameOne, "New.C", "keep.c");
     EXPECT_EQ(ReadFileBytes(Path("keep.c")), "o");
     EXPECT_EQ(DirectoryEntries(dir_.path()), std::set<std::string>{"keep.c"});
+    // The windows hear of each rename that happened, with full names, and of no other.
+    EXPECT_EQ(host.renamed, (std::vector<std::string>{Path("old.c") + " -> " + Path("New.C"),
+                                                      Path("New.C") + " -> " + Path("keep.c")}));
 }
 
 TEST_F(FileManagerTest, FoldersFifosAndMissingNamesAreRefusedOneByOne) {
@@ -365,6 +373,25 @@ TEST_F(FileManagerTest, AFullFileSystemLeavesTheOldTargetAndNoTemporaryFile) {
     EXPECT_EQ(Shown(), std::vector<std::string>{Error(Path("small/other.c"), "The disk is full")});
     EXPECT_EQ(ReadFileBytes(Path("big.c")).size(), 200000u);
     EXPECT_EQ(DirectoryEntries(dir_.path() / "small"), std::set<std::string>{"big.c"});
+}
+
+// A copy killed at the wrong moment leaves its temporary file; the next copy into that folder
+// removes it, but not one a running copy holds.
+TEST_F(FileManagerTest, ACopyRemovesWhatKilledCopiesLeftInItsFolder) {
+    Write("a.c", "a");
+    std::filesystem::create_directory(dir_.path() / "to");
+    const std::string killed = Write("to/.b.c.tn-Xy12Z9", "partial");
+    const std::string held = Write("to/.c.c.tn-Ab34Cd", "being copied");
+    for (const std::string& name : {killed, held}) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    }
+    const int holder = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    Run(&M::CopyOne, "a.c", "to");
+    close(holder);
+    EXPECT_EQ(DirectoryEntries(dir_.path() / "to"), (std::set<std::string>{"a.c", ".c.c.tn-Ab34Cd"}));
 }
 
 TEST_F(FileManagerTest, CopyAndRenameWorkAcrossFileSystems) {

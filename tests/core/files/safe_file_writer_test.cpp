@@ -178,8 +178,9 @@ void MakeOld(const std::string& path) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-// A save that was killed leaves its temporary file; the next save of the same file removes
-// it, and only it: not another file's, not a fresh one, not one a running save holds.
+// Saves and copies that were killed leave their temporary files; the next save into the same
+// folder removes them, and only them: not a fresh one, not one a running writer holds, not a
+// name of another form, not a link.
 TEST(SafeFileWriter, NextSaveRemovesTheLeftoversOfKilledSaves) {
     TempDir dir;
     const std::string path = dir.Write("doc.c", "old");
@@ -187,11 +188,19 @@ TEST(SafeFileWriter, NextSaveRemovesTheLeftoversOfKilledSaves) {
     const std::string killedShort = dir.Write(".doc.c.tn7", "partial");
     const std::string fresh = dir.Write(".doc.c.tn42", "being made");
     const std::string held = dir.Write(".doc.c.tn999", "being written");
+    // Another file's, the short form of a long name's, and a killed copy's go too.
     const std::string other = dir.Write(".doc.h.tn5", "another file's");
+    const std::string shortForm = dir.Write(".tn77", "a long name's");
+    const std::string copy = dir.Write(".x.c.tn-aB3dE9", "a copy's");
     const std::string notOurs = dir.Write(".doc.c.tnx1", "not a temporary name");
     const std::string tooLong = dir.Write(".doc.c.tn1234567", "not a temporary name");
-    for (const std::string& name : {killed, killedShort, held, other, notOurs, tooLong})
+    const std::string notHidden = dir.Write("doc.c.tn12", "not a temporary name");
+    const std::string shortCopy = dir.Write(".x.c.tn-aB3", "not a temporary name");
+    for (const std::string& name :
+         {killed, killedShort, held, other, shortForm, copy, notOurs, tooLong, notHidden, shortCopy})
         MakeOld(name);
+    // A link of a leftover's name is not followed, nor removed.
+    std::filesystem::create_symlink(killed, dir / ".link.c.tn4");
     int holder = open(held.c_str(), O_RDONLY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
@@ -201,8 +210,9 @@ TEST(SafeFileWriter, NextSaveRemovesTheLeftoversOfKilledSaves) {
 
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(DirectoryEntries(dir.path()),
-              (std::set<std::string>{"doc.c", ".doc.c.tn42", ".doc.c.tn999", ".doc.h.tn5",
-                                     ".doc.c.tnx1", ".doc.c.tn1234567"}));
+              (std::set<std::string>{"doc.c", ".doc.c.tn42", ".doc.c.tn999", ".doc.c.tnx1",
+                                     ".doc.c.tn1234567", "doc.c.tn12", ".x.c.tn-aB3",
+                                     ".link.c.tn4"}));
 }
 
 } // namespace

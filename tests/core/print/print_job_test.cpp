@@ -3,6 +3,7 @@
 #include "core/print/print_job.h"
 
 #include "core/editor/memory_text_buffer.h"
+#include "core/platform/file_exception.h"
 #include "core/print/print_rows.h"
 #include "core/resources/string_table.h"
 #include "support/fake_ui.h"
@@ -49,6 +50,7 @@ public:
         return true;
     }
     void AbortDoc() override { aborted = true; }
+    int FailureCause() const override { return cause; }
     void Reset() {
         pages.clear();
         ended = 0;
@@ -58,6 +60,7 @@ public:
     std::vector<Page> pages;
     int ended = 0;
     int failStartPage = 0; // the page (1 on) whose StartPage fails, 0 none
+    int cause = 0;         // what FailureCause tells
     bool open = false;
     bool endDoc = false;
     bool aborted = false;
@@ -241,6 +244,14 @@ TEST_F(PrintJobTest, APageThatCannotStartIsReportedAndTheDocumentAborted) {
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, "Cannot print a.c!");
     EXPECT_EQ(fake.messages.shown[0].style, unsigned{MB_ICONEXCLAMATION});
+
+    // When the device knows why, the cause follows, as after a failed save.
+    device.Reset();
+    fake.messages.shown.clear();
+    device.cause = CFileException::diskFull;
+    EXPECT_EQ(Run(SmallPage(), Lines(40)), PrintOutcome::failed);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Cannot print a.c!\nThe disk is full");
 }
 
 TEST(CRowBuilder, WrapsExpandsTabsAndDropsCarriageReturns) {

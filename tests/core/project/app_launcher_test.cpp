@@ -34,8 +34,13 @@ public:
         started.push_back(arguments);
         return error;
     }
+    int StartProgramShown(const std::vector<std::string>& arguments, int showCmd) override {
+        shows.push_back(showCmd);
+        return StartProgram(arguments);
+    }
     int error = 0;
     std::vector<std::vector<std::string>> started;
+    std::vector<int> shows;
 };
 
 class LauncherTest : public ::testing::Test {
@@ -102,6 +107,8 @@ TEST_F(LauncherTest, AValidCommandStartsAtOnceAndAnInvalidOneOffersTheRunDialog)
     EXPECT_EQ(wrong.command, "tool --fixed");
     EXPECT_EQ(wrong.showCmd, kShowMinNoActive);
     EXPECT_TRUE(wrong.valid);
+    // The show state chosen reaches the starter, which minimises the program's window.
+    EXPECT_EQ(starter.shows, (std::vector<int>{kShowNormal, kShowMinNoActive}));
     // Forced, the dialog comes even for a valid command.
     EXPECT_TRUE(valid.Launch(true, dialog, starter, fake.ui));
     EXPECT_EQ(dialog.shown.back(), "tool 'a b'");

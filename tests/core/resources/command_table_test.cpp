@@ -110,8 +110,12 @@ TEST(CommandTable, StoredBindingValues) {
         {"65536,9", std::nullopt}, // beyond the 16-bit key
         {"99999999999,9", std::nullopt},
         {"65,256", std::nullopt}, // beyond the flags byte
-        {"67", std::nullopt},     // no flags
-        {"67,", std::nullopt},
+        // Without its flags part the flags are 0: "0" is no key, as "0,0" is.
+        {"0", std::pair(0u, 0u)},
+        {"0 ,", std::pair(0u, 0u)},
+        {"67", std::pair(67u, 0u)},
+        {"67,", std::pair(67u, 0u)},
+        {"67,x", std::nullopt},
         {"", std::nullopt},
         {"garbage", std::nullopt},
         {" 65,9", std::nullopt}, // the code comes first

@@ -53,19 +53,27 @@ TEST(KeyBindings, BindingsReplaceAppendOrRemoveAndEachChangeIsRecorded) {
 }
 
 TEST(KeyBindings, AFullBlockRefusesANewCommandButNotAReplacement) {
+    const auto full = static_cast<unsigned>(CKeyBindings::Capacity());
     std::vector<AccelEntry> table;
-    for (unsigned id = 1; id <= 80; ++id)
+    for (unsigned id = 1; id <= full + 2; ++id)
         table.push_back({1, 'A', static_cast<std::uint16_t>(id)});
     CKeyBindings bindings;
-    bindings.LoadFromTable(table); // only the block's 78 are copied
-    ASSERT_EQ(bindings.Entries().size(), CKeyBindings::kCapacity);
-    EXPECT_FALSE(bindings.FindBinding(79));
-    EXPECT_FALSE(bindings.SetBinding(1, 'B', 79));
+    bindings.LoadFromTable(table); // only as many as the block holds are copied
+    ASSERT_EQ(bindings.Entries().size(), full);
+    EXPECT_FALSE(bindings.FindBinding(full + 1));
+    EXPECT_FALSE(bindings.SetBinding(1, 'B', full + 1));
     EXPECT_EQ(bindings.ChangeCount(), 0u); // a failed change leaves no record
     EXPECT_TRUE(bindings.SetBinding(1, 'B', 5));
     EXPECT_TRUE(bindings.SetBinding(0, 0, 6));
-    EXPECT_TRUE(bindings.SetBinding(1, 'C', 79)); // the removal made room
+    EXPECT_TRUE(bindings.SetBinding(1, 'C', full + 1)); // the removal made room
     EXPECT_EQ(bindings.ChangeCount(), 3u);
+}
+
+TEST(KeyBindings, EveryBindableCommandCanHaveAKeyBesideTheShippedOnes) {
+    CKeyBindings bindings;
+    bindings.LoadFromTable(ShippedAccelerators());
+    for (const CommandEntry& command : CommandTable())
+        EXPECT_TRUE(bindings.SetBinding(1 | 16, 'Q', command.id)) << command.name;
 }
 
 TEST(KeyBindings, LoadingAgainKeepsTheRecordsAndDiscardingForgetsAll) {

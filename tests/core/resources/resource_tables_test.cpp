@@ -131,6 +131,35 @@ TEST(ResourceTables, MenusAreWellFormed) {
     EXPECT_EQ(FindMenuResource(6), nullptr);
 }
 
+// The letter after the "&" of a label (before its key text), lowered; 0 when it has none.
+char Mnemonic(std::string_view label) {
+    label = label.substr(0, label.find('\t'));
+    for (std::size_t i = 0; i + 1 < label.size(); ++i)
+        if (label[i] == '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(label[i + 1])));
+    return 0;
+}
+
+TEST(ResourceTables, EachItemOfAMenuHasAMnemonicOfItsOwn) {
+    for (const MenuResource& menu : MenuResources()) {
+        std::set<char> titles;
+        for (const MenuPopup& popup : menu.popups) {
+            const char title = Mnemonic(popup.title);
+            EXPECT_NE(title, 0) << popup.title;
+            EXPECT_TRUE(titles.insert(title).second) << "menu " << menu.id << ": " << popup.title;
+            std::set<char> letters;
+            for (const MenuItem& item : popup.items) {
+                if (item.IsSeparator())
+                    continue;
+                const char letter = Mnemonic(item.text);
+                EXPECT_NE(letter, 0) << popup.title << " " << item.text;
+                EXPECT_TRUE(letters.insert(letter).second)
+                    << "menu " << menu.id << " " << popup.title << ": " << item.text;
+            }
+        }
+    }
+}
+
 TEST(ResourceTables, PopUpPositionsTheFrameAddresses) {
     const MenuResource& noDoc = Menu(kNoDocumentMenuId);
     const MenuResource& doc = Menu(kDocumentMenuId);

@@ -225,6 +225,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kReplaceExisting, "s"},
         {str::kReplaceOpenDocument, "s"},
         {str::kCannotPrint, "s"},
+        {str::kCannotPrintBecause, "s,s"},
         {str::kCannotAccessPrinter, "s,s,s"},
         {str::kCannotWritePdf, "s,s"},
         {str::kPageTemplateTooLong, "d"},
@@ -240,6 +241,7 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRecoverySetAside, "s"},
         {str::kDeletedOnDisk, "s"},
         {str::kReloadedFromDisk, "s"},
+        {str::kOverwriteChangedFile, "s"},
         {str::kSettingsNotSaved, "s,s,s"},
         {str::kTooLargeForEditWindow, "s,s,s"},
         {str::kNotEnoughMemoryForEditWindow, "s,s,s,s"},
@@ -255,6 +257,13 @@ TEST(StringTable, MessagesTakeTheArgumentsTheirCallersPass) {
         {str::kRenameFileChanged, "s"},
         {str::kProblemLine, "s,d,d,s,s"},
         {str::kReferenceLine, "s,d,d,s"},
+        {str::kBuildLogTitle, "s"},
+        {str::kBuildLogFolder, "s"},
+        {str::kTaskFailedStatus, "s,d"},
+        {str::kBuildFolderIsFile, "s"},
+        {str::kNoCMakeLists, "s"},
+        {str::kToolNotInstalled, "s,s,s"},
+        {str::kNoCMakeProgram, "s"},
     };
     for (auto part : AllStringParts())
         for (const StringEntry& entry : part) {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -127,6 +131,77 @@ TEST_F(GlobalSearch, SubfoldersInSearchOrder) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m/deep/e.c(1): main", "z/c.c(1): main",
                                                  "z/q.h(1): main"}));
     EXPECT_TRUE(fake_.messages.shown.empty());
+}
+
+// Folders `depth` deep below `root`, each named `part`, made and removed below folder
+// descriptors: their path passes the system's limit on path lengths.
+class DeepFolders {
+public:
+    DeepFolders(const std::string& root, const std::string& part, int depth)
+        : root_(root), part_(part), depth_(depth) {
+        int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int n = 0; n < depth && folder >= 0; ++n) {
+            ::mkdirat(folder, part.c_str(), 0700);
+            const int next = ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(folder);
+            folder = next;
+        }
+        bottom_ = folder;
+    }
+    ~DeepFolders() {
+        // From the bottom up: each folder's entries, then the folder itself.
+        std::vector<int> chain{::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        for (int n = 0; n < depth_ && chain.back() >= 0; ++n)
+            chain.push_back(::openat(chain.back(), part_.c_str(), O_RDONLY | O_DIRECTORY));
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (*it < 0)
+                continue;
+            if (it != chain.rbegin())
+                ::unlinkat(*it, part_.c_str(), AT_REMOVEDIR);
+            else
+                for (const char* file : {"deep.c", "other.c"})
+                    ::unlinkat(*it, file, 0);
+            ::close(*it);
+        }
+        if (bottom_ >= 0)
+            ::close(bottom_);
+    }
+    // Writes a file at the bottom.
+    void Write(const char* name, const std::string& bytes) {
+        const int fd = ::openat(bottom_, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    }
+    std::string Path() const {
+        std::string path;
+        for (int n = 0; n < depth_; ++n)
+            path += part_ + "/";
+        return path;
+    }
+
+private:
+    std::string root_, part_;
+    int depth_;
+    int bottom_ = -1;
+};
+
+// A tree deeper than the longest path the system takes whole is searched to its bottom, and
+// the names of what lies there are reported whole.
+TEST_F(GlobalSearch, TreesDeeperThanTheLongestPathAreSearchedWhole) {
+    DeepFolders deep(root_ + "/sub", std::string(200, 'd'), 25);
+    deep.Write("deep.c", "int main;\n");
+    ASSERT_GT(root_.size() + deep.Path().size(), 4096u);
+    GrepRequest request = Request("main", "*.c");
+    request.includeSubfolders = true;
+    for (int threads : {1, 4}) {
+        Run(request, root_, threads);
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"a.c(1): int main()", "b.c(1): /* main */",
+                                                     "b.c(4): last main", "sub/c.c(1): main(",
+                                                     "sub/" + deep.Path() + "deep.c(1): int main;"}))
+            << threads;
+        EXPECT_TRUE(fake_.messages.shown.empty()) << fake_.messages.shown.at(0).text;
+    }
 }
 
 // The search order of a tree by a plain recursive walk: a folder's files, then its subfolders,

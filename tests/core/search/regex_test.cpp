@@ -530,6 +530,40 @@ TEST(Regex, BackReferencesKeepTheBacktrackLimit) {
     EXPECT_EQ(SearchRegex(heavy, run.data(), size, 0, size, nullptr), -2);
 }
 
+// The attempts of one line share a budget: four attempts of four backtracks each give up on
+// a line, though each attempt alone stays within its limit; each line has its own budget.
+TEST(Regex, TheAttemptsOfALineShareOneBudget) {
+    CompiledRegex re;
+    ASSERT_EQ(Compile(re, "\\(a\\)b*\\1"), kRegexOk);
+    re.maxBacktracks = 10;
+    re.searchBacktracks = 10;
+    const struct {
+        const char* title;
+        std::string text;
+        std::int64_t forward, backward;
+    } cases[] = {
+        {"two costly attempts on a line", "abbb abbb", -1, -1},
+        {"three costly attempts on a line", "abbb abbb abbb", -2, -2},
+        {"two lines of two", "abbb abbb\r\nabbb abbb", -1, -1},
+        {"a match after two lines of two", "abbb abbb\r\nabbb abbb\r\naba", 22, 22},
+        {"a match after the line that gives up", "abbb abbb abbb\r\naba", -2, 16},
+    };
+    for (const auto& c : cases) {
+        const auto size = static_cast<std::int64_t>(c.text.size());
+        EXPECT_EQ(SearchRegex(re, c.text.data(), size, 0, size, nullptr), c.forward) << c.title;
+        EXPECT_EQ(SearchRegex(re, c.text.data(), size, size, -size, nullptr), c.backward)
+            << c.title;
+    }
+    // A caller trying offsets one by one shares a budget of its own through MatchRegexAt.
+    const std::string text = "abbb abbb abbb";
+    std::int64_t budget = 10;
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 14, 0, nullptr, &budget), -1);
+    EXPECT_EQ(budget, 6);
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 14, 5, nullptr, &budget), -1);
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 14, 10, nullptr, &budget), -2);
+    EXPECT_EQ(MatchRegexAt(re, text.data(), 14, 10, nullptr), -1) << "a budget of its own";
+}
+
 TEST(Regex, FuzzerFoundLoopsOverNulRunsAgreeWithTheRules) {
     // Found by the fuzzer as a hang: loops over runs of NUL bytes.
     const std::string pattern(

@@ -208,6 +208,24 @@ TEST(ExtractStrings, GivingUpEndsTheFileAndIsReported) {
     EXPECT_EQ(fake.messages.shown[0].style & MB_ICONMASK, MB_ICONSTOP);
 }
 
+// Every offset of a block takes its attempts' backtracks from one budget: a pattern that
+// backtracks at every offset gives up there, however cheap each attempt is on its own.
+TEST(ExtractStrings, TheOffsetsOfABlockShareOneBacktrackBudget) {
+    const std::string line = std::string(60, 'a') + "c\n";
+    CompiledRegex pattern = Compiled("\\(a*\\)\\(a*\\)\\(a*\\)\\3\\2\\1cc");
+    pattern.searchBacktracks = 200000; // a few attempts' worth; each alone stays far below
+    test::RecordingLog log;
+    CountingYield yield;
+    test::FakeUi fake;
+    CMemorySource source(line + line + line);
+    bool gaveUp = false;
+    EXPECT_TRUE(ExtractFromFile("f.bin", source, pattern, log, yield, fake.ui, &gaveUp));
+    EXPECT_TRUE(gaveUp);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_NE(fake.messages.shown[0].text.find("gave up in 'f.bin' at offset 0x"), std::string::npos);
+
+}
+
 TEST(ExtractStrings, NestedLoopsOverLongRunsEnd) {
     // Plain backtracking would try 2^100 ways of sharing the run at its first offset.
     std::string run(100, 'a');

@@ -19,7 +19,7 @@ check "compare: a copy of one line" 0 empty empty -- compare one one.copy
 check "compare: a copy of two lines, the last unended" 0 empty empty -- compare two two.copy
 printf 'It'"'"'s pointless to compare a file with itself\n' >expect.itself
 check "compare: the same file" 2 empty expect.itself -- compare eight ./eight
-printf "Cannot open\n'missing'\n" >expect.missing
+printf "Error accessing 'missing'\nThe file could not be located\n" >expect.missing
 check "compare: a missing file" 2 empty expect.missing -- compare eight missing
 printf '4c4\n< x\rin\351\n---\n> y\n' >expect.crlf
 check "compare: bytes unchanged" 1 expect.crlf - -- compare crlf lf
@@ -53,12 +53,29 @@ printf '\000spaced out\000' >'a b.bin'
 printf 'a b.bin(0x0001): spaced out\n' >expect.blank
 check "strings: a name with a blank" 0 expect.blank empty -- strings 'a b.bin'
 mkdir sub
-printf "Error accessing '%s/sub'\nAccess denied to this file\n" "$PWD" >expect.subdir
+printf "Error accessing 'sub'\nThis is not a regular file\n" >expect.subdir
 check "strings: a directory named as a file" 2 expect.partial expect.subdir -- strings a.bin sub
 ln -s loop2 loop1
 ln -s loop1 loop2
-printf "Error accessing 'loop1'\nAll or part of the path is invalid\n" >expect.loop
+printf "Error accessing 'loop1'\nThe name leads to a loop of symbolic links\n" >expect.loop
 check "strings: every error gives status 2" 2 empty expect.loop -- strings loop1
+
+# Each command names the real cause of a name it cannot read: a folder, a FIFO (never waited
+# on), a device node of the case's own (where one may be made), a loop of links.
+mkfifo fifo
+inputs="sub fifo loop1"
+if mknod null c 1 3 2>/dev/null; then inputs="$inputs null"; fi
+for input in $inputs; do
+  case $input in
+    loop1) cause="The name leads to a loop of symbolic links" ;;
+    *) cause="This is not a regular file" ;;
+  esac
+  printf "Error accessing '%s'\n%s\n" "$input" "$cause" >expect.cause
+  check "strings: $input" 2 empty expect.cause -- strings "$input"
+  check "hexdump: $input" 2 empty expect.cause -- hexdump "$input"
+  check "compare: $input first" 2 empty expect.cause -- compare "$input" eight
+  check "compare: $input second" 2 empty expect.cause -- compare eight "$input"
+done
 check "strings: usage" 2 empty - -- strings
 # 100 a's, "c", "ab": plain backtracking of the loop of loops would never end.
 awk 'BEGIN { for (i = 0; i < 100; i++) printf "a"; printf "cab" }' >heavy.bin

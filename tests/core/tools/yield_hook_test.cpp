@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace tn {
 namespace {
 
@@ -61,6 +63,23 @@ TEST(YieldBox, CancelReport) {
     ASSERT_EQ(fake.status.messages.size(), 1u);
     EXPECT_EQ(fake.status.messages[0].text, "Operation cancelled!");
     EXPECT_EQ(fake.status.messages[0].seconds, 5);
+}
+
+TEST(YieldBox, AMessageWithoutMemoryGivesTheOutOfMemoryAlert) {
+    test::FakeUi fake;
+    std::string text = "kept";
+    EXPECT_FALSE(MakeYieldMessage(
+        fake.ui, []() -> std::string { throw std::bad_alloc(); }, text));
+    EXPECT_EQ(text, "kept");
+    ASSERT_EQ(fake.status.messages.size(), 1u);
+    EXPECT_EQ(fake.status.messages[0].text, "Out of memory on local heap");
+    EXPECT_EQ(fake.beeper.beeps.size(), 1u);
+
+    test::FakeUi quiet;
+    EXPECT_TRUE(MakeYieldMessage(
+        quiet.ui, [] { return FormatYieldMessage(str::kComparingFiles); }, text));
+    EXPECT_EQ(text, "COMPARING FILES");
+    EXPECT_TRUE(quiet.status.messages.empty());
 }
 
 } // namespace

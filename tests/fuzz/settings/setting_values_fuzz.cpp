@@ -35,7 +35,7 @@ void CheckBindings(std::string_view input) {
         const auto text = tn::BindingText(key, flags);
         if (id != 0 && text)
             bindings.SetBinding(flags, key, id);
-        Check(bindings.Entries().size() <= tn::CKeyBindings::kCapacity);
+        Check(bindings.Entries().size() <= tn::CKeyBindings::Capacity());
         std::uint16_t again = 0;
         std::uint8_t againFlags = 0;
         Check(tn::ParseBindingValue(std::to_string(key) + ", " + std::to_string(flags), again,

@@ -27,6 +27,7 @@ bool AppTest::Start(std::vector<std::string> arguments) {
     ui::IDocumentFactory* factory = documents ? documents : &plainDocuments;
     ui::AppServices services{messages, beeper, clock,   locks,       regional,
                              dialogs,  &help,  factory, programPath, dir / "user.ini"};
+    services.languageServer = languageServer;
     app_ = std::make_unique<ui::CTnApp>(services);
     app_->SetRecoveryRoot(recoveryRoot);
     arguments.insert(arguments.begin(), {"-i", ini});

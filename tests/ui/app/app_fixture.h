@@ -7,8 +7,12 @@
 #include "support/temp_dir.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
+#include "ui/files/files_controller.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/project/project_controller.h"
 #include "ui/search/search_controller.h"
+#include "ui/settings/settings_controller.h"
+#include "ui/tools/tools_controller.h"
 #include "ui_fakes.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,7 @@ protected:
     ui::CTnFrame& Frame() { return *app_->Frame(); }
     // The frame's capabilities.
     ui::CSearchController& Searching() { return Capability<ui::CSearchController>(); }
+    ui::CProjectController& Projects() { return Capability<ui::CProjectController>(); }
     template <class Controller> Controller& Capability() {
         Controller* controller = Frame().FindController<Controller>();
         EXPECT_NE(controller, nullptr);
@@ -76,6 +81,7 @@ protected:
     std::string ini;
     std::string programPath;
     std::string recoveryRoot; // none: the program keeps no copies of unsaved documents
+    bool languageServer = false; // whether clangd may run: only the tests of it turn it on
     std::unique_ptr<ui::CTnApp> app_;
 
 private:

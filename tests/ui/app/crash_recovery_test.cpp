@@ -80,7 +80,8 @@ struct Program {
                    &help,
                    &documents,
                    "/usr/bin/tarnel",
-                   UserSettingsFileFromEnvironment()},
+                   UserSettingsFileFromEnvironment(),
+                   false},
           app(services) {
         app.SetRecoveryRoot(RecoveryRootFromEnvironment());
     }

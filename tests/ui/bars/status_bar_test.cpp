@@ -5,6 +5,7 @@
 #include "ui_fakes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -187,6 +188,31 @@ TEST_F(StatusBarTest, ClockShowsLocalTimeAndTicksOnTheMinute) {
     clock.Advance(40000);
     EXPECT_EQ(bar.ClockText(), "1.08 pm");
     EXPECT_EQ(clock.PendingDelays(), std::vector<long long>{60000});
+}
+
+// A change of the regional settings while the program runs shows at the next minute, or at
+// once when the system tells of it: clock type, separator and suffixes, at the new width.
+TEST_F(StatusBarTest, ClockFollowsAChangeOfTheRegionalSettings) {
+    format = MakeClockFormat(":", 1, "am", "pm");
+    clock.Set(13, 5, 0);
+    bar.Create(&parent);
+    bar.Resize(640, 200);
+    ASSERT_TRUE(bar.AddClock());
+    EXPECT_EQ(bar.ClockText(), "13:05");
+    const QRect before = bar.ClockRect();
+    format = MakeClockFormat(".", 0, "vorm", "nachm");
+    EXPECT_EQ(bar.ClockText(), "13:05") << "until the next minute";
+    clock.Advance(60000);
+    EXPECT_EQ(bar.ClockText(), "1.06 nach");
+    EXPECT_GT(bar.ClockRect().width(), before.width());
+    EXPECT_EQ(bar.ClockRect().left() + bar.ClockRect().width(), 630) << "still at the right";
+    EXPECT_EQ(clock.PendingDelays(), std::vector<long long>{60000}) << "one timer, on the minute";
+
+    format = MakeClockFormat("h", 1, "", "");
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &changed);
+    EXPECT_EQ(bar.ClockText(), "13h06");
+    EXPECT_EQ(bar.ClockRect().left() + bar.ClockRect().width(), 630);
 }
 
 TEST_F(StatusBarTest, ClockTimerRunsWhileAnyBarHasAClock) {

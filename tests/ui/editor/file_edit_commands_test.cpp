@@ -83,6 +83,9 @@ TEST_F(FileEditCommands, StatusPanesShowTheFirstWindowAndClearWithTheLast) {
     for (const Ending& ending : endings) {
         if (Windows().empty()) {
             ASSERT_TRUE(Frame().OpenFile(first, std::nullopt));
+            Pump();
+            EXPECT_EQ(PaneText(&CTnApp::insertPane), "Ins") << "shown again with a window";
+            EXPECT_EQ(PaneText(&CTnApp::positionPane), "1 : 1");
         }
         Pump();
         ending.close();

@@ -3,9 +3,13 @@
 #include "file_edit_fixture.h"
 
 #include <QMdiArea>
+#include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 namespace tn::test {
@@ -111,6 +115,81 @@ TEST_F(FileEditDisk, ADeletedFileIsSaidAndSaveWritesItAgain) {
     EXPECT_FALSE(window->IsModified());
     Reactivate(window);
     EXPECT_EQ(messages.shown.size(), 1u) << "the written file is the known one";
+}
+
+// Save over a file that another program changed since the window read it asks first; Cancel
+// leaves the file as it is. A change of the modification time alone, by a nanosecond, counts.
+TEST_F(FileEditDisk, SavingOverAChangeOnDiskAsksFirst) {
+    const std::string path = dir.Write("s.c", "old\n");
+    Start({path});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    const std::string question = "'" + path +
+                                 "'\nhas been changed by another program since it was read or "
+                                 "saved here.\nOverwrite it with the text of this window?";
+    // The change is seen at once (the window asks whether to reload: No); Save still asks.
+    auto changeKept = [&](const std::function<void()>& change) {
+        const std::size_t before = messages.shown.size();
+        messages.answers.push_back(IDNO);
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messages.shown.size() == before + 1; }, 30000));
+    };
+    Type("mine ");
+    changeKept([&] { std::ofstream(path, std::ios::binary | std::ios::app) << "appended\n"; });
+    messages.answers.push_back(IDCANCEL);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, question);
+    EXPECT_EQ(messages.shown[1].style, MB_OKCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(ReadFileBytes(path), "old\nappended\n") << "Cancel leaves the file";
+    EXPECT_TRUE(window->IsModified());
+    messages.answers.push_back(IDOK);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(ReadFileBytes(path), "mine old\n");
+    EXPECT_FALSE(window->IsModified());
+
+    // Saved, the file is the window's: the next save does not ask.
+    Type("x");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(ReadFileBytes(path), "mine xold\n");
+
+    // The same bytes with a time one nanosecond on.
+    Type("y");
+    changeKept([&] {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        timespec times[2] = {info.st_atim, info.st_mtim};
+        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    });
+    messages.answers.push_back(IDCANCEL);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown.size(), 5u);
+    EXPECT_EQ(messages.shown[4].text, question);
+    EXPECT_EQ(ReadFileBytes(path), "mine xold\n");
+}
+
+// Another program's change is noticed while the window is not active, through the watch on
+// its file: an unmodified window takes the new text at once, before it is activated again.
+TEST_F(FileEditDisk, AChangeIsNoticedWithoutActivatingTheWindow) {
+    const std::string path = dir.Write("w.c", "before\n");
+    Start({path});
+    ui::CTnFileEdit* window = Active();
+    ASSERT_NE(window, nullptr);
+    Command(kNew);
+    Pump();
+    ASSERT_NE(Active(), window);
+    ChangeOnDisk(path, "after\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Edit().GetText() == "after\r\n"; }, 30000));
+    EXPECT_NE(Active(), window) << "the other window stays active";
+    EXPECT_TRUE(messages.shown.empty());
+    // A file replaced by a rename is watched under its name all the same.
+    const std::string replacement = dir.Write("w.tmp", "replaced\n");
+    std::filesystem::rename(replacement, path);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->Edit().GetText() == "replaced\r\n"; }, 30000));
 }
 
 } // namespace

@@ -4,7 +4,14 @@
 
 #include "core/recovery/recovery_folder.h"
 #include "core/resources/command_ids.h"
+#include "ui/files/copy_rename_dialog.h"
+#include "ui/files/files_controller.h"
+#include "ui/files/manage_files_dialog.h"
 #include "ui/frame/recovery_dialog.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
 
 #include <QListWidget>
 
@@ -123,7 +130,8 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
     EXPECT_EQ(end, 5u) << "the caret where it was";
     ASSERT_TRUE(file->Edit().Undo());
     EXPECT_EQ(file->Edit().GetText(), "old text\r\n") << "Undo goes back to the file's text";
-    EXPECT_EQ(orphan->Edit().GetText(), "orphan") << "a file that is gone comes back untitled";
+    EXPECT_EQ(orphan->Edit().GetText(), "orphan");
+    EXPECT_EQ(orphan->GetDocumentName(), gone) << "a file that is gone keeps its name";
     EXPECT_TRUE(orphan->IsModified());
     EXPECT_EQ(ReadFileBytes(kept), "old text\r\n");
     // Nothing of the dead session is left; the recovered texts are this program's copies now.
@@ -132,6 +140,35 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
         sessions += entry.is_directory();
     EXPECT_EQ(sessions, 1u);
     EXPECT_TRUE(FindRecoverable(recoveryRoot, App().recovery.Folder()).documents.empty());
+}
+
+// Edited, copied, the program killed, the file removed: the next start's session does not ask
+// to create the file, and the recovered window keeps its name; Save writes it there.
+TEST_F(FileEditRecovery, ADeletedFilesCopyComesBackUnderItsNameWithoutTheSessionsQuestion) {
+    const std::string path = dir.Write("a.c", "int a;\n");
+    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=" << path << ",24\n";
+    {
+        CRecoverySession dead;
+        ASSERT_TRUE(dead.Open(recoveryRoot));
+        ASSERT_TRUE(dead.Write(dead.NewKey(), {path, false, kFormatUnix, 9, "int a, b;\r\n"}));
+    }
+    fs::remove(path);
+    dialogs.script.push_back([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    Start();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
+    ASSERT_EQ(Windows().size(), 1u);
+    ui::CTnFileEdit* window = Windows()[0];
+    EXPECT_EQ(window->GetDocumentName(), path);
+    EXPECT_EQ(window->windowTitle().toStdString(), path);
+    EXPECT_EQ(window->Edit().GetText(), "int a, b;\r\n");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_FALSE(fs::exists(path)) << "nothing written before Save";
+    Frame().MdiArea()->setActiveSubWindow(window);
+    Pump();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown.size() == 1u) << "no Save As dialog";
+    EXPECT_EQ(ReadFileBytes(path), "int a, b;\n");
+    EXPECT_FALSE(window->IsModified());
 }
 
 TEST_F(FileEditRecovery, DecideLaterKeepsTheCopiesAndDiscardAllRemovesThem) {
@@ -221,6 +258,63 @@ TEST_F(FileEditRecovery, TheSessionIsWrittenAsWindowsOpenAndClose) {
     Pump();
     EXPECT_NE(Ini().find("EditCount=1"), std::string::npos) << Ini();
     EXPECT_EQ(Ini().find(b + ",24"), std::string::npos) << Ini();
+}
+
+// Renamed in Manage Files, an open document's window follows: its title, the session, its
+// recovery copy, and what Save writes; modified or not.
+TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
+    const std::string a = dir.Write("a.c", "int a;\n");
+    const std::string b = dir.Write("b.c", "int b;\n");
+    fs::create_directory(dir / "sub");
+    const std::string moved = dir / "sub/moved.c";
+    const std::string renamedB = dir / "b.txt";
+    Start({a, b});
+    ASSERT_TRUE(ChangeDir(dir.path().string()));
+    ui::CTnFileEdit* windowA = nullptr;
+    ui::CTnFileEdit* windowB = nullptr;
+    for (ui::CTnFileEdit* window : Windows())
+        (window->GetDocumentName() == a ? windowA : windowB) = window;
+    ASSERT_TRUE(windowA && windowB);
+    Frame().MdiArea()->setActiveSubWindow(windowA);
+    Pump();
+    Type("x");
+    ASSERT_TRUE(windowA->FlushRecoveryCopy());
+
+    Key(Qt::Key_F4);
+    ui::CManageFilesDialog* manage = Capability<ui::CFilesController>().ManageFilesDialog();
+    ASSERT_NE(manage, nullptr);
+    for (auto [from, to] : {std::pair{a, moved}, std::pair{b, renamedB}}) {
+        dialogs.script.push_back([to = to](QDialog& dialog) {
+            auto& rename = static_cast<ui::CCopyRenameDialog&>(dialog);
+            rename.ToField()->setText(QString::fromStdString(to));
+            rename.accept();
+            return rename.result();
+        });
+        manage->FilesField()->setText(QString::fromStdString(from));
+        manage->Button(ui::CManageFilesDialog::kRename)->click();
+        Pump();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(windowA->GetDocumentName(), moved);
+    EXPECT_EQ(windowA->windowTitle().toStdString(), moved);
+    EXPECT_EQ(windowA->directory, dir / "sub");
+    EXPECT_EQ(windowB->GetDocumentName(), renamedB);
+    EXPECT_TRUE(windowA->IsModified());
+    EXPECT_NE(Ini().find("=" + moved + ","), std::string::npos) << Ini();
+    EXPECT_NE(Ini().find("=" + renamedB + ","), std::string::npos) << Ini();
+    EXPECT_EQ(Ini().find("=" + a + ","), std::string::npos) << Ini();
+    std::vector<RecoveryRecord> copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].name, moved);
+
+    Frame().MdiArea()->setActiveSubWindow(windowA);
+    Pump();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
+    EXPECT_FALSE(windowA->IsModified());
+    EXPECT_EQ(ReadFileBytes(moved), "xint a;\n");
+    EXPECT_FALSE(fs::exists(a)) << "the old name is not written again";
+    EXPECT_FALSE(fs::exists(b));
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(FileEditWindow, ViewInHexReplacesTheTextWindowAfterAsking) {
 // hexadecimal view instead, or nothing.
 TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
     const std::string huge = dir / "huge.log";
-    std::filesystem::resize_file(dir.Write("huge.log", ""), kEditWindowLimit + 1); // sparse
+    std::filesystem::resize_file(dir.Write("huge.log", ""), std::uint64_t{1600} << 20); // sparse
     const std::string small = dir.Write("small.c", std::string(4000, 'x') + "\r\n");
     Start();
     const struct {
@@ -209,11 +209,12 @@ TEST_F(FileEditWindow, AFileTooLargeForAnEditWindowIsOfferedInTheHexView) {
         bool hexView;
     } cases[] = {
         {huge, std::nullopt, IDNO,
-         "The file '" + huge + "' is 1.5 GB, more than an edit window can hold (1.5 GB).", false},
+         "The file '" + huge + "' is 1.6 GiB, more than an edit window can hold (1.4 GiB).",
+         false},
         {huge, std::nullopt, IDYES, "", true},
         {small, 10000, IDNO,
          "Editing the file '" + small +
-             "' (4.0 KB) takes about 12.0 KB of memory, and 10.0 KB "
+             "' (3.9 KiB) takes about 11.7 KiB of memory, and 9.8 KiB "
              "is free.",
          false},
         {small, 10000, IDYES, "", true},

@@ -49,14 +49,14 @@ TEST_F(MacroWindow, RecordedPlayedSavedAndPlayedByNameAfterARestart) {
     Start({path});
     ASSERT_NE(Active(), nullptr);
     Edit().setFocus();
-    Key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(Macros().Recording());
     EXPECT_NE(StatusMessage().find("Recording"), std::string::npos) << StatusMessage();
     Type("x");
     Key(Qt::Key_U, Qt::ControlModifier); // Edit:Upper on the next character
     Key(Qt::Key_Home);
     Key(Qt::Key_Down);
-    Key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(Macros().Recording());
     EXPECT_EQ(SerializeMacro(Macros().LastMacro()), "T:x;C:Edit:Upper;K:Home;K:Down Arrow");
     EXPECT_EQ(Text(), "xAb\r\ncd\r\nef\r\ngh\r\nij\r\n");

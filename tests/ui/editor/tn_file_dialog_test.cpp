@@ -9,7 +9,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLocale>
 #include <QTest>
+#include <QTreeView>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +73,32 @@ TEST_F(FileDialog, EachUseShowsItsControls) {
         EXPECT_EQ(dialog.fileMode(), !c.open                          ? QFileDialog::AnyFile
                                      : (c.flags & kDialogMultiSelect) ? QFileDialog::ExistingFiles
                                                                       : QFileDialog::ExistingFile);
+    }
+}
+
+// The Size column of the detail view is wide enough for the sizes it shows, in a font larger
+// than the one the column's default width suits.
+TEST_F(FileDialog, TheSizeColumnHoldsItsFigures) {
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPointSize(18);
+    QApplication::setFont(large);
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{saved};
+    test::TempDir dir;
+    dir.Write("big.bin", std::string(1023 * 1024 + 1013, 'x'));
+    int index = 0;
+    for (bool open : {true, false}) {
+        CTnFileDialog dialog(nullptr, open, "", 0, "", index);
+        dialog.setDirectory(QString::fromStdString(dir.path().string()));
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* view = dialog.findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        const QString shown = QLocale::system().formattedDataSize(1023 * 1024 + 1013);
+        EXPECT_GT(view->header()->sectionSize(1), view->fontMetrics().horizontalAdvance(shown))
+            << shown.toStdString();
     }
 }
 

@@ -45,7 +45,7 @@ protected:
     std::set<std::string> Files() { return DirectoryEntries(work); }
     CManageFilesDialog* Open() {
         Key(Qt::Key_F4);
-        return static_cast<CManageFilesDialog*>(Frame().ManageFilesDialog());
+        return Capability<ui::CFilesController>().ManageFilesDialog();
     }
     // Types the Files text and clicks a button of the dialog.
     void Do(CManageFilesDialog* dialog, const std::string& files, int button) {
@@ -104,12 +104,12 @@ TEST_F(ManageFilesTest, F4OpensOneModelessDialogThatTheFrameForgetsWhenItCloses)
     EXPECT_EQ(Frame().Children().size(), 1u);
     dialog->Button(CManageFilesDialog::kCancel)->click();
     Pump();
-    EXPECT_EQ(Frame().ManageFilesDialog(), nullptr);
+    EXPECT_EQ(Capability<ui::CFilesController>().ManageFilesDialog(), nullptr);
     CManageFilesDialog* again = Open();
     ASSERT_NE(again, nullptr);
     QTest::keyClick(again, Qt::Key_Escape);
     Pump();
-    EXPECT_EQ(Frame().ManageFilesDialog(), nullptr);
+    EXPECT_EQ(Capability<ui::CFilesController>().ManageFilesDialog(), nullptr);
 }
 
 TEST_F(ManageFilesTest, DeleteAndTouchConfirmTheListAndReportMissingFiles) {

@@ -86,7 +86,7 @@ TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
     int helpLeft = App().toolBar.FindCommand(kCmdHelpContext)->Outer().left();
     ui::GlobalSettingsChoice choice{
         1, 1, App().settings.flags | 0x200, 8, 4, std::nullopt, std::nullopt};
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 21);
     EXPECT_EQ(App().toolBar.FindCommand(kCmdBuild), nullptr);
     EXPECT_EQ(App().toolBar.FindCommand(1), nullptr);
@@ -94,7 +94,7 @@ TEST_F(BarsTest, ProjectButtonsLeaveAndComeBackWithTheProjectFlag) {
     EXPECT_FALSE(Popup("Project")->menuAction()->isEnabled());
 
     choice.flags &= ~0x200u;
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().toolBar.ItemCount(), 28);
     EXPECT_EQ(App().toolBar.FindCommand(kCmdHelpContext)->Outer().left(), helpLeft);
     EXPECT_TRUE(Popup("Project")->menuAction()->isEnabled());
@@ -104,20 +104,20 @@ TEST_F(BarsTest, BarsComeAndGoWithTheirFlagsAndTheProjectButtonsStayConsistent) 
     ASSERT_TRUE(Start());
     std::uint32_t flags = App().settings.flags;
     ui::GlobalSettingsChoice choice{1, 1, flags | 0x004 | 0x001, 8, 4, std::nullopt, std::nullopt};
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     EXPECT_FALSE(App().toolBar.Exists());
     EXPECT_FALSE(App().statusBar.Exists());
     EXPECT_EQ(App().settings.flags, flags | 0x005);
     EXPECT_EQ(Frame().MdiArea()->geometry().top(), 0);
     // Shown again with project features turned off at the same time: no project buttons.
     choice.flags = (flags & ~0x005u) | 0x200 | 0x002;
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     ASSERT_TRUE(App().toolBar.Exists());
     EXPECT_EQ(App().toolBar.ItemCount(), 21);
     ASSERT_TRUE(App().statusBar.Exists());
     EXPECT_FALSE(App().statusBar.HasClock());
     choice.flags &= ~0x002u;
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     EXPECT_TRUE(App().statusBar.HasClock());
 }
 
@@ -128,7 +128,7 @@ TEST_F(BarsTest, TheAutoSavePaneShowsAtOnce) {
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), "Auto-save");
     ui::GlobalSettingsChoice choice{
         1, 1, App().settings.flags & ~0x020u, 8, 4, std::nullopt, std::nullopt};
-    Frame().ApplyGlobalSettings(choice);
+    Capability<ui::CSettingsController>().ApplyGlobalSettings(choice);
     EXPECT_EQ(App().statusBar.PaneText(App().autoSavePane), " ");
 }
 

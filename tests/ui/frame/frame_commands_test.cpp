@@ -200,11 +200,19 @@ TEST(MemoryStatus, ReadsTheKernelsFigures) {
 
 TEST_F(CommandTest, CommandsThatCannotActOnlyBeep) {
     ASSERT_TRUE(Start());
-    // No file edit windows to open files into; no document to search.
-    for (unsigned id : {1002u, 3001u})
-        EXPECT_TRUE(Frame().OnCommand(id)) << id;
-    EXPECT_EQ(beeper.beeps.size(), 2u);
+    // No document to search.
+    EXPECT_TRUE(Frame().OnCommand(kCmdFind));
+    EXPECT_EQ(beeper.beeps.size(), 1u);
     EXPECT_FALSE(Frame().OnCommand(kCmdCut)); // a document window's command with none open
+}
+
+TEST_F(CommandTest, FileOpenCompareAndExtractStringsWorkWhateverMakesTheDocuments) {
+    ASSERT_TRUE(Start()); // plain document windows, not file edit windows
+    for (unsigned id : {kCmdOpen, kCmdCompare, kCmdExtractStrings})
+        EXPECT_TRUE(Frame().OnCommand(id)) << id;
+    EXPECT_TRUE(beeper.beeps.empty());
+    ASSERT_EQ(dialogs.titles.size(), 3u);
+    EXPECT_EQ(dialogs.titles[0], "Open");
 }
 
 TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
@@ -214,7 +222,7 @@ TEST_F(CommandTest, ProjectCommandsWithoutAProjectOnlyAlert) {
         EXPECT_TRUE(Frame().OnCommand(id)) << id;
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>(8, MB_ICONEXCLAMATION));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
 }
 
 TEST_F(CommandTest, VisibleAlertsFlashTheCaptionTwice) {

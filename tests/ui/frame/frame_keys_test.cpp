@@ -106,11 +106,12 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
                           "File:Misspelt=65,9\n" // not a command
                           "Edit:Lower=300,1\n"   // not a key
                           "Edit:Cut=garbage\n"   // not a value
-                          "Edit:Copy=67\n";      // no flags
+                          "Edit:Copy=67\n"       // a key without flags: no binding text
+                          "Edit:Paste=0\n";      // no key, without the flags part
     ASSERT_TRUE(Start());
     ui::CMenuBar& bar4 = *Frame().MenuBarOf(4);
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tF2");
-    EXPECT_EQ(bar4.FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(bar4.FindItem(2009)->text(), "Upp&er Case\tCtrl+Alt+K");
     EXPECT_EQ(bar4.FindItem(1004)->text(), "&Save");
     EXPECT_EQ(bar4.FindItem(2010)->text(), "L&ower Case\tCtrl+L");
     EXPECT_EQ(bar4.FindItem(2003)->text(), "Cu&t\tCtrl+X");
@@ -121,6 +122,9 @@ TEST_F(KeyTest, StoredBindingsChangeTheKeysAndTheMenuTexts) {
     EXPECT_FALSE(keys.Find({1 | 8, 'U'}));
     EXPECT_FALSE(keys.FindBinding(1004));
     EXPECT_EQ(keys.Find({1 | 8, 'L'}), 2010u);
+    EXPECT_EQ(keys.Find({1 | 8, 'C'}), 2004u);
+    EXPECT_FALSE(keys.FindBinding(2007));
+    EXPECT_EQ(bar4.FindItem(2007)->text(), "&Paste");
     // The section leaves the store but stays in the file.
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "Edit:Upper", value));
@@ -140,7 +144,7 @@ TEST_F(KeyTest, ReloadingTheMenusStartsFromTheShippedTexts) {
     Frame().LoadMenusAndKeys(true);
     EXPECT_EQ(Frame().CurrentMenu(), 3u);
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1001)->text(), "&New\tCtrl+N");
-    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2009)->text(), "&Upper Case\tCtrl+Alt+K");
+    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2009)->text(), "Upp&er Case\tCtrl+Alt+K");
     EXPECT_EQ(PopupTitles().size(), 5u);
     Frame().MenuBarOf(3)->FindItem(1001)->trigger(); // the new menus carry out their commands
     Pump();

@@ -55,8 +55,9 @@ TEST_F(MenuTest, TheFirstDocumentWindowBringsBar4AndTheLastTakesItAway) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), "File1");
     EXPECT_EQ(Frame().CurrentMenu(), 4u);
-    EXPECT_EQ(PopupTitles(), (std::vector<std::string>{"&File", "&Edit", "&Search", "Se&ttings",
-                                                       "&Project", "&Tools", "&Window", "&Help"}));
+    EXPECT_EQ(PopupTitles(),
+              (std::vector<std::string>{"&File", "&Edit", "&Search", "Sett&ings", "&Project",
+                                        "&Tools", "&Code", "&Window", "&Help"}));
     EXPECT_FALSE(App().statusBar.ShowingMessage()); // the banner made room for the panes
     ui::CTnChild* second = NewWindow();
     EXPECT_EQ(second->windowTitle(), "File2");
@@ -159,8 +160,8 @@ TEST_F(MenuTest, KeyTextsAreReplacedInBothBars) {
     EXPECT_EQ(Frame().MenuBarOf(3)->FindItem(1009)->text(), "E&xit\tCtrl+Q");
     Frame().SetMenuKeyText(2013,
                            "\tCtrl+R"); // only bar 4 has it, and the context menu keeps its text
-    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2013)->text(), "Transpose\tCtrl+R");
-    EXPECT_EQ(ui::FindMenuItem(Frame().EditPopup(), 2013)->text(), "Transpose");
+    EXPECT_EQ(Frame().MenuBarOf(4)->FindItem(2013)->text(), "Tr&anspose\tCtrl+R");
+    EXPECT_EQ(ui::FindMenuItem(Frame().EditPopup(), 2013)->text(), "Tr&anspose");
 }
 
 TEST(MenuLogic, KeyTextsRecentLabelsAndPopupNumbers) {
@@ -184,7 +185,7 @@ TEST(MenuLogic, KeyTextsRecentLabelsAndPopupNumbers) {
     std::vector<int> mapped;
     for (int i = -1; i <= 5; ++i)
         mapped.push_back(ui::NoDocumentPopupToDocumentIndex(i));
-    EXPECT_EQ(mapped, (std::vector<int>{-1, 0, 2, 4, 5, 7, -1}));
+    EXPECT_EQ(mapped, (std::vector<int>{-1, 0, 2, 4, 5, 8, -1}));
 }
 
 TEST_F(MenuTest, TheWindowPopupListsTheDocumentWindows) {

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <sys/mount.h>
 #include <sstream>
 
 namespace tn::test {
@@ -185,6 +189,36 @@ TEST_F(PrintWindowTest, ACancelAfterTheFirstPageEndsTheDocumentAndLeavesTheOldFi
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ReadFileBytes(pdf), "the earlier printout");
     EXPECT_EQ(PdfFilesIn(dir.path()), (std::vector<std::string>{"c.pdf", "probe.pdf"}));
+}
+
+// A PDF printout onto a full disk says why it failed, and leaves no partial file behind.
+TEST_F(PrintWindowTest, PrintingOntoAFullDiskGivesTheCause) {
+    namespace fs = std::filesystem;
+    const fs::path full = dir.path() / "full";
+    fs::create_directory(full);
+    if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "mounting a small file system needs a superuser";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{full.string()};
+    Settings(kFont);
+    Start();
+    OpenFile("full/c.c", Lines(400));
+    // Whatever room is left goes to a filler file.
+    {
+        std::ofstream filler(full / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            filler.flush();
+    }
+    EXPECT_EQ(Print(), PrintOutcome::failed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Cannot print c.c!\nThe disk is full");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(full))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"c.c", "filler"}));
 }
 
 TEST_F(PrintWindowTest, TheCancelBoxShowsTheJobOverADisabledFrameAndItsCancelAbortsIt) {

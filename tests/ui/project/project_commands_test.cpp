@@ -5,6 +5,7 @@
 
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/editor/tn_log.h"
 #include "ui/project/build_dialog.h"
 
 #include <QLineEdit>
@@ -30,12 +31,25 @@ protected:
     bool ToolBarEnabled(unsigned command) { return App().toolBar.FindCommand(command)->Enabled(); }
 };
 
+TEST_F(ProjectCommands, CompileIsOfferedInTheProjectMenuOfAFileButNotOfALog) {
+    Frame().OpenFile(dir.Write("proj/my file (1).c", "int f(void) { return 1; }\n"),
+                     std::nullopt);
+    Pump();
+    QAction* compile = MenuItem(Frame(), kCmdCompile);
+    ASSERT_NE(compile, nullptr);
+    EXPECT_TRUE(compile->isEnabled());
+    ui::CTnLog* log = ui::CTnLog::CreateForOutput(Frame(), 0x00C, true);
+    Pump();
+    ASSERT_EQ(Frame().ActiveChild(), log);
+    EXPECT_FALSE(MenuItem(Frame(), kCmdCompile)->isEnabled());
+}
+
 TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     SetOption(str::kOptBuilder, "sleep 600");
     SetOption(str::kOptBuildRelease, "");
     Command(kCmdBuild);
-    ASSERT_TRUE(Frame().Runner().running);
-    EXPECT_EQ(StatusMessage(), "Running: sleep 600  ");
+    ASSERT_TRUE(Projects().Runner().running);
+    EXPECT_EQ(StatusMessage(), "Running: sleep 600");
     EXPECT_FALSE(MenuItem(Frame(), kCmdBuild)->isEnabled());
     EXPECT_FALSE(MenuItem(Frame(), kCmdSelectProject)->isEnabled());
     EXPECT_FALSE(ToolBarEnabled(kCmdBuild));
@@ -53,16 +67,16 @@ TEST_F(ProjectCommands, ASecondCommandIsRefusedWhileTheEditorGoesOn) {
     NewWindow();
     Type("still typing");
     EXPECT_EQ(ActiveText(), "still typing");
-    EXPECT_TRUE(Frame().Runner().running);
+    EXPECT_TRUE(Projects().Runner().running);
     // Ending the program ends the job with it.
 }
 
 TEST_F(ProjectCommands, AToolThatDoesNotExistFailsWithTheHostsMessage) {
     SetOption(str::kOptBuilder, "no-such-make-tool");
     ASSERT_TRUE(RunCommand(kCmdBuild));
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 127)");
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle().toStdString(), "Project Command Error Log");
+    EXPECT_EQ(Active()->windowTitle().toStdString(), "Build Log " + project);
     EXPECT_NE(
         ActiveText().find("jobhost: cannot run 'no-such-make-tool': No such file or directory"),
         std::string::npos)
@@ -74,7 +88,7 @@ TEST_F(ProjectCommands, AToolThatDoesNotExistFailsWithTheHostsMessage) {
 TEST_F(ProjectCommands, AnEmptyToolIsRefusedAndNothingRuns) {
     SetOption(str::kOptBuilder, " ");
     Command(kCmdBuild);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "There is no program to run: the option 'Builder' of the compiler preset 'GNU C' "
@@ -84,7 +98,7 @@ TEST_F(ProjectCommands, AnEmptyToolIsRefusedAndNothingRuns) {
     Frame().OpenFile(dir.Write("proj/dialog.rc", "x\n"), std::nullopt);
     Pump();
     Command(kCmdCompile);
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("the option 'RC'"), std::string::npos);
 }
@@ -98,7 +112,6 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
     EXPECT_TRUE(fs::exists(project + "/$(touch x) 'q' `touch y`.o"));
     EXPECT_FALSE(fs::exists(project + "/x"));
     EXPECT_FALSE(fs::exists(project + "/y"));
-    EXPECT_FALSE(MenuItem(Frame(), kCmdViewLog)->isEnabled()); // nothing was printed
 
     dir.Write("proj/Makefile", "all:\n\t@echo built\n");
     dialogs.script.push_back([](QDialog& d) {
@@ -108,7 +121,7 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
         return dialog.result();
     });
     ASSERT_TRUE(RunCommand(kCmdBuildTarget));
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 2)");
     EXPECT_NE(ActiveText().find("No rule to make target 'all; touch z'"), std::string::npos)
         << ActiveText();
     EXPECT_FALSE(fs::exists(project + "/z"));
@@ -120,23 +133,40 @@ TEST_F(ProjectCommands, NamesAndTargetsWithShellCharactersAreOneArgumentAndNever
     });
     Command(kCmdBuildTarget);
     EXPECT_EQ(offered, "all; touch z");
-    EXPECT_FALSE(Frame().Runner().running);
+    EXPECT_FALSE(Projects().Runner().running);
 }
 
-TEST_F(ProjectCommands, OutputOfASuccessWaitsForShowOutput) {
+TEST_F(ProjectCommands, EveryCommandWritesIntoTheProjectsOneLog) {
     dir.Write("proj/Makefile", "all:\n\t@echo built it\n");
     ASSERT_TRUE(RunCommand(kCmdBuild));
     EXPECT_EQ(StatusMessage(), "Task completed successfully");
-    EXPECT_TRUE(Frame().Children().empty());
+    ASSERT_NE(Active(), nullptr);
+    ui::CTnFileEdit* log = Active();
+    EXPECT_EQ(log->windowTitle().toStdString(), "Build Log " + project);
+    const std::string expected = "Running: make DEBUG=0\r\nIn folder: " + project +
+                                 "\r\nbuilt it\r\nTask completed successfully\r\n";
+    EXPECT_EQ(ActiveText(), expected);
+    EXPECT_FALSE(fs::exists(Projects().Runner().outputFile)); // the log holds the output
+
+    // The next command reuses the window; View Results brings it back to the top.
+    Frame().OpenFile(dir.Write("proj/other.c", "int other;\n"), std::nullopt);
+    Pump();
+    dir.Write("proj/Makefile", "all:\n\t@echo again; exit 3\n");
+    ASSERT_TRUE(RunCommand(kCmdBuild));
+    ASSERT_EQ(Frame().Children().size(), 2u);
+    EXPECT_EQ(std::string(log->Edit().GetText()),
+              "Running: make DEBUG=0\r\nIn folder: " + project +
+                  "\r\nagain\r\nmake: *** [Makefile:2: all] Error 3\r\n"
+                  "Task completed with errors (exit status 2)\r\n");
+    Frame().OpenFile(project + "/other.c", std::nullopt);
+    Pump();
     ASSERT_TRUE(MenuItem(Frame(), kCmdViewLog)->isEnabled());
-    const std::string output = Frame().Runner().outputFile;
     Command(kCmdViewLog);
     Pump();
-    ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle().toStdString(), "Project Command Error Log");
-    EXPECT_EQ(ActiveText(), "built it\r\n");
-    EXPECT_FALSE(fs::exists(output));
-    EXPECT_FALSE(MenuItem(Frame(), kCmdViewLog)->isEnabled());
+    EXPECT_EQ(Active(), log);
+    // A log that was closed is made again by the next command; meanwhile there is none.
+    log->DestroyWindow();
+    Pump();
     beeper.beeps.clear();
     Command(kCmdViewLog);
     EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
@@ -192,13 +222,13 @@ TEST_F(ProjectCommands, ALongCompileLineGoesThroughAResponseFileThatIsRemovedAft
     Frame().OpenFile(dir.Write("proj/long.c", "int padding(void) { return 0; }\n"), std::nullopt);
     Pump();
     Command(kCmdCompile);
-    const std::string response = Frame().Runner().responseFile;
+    const std::string response = Projects().Runner().responseFile;
     ASSERT_FALSE(response.empty());
     EXPECT_EQ(ReadFileBytes(response).substr(0, 9), "-c -Wall ");
-    ASSERT_TRUE(PumpUntil([this] { return !Frame().Runner().running; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Projects().Runner().running; }));
     EXPECT_EQ(StatusMessage(), "Task completed successfully");
     EXPECT_TRUE(fs::exists(project + "/long.o"));
-    EXPECT_TRUE(Frame().Runner().responseFile.empty());
+    EXPECT_TRUE(Projects().Runner().responseFile.empty());
     EXPECT_FALSE(fs::exists(response));
 }
 
@@ -211,7 +241,7 @@ TEST_F(ProjectCommands, AJobHostThatCannotStartIsReportedAndFails) {
                   "CreateProcess error 2 on command:\n" + dir / "bin/nt/jobhost ", 0),
               0u)
         << messages.shown[0].text;
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 1)");
 }
 
 TEST_F(ProjectCommands, DebugAndTestStartInTheTerminalThroughTheHostsConsoleMode) {

@@ -69,7 +69,7 @@ bool ProjectTest::PumpUntil(const std::function<bool()>& done) {
 
 bool ProjectTest::RunCommand(unsigned id) {
     Command(id);
-    return PumpUntil([this] { return !Frame().Runner().running; });
+    return PumpUntil([this] { return !Projects().Runner().running; });
 }
 
 void ProjectTest::SetOption(unsigned key, const std::string& value) {

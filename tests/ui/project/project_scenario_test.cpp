@@ -72,11 +72,11 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     Pump();
     ASSERT_NE(Active(), nullptr);
     ASSERT_TRUE(RunCommand(kCmdCompile));
-    EXPECT_EQ(StatusMessage(), "Task completed with errors");
+    EXPECT_EQ(StatusMessage(), "Task completed with errors (exit status 1)");
     ui::CTnChild* log = Frame().ActiveChild();
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(log->windowTitle().toStdString(), "Project Command Error Log");
-    EXPECT_FALSE(Frame().Runner().HasOutput()); // shown, and so gone
+    EXPECT_EQ(log->windowTitle().toStdString(), "Build Log " + project);
+    EXPECT_FALSE(Projects().Runner().HasOutput()); // shown, and so gone
     EXPECT_EQ(fs::current_path(), project);     // where the compiler ran
     std::string shown(Active()->Edit().GetText());
     EXPECT_NE(shown.find(project + "/main.c:6:5: error:"), std::string::npos) << shown;
@@ -106,7 +106,11 @@ TEST_F(ProjectScenario, SelectConfigureCompileBuildTestAndExit) {
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0].text.rfind("Save changes to", 0), 0u);
     EXPECT_TRUE(fs::exists(project + "/hello"));
-    EXPECT_TRUE(Frame().Runner().HasOutput()); // make's output waits for Show Output
+    // A new log for the closed one, with the command, its folder and its end.
+    ASSERT_NE(Active(), nullptr);
+    const std::string built(Active()->Edit().GetText());
+    EXPECT_EQ(built.rfind("Running: make DEBUG=0\r\nIn folder: " + project + "\r\n", 0), 0u) << built;
+    EXPECT_EQ(built.substr(built.size() - 29), "Task completed successfully\r\n");
 
     // Test starts the built program with its arguments.
     Command(kCmdTest);

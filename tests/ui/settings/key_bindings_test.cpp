@@ -139,7 +139,7 @@ TEST_F(KeyBindingsTest, ABindingWorksAtOnceAndAfterARestartAndARemovedOneStaysRe
     EXPECT_EQ(MenuText(3, kCmdAbout), "&About Tarnel...\tCtrl+Alt+K");
     EXPECT_EQ(MenuText(4, kCmdAbout), "&About Tarnel...\tCtrl+Alt+K");
     EXPECT_EQ(MenuText(3, kCmdNew), "&New");
-    EXPECT_EQ(MenuText(4, kCmdUpperCase), "&Upper Case\tF5");
+    EXPECT_EQ(MenuText(4, kCmdUpperCase), "Upp&er Case\tF5");
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(Frame().Children().empty());
     Key(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
@@ -165,37 +165,37 @@ TEST_F(KeyBindingsTest, CancelDropsWhatWasSetSinceTheDialogOpened) {
     // Cancel of Global Settings drops bindings accepted in it.
     Bind(
         [](Keys& keys) {
-            SetBinding(keys, "Help:About", "F7", {});
+            SetBinding(keys, "Help:About", "F10", {});
             keys.accept();
             return keys.result();
         },
         false);
-    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x76}));
+    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x79}));
     EXPECT_EQ(MenuText(3, kCmdAbout), "&About Tarnel...");
 
     // Accepted once, then changed and cancelled: the first stays, shown on reopening, and the
     // cancelled change is gone.
     std::string shownOnReopening;
     BindTwice({[](Keys& keys) {
-                   SetBinding(keys, "Help:About", "F7", {});
+                   SetBinding(keys, "Help:About", "F10", {});
                    keys.accept();
                    return keys.result();
                },
                [&](Keys& keys) {
                    SelectCommand(keys, "Help:About");
                    shownOnReopening = keys.Keys()->currentText().toStdString();
-                   SetBinding(keys, "File:Open", "F6", {});
+                   SetBinding(keys, "File:Open", "Q", {Keys::kControl});
                    return int{QDialog::Rejected};
                }},
               true);
-    EXPECT_EQ(shownOnReopening, "F7");
-    EXPECT_EQ(Frame().Accelerators().Find({1, 0x76}), unsigned{kCmdAbout});
-    EXPECT_FALSE(Frame().Accelerators().Find({1, 0x75}));
+    EXPECT_EQ(shownOnReopening, "F10");
+    EXPECT_EQ(Frame().Accelerators().Find({1, 0x79}), unsigned{kCmdAbout});
+    EXPECT_FALSE(Frame().Accelerators().Find({9, 'Q'}));
     EXPECT_EQ(MenuText(3, kCmdOpen), "&Open...\tCtrl+O");
     std::string value;
     EXPECT_FALSE(App().settings.GetSetting(kSectionKeyBindings, "File:Open", value));
     ASSERT_TRUE(App().settings.GetSetting(kSectionKeyBindings, "Help:About", value));
-    EXPECT_EQ(value, "118,1");
+    EXPECT_EQ(value, "121,1");
 }
 
 } // namespace

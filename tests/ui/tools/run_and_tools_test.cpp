@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 
 #include "core/resources/command_ids.h"
+#include "core/resources/string_ids.h"
+#include "core/resources/string_table.h"
 #include "ui/tools/run_dialog.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@ protected:
             auto& dialog = dynamic_cast<ui::CRunDialog&>(d);
             offered.push_back(dialog.CommandField()->text().toStdString());
             offeredMinimized.push_back(dialog.MinimizedBox()->isChecked());
+            hints.push_back(dialog.MinimizedBox()->whatsThis().toStdString());
             dialog.CommandField()->setText(QString::fromStdString(line));
             dialog.MinimizedBox()->setChecked(minimized);
             dialog.accept();
@@ -34,6 +37,7 @@ protected:
     }
     std::vector<std::string> offered;
     std::vector<bool> offeredMinimized;
+    std::vector<std::string> hints;
 };
 
 TEST_F(ToolsTest, AMissingCalculatorIsCorrectedOnceThroughTheRunDialog) {
@@ -57,13 +61,15 @@ TEST_F(ToolsTest, RunRemembersItsLineAndMinimizedAndRefusesADocument) {
     ASSERT_TRUE(Start());
     AnswerRun("  true a", true);
     Frame().OnCommand(kCmdRun);
-    EXPECT_EQ(Frame().RunLauncher().command, "true a");
-    EXPECT_EQ(Frame().RunLauncher().showCmd, 7);
+    EXPECT_EQ(Projects().RunLauncher().command, "true a");
+    EXPECT_EQ(Projects().RunLauncher().showCmd, 7);
     AnswerRun("true b");
     Frame().OnCommand(kCmdRun); // the dialog is forced even for a valid line
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[1], "true a");
     EXPECT_TRUE(offeredMinimized[1]);
+    // Offscreen no program's window can be minimised from here, and the box says so.
+    EXPECT_EQ(hints[0], LoadString(str::kRunMinimizedUnavailable));
 
     // A document is no program: the warning, and the dialog stays.
     const std::string notes = dir.Write("notes.txt", "text\n");

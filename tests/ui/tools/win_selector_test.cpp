@@ -28,7 +28,7 @@ protected:
         Pump();
         return Frame().ActiveChild();
     }
-    ui::CWinSelector* Selector() { return Frame().WindowSelector(); }
+    ui::CWinSelector* Selector() { return Capability<ui::CToolsController>().WindowSelector(); }
     std::vector<std::string> Items() {
         std::vector<std::string> items;
         for (int i = 0; i < Selector()->List()->count(); ++i)

@@ -37,7 +37,7 @@ public:
 
 TEST_F(YieldDialogTest, WhileOpenTheFrameTakesNoInputAndItIsUsableAgainAfterwards) {
     {
-        ui::CYieldDialog box(Frame(), true);
+        ui::CYieldDialog box(Frame(), true, App().Ui());
         ASSERT_TRUE(box.Open(str::kExtractingStrings, "[a-z]+"));
         EXPECT_FALSE(Frame().isEnabled());
         EXPECT_TRUE(box.isVisible());
@@ -86,7 +86,7 @@ TEST_F(YieldDialogTest, CancelOrEscapeMakesTheNextYieldReportTheCancel) {
          [](ui::CYieldDialog& box) { QTest::keyClick(box.CancelButton(), Qt::Key_Space); }},
     };
     for (const auto& way : ways) {
-        ui::CYieldDialog box(Frame(), true);
+        ui::CYieldDialog box(Frame(), true, App().Ui());
         ASSERT_TRUE(box.Open(str::kComparingFiles));
         EXPECT_TRUE(box.Yield()) << way.how;
         way.press(box);
@@ -97,7 +97,7 @@ TEST_F(YieldDialogTest, CancelOrEscapeMakesTheNextYieldReportTheCancel) {
         EXPECT_THROW(box.Yield(), CYieldException) << way.how;
         EXPECT_THROW(box.Yield(), CYieldException) << way.how;
     }
-    ui::CYieldDialog quiet(Frame(), false);
+    ui::CYieldDialog quiet(Frame(), false, App().Ui());
     ASSERT_TRUE(quiet.Open(str::kComparingFiles));
     QTest::keyClick(&quiet, Qt::Key_Escape);
     EXPECT_FALSE(quiet.Yield());
@@ -105,7 +105,7 @@ TEST_F(YieldDialogTest, CancelOrEscapeMakesTheNextYieldReportTheCancel) {
 }
 
 TEST_F(YieldDialogTest, YieldRunsTheWaitingEventsAndAPressAmongThemCancels) {
-    ui::CYieldDialog box(Frame(), true);
+    ui::CYieldDialog box(Frame(), true, App().Ui());
     ASSERT_TRUE(box.Open(str::kComparingFiles));
     bool ran = false;
     QMetaObject::invokeMethod(
@@ -122,7 +122,7 @@ TEST_F(YieldDialogTest, YieldRunsTheWaitingEventsAndAPressAmongThemCancels) {
 
 TEST_F(YieldDialogTest, AQuitRequestWhilePumpingIsACancelAndGoesNoFurther) {
     QuitSpy spy;
-    ui::CYieldDialog box(Frame(), true);
+    ui::CYieldDialog box(Frame(), true, App().Ui());
     ASSERT_TRUE(box.Open(str::kComparingFiles));
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
     EXPECT_THROW(box.Yield(), CYieldException);
@@ -132,7 +132,7 @@ TEST_F(YieldDialogTest, AQuitRequestWhilePumpingIsACancelAndGoesNoFurther) {
 }
 
 TEST_F(YieldDialogTest, ALongMessageIsCutToItsRoom) {
-    ui::CYieldDialog box(Frame(), true);
+    ui::CYieldDialog box(Frame(), true, App().Ui());
     const std::string pattern(1000, 'p');
     ASSERT_TRUE(box.Open(str::kExtractingStrings, pattern.c_str()));
     EXPECT_EQ(box.MessageLabel()->text().size(), static_cast<qsizetype>(kYieldMessageLength));

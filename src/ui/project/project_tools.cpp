@@ -1,10 +1,12 @@
 // The Tools menu's programs: the dialog editor, the image editor and the calculator, whose
 // command lines are corrected once through the Run dialog, and Run itself.
-#include "ui/frame/tn_frame.h"
+#include "ui/project/project_controller.h"
 
 #include "core/resources/command_ids.h"
 #include "core/settings/settings_keys.h"
 #include "ui/app/tn_app.h"
+#include "ui/shell/command_router.h"
+#include "ui/shell/frame_services.h"
 #include "ui/tools/run_dialog.h"
 
 #include <new>
@@ -27,29 +29,30 @@ constexpr ExternalTool kExternalTools[] = {
 
 } // namespace
 
-// Record and Macro exist as commands only.
-void CTnFrame::RegisterExternalTools() {
+void CProjectController::RegisterTools(CCommandRouter& router) {
     for (const ExternalTool& tool : kExternalTools)
-        router_.Add(tool.command, [this, &tool] { LaunchTool(tool.key, tool.program); });
-    router_.Add(kCmdRun, [this] {
-        CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);
-        runLauncher_.Launch(true, dialog, programs_, app_.Ui());
-    });
+        router.Add(tool.command, [this, &tool] { LaunchTool(tool.key, tool.program); });
+    router.Add(kCmdRun, [this] { Run(); });
 }
 
-void CTnFrame::LaunchTool(const char* key, const char* defaultProgram) {
+void CProjectController::Run() {
+    CRunDialogRunner dialog(&frame_.Window(), App().Ui(), App().Services().dialogs);
+    runLauncher_.Launch(true, dialog, programs_, App().Ui());
+}
+
+void CProjectController::LaunchTool(const char* key, const char* defaultProgram) {
     try {
-        CAppSettings& settings = app_.settings;
+        CAppSettings& settings = App().settings;
         std::string command;
         if (!settings.GetSetting(kSectionSettings, key, command) || command.empty())
             command = defaultProgram;
         CAppLauncher launcher(command, kShowNormal);
         const bool wasValid = launcher.valid;
-        CRunDialogRunner dialog(this, app_.Ui(), app_.Services().dialogs);
-        if (launcher.Launch(false, dialog, programs_, app_.Ui()) && !wasValid)
+        CRunDialogRunner dialog(&frame_.Window(), App().Ui(), App().Services().dialogs);
+        if (launcher.Launch(false, dialog, programs_, App().Ui()) && !wasValid)
             settings.SetSetting(kSectionSettings, key, launcher.command);
     } catch (const std::bad_alloc&) {
-        OutOfMemoryAlert(app_.Ui());
+        OutOfMemoryAlert(App().Ui());
     }
 }
 

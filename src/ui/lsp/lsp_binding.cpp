@@ -1,0 +1,242 @@
+// A file edit window bound to the language client: its changes, diagnostics and hover texts.
+#include "ui/lsp/lsp_binding.h"
+
+#include "core/lsp/lsp_client.h"
+#include "core/platform/user_interface.h"
+#include "ui/editor/tn_edit.h"
+#include "ui/editor/tn_file_edit.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace tn::ui {
+
+namespace {
+
+// Indicators and markers of their own, clear of the lexer's and the folding margin's.
+constexpr int kFirstIndicator = 20; // + severity - 1
+constexpr int kFirstMarker = 16; // the build messages use 20 and 21
+constexpr int kSeverities = 3; // errors, warnings, and the rest as information
+constexpr int kDwellMs = 600;
+
+int SeverityIndex(int severity) {
+    return std::clamp(severity, 1, kSeverities) - 1;
+}
+
+} // namespace
+
+CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
+                         std::string path)
+    : QObject(&window), window_(&window), client_(client), status_(status),
+      path_(std::move(path)) {
+    CTnEdit& edit = Edit();
+    // The changes themselves, after they are made, with their places and texts.
+    const long mask = edit.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    edit.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                       static_cast<unsigned long>(mask | QsciScintillaBase::SC_MOD_INSERTTEXT |
+                                                  QsciScintillaBase::SC_MOD_DELETETEXT));
+    connect(&edit, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char* text, int length, int, int, int, int, int,
+                   int) { OnModified(position, type, text, length); });
+    connect(&edit, &QsciScintillaBase::SCN_CHARADDED, this, &CLspBinding::OnCharAdded);
+    connect(&edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+            OnCaretMoved();
+    });
+    edit.SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
+    connect(&edit, &QsciScintillaBase::SCN_DWELLSTART, this, &CLspBinding::OnDwellStart);
+    connect(&edit, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    connect(&edit, QOverload<const char*, int>::of(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
+            [this](const char*, int) { OnCompletionChosen(); });
+    connect(&edit, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] { completing_ = false; });
+    connect(&edit, &QsciScintillaBase::SCN_AUTOCCHARDELETED, this, [this] {
+        if (completing_)
+            FilterCompletions();
+    });
+    edit.installEventFilter(this);
+    DefineStyles();
+    const std::string_view text = edit.GetText();
+    client_.OpenDocument(path_, text);
+}
+
+CLspBinding::~CLspBinding() {
+    // Let go while the window stays (the client switched off): its marks go too.
+    if (window_) {
+        diagnostics_.clear();
+        Paint();
+        Edit().removeEventFilter(this);
+    }
+    client_.CloseDocument(path_);
+}
+
+CTnEdit& CLspBinding::Edit() const {
+    return window_->Edit();
+}
+
+void CLspBinding::Rename(std::string path) {
+    client_.CloseDocument(path_);
+    path_ = std::move(path);
+    client_.OpenDocument(path_, Edit().GetText());
+}
+
+void CLspBinding::DefineStyles() {
+    CTnEdit& edit = Edit();
+    static const unsigned long kColours[kSeverities] = {0x2020E0, 0x00A0E0, 0xC08000}; // BGR
+    for (int i = 0; i < kSeverities; ++i) {
+        const unsigned long indicator = static_cast<unsigned long>(kFirstIndicator + i);
+        edit.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, indicator,
+                           static_cast<long>(QsciScintillaBase::INDIC_SQUIGGLE));
+        edit.SendScintilla(QsciScintillaBase::SCI_INDICSETFORE, indicator, static_cast<long>(kColours[i]));
+        const unsigned long marker = static_cast<unsigned long>(kFirstMarker + i);
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, marker,
+                           static_cast<long>(QsciScintillaBase::SC_MARK_CIRCLE));
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERSETFORE, marker, static_cast<long>(kColours[i]));
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERSETBACK, marker, static_cast<long>(kColours[i]));
+    }
+    // The line-selection strip shows the marks.
+    const long markers = ((1L << kSeverities) - 1) << kFirstMarker;
+    const long mask = edit.SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, 0UL);
+    edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, 0UL, mask | markers);
+}
+
+void CLspBinding::OnModified(int position, int type, const char* text, int length) {
+    if (position < 0 || length < 0)
+        return;
+    if (type & QsciScintillaBase::SC_MOD_INSERTTEXT)
+        client_.EditDocument(path_, static_cast<std::size_t>(position), 0,
+                             std::string_view(text ? text : "", text ? static_cast<std::size_t>(length) : 0));
+    else if (type & QsciScintillaBase::SC_MOD_DELETETEXT)
+        client_.EditDocument(path_, static_cast<std::size_t>(position),
+                             static_cast<std::size_t>(length), {});
+}
+
+void CLspBinding::ShowDiagnostics(std::vector<Diagnostic> diagnostics) {
+    diagnostics_ = std::move(diagnostics);
+    ++publications_;
+    Paint();
+    caretMessage_.clear();
+    OnCaretMoved();
+}
+
+void CLspBinding::Paint() {
+    CTnEdit& edit = Edit();
+    const CLspDocument* document = client_.Document(path_);
+    const long length = static_cast<long>(edit.GetTextLength());
+    for (int i = 0; i < kSeverities; ++i) {
+        edit.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT,
+                           static_cast<unsigned long>(kFirstIndicator + i));
+        edit.SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL, length);
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kFirstMarker + i));
+    }
+    painted_.clear();
+    if (!document)
+        return;
+    for (std::size_t i = 0; i < diagnostics_.size(); ++i) {
+        const Diagnostic& diagnostic = diagnostics_[i];
+        std::size_t start = document->OffsetOf(diagnostic.range.start);
+        std::size_t end = document->OffsetOf(diagnostic.range.end);
+        if (end <= start && start < static_cast<std::size_t>(length))
+            end = start + 1; // a point still gets a mark the width of a character
+        const int severity = SeverityIndex(diagnostic.severity);
+        edit.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT,
+                           static_cast<unsigned long>(kFirstIndicator + severity));
+        edit.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE,
+                           static_cast<unsigned long>(start), static_cast<long>(end - start));
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
+                           static_cast<unsigned long>(edit.LineFromChar(start)),
+                           static_cast<long>(kFirstMarker + severity));
+        painted_.push_back({start, end, i});
+    }
+    std::stable_sort(painted_.begin(), painted_.end(), [&](const Painted& a, const Painted& b) {
+        return diagnostics_[a.index].severity < diagnostics_[b.index].severity;
+    });
+}
+
+std::string CLspBinding::DiagnosticAt(std::size_t offset) const {
+    for (const Painted& painted : painted_)
+        if (offset >= painted.start && offset <= painted.end)
+            return diagnostics_[painted.index].message;
+    return {};
+}
+
+std::size_t CLspBinding::Caret() const {
+    TextPos start = 0, end = 0;
+    Edit().GetSel(start, end);
+    return static_cast<std::size_t>(end);
+}
+
+void CLspBinding::OnCaretMoved() {
+    std::string message = DiagnosticAt(Caret());
+    if (message == caretMessage_)
+        return;
+    const bool wasShown = !caretMessage_.empty();
+    caretMessage_ = message;
+    if (!message.empty() || wasShown)
+        status_.ShowStatusMessage(message, 0);
+}
+
+void CLspBinding::OnDwellStart(int position, int x, int y) {
+    if (position < 0 || !window_)
+        return;
+    const std::string message = DiagnosticAt(static_cast<std::size_t>(position));
+    const QPoint at = Edit().viewport()->mapToGlobal(QPoint(x, y));
+    if (!message.empty()) {
+        QToolTip::showText(at, QString::fromStdString(message), &Edit());
+        return;
+    }
+    QPointer<CLspBinding> self(this);
+    client_.Hover(path_, static_cast<std::size_t>(position), [self, at](std::optional<HoverText> hover) {
+        if (self && hover && self->window_)
+            QToolTip::showText(at, QString::fromStdString(hover->text), &self->Edit());
+    });
+}
+
+void CLspBinding::ShowHover(std::size_t offset, bool atMouse) {
+    CTnEdit& edit = Edit();
+    QPoint at = QCursor::pos();
+    if (!atMouse) {
+        const int x = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                                          static_cast<long>(offset)));
+        const int y = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+                                                          static_cast<long>(offset)));
+        at = edit.viewport()->mapToGlobal(QPoint(x, y + edit.LineHeight()));
+    }
+    QPointer<CLspBinding> self(this);
+    const bool asked = client_.Hover(path_, offset, [self, at](std::optional<HoverText> hover) {
+        if (!self || !self->window_)
+            return;
+        if (!hover) {
+            self->window_->Alert(MB_ICONEXCLAMATION);
+            return;
+        }
+        QToolTip::showText(at, QString::fromStdString(hover->text), &self->Edit());
+    });
+    if (!asked)
+        window_->Alert(MB_ICONEXCLAMATION);
+}
+
+bool CLspBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !window_ || watched != &Edit())
+        return false;
+    CTnEdit& edit = Edit();
+    if (!edit.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE))
+        return false;
+    // While the list shows, Enter and Tab choose from it and Escape closes it; the editor's
+    // own handling of these keys (indentation) waits.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        edit.SendScintilla(QsciScintillaBase::SCI_AUTOCCOMPLETE);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        edit.SendScintilla(QsciScintillaBase::SCI_AUTOCCANCEL);
+        completing_ = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace tn::ui

@@ -1,0 +1,239 @@
+// Code intelligence in the windows, with the real clangd on a project of two C files and a
+// header: diagnostics painted and gone, completion inserted, jumps into files not yet open and
+// back, references in a log, rename across the files, and the faults of the server.
+#include "file_edit_fixture.h"
+
+#include "core/resources/command_ids.h"
+#include "ui/editor/tn_log.h"
+#include "ui/lsp/lsp_binding.h"
+#include "ui/lsp/lsp_controller.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+namespace tn::test {
+namespace {
+
+const std::string kHeader = "struct point { int x; int y; };\n"
+                            "static inline int square(int v) { return v * v; }\n";
+const std::string kMain = "#include \"point.h\"\n"
+                          "int main(void) {\n"
+                          "  struct point s = {1, 2};\n"
+                          "  return square(s.x);\n"
+                          "}\n";
+const std::string kOther = "#include \"point.h\"\n"
+                           "int area(struct point p) { return square(p.x) + square(p.y); }\n";
+
+class LspWindowTest : public FileEditTest {
+protected:
+    void SetUp() override {
+        if (ui::FindServerProgram("clangd").empty())
+            GTEST_SKIP() << "clangd is not installed";
+        root_ = std::filesystem::canonical(dir.path()).string();
+        header_ = dir.Write("point.h", kHeader);
+        main_ = dir.Write("main.c", kMain);
+        other_ = dir.Write("other.c", kOther);
+        // The project's own database, as CMake would leave it.
+        dir.Write("compile_commands.json",
+                  "[{\"directory\":\"" + root_ + "\",\"file\":\"main.c\",\"arguments\":[\"gcc\",\"-c\",\"main.c\"]},"
+                  "{\"directory\":\"" + root_ + "\",\"file\":\"other.c\",\"arguments\":[\"gcc\",\"-c\",\"other.c\"]}]");
+        languageServer = true;
+    }
+    void StartWith(const std::string& settings = {}) {
+        dir.Write("tarnel.ini", "[Project]\r\nProject=" + root_ + "\r\n" + settings);
+        Start({main_});
+        ASSERT_TRUE(Active());
+    }
+    bool Until(const std::function<bool()>& done, int limitMs = 60000) {
+        for (int waited = 0; !done(); waited += 20) {
+            if (waited > limitMs)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    ui::CLspController& Controller() { return *Frame().FindController<ui::CLspController>(); }
+    ui::CLspBinding* Binding() { return Controller().BindingOf(Active()); }
+    bool Running() { return Controller().Client().State() == LspState::running; }
+    void WaitReady() {
+        ASSERT_TRUE(Until([&] { return Running() && Binding(); }));
+        // Parsed once: before that clangd answers completion from the words of the file only.
+        ASSERT_TRUE(Until([&] { return Binding()->Publications() > 0; }));
+    }
+    // The background index has taken in the project: references in files not open come from it.
+    void WaitIndexed() { ASSERT_TRUE(Until([&] { return Controller().FinishedWork() > 0; })); }
+    void PutCaret(const std::string& before, std::size_t plus = 0) {
+        const std::string_view text = Active()->Edit().GetText();
+        const std::size_t at = text.find(before);
+        ASSERT_NE(at, std::string::npos) << before;
+        Active()->Edit().Extensions().SetSelection(static_cast<TextPos>(at + plus),
+                                                   static_cast<TextPos>(at + plus));
+    }
+    std::string Text() { return std::string(Active()->Edit().GetText()); }
+    long Sci(unsigned message, unsigned long w = 0, long l = 0) {
+        return Active()->Edit().SendScintilla(message, w, l);
+    }
+
+    std::string root_, header_, main_, other_;
+};
+
+TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
+    StartWith();
+    WaitReady();
+    PutCaret("square(s.x);", 11);
+    Type(" +");
+    ASSERT_TRUE(Until([&] { return !Binding()->Diagnostics().empty(); }));
+    const Diagnostic error = Binding()->Diagnostics()[0];
+    EXPECT_EQ(error.severity, kSeverityError);
+    EXPECT_EQ(error.range.start.line, 3);
+    // A squiggle under the range and a mark in the margin of its line.
+    const std::size_t at = Text().find("square(s.x) +") + 13;
+    bool squiggled = false;
+    for (std::size_t offset = at - 3; offset <= at + 2; ++offset)
+        squiggled = squiggled || Sci(QsciScintillaBase::SCI_INDICATORVALUEAT, 20, static_cast<long>(offset)) != 0;
+    EXPECT_TRUE(squiggled);
+    EXPECT_NE(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
+    // The message shows in the status bar while the caret is on it.
+    const std::size_t start = Controller().Client().Document(main_)->OffsetOf(error.range.start);
+    Active()->Edit().Extensions().SetSelection(static_cast<TextPos>(start), static_cast<TextPos>(start));
+    QTest::qWait(50);
+    EXPECT_EQ(StatusMessage(), error.message);
+    PutCaret("square(s.x) +", 13);
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Backspace);
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Backspace);
+    ASSERT_TRUE(Until([&] { return Binding()->Diagnostics().empty(); }));
+    EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
+}
+
+TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
+    StartWith();
+    WaitReady();
+    PutCaret("  return");
+    Type("s.");
+    ASSERT_TRUE(Until([&] { return Binding()->ShownCompletions().size() == 2; }));
+    EXPECT_TRUE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
+    Type("y");
+    ASSERT_TRUE(Until([&] { return Binding()->ShownCompletions().size() == 1; }));
+    EXPECT_EQ(Binding()->ShownCompletions()[0].filterText, "y");
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
+    EXPECT_NE(Text().find("\ns.y  return"), std::string::npos) << Text();
+    EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
+}
+
+TEST_F(LspWindowTest, GoToDefinitionOpensTheHeaderAndBackReturns) {
+    StartWith();
+    WaitReady();
+    PutCaret("square(s", 2);
+    ASSERT_TRUE(Command(kCmdGotoDefinition));
+    ASSERT_TRUE(Until([&] { return Active()->GetDocumentName() == header_; }));
+    TextPos start = 0, end = 0;
+    Active()->Edit().GetSel(start, end);
+    EXPECT_EQ(static_cast<std::size_t>(start), Text().find("square"));
+    ASSERT_TRUE(Command(kCmdNavigateBack));
+    EXPECT_EQ(Active()->GetDocumentName(), main_);
+    ASSERT_TRUE(Command(kCmdNavigateForward));
+    EXPECT_EQ(Active()->GetDocumentName(), header_);
+}
+
+TEST_F(LspWindowTest, ReferencesFillALogWhoseLinesJump) {
+    StartWith();
+    WaitReady();
+    WaitIndexed();
+    PutCaret("square(s");
+    ASSERT_TRUE(Command(kCmdFindReferences));
+    ui::CTnLog* log = nullptr;
+    ASSERT_TRUE(Until([&] {
+        log = dynamic_cast<ui::CTnLog*>(Frame().ActiveChild());
+        return log && std::string(log->Edit().GetText()).find("other.c") != std::string::npos;
+    }));
+    const std::string text(log->Edit().GetText());
+    EXPECT_NE(text.find(main_ + "(4,10): return square(s.x);"), std::string::npos) << text;
+    EXPECT_NE(text.find(other_ + "(2,"), std::string::npos) << text;
+    EXPECT_EQ(log->windowTitle().toStdString().find("REFERENCES square"), 0u);
+    // The line of other.c jumps into it.
+    const std::size_t line = std::count(text.begin(), text.begin() + text.find(other_), '\n');
+    RightClickLine(*log, line);
+    EXPECT_EQ(Active()->GetDocumentName(), other_);
+}
+
+TEST_F(LspWindowTest, RenameListsTheFilesThenChangesThemAll) {
+    StartWith();
+    WaitReady();
+    WaitIndexed();
+    PutCaret("square(s");
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("newName")->setText("squared");
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Command(kCmdRenameSymbol));
+    ASSERT_TRUE(Until([&] { return Text().find("squared(") != std::string::npos; }));
+    ASSERT_FALSE(messages.shown.empty());
+    const std::string question = messages.shown.back().text;
+    EXPECT_NE(question.find(header_), std::string::npos) << question;
+    EXPECT_NE(question.find(other_), std::string::npos) << question;
+    EXPECT_NE(ReadFileBytes(other_).find("squared(p.x) + squared(p.y)"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(header_).find("int squared(int v)"), std::string::npos);
+    // The open document changed as one step: one undo brings it back.
+    ASSERT_TRUE(Command(kCmdUndo));
+    EXPECT_NE(Text().find("return square(s.x);"), std::string::npos) << Text();
+}
+
+TEST_F(LspWindowTest, AKilledServerComesBackWithTheDocuments) {
+    StartWith();
+    WaitReady();
+    const qint64 pid = Controller().Host().ServerPid();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 2 && Running(); }));
+    PutCaret("square(s", 2);
+    ASSERT_TRUE(Command(kCmdGotoDefinition));
+    ASSERT_TRUE(Until([&] { return Active()->GetDocumentName() == header_; }));
+}
+
+TEST_F(LspWindowTest, AMissingProgramIsToldOnceAndEditingGoesOn) {
+    StartWith("[Settings]\r\nClangdProgram=" + root_ + "/no-such-clangd\r\n");
+    ASSERT_TRUE(Until([&] { return Controller().Client().State() == LspState::missing; }));
+    ASSERT_TRUE(Frame().OpenFile(other_, std::nullopt));
+    Pump();
+    ASSERT_TRUE(Active());
+    int told = 0;
+    for (const ShownMessage& shown : messages.shown)
+        told += shown.text.find("apt-get install clangd") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    Type("x");
+    EXPECT_EQ(Text().substr(0, 1), "x");
+}
+
+TEST_F(LspWindowTest, TheGlobalSwitchKeepsTheServerOffAndTurnsItOn) {
+    StartWith("[Settings]\r\nCodeIntelligence=0\r\n");
+    QTest::qWait(200);
+    EXPECT_EQ(Controller().Client().State(), LspState::off);
+    EXPECT_EQ(Binding(), nullptr);
+    // Global Settings turns it on: the open window is bound and the server starts.
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("278")->setChecked(true);
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdGlobalSettings));
+    WaitReady();
+    // And off again: the server stops, the window's marks go.
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("278")->setChecked(false);
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdGlobalSettings));
+    EXPECT_EQ(Binding(), nullptr);
+    ASSERT_TRUE(Until([&] { return Controller().Client().State() == LspState::off; }));
+    ASSERT_TRUE(Exit());
+    EXPECT_NE(Ini().find("CodeIntelligence=0"), std::string::npos);
+}
+
+} // namespace
+} // namespace tn::test

@@ -217,7 +217,8 @@ TEST(ExtractStrings, TheOffsetsOfABlockShareOneBacktrackBudget) {
     test::RecordingLog log;
     CountingYield yield;
     test::FakeUi fake;
-    CMemorySource source(line + line + line);
+    const std::string text = line + line + line; // the source only looks at it
+    CMemorySource source(text);
     bool gaveUp = false;
     EXPECT_TRUE(ExtractFromFile("f.bin", source, pattern, log, yield, fake.ui, &gaveUp));
     EXPECT_TRUE(gaveUp);

@@ -201,6 +201,9 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
             rect = stored.rect;
     }
     store->SetString(kSectionSettings, kKeyWindow, FormatWindowPlacement(rect, frame.maximized));
+    if (frame.helpRect)
+        store->SetString(kSectionSettings, kKeyHelpWindow,
+                         FormatWindowPlacement(*frame.helpRect, false));
     store->SetInt(kSectionSettings, kKeySaveWindows, saveWindows ? 1 : 0, 2);
     store->SetInt(kSectionSettings, kKeyFlags, flags, 2);
     store->SetInt(kSectionSettings, kKeyArrange, static_cast<std::uint32_t>(arrange), 10);

@@ -14,9 +14,9 @@ namespace tn::ui {
 
 namespace {
 
-// Margin 0 is the selection strip, 1 the line numbers.
+// Margin 0 is the selection strip, 1 the line numbers, 2 the folds.
 constexpr unsigned long kNumberMargin = 1;
-constexpr unsigned long kMarkerMargin = 2;
+constexpr unsigned long kMarkerMargin = 3;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
 constexpr int kMarkerMask =

@@ -56,6 +56,11 @@ void CFileView::Create(const std::optional<std::string>& name, const QIcon& icon
     CreateWindow(text_);
 }
 
+void CFileView::FollowRename(const std::string& fullName) {
+    SetDocumentName(fullName);
+    GetDirectoryOf(fullName, directory);
+}
+
 void CFileView::GotoPosition(std::int64_t record, int column) {
     Model().GotoPosition({record, column});
 }

@@ -109,9 +109,15 @@ LspServerCommand CLspController::ServerCommand() const {
 }
 
 void CLspController::EnsureRunning() {
-    if (started_ || !Enabled())
+    if (!Enabled())
+        return;
+    const std::string& project = frame_.App().settings.projectDir;
+    // Another project has other flags: its database is found or written anew, and the server
+    // starts again for it.
+    if (started_ && project == startedProject_)
         return;
     started_ = true;
+    startedProject_ = project;
     client_.Start(ServerCommand());
 }
 

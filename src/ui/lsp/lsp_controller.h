@@ -98,6 +98,7 @@ private:
     bool toldMissing_ = false;
     int finishedWork_ = 0;
     bool started_ = false;
+    std::string startedProject_; // the project the server was started for
 };
 
 } // namespace tn::ui

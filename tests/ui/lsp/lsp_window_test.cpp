@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -202,6 +203,32 @@ TEST_F(LspWindowTest, RenameListsTheFilesThenChangesThemAll) {
     // The open document changed as one step: one undo brings it back.
     ASSERT_TRUE(Command(kCmdUndo));
     EXPECT_NE(Text().find("return square(s.x);"), std::string::npos) << Text();
+}
+
+TEST_F(LspWindowTest, AnotherProjectStartsTheServerAgainWithItsOwnFlags) {
+    StartWith();
+    WaitReady();
+    EXPECT_EQ(Controller().ServerCommand().arguments.back(), "--compile-commands-dir=" + root_);
+    // A project without a database of its own gets one written from its preset, into the
+    // cache folder, here inside the test's own folder.
+    const char* savedCache = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = savedCache ? savedCache : "";
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+    std::filesystem::create_directories(dir.path() / "second");
+    const std::string file = dir.Write("second/lone.c", "int lone(void) { return 1; }\n");
+    App().settings.projectDir = root_ + "/second";
+    ASSERT_TRUE(Frame().OpenFile(file, std::nullopt));
+    Pump();
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 2 && Running(); }));
+    const std::string last = Controller().ServerCommand().arguments.back();
+    ASSERT_EQ(last.rfind("--compile-commands-dir=", 0), 0u) << last;
+    const std::string database = last.substr(23) + "/compile_commands.json";
+    EXPECT_EQ(database.rfind(dir / "cache/tarnel/", 0), 0u) << database;
+    EXPECT_NE(ReadFileBytes(database).find(file), std::string::npos) << database;
+    if (savedCache)
+        ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(LspWindowTest, AKilledServerComesBackWithTheDocuments) {

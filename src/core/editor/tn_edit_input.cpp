@@ -42,8 +42,11 @@ EditInput CTnEdit::OnChar(std::string_view typed, const EditSettings& settings) 
         owner_.Alert(MB_ICONEXCLAMATION);
         return EditInput::handled;
     }
-    const bool edits = code >= 32 || code == '\r' || code == '\t' || code == '\b';
-    if (edits && HasSeveralSelections(buffer_)) {
+    // A plain character or a Backspace the control itself types or deletes at every caret,
+    // in one pass; Enter (its indentation), TAB and overtype go caret by caret.
+    const bool plain = (code >= 32 && !(flags & kWindowOvertype)) || code == '\b';
+    const bool edits = code >= 32 || code == '\r' || code == '\t';
+    if (edits && !plain && HasSeveralSelections(buffer_)) {
         // Every caret gets what one caret would: overtype, indentation after Enter and all.
         ForEachSelection(*this, [&] {
             if (!CharAtOneSelection(typed, settings))
@@ -74,23 +77,9 @@ bool CTnEdit::CharAtOneSelection(std::string_view typed, const EditSettings& set
     return false;
 }
 
-// What the control itself does with a character at its one selection.
+// What the control itself does with Enter, TAB or (in overtype) a character at its one
+// selection.
 void CTnEdit::InsertTyped(std::string_view typed) {
-    if (typed == "\b") {
-        TextPos start, end;
-        buffer_.GetSel(start, end);
-        if (start == end) {
-            if (start == 0)
-                return;
-            const std::string_view text = buffer_.GetText();
-            // A line break goes whole.
-            start = start >= 2 && text.substr(start - 2, 2) == "\r\n" ? start - 2
-                                                                       : PrevCharStart(text, start);
-            buffer_.SetSel(start, end);
-        }
-        buffer_.ReplaceSel("");
-        return;
-    }
     buffer_.ReplaceSel(typed == "\r" ? std::string_view("\r\n") : typed);
 }
 

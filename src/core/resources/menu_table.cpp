@@ -50,6 +50,9 @@ constexpr MenuItem kTools[] = {
     {kCmdCalculator, "&Calculator..."},
     kSeparator,
     {kCmdRun, "&Run..."},
+    kSeparator,
+    {kCmdRecord, "Record &Macro\tCtrl+Shift+R"},
+    {kCmdMacro, "Macr&os...\tCtrl+Shift+P"},
 };
 
 constexpr MenuItem kNoDocHelp[] = {
@@ -111,9 +114,9 @@ constexpr MenuItem kDocSearch[] = {
     kSeparator,
     {kCmdGotoLine, "Goto &Line...\tCtrl+G"},
     kSeparator,
-    {kCmdMark, "Toggle Boo&kmark\tCtrl+F7"},
-    {kCmdGotoMark, "Next Book&mark\tF7"},
-    {kCmdPrevMark, "Pre&vious Bookmark\tShift+F7"},
+    {kCmdMark, "Toggle Boo&kmark\tCtrl+M"},
+    {kCmdGotoMark, "Next Book&mark\tAlt+Down Arrow"},
+    {kCmdPrevMark, "Pre&vious Bookmark\tAlt+Up Arrow"},
     kSeparator,
     {kCmdFoldBlock, "F&old or Unfold Block\tCtrl+K"},
     {kCmdFoldAll, "Fold &All\tCtrl+Shift+K"},

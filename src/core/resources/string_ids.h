@@ -228,6 +228,9 @@ inline constexpr unsigned kNoProblems = 9871;
 inline constexpr unsigned kSeverityError = 9872;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kFoldingBox = 9602;
+// The cancel box of the file view's Find.
+inline constexpr unsigned kSearchingFile = 9603;
+inline constexpr unsigned kPrintingRecordsShown = 9604;
 inline constexpr unsigned kRecoveryTitle = 9610;
 inline constexpr unsigned kRecoveryText = 9611;
 inline constexpr unsigned kRecoveryItem = 9612;

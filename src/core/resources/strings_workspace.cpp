@@ -8,6 +8,8 @@ const StringEntry kWorkspaceStrings[] = {
     {9600, "Syntax C&olouring"},
     {9601, "Show &Line Numbers"},
     {9602, "Fold &Blocks and Comments"},
+    {9603, "Searching"},
+    {9604, "The file is too large to print whole: the records shown are printed"},
     {9610, "Recover Unsaved Documents"},
     {9611, "Tarnel ended without saving these documents. The checked ones open again as "
            "modified documents; the others are discarded."},

@@ -51,8 +51,8 @@ void CAppSettings::CreateStore() {
         compilerNames[i] = i < presets.size() ? presets[i] : std::string();
     sections.insert(sections.end(), presets.begin(), presets.end());
     // Every section index is usable even if the list came out short; unnamed ones match nothing.
-    if (sections.size() < static_cast<std::size_t>(kSectionCount))
-        sections.resize(kSectionCount);
+    sections.resize(kSectionMacros);
+    sections.push_back(kMacrosSectionName);
     store = std::make_unique<CProfileStore>(std::move(sections));
 }
 
@@ -201,6 +201,9 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
             rect = stored.rect;
     }
     store->SetString(kSectionSettings, kKeyWindow, FormatWindowPlacement(rect, frame.maximized));
+    if (frame.helpRect)
+        store->SetString(kSectionSettings, kKeyHelpWindow,
+                         FormatWindowPlacement(*frame.helpRect, false));
     store->SetInt(kSectionSettings, kKeySaveWindows, saveWindows ? 1 : 0, 2);
     store->SetInt(kSectionSettings, kKeyFlags, flags, 2);
     store->SetInt(kSectionSettings, kKeyArrange, static_cast<std::uint32_t>(arrange), 10);

@@ -10,7 +10,7 @@
 namespace tn {
 
 unsigned PresetDefaultId(unsigned keyId, int section) {
-    if (section < kSectionFirstPreset || section == kSectionOther || section >= kSectionCount)
+    if (section < kSectionFirstPreset || section == kSectionOther || section > kSectionCMakeCpp)
         return 0;
     if (keyId < kFirstPresetOptionId || keyId > kLastPresetOptionId)
         return 0;

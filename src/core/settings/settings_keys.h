@@ -13,7 +13,8 @@ enum SettingsSection : int {
     kSectionOther = 8,       // the preset without defaults
     kSectionCMakeC = 9,      // the CMake presets: the project is built by CMake
     kSectionCMakeCpp = 10,
-    kSectionCount = 11,
+    kSectionMacros = 11,     // the named keyboard macros
+    kSectionCount = 12,
 };
 
 inline constexpr int kPresetCount = 7;
@@ -22,10 +23,13 @@ inline constexpr bool IsCMakeSection(int section) {
     return section == kSectionCMakeC || section == kSectionCMakeCpp;
 }
 inline constexpr int kRecentCount = 6;
+inline constexpr const char* kMacrosSectionName = "Macros";
 
 // Keys of Settings.
 inline constexpr const char* kKeySaveSettings = "SaveSettings";
 inline constexpr const char* kKeyWindow = "Window";
+// The help window's place and size, in the form of Window.
+inline constexpr const char* kKeyHelpWindow = "HelpWindow";
 inline constexpr const char* kKeySaveWindows = "SaveWindows";
 inline constexpr const char* kKeyFlags = "Flags";
 inline constexpr const char* kKeyArrange = "Arrange";

@@ -41,8 +41,11 @@ void CTnEdit::Configure() {
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_BACK));
-    // Bookmarks show in the selection strip as a bar the strip's width.
+    // Bookmarks show in the selection strip as a bar the strip's width, and only there: the
+    // number and fold margins show no markers of their own.
     SendScintilla(SCI_SETMARGINMASKN, 0UL, 1L << kBookmarkMarker);
+    SendScintilla(SCI_SETMARGINMASKN, 1UL, 0L);
+    SendScintilla(SCI_SETMARGINMASKN, 2UL, 0L);
     SendScintilla(SCI_MARKERDEFINE, static_cast<unsigned long>(kBookmarkMarker),
                   static_cast<long>(SC_MARK_FULLRECT));
     SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(kBookmarkMarker),
@@ -311,6 +314,20 @@ void CTnEdit::ReplaceSel(std::string_view text) {
         SendScintilla(redraw_ ? SCI_GOTOPOS : SCI_SETEMPTYSELECTION, caret);
         SendScintilla(SCI_ENDUNDOACTION);
         return changes;
+    });
+}
+
+// Scintilla's append moves no selection and scrolls nowhere: a replacement at the end, with
+// the scrolling its caret move brings, costs many times more for each of many lines.
+// A text that grows large takes the plain accessible interface, as a large text loaded does:
+// the edit component's own counts the characters up to the caret whenever it moves.
+void CTnEdit::AppendAtEnd(std::string_view text) {
+    Modify([&] {
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+        if (GetTextLength() > kPlainAccessibilityBytes)
+            SetLargeTextAccessibility(*this, true);
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(GetTextLength()));
+        return !text.empty();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/files/files_controller.h"
 #include "ui/lsp/lsp_controller.h"
+#include "ui/macro/macro_controller.h"
 #include "ui/print/print_controller.h"
 #include "ui/project/build_controller.h"
 #include "ui/project/project_controller.h"
@@ -30,6 +31,7 @@ void CTnFrame::AddCapabilities() {
     AddController(std::move(projects));
     AddController(std::move(builds));
     AddController(std::make_unique<CLspController>(*this));
+    AddController(std::make_unique<CMacroController>(*this));
 }
 
 } // namespace tn::ui

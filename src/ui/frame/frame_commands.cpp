@@ -22,9 +22,11 @@ namespace {} // namespace
 
 bool CTnFrame::OnCommand(unsigned id) {
     try {
-        if (activeChild_ && activeChild_->OnCommand(id))
-            return true;
-        return router_.Dispatch(id);
+        const bool done = (activeChild_ && activeChild_->OnCommand(id)) || router_.Dispatch(id);
+        if (done)
+            for (const auto& controller : controllers_)
+                controller->CommandCarriedOut(id);
+        return done;
     } catch (const std::bad_alloc&) {
         OutOfMemoryAlert(app_.Ui());
         return true;
@@ -243,6 +245,9 @@ FrameState CTnFrame::CurrentFrameState() const {
     QRect screenRect = screen() ? screen()->geometry() : QRect();
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
+    if (std::optional<QRect> help = app_.HelpWindowPlace())
+        state.helpRect = WindowRect{help->left(), help->top(), help->left() + help->width(),
+                                    help->top() + help->height()};
     return state;
 }
 

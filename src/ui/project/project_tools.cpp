@@ -29,13 +29,10 @@ constexpr ExternalTool kExternalTools[] = {
 
 } // namespace
 
-// Record and Macro exist as commands only.
 void CProjectController::RegisterTools(CCommandRouter& router) {
     for (const ExternalTool& tool : kExternalTools)
         router.Add(tool.command, [this, &tool] { LaunchTool(tool.key, tool.program); });
     router.Add(kCmdRun, [this] { Run(); });
-    router.Add(kCmdRecord, [] {});
-    router.Add(kCmdMacro, [] {});
 }
 
 void CProjectController::Run() {

@@ -3,7 +3,9 @@
 // router and reaches the frame only through IFrameServices.
 #pragma once
 
+class QKeyEvent;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace tn::ui {
@@ -46,6 +48,12 @@ public:
     // The help topic of Window context help (F1) while the focus is in `focus`; 0 when the
     // capability has none there.
     virtual int ContextHelpTopic(const QWidget* /*focus*/) const { return 0; }
+    // A command was carried out (by a document window or a capability), from a menu, a key,
+    // the tool bar or the program.
+    virtual void CommandCarriedOut(unsigned /*id*/) {}
+    // A key press on its way to `target` in a document window, after the frame's
+    // accelerators let it pass.
+    virtual void KeyForDocument(QObject* /*target*/, const QKeyEvent& /*key*/) {}
 };
 
 } // namespace tn::ui

@@ -19,9 +19,14 @@ public:
     // Sets the flags of a named or an unnamed window, takes the name as title and its
     // directory as the window's, and creates the window with its font.
     void Create(const std::optional<std::string>& name, const QIcon& icon);
+    // The file was renamed to `fullName` by the program's file management: the window takes
+    // the new name and directory (the file stays open under any name).
+    void FollowRename(const std::string& fullName);
 
     // Remembers the caret as the previous position, puts it there and centres it in view.
     virtual void GotoPosition(std::int64_t record, int column);
+    // Puts the caret on the byte at `offset` (on line `line` from 0) that a search found.
+    virtual void GotoFoundByte(std::uint64_t offset, std::uint64_t line);
 
     CFileViewText& Text() const { return *text_; }
     CFileViewModel& Model() const { return text_->Model(); }
@@ -39,8 +44,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // "Unimplemented command" in a box captioned with the command.
-    void Unimplemented(const QString& caption);
+    struct SearchStart {
+        std::uint64_t offset = 0;
+        std::uint64_t line = 0;
+    };
+    SearchStart FindStart() const;
+    // A printout is built in memory: a file of more records prints the records shown.
+    static constexpr std::int64_t kMostPrintedRecords = 1 << 20;
+    void PrintRecords();
+    // The byte of its record the caret stands on; 0 unless the subclass lays bytes out.
+    virtual std::uint64_t CaretByteInRecord() const { return 0; }
     bool StatusBarShown() const;
 
 private:

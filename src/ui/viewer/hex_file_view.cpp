@@ -62,6 +62,22 @@ void CHexFileView::GotoAddress(std::uint64_t address) {
     CFileView::GotoPosition(target.record, target.column);
 }
 
+void CHexFileView::GotoFoundByte(std::uint64_t offset, std::uint64_t) {
+    GotoAddress(offset);
+}
+
+// Columns 10 to 44 hold the bytes in hexadecimal (groups of four, a blank between groups),
+// 47 to 62 the same bytes as characters.
+std::uint64_t CHexFileView::CaretByteInRecord() const {
+    const int column = Model().Caret().column;
+    if (column >= 47)
+        return static_cast<std::uint64_t>(std::min(column - 47, 15));
+    if (column < 10)
+        return 0;
+    const int inHex = column - 10;
+    return static_cast<std::uint64_t>(std::min((inHex / 9) * 4 + std::min((inHex % 9) / 2, 3), 15));
+}
+
 void CHexFileView::ShowViewStatistics() {
     if (!StatusBarShown())
         return;

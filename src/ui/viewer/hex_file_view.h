@@ -27,8 +27,10 @@ public:
     std::int64_t FileLength() const { return fileLength_; }
 
     bool OnCommand(unsigned id) override;
+    void GotoFoundByte(std::uint64_t offset, std::uint64_t line) override;
 
 private:
+    std::uint64_t CaretByteInRecord() const override;
     CHexFileView(IFrameServices& frame, unsigned options);
     // Goto Line (3008): the Goto Address dialog offering the previous position's address.
     void GotoAddressCommand();

@@ -24,7 +24,7 @@ protected:
         settings.LoadSettings(atStartup);
         return settings;
     }
-    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768};
+    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768, {}};
 };
 
 TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
@@ -44,7 +44,8 @@ TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
     EXPECT_EQ(settings.compilerNames[4], "Other");
     EXPECT_EQ(settings.compilerNames[6], "CMake C++");
     ASSERT_TRUE(settings.store);
-    EXPECT_EQ(settings.store->sections().size(), 11u);
+    EXPECT_EQ(settings.store->sections().size(), 12u);
+    EXPECT_EQ(settings.store->sections().back(), "Macros");
 }
 
 TEST_F(AppSettingsTest, KeysFormatsAndRanges) {
@@ -154,7 +155,7 @@ TEST_F(AppSettingsTest, SavedPlacementOfAMaximizedFrameKeepsTheStoredRectangle) 
         if (c.stored)
             file += std::string("Window=") + c.stored + "\n";
         CAppSettings settings = Load(file);
-        settings.SaveSettings({{30, 40, 330, 440}, c.maximized, c.minimized, 640, 480});
+        settings.SaveSettings({{30, 40, 330, 440}, c.maximized, c.minimized, 640, 480, {}});
         CAppSettings again = Load(ReadFileBytes(Path("main.ini")));
         std::string written;
         EXPECT_TRUE(again.GetSetting(kSectionSettings, kKeyWindow, written));
@@ -180,7 +181,7 @@ TEST_F(AppSettingsTest, SavingReplacesInPlaceAndReplacesTheSession) {
     windows.windows = {{"/new/two.c", 0x50}};
     settings.SaveSession(windows, ui_.ui);
     settings.SetSetting(kSectionKeyBindings, "Edit:Undo", "90,9");
-    settings.SaveSettings({{10, 20, 810, 620}, false, false, 1024, 768});
+    settings.SaveSettings({{10, 20, 810, 620}, false, false, 1024, 768, {}});
     EXPECT_EQ(ReadFileBytes(Path("main.ini")), "; Tarnel settings\r\n"
                                                "[Settings]\r\n"
                                                "TabSize=4\r\n"

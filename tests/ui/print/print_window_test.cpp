@@ -7,6 +7,7 @@
 #include "core/resources/command_ids.h"
 
 #include "ui/editor/tn_log.h"
+#include "ui/viewer/file_view.h"
 #include "ui/tools/yield_dialog.h"
 
 #include <QApplication>
@@ -358,6 +359,45 @@ TEST_F(PrintWindowTest, TheSelectionIsOfferedWhenItSpansLinesAndPrintsOnlyThose)
     EXPECT_EQ(lines.size(), 4u);
     EXPECT_EQ(Trim(lines.at(1)), "line 2");
     EXPECT_EQ(Trim(lines.at(2)), "line 3");
+}
+
+TEST_F(PrintWindowTest, AHexadecimalViewPrintsItsRecordsOrTheRecordsShown) {
+    Start();
+    std::string bytes;
+    for (int n = 0; n < 40 * 16; ++n)
+        bytes += static_cast<char>('A' + n % 26);
+    const std::string path = dir.Write("dump.bin", bytes);
+    ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenReadOnly | ui::kOpenHexView));
+    bool offered = false;
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter&) { offered = true; })), PrintOutcome::printed);
+    EXPECT_TRUE(offered);
+    std::string all;
+    for (const std::string& page : PdfPages(dir / "dump.pdf"))
+        all += page;
+    // Every record as the view shows it: the first line and the last.
+    EXPECT_NE(all.find("0: 41424344 45464748 494A4B4C 4D4E4F50"), std::string::npos) << all;
+    EXPECT_NE(all.find("ABCDEFGHIJKLMNOP"), std::string::npos) << all;
+    EXPECT_NE(all.find("270: "), std::string::npos) << "the 40th record";
+    EXPECT_TRUE(messages.shown.empty());
+    // The Selection of the dialog prints the records shown, from the top record on.
+    auto* view = dynamic_cast<ui::CFileView*>(Frame().ActiveChild());
+    ASSERT_NE(view, nullptr);
+    view->GotoPosition(39, 0); // the view scrolls to the last record
+    const std::int64_t top = view->Model().TopRecord();
+    ASSERT_GT(top, 0) << "the view shows fewer than all the records";
+    const std::int64_t shown = std::min<std::int64_t>(view->Model().VisibleLines(), 40 - top);
+    EXPECT_EQ(Print(AcceptPrint([&](QPrinter& p) { p.setPrintRange(QPrinter::Selection); })),
+              PrintOutcome::printed);
+    std::string selection;
+    for (const std::string& page : PdfPages(dir / "dump.pdf"))
+        selection += page;
+    std::int64_t records = 0;
+    for (std::size_t at = 0; (at = selection.find(": ", at)) != std::string::npos; ++at)
+        ++records;
+    EXPECT_EQ(records, shown) << selection;
+    char first[16];
+    std::snprintf(first, sizeof first, "%llX: ", static_cast<long long>(top * 16));
+    EXPECT_NE(selection.find(first), std::string::npos) << "the top record first: " << first;
 }
 
 TEST_F(PrintWindowTest, TheDialogOffersTheDocumentsPdfAndCancelPrintsNothing) {

@@ -99,13 +99,14 @@ TEST_F(ToolsTest, AProgramThatTheSystemCannotRunIsReported) {
     EXPECT_EQ(messages.shown[0].text, "Invalid executable image in file '" + image + "'");
 }
 
-TEST_F(ToolsTest, RecordAndMacroDoNothing) {
+TEST_F(ToolsTest, RecordTogglesRecordingAndMacroOpensTheMacroDialog) {
     ASSERT_TRUE(Start());
     Frame().OnCommand(kCmdRecord);
+    Frame().OnCommand(kCmdRecord);
+    EXPECT_TRUE(dialogs.shown.empty()) << "recording asks nothing";
     Frame().OnCommand(kCmdMacro);
-    EXPECT_TRUE(beeper.beeps.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 } // namespace

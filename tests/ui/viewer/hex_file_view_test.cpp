@@ -1,6 +1,6 @@
 // The hexadecimal view window in the running application: opening (and failing to), the
-// statistics, Goto Address with its refusal in place, the jump to an address, commands that
-// answer "Unimplemented command", menus, scroll-bar commands and View in Hex from the Open path.
+// statistics, Goto Address with its refusal in place, the jump to an address, Find, the menus,
+// scroll-bar commands and View in Hex from the Open path.
 #include "ui/viewer/hex_file_view.h"
 
 #include "app_fixture.h"
@@ -191,22 +191,39 @@ TEST_F(HexFileViewTest, ALogJumpToAnAddressOpensTheViewThere) {
     EXPECT_EQ(view->Model().Caret(), (RecordPosition{4, 2}));
 }
 
-TEST_F(HexFileViewTest, PrintAndFindAnswerUnimplementedCommand) {
-    ASSERT_NE(OpenBytes("abc"), nullptr);
-    std::vector<std::pair<std::string, std::string>> boxes;
-    auto record = [&](QDialog& dialog) {
-        auto& box = static_cast<QMessageBox&>(dialog);
-        boxes.push_back({box.windowTitle().toStdString(), box.text().toStdString()});
-        return static_cast<int>(QMessageBox::Ok);
-    };
-    dialogs.script.push_back(record);
-    dialogs.script.push_back(record);
-    EXPECT_TRUE(Frame().OnCommand(kCmdPrint));
+TEST_F(HexFileViewTest, FindGoesToAByteStringOrAPatternFromTheCaret) {
+    std::string bytes(100, '.');
+    bytes.replace(0x23, 3, "\x1f\x8b\x08", 3);
+    bytes.replace(0x41, 5, "hello");
+    bytes.replace(0x52, 3, "\x1f\x8b\x08", 3);
+    CHexFileView* view = OpenBytes(bytes);
+    ASSERT_NE(view, nullptr);
     FindState state;
-    EXPECT_FALSE(Frame().ActiveChild()->FindPattern(state, true, 0, 0));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{"Print", "Unimplemented command"}));
-    EXPECT_EQ(boxes[1], (std::pair<std::string, std::string>{"Find", "Unimplemented command"}));
+    state.findText = "1F 8B 08"; // a byte string in hexadecimal
+    ASSERT_TRUE(view->FindPattern(state, true, -1, 0));
+    EXPECT_EQ(view->Model().Caret(), (RecordPosition{2, 10 + 9 * 0 + 2 * 3})) << "byte 0x23";
+    // Again from the caret: the next one.
+    ASSERT_TRUE(view->FindPattern(state, true, -1, 0));
+    EXPECT_EQ(view->Model().Caret(), (RecordPosition{5, 10 + 2 * 2})) << "byte 0x52";
+    // A pattern: "hel+o" is no byte string.
+    state.findText = "hel+o";
+    state.needsCompile = true;
+    view->GotoPosition(0, 0);
+    ASSERT_TRUE(view->FindPattern(state, true, -1, 0));
+    EXPECT_EQ(view->Model().Caret(), (RecordPosition{4, 10 + 2})) << "byte 0x41";
+    // Nothing after the caret: restart from the top is offered; cancelled, nothing more.
+    state.findText = "hello";
+    state.needsCompile = true;
+    messages.answers = {IDCANCEL};
+    EXPECT_FALSE(view->FindPattern(state, true, -1, 0));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Cannot find 'hello'\nRestart from start?");
+    // A pattern nowhere in the file says so after the restart.
+    state.findText = "absent";
+    state.needsCompile = true;
+    EXPECT_FALSE(view->FindPattern(state, true, -1, 0));
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].text, "Cannot find 'absent'");
 }
 
 TEST_F(HexFileViewTest, MenusOfferOnlyWhatTheViewDoes) {

@@ -10,6 +10,7 @@
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 #include "ui/project/build_controller.h"
+#include "ui/project/project_controller.h"
 
 #include "common/probe_app.h"
 
@@ -29,8 +30,10 @@ using tn::bench::Milliseconds;
 
 void RunToTheEnd(tn::ui::CTnFrame& frame, unsigned command) {
     frame.OnCommand(command);
+    const tn::CProjectRunner& runner =
+        frame.FindController<tn::ui::CProjectController>()->Runner();
     // The end arrives as an event posted by the worker thread.
-    while (frame.Runner().running)
+    while (runner.running)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

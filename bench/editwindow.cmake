@@ -16,3 +16,10 @@ if(TARNEL_UI)
   target_link_libraries(large_file_probe PRIVATE tarnel_options tarnel_ui)
   target_include_directories(large_file_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endif()
+
+# latency_probe FILE: the event loop's longest waits while a coloured file is worked on.
+if(TARNEL_UI)
+  add_executable(latency_probe editwindow/latency_probe.cpp)
+  target_link_libraries(latency_probe PRIVATE tarnel_options tarnel_ui)
+  target_include_directories(latency_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+endif()

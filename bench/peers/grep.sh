@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Global search of the installed Qt 6 headers beside GNU grep and ripgrep: wall time of
 # `tarnel-tool grep` against `grep -rn` and `rg -n --no-ignore` on the same files for a literal
-# word, the same with -i, a bracket-set pattern and an anchored pattern, measured by hyperfine,
-# with the ratios (goal: faster than grep on every pattern, within 2x of ripgrep).
+# word, the same with -i, a bracket-set pattern, an anchored pattern and a pattern with a great
+# many matching lines, with the ratios (goal: faster than grep on every pattern, at most
+# ripgrep's time).
+# Measured: whole processes, each writing its output to a file, taking turns round after
+# round; the medians of the rounds.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 tree=${TARNEL_GREP_TREE:-/usr/include/x86_64-linux-gnu/qt6}
 out=${TARNEL_BENCH_DATA:-/tmp}/grep-peers
 mkdir -p "$out"
-for program in hyperfine grep rg; do
+for program in grep rg; do
   command -v "$program" >/dev/null || { echo "grep: $program is not installed"; exit 1; }
 done
 [ -x "$tool" ] || { echo "grep: $tool is not built"; exit 1; }
@@ -24,7 +28,8 @@ done < <(find . -type d | sed 's|^\./||' | sort)
 
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
-echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores"
+echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, load $(load_average)"
+echo "measured: whole processes writing to a file, in turns, median of 15 rounds"
 printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
 status=0
 run() {
@@ -32,10 +37,7 @@ run() {
   local ours="$tool grep $option '$pattern' . $specs"
   local theirs="grep -rn $option '$pattern' ."
   local rg="rg -n --no-ignore $option '$pattern' ."
-  hyperfine -N --warmup 3 --min-runs 20 --export-csv "$out/times.csv" \
-    "$ours" "$theirs" "$rg" >/dev/null 2>&1
-  # Rows follow the commands' order; the mean (seconds) is the second column.
-  read -r t g r < <(awk -F, 'NR > 1 { printf "%s ", $2 } END { print "" }' "$out/times.csv")
+  read -r t g r < <(interleaved 15 "$out/result.txt" "$ours" "$theirs" "$rg")
   set -f
   local ours_lines theirs_lines
   ours_lines=$(eval "$ours" | wc -l)
@@ -45,7 +47,7 @@ run() {
     printf "%-22s %7.1fms %7.1fms %7.1fms %8.2fx %8.2fx %s/%s\n", l, t * 1000, g * 1000, r * 1000,
       t / g, t / r, a, b
   }'
-  if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(t < g && t <= 2 * r) }'; then
+  if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(t < g && t <= r) }'; then
     status=1
   fi
 }
@@ -53,5 +55,6 @@ run "literal QString" "" "QString"
 run "-i qstring" "-i" "qstring"
 run "Q[A-Z][a-z]*Widget" "" "Q[A-Z][a-z]*Widget"
 run "^#include" "" "^#include"
+run "[a-z][a-z]*_t (many)" "" "[a-z][a-z]*_t"
 echo "(vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's matching lines)"
-[ "$status" -eq 0 ] || echo "grep: a goal was missed (faster than grep, within 2x of ripgrep)"
+[ "$status" -eq 0 ] || echo "grep: a goal was missed (faster than grep, at most ripgrep's time)"

@@ -3,8 +3,10 @@
 # wall time of `tarnel-tool grep -r` against `grep -rn` and `rg -n --no-ignore` on the same tree
 # for a literal word, the same with -i, a bracket-set pattern and an anchored pattern, with the
 # output going through a pipe (GNU grep stops at its first match when it writes to /dev/null),
-# and the ratios. Goal: within 1.2x of ripgrep and at least 3x faster
-# than GNU grep on every pattern.
+# and the ratios; and for the pattern with a great many matching lines the CPU time of one
+# thread beside `rg -j1`. Goal: at most ripgrep's time and at least 3x faster than GNU grep
+# on every pattern; one thread's CPU time within 1.5x of rg -j1.
+# Measured: whole processes, output through a pipe, taking turns round after round; medians.
 set -euo pipefail
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 source=${TARNEL_GREP_SOURCE:-/usr/include}
@@ -28,7 +30,7 @@ cd "$tree"
 
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
-echo "tree: a copy of $source, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores"
+echo "tree: a copy of $source, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
 status=0
 # seconds COMMAND...: the wall time of one run, its output going through a pipe.
@@ -65,7 +67,7 @@ run() {
     printf "%-22s %7.1fms %7.1fms %7.1fms %8.2fx %8.2fx %s/%s\n", l, t * 1000, g * 1000, r * 1000,
       t / g, t / r, a, b
   }'
-  if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(3 * t <= g && t <= 1.2 * r) }'; then
+  if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(3 * t <= g && t <= r) }'; then
     status=1
   fi
 }
@@ -73,6 +75,22 @@ run "literal QString" "" "QString"
 run "-i qstring" "-i" "qstring"
 run "Q[A-Z][a-z]*Widget" "" "Q[A-Z][a-z]*Widget"
 run "^#include" "" "^#include"
+run "[a-z][a-z]*_t (many)" "" "[a-z][a-z]*_t"
+# cpu_ms COMMAND...: the user and system milliseconds of one run, its output through a pipe.
+cpu_ms() {
+  local report
+  report=$(mktemp)
+  /usr/bin/time -o "$report" -f '%U %S' "$@" | cat >/dev/null
+  awk '{ print ($1 + $2) * 1000 }' "$report"
+  rm -f "$report"
+}
+: >"$out/ours" ; : >"$out/rg"
+for round in $(seq 1 9); do
+  cpu_ms "$tool" grep -j1 -r '[a-z][a-z]*_t' . >>"$out/ours"
+  cpu_ms rg -j1 -n --no-ignore '[a-z][a-z]*_t' . >>"$out/rg"
+done
+read -r t r < <(echo "$(median <"$out/ours") $(median <"$out/rg")")
+awk -v t="$t" -v r="$r" 'BEGIN { printf "one thread, [a-z][a-z]*_t: CPU %.0f ms, rg -j1 %.0f ms, %.2fx (goal: at most 1.5x)\n", t, r, t / r }'
 echo "(median times; vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's"
 echo " matching lines, more where tarnel searches links to files, which the peers pass over)"
-[ "$status" -eq 0 ] || echo "grep_tree: a goal was missed (3x faster than grep, within 1.2x of ripgrep)"
+[ "$status" -eq 0 ] || echo "grep_tree: a goal was missed (3x faster than grep, at most ripgrep's time)"

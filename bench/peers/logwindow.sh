@@ -2,7 +2,10 @@
 # The log window as a user fills it: Extract Strings of a 30 MB binary and Compare Files of two
 # 200,000-line files, each run from the frame's command into its log (offscreen, which paints
 # into memory as a screen would), beside strings -a -n 4 -t x and diff writing the same results
-# to a file, and beside tarnel-tool doing the same work without a window.
+# to a file, and beside tarnel-tool doing the same work without a window (goal: the log within
+# 2 times the tool).
+# Measured: the command's span inside the probe (from the command to its last line in the log)
+# against whole processes of the tools writing to a file; the best of three runs each.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/logwindow_probe
@@ -46,8 +49,11 @@ printf '  %-34s %8.3f s\n' "Extract Strings into a log" "$(seconds "$strings_ms"
 printf '  %-34s %8.3f s\n' "tarnel-tool strings" "$tool_s"
 printf '  %-34s %8.3f s\n' "strings -a -n 4 -t x" "$gnu_s"
 print_ratio "time ratio log/strings" "$(seconds "$strings_ms")" "$gnu_s"
+print_ratio "time ratio log/tarnel-tool" "$(seconds "$strings_ms")" "$tool_s" "goal: at most 2"
 echo "logwindow: Compare Files of two 200,000-line files, every 7th line changed"
 printf '  %-34s %8.3f s\n' "Compare Files into a log" "$(seconds "$compare_ms")"
 printf '  %-34s %8.3f s\n' "tarnel-tool compare" "$toolcmp_s"
 printf '  %-34s %8.3f s\n' "diff" "$diff_s"
 print_ratio "time ratio log/diff" "$(seconds "$compare_ms")" "$diff_s"
+print_ratio "time ratio log/tarnel-tool" "$(seconds "$compare_ms")" "$toolcmp_s" "goal: at most 2"
+echo "  load average: $(load_average)"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Patterns whose plain backtracking is exponential, beside GNU grep (which reads the same basic
 # regular expressions): wall time of `tarnel-tool grep` against `grep -n` for \(a*\)*b,
-# \(a*a*\)*b and \(.*\)*x on a 1 MB line of a's and on the installed Qt 6 headers, measured by
-# hyperfine, with the ratios (goal: within 2x of grep, never more than a second).
+# \(a*a*\)*b and \(.*\)*x on a 1 MB line of a's and on the installed Qt 6 headers, with the
+# ratios (goal: within 2x of grep, never more than a second).
+# Measured: whole processes, each writing its output to a file, taking turns round after
+# round; the medians of the rounds.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 tree=${TARNEL_GREP_TREE:-/usr/include/x86_64-linux-gnu/qt6}
 out=${TARNEL_BENCH_DATA:-/tmp}/regex-peers
 mkdir -p "$out"
-for program in hyperfine grep; do
+for program in grep; do
   command -v "$program" >/dev/null || { echo "regex: $program is not installed"; exit 1; }
 done
 [ -x "$tool" ] || { echo "regex: $tool is not built"; exit 1; }
@@ -26,7 +29,8 @@ while IFS= read -r dir; do
   specs+=" '${dir}/*'"
 done < <(cd "$tree" && find . -type d | sed 's|^\./||' | sort)
 
-echo "input: a line of 1 MB of a's; $tree, $(find "$tree" -type f | wc -l) files; $(nproc) cores"
+echo "input: a line of 1 MB of a's; $tree, $(find "$tree" -type f | wc -l) files; $(nproc) cores, load $(load_average)"
+echo "measured: whole processes writing to a file, in turns, median of 5 rounds"
 printf '%-14s %-8s %10s %10s %8s %s\n' pattern input tarnel grep vs-grep lines
 status=0
 run() {
@@ -38,9 +42,7 @@ run() {
     ours="$tool grep '$pattern' . $specs"
     theirs="grep -rn '$pattern' ."
   fi
-  (cd "$tree" && hyperfine -N -i --warmup 1 --min-runs 5 --export-csv "$out/times.csv" \
-    "$ours" "$theirs" >/dev/null 2>&1)
-  read -r t g < <(awk -F, 'NR > 1 { printf "%s ", $2 } END { print "" }' "$out/times.csv")
+  read -r t g < <(cd "$tree" && interleaved 5 "$out/result.txt" "$ours" "$theirs")
   local ours_lines theirs_lines
   set -f
   ours_lines=$( (cd "$tree" && eval "$ours" 2>/dev/null || true) | wc -l)
@@ -56,6 +58,5 @@ for pattern in '\(a*\)*b' '\(a*a*\)*b' '\(.*\)*x'; do
   run "$pattern" line
   run "$pattern" qt
 done
-echo "(vs-grep: tarnel's time over grep's; lines: tarnel's / grep's output lines, tarnel's"
-echo " counting a line over 255 bytes as several, as the global search reads it)"
+echo "(vs-grep: tarnel's time over grep's; lines: tarnel's / grep's output lines)"
 [ "$status" -eq 0 ] || echo "regex: a goal was missed (within 2x of grep, under a second)"

@@ -1,5 +1,7 @@
 // Times Replace All of a regular expression over a file open in a file edit window, and the
 // same replacement over the core's in-memory text buffer, which shows what the window adds.
+// With --window-only the in-memory replacement is left out, so that the whole process does
+// what a peer's does: read the file, replace, write the result.
 #include "core/editor/memory_text_buffer.h"
 #include "core/search/find_replace.h"
 #include "ui/editor/tn_file_edit.h"
@@ -62,8 +64,15 @@ bool WriteText(const std::string& path, std::string_view text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool windowOnly = argc > 1 && std::string(argv[1]) == "--window-only";
+    if (windowOnly) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: replaceall_probe FILE PATTERN REPLACEMENT [OUTPUT]\n");
+        std::fprintf(stderr,
+                     "usage: replaceall_probe [--window-only] FILE PATTERN REPLACEMENT [OUTPUT]\n");
         return 2;
     }
     QApplication application(argc, argv);
@@ -81,7 +90,8 @@ int main(int argc, char** argv) {
     tn::FindState& state = app.Frame()->Find();
     state.findText = argv[2];
     state.replaceText = argv[3];
-    const double coreMs = CoreReplaceAll(window->Edit().GetText(), state, probe.quiet.ui);
+    const double coreMs =
+        windowOnly ? 0.0 : CoreReplaceAll(window->Edit().GetText(), state, probe.quiet.ui);
     state.needsCompile = true;
     const auto start = Clock::now();
     const int count = window->ReplaceAll(state);

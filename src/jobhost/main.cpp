@@ -138,11 +138,14 @@ int RunOnConsole(char** program) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--console") == 0)
+    // An option short of its arguments is no output file's name: it gets the usage text.
+    const bool console = argc >= 2 && std::strcmp(argv[1], "--console") == 0;
+    const bool in = argc >= 2 && std::strcmp(argv[1], "--in") == 0;
+    if (console && argc >= 3)
         return RunOnConsole(argv + 2);
-    if (argc >= 5 && std::strcmp(argv[1], "--in") == 0)
+    if (in && argc >= 5)
         return RunCapturedIn(argv[2], argv[3], argv + 4);
-    if (argc >= 3)
+    if (!console && !in && argc >= 3)
         return RunCaptured(argv[1], argv + 2);
     WriteAll(2, "usage: jobhost OUTPUT-FILE TOOL [ARGUMENT...]\n"
                 "       jobhost --in FOLDER OUTPUT-FILE TOOL [ARGUMENT...]\n"

@@ -23,7 +23,9 @@ int RunGrep(int argc, char** argv) {
     }
     CConsoleUi console(stderr);
     CLineWriter out(stdout);
-    int status = RunGrepCommand(line.request, out, console.ui);
+    GrepOptions options;
+    options.threads = line.threads;
+    int status = RunGrepCommand(line.request, out, console.ui, options);
     return FinishOutput(out, "grep") ? ExitStatus(console, status) : 2;
 }
 

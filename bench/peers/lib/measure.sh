@@ -12,28 +12,33 @@ least() {
 }
 
 # best_of N COMMAND...: the least elapsed seconds and the largest peak resident kilobytes over
-# N runs, printed as "SECONDS KILOBYTES". The command's output is dropped.
+# N runs, printed as "SECONDS KILOBYTES". The command's output goes to a file that is then
+# removed (never to /dev/null, where some programs stop early).
 best_of() {
-  local runs=$1 best="" peak=0 line kilobytes report
+  local runs=$1 best="" peak=0 line kilobytes report output
   shift
   report=$(mktemp)
+  output=$(mktemp)
   for _ in $(seq "$runs"); do
-    /usr/bin/time -o "$report" -f '%e %M' "$@" >/dev/null 2>&1 || true
+    /usr/bin/time -o "$report" -f '%e %M' "$@" >"$output" 2>/dev/null || true
     line=$(tail -n 1 "$report")
     best=$(least "$best" "${line% *}")
     kilobytes=${line#* }
     if [ "$kilobytes" -gt "$peak" ]; then peak=$kilobytes; fi
   done
-  rm -f "$report"
+  rm -f "$report" "$output"
   echo "$best $peak"
 }
 
-# elapsed COMMAND...: the wall-clock seconds of one run; the command's output is dropped.
+# elapsed COMMAND...: the wall-clock seconds of one run; the command's output goes to a file
+# that is then removed.
 elapsed() {
-  local start end
+  local start end output
+  output=$(mktemp)
   start=$(date +%s.%N)
-  "$@" >/dev/null
+  "$@" >"$output"
   end=$(date +%s.%N)
+  rm -f "$output"
   awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
 
@@ -73,4 +78,43 @@ ratio() {
 print_ratio() {
   is_less 0 "$3" || return 0
   printf '  %s: %s%s\n' "$1" "$(ratio "$2" "$3")" "${4:+ ($4)}"
+}
+
+# median: the median of the numbers on standard input.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# interleaved ROUNDS OUTPUT COMMAND...: runs the command strings (through eval, in the current
+# directory) in turn, round after round after one warm-up round, each writing its standard
+# output to the file OUTPUT (never /dev/null, where some programs stop early) and its errors
+# nowhere; prints the median wall seconds of each command, in order, on one line. A failing
+# status is not an error: the figures are of the work done.
+interleaved() {
+  local rounds=$1 output=$2 round i start
+  shift 2
+  local -a times=()
+  for i in $(seq 1 $#); do times[i]=$(mktemp); done
+  for round in $(seq 0 "$rounds"); do
+    i=0
+    for command in "$@"; do
+      i=$((i + 1))
+      start=$EPOCHREALTIME
+      eval "$command" >"$output" 2>/dev/null || true
+      if [ "$round" -gt 0 ]; then
+        awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }' >>"${times[i]}"
+      fi
+    done
+  done
+  local line=""
+  for i in $(seq 1 $#); do
+    line+="$(median <"${times[i]}") "
+    rm -f "${times[i]}"
+  done
+  echo "$line"
+}
+
+# load_average: the machine's load averages over 1, 5 and 15 minutes, for the report.
+load_average() {
+  cut -d' ' -f1-3 /proc/loadavg
 }

@@ -1,6 +1,7 @@
 // Planning the CMake project's commands.
 #include "core/build/build_plan.h"
 
+#include "core/build/cmake_file_api.h"
 #include "core/build/compile_database.h"
 #include "core/editor/command_words.h"
 #include "core/resources/string_ids.h"
@@ -50,7 +51,9 @@ CommandPlan PlanCMakeBuild(const IProjectSettings& settings, std::string_view ta
     if (std::optional<MissingTool> missing = FindMissingTool(project.generator, find))
         return Problem(PlanProblem::missingTool, missing->program, missing->package);
     CommandPlan plan;
-    if (need != ConfigureNeed::upToDate)
+    // A folder configured without the file API's query (outside the program) is configured
+    // once more, so that Build Target and Debug learn its targets.
+    if (need != ConfigureNeed::upToDate || !HasCodemodelReply(project.buildFolder))
         plan.steps.push_back(
             {ConfigureArguments(project), project.sourceFolder, project.sourceFolder});
     // cmake --build runs the build tool in the build folder: its names are relative to it.

@@ -39,8 +39,9 @@ using ProgramFinder = std::string (*)(std::string_view);
 // "build" and "Ninja"), the build type by Debug Build.
 CMakeProject CMakeProjectOf(const IProjectSettings& settings);
 
-// Build and Build Target: configure first when the build folder is not configured or
-// CMakeLists.txt is newer than its cache; then cmake --build (BuildArgs added).
+// Build and Build Target: configure first when the build folder is not configured,
+// CMakeLists.txt is newer than its cache, or the folder has no reply of the file API; then
+// cmake --build (BuildArgs added).
 CommandPlan PlanCMakeBuild(const IProjectSettings& settings, std::string_view target,
                            ProgramFinder find);
 // Test: ctest --test-dir <build> in the project folder.

@@ -4,18 +4,21 @@
 #include "core/build/json_file.h"
 #include "core/build/path_resolver.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 namespace tn {
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using simdjson::SUCCESS;
+using simdjson::dom::element;
 
 // Replies of real projects are well below this; a bigger file is not CMake's.
 constexpr std::size_t kMaxReplyBytes = 64 * 1024 * 1024;
@@ -24,28 +27,21 @@ std::string ReplyFolder(const std::string& buildFolder) {
     return buildFolder + "/.cmake/api/v1/reply";
 }
 
-std::optional<json> ReadJson(const std::string& path) {
+// The file parsed by `parser`, whose document it stays valid in until its next parse.
+std::optional<element> ReadJson(simdjson::dom::parser& parser, const std::string& path) {
     std::optional<std::string> text = ReadBoundedFile(path, kMaxReplyBytes);
-    if (!text)
+    element document;
+    if (!text || parser.parse(*text).get(document) != SUCCESS)
         return std::nullopt;
-    json value = json::parse(*text, nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
-    return value;
+    return document;
 }
 
-std::string StringField(const json& object, const char* key) {
-    if (!object.is_object())
-        return {};
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-const json* Field(const json& object, const char* key) {
-    if (!object.is_object())
-        return nullptr;
-    auto found = object.find(key);
-    return found != object.end() ? &*found : nullptr;
+// The string member `key` of an object; empty when it is missing or of another type.
+std::string StringField(element object, const char* key) {
+    std::string_view text;
+    if (object.is_object() && object[key].get_string().get(text) == SUCCESS)
+        return std::string(text);
+    return {};
 }
 
 // A reply file's name must stay inside the reply folder.
@@ -66,26 +62,30 @@ std::string NewestIndex(const std::string& folder) {
     return newest;
 }
 
-std::string CodemodelFile(const json& index) {
-    const json* reply = Field(index, "reply");
-    const json* model = reply ? Field(*reply, "codemodel-v2") : nullptr;
-    return model ? StringField(*model, "jsonFile") : std::string();
+std::string CodemodelFile(element index) {
+    element model;
+    if (!index.is_object() || index["reply"]["codemodel-v2"].get(model) != SUCCESS)
+        return {};
+    return StringField(model, "jsonFile");
 }
 
 CMakeTarget ReadTarget(const std::string& folder, const std::string& buildFolder,
-                       const json& entry) {
+                       element entry) {
     CMakeTarget target;
     target.name = StringField(entry, "name");
     const std::string file = StringField(entry, "jsonFile");
     if (!IsPlainName(file))
         return target;
-    std::optional<json> detail = ReadJson(folder + "/" + file);
+    simdjson::dom::parser parser;
+    std::optional<element> detail = ReadJson(parser, folder + "/" + file);
     if (!detail)
         return target;
     target.type = StringField(*detail, "type");
-    const json* artifacts = Field(*detail, "artifacts");
-    if (artifacts && artifacts->is_array() && !artifacts->empty()) {
-        std::string path = StringField(artifacts->front(), "path");
+    simdjson::dom::array artifacts;
+    element first;
+    if (detail->is_object() && (*detail)["artifacts"].get_array().get(artifacts) == SUCCESS &&
+        artifacts.at(0).get(first) == SUCCESS) {
+        std::string path = StringField(first, "path");
         if (!path.empty())
             target.artifact = JoinAndNormalise(buildFolder, path);
     }
@@ -93,6 +93,10 @@ CMakeTarget ReadTarget(const std::string& folder, const std::string& buildFolder
 }
 
 } // namespace
+
+bool HasCodemodelReply(const std::string& buildFolder) {
+    return !NewestIndex(ReplyFolder(buildFolder)).empty();
+}
 
 bool WriteCodemodelQuery(const std::string& buildFolder) {
     const std::string folder = buildFolder + "/.cmake/api/v1/query";
@@ -110,18 +114,20 @@ std::vector<CMakeTarget> ReadCodemodelTargets(const std::string& buildFolder) {
     const std::string index = NewestIndex(folder);
     if (index.empty())
         return targets;
-    std::optional<json> indexJson = ReadJson(folder + "/" + index);
+    simdjson::dom::parser parser;
+    std::optional<element> indexJson = ReadJson(parser, folder + "/" + index);
     const std::string modelFile = indexJson ? CodemodelFile(*indexJson) : std::string();
     if (!IsPlainName(modelFile))
         return targets;
-    std::optional<json> model = ReadJson(folder + "/" + modelFile);
-    const json* configurations = model ? Field(*model, "configurations") : nullptr;
-    if (!configurations || !configurations->is_array() || configurations->empty())
+    std::optional<element> model = ReadJson(parser, folder + "/" + modelFile);
+    simdjson::dom::array configurations;
+    simdjson::dom::array list;
+    if (!model || !model->is_object() ||
+        (*model)["configurations"].get_array().get(configurations) != SUCCESS ||
+        configurations.size() == 0 ||
+        configurations.at(0)["targets"].get_array().get(list) != SUCCESS)
         return targets;
-    const json* list = Field(configurations->front(), "targets");
-    if (!list || !list->is_array())
-        return targets;
-    for (const json& entry : *list) {
+    for (element entry : list) {
         CMakeTarget target = ReadTarget(folder, buildFolder, entry);
         if (!target.name.empty())
             targets.push_back(std::move(target));

@@ -16,6 +16,9 @@ struct CMakeTarget {
 // Creates <build>/.cmake/api/v1/query/codemodel-v2 (folders included); false when it cannot.
 bool WriteCodemodelQuery(const std::string& buildFolder);
 
+// Whether the build folder holds a reply of the file API (an index file).
+bool HasCodemodelReply(const std::string& buildFolder);
+
 // The targets of the newest reply, in the order of the code model; empty when there is no
 // reply or it cannot be read. Every file is size-checked and every field type-checked: a reply
 // that does not have the expected shape gives what could be read of it.

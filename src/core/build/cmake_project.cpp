@@ -46,7 +46,13 @@ ConfigureNeed CheckConfigure(const CMakeProject& project) {
     const Stamp cache = StampOf(project.buildFolder + "/CMakeCache.txt");
     if (!cache.exists)
         return ConfigureNeed::notConfigured;
-    if (Newer(lists.modified, cache.modified))
+    // A configure that changes no value leaves the cache as it was, but always writes this
+    // file beside it: the newer of the two is when the folder was last configured.
+    const Stamp checked = StampOf(project.buildFolder + "/CMakeFiles/cmake.check_cache");
+    const struct timespec configured =
+        checked.exists && Newer(checked.modified, cache.modified) ? checked.modified
+                                                                  : cache.modified;
+    if (Newer(lists.modified, configured))
         return ConfigureNeed::listsNewer;
     return ConfigureNeed::upToDate;
 }

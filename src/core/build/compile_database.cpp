@@ -5,30 +5,34 @@
 #include "core/build/path_resolver.h"
 #include "core/editor/command_words.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <string_view>
 
 namespace tn {
 
 namespace {
 
-using nlohmann::json;
+using simdjson::SUCCESS;
+using simdjson::dom::element;
 
 constexpr std::size_t kMaxDatabaseBytes = 256 * 1024 * 1024;
 
-std::string StringField(const json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+std::string StringField(simdjson::dom::object entry, const char* key) {
+    std::string_view text;
+    return entry[key].get_string().get(text) == SUCCESS ? std::string(text) : std::string();
 }
 
 // "arguments" when present (an array of strings), else "command" split into words.
-std::vector<std::string> EntryArguments(const json& entry) {
+std::vector<std::string> EntryArguments(simdjson::dom::object entry) {
     std::vector<std::string> arguments;
-    auto list = entry.find("arguments");
-    if (list != entry.end() && list->is_array()) {
-        for (const json& word : *list) {
-            if (!word.is_string())
+    simdjson::dom::array list;
+    if (entry["arguments"].get_array().get(list) == SUCCESS) {
+        for (element word : list) {
+            std::string_view text;
+            if (word.get_string().get(text) != SUCCESS)
                 return {};
-            arguments.push_back(word.get<std::string>());
+            arguments.emplace_back(text);
         }
         return arguments;
     }
@@ -42,12 +46,14 @@ std::optional<CompileEntry> FindCompileEntry(const std::string& databaseFile,
     std::optional<std::string> text = ReadBoundedFile(databaseFile, kMaxDatabaseBytes);
     if (!text)
         return std::nullopt;
-    json database = json::parse(*text, nullptr, false);
-    if (database.is_discarded() || !database.is_array())
+    simdjson::dom::parser parser;
+    simdjson::dom::array database;
+    if (parser.parse(*text).get_array().get(database) != SUCCESS)
         return std::nullopt;
     const std::string wanted = JoinAndNormalise("/", sourceFile);
-    for (const json& entry : database) {
-        if (!entry.is_object())
+    for (element item : database) {
+        simdjson::dom::object entry;
+        if (item.get_object().get(entry) != SUCCESS)
             continue;
         const std::string directory = StringField(entry, "directory");
         const std::string file = StringField(entry, "file");

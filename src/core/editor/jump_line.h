@@ -30,15 +30,15 @@ JumpNameExists FilesIn(std::string directory);
 // ends the position, or 0 when the line names none. The positions a line may hold:
 // - "name:line:column:" and "name:line:" (GCC and Clang), followed by a blank or the line end;
 // - "name(line)", "name(line,column)" (any non-digits between the two) and "name(0x...)", an
-//   address; blanks before the "(" do not belong to the name.
+//   address, followed by the line end, a colon or a blank (so the "(1)" of "my file (1).c" is
+//   none); blanks before the "(" do not belong to the name.
 // Names may hold blanks, parentheses, colons, quotes and any other byte, so the text alone is
 // often ambiguous ("my file (1).c(3): f(2)"). With `exists`, the longest name that starts the
 // line (after its leading blanks) and exists wins; failing that, for the parenthesis forms, the
 // longest existing one that starts after a blank. When no name exists (or without `exists`):
 // a colon form whose name runs to the first colon that a digit follows and holds no blank,
-// else the first parenthesis form that the line end, a colon or a blank follows, its name
-// running from the line start. A line of 0 is no position. Numbers too large for their field are held at
-// its largest value.
+// else the first parenthesis form, its name running from the line start. A line of 0 is no
+// position. Numbers too large for their field are held at its largest value.
 std::size_t ParseJumpLine(std::string_view line, JumpRequest& request,
                           const JumpNameExists& exists = {});
 

@@ -22,9 +22,10 @@ public:
 
     // Replaces the list with the expansion of the texts; returns the number of names.
     // With two words or more, a first word naming a directory is the base directory of the
-    // others (an absolute name among them stands on its own). Each match is a full path; a specification matching nothing stays as written
-    // (after the base directory). Directories are never listed. Names are in ascending byte
-    // order, no two equal. Out of memory empties the list and passes the failure on.
+    // others (an absolute name among them stands on its own). Each match is a full path; a
+    // specification matching nothing stays as written (after the base directory). Directories
+    // are never listed. Names are in ascending byte order, no two equal. Out of memory empties
+    // the list and passes the failure on.
     int Expand(std::initializer_list<std::string_view> texts);
     int Expand(std::string_view text) { return Expand({text}); }
     // The same for words given one by one (a command line's arguments), never split at blanks.

@@ -2,6 +2,8 @@
 // documents it keeps the server told of.
 #include "core/lsp/lsp_client.h"
 
+#include "core/lsp/document_uri.h"
+#include "core/lsp/json_writer.h"
 #include "core/lsp/lsp_model_parse.h"
 #include "core/lsp/rpc_connection.h"
 
@@ -230,6 +232,24 @@ void CLspClient::CloseDocument(const std::string& path) {
         connection_->Notify("textDocument/didClose",
                             DocumentParams(found->second.document->Uri()));
     documents_.erase(found);
+}
+
+void CLspClient::FilesChanged(const std::vector<std::string>& paths) {
+    if (!CanRequest())
+        return;
+    CJsonWriter json;
+    json.BeginObject().Key("changes").BeginArray();
+    for (const std::string& path : paths)
+        json.BeginObject().Member("uri", FileUriFromPath(path)).Member("type", 2).EndObject();
+    json.EndArray().EndObject();
+    connection_->Notify("workspace/didChangeWatchedFiles", json.Text());
+    for (auto& [path, entry] : documents_) {
+        if (!entry.sent)
+            continue;
+        connection_->Notify("textDocument/didClose", DocumentParams(entry.document->Uri()));
+        entry.sent = false;
+        SyncDocument(path, entry);
+    }
 }
 
 const CLspDocument* CLspClient::Document(const std::string& path) const {

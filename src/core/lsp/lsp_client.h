@@ -57,6 +57,9 @@ public:
     void SaveDocument(const std::string& path);
     void CloseDocument(const std::string& path);
     const CLspDocument* Document(const std::string& path) const;
+    // Files changed on disk behind the server's back (a rename wrote them): it is told, and
+    // the open documents go to it anew, so that none keeps what it read of the old files.
+    void FilesChanged(const std::vector<std::string>& paths);
     // Whether the server has the document now (it may be refused, or the server not running).
     bool IsSent(const std::string& path) const;
     void FlushChanges();

@@ -33,6 +33,25 @@ void WriteDocumentId(CJsonWriter& json, const std::string& uri, std::int64_t ver
 
 } // namespace
 
+TextDifference DifferenceOf(std::string_view old, std::string_view now) {
+    const std::size_t shorter = std::min(old.size(), now.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && old[prefix] == now[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    auto inside = [](std::string_view text, std::size_t at) {
+        return at > 0 && at < text.size() &&
+               (IsContinuationByte(text[at]) || (text[at - 1] == '\r' && text[at] == '\n'));
+    };
+    while (prefix > 0 && (inside(old, prefix) || inside(now, prefix)))
+        --prefix;
+    while (suffix > 0 && (inside(old, old.size() - suffix) || inside(now, now.size() - suffix)))
+        --suffix;
+    return {prefix, old.size() - prefix - suffix, now.substr(prefix, now.size() - prefix - suffix)};
+}
+
 std::string LanguageIdOf(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::size_t slash = path.rfind('/');

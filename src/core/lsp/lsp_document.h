@@ -70,6 +70,19 @@ private:
     bool fullPending_ = false;
 };
 
+// One change that turns a text into another: bytes [offset, offset + removed) replaced by
+// `inserted` (a view into the new text).
+struct TextDifference {
+    std::size_t offset = 0;
+    std::size_t removed = 0;
+    std::string_view inserted;
+};
+
+// The smallest such change, found from the common start and end of the two texts, widened so
+// that it starts and ends on whole UTF-8 characters and never between the CR and LF of a line
+// break: positions a server can count to.
+TextDifference DifferenceOf(std::string_view old, std::string_view now);
+
 // The protocol's language of a file, by its extension: "c" for .c (and .h), "cpp" for the C++
 // names; "c" otherwise.
 std::string LanguageIdOf(std::string_view path);

@@ -8,7 +8,7 @@ namespace tn {
 namespace {
 
 const char kUsage[] =
-    "usage: tarnel-tool grep [-i] [-w] [-c] [-r] PATTERN [DIRECTORY] FILESPEC...\n"
+    "usage: tarnel-tool grep [-i] [-w] [-c] [-r] [-jN] PATTERN [DIRECTORY] FILESPEC...\n"
     "\n"
     "Searches files for a regular expression, line by line, and prints each matching line\n"
     "as NAME(LINE): TEXT, the line's bytes unchanged (of a line longer than 4096 bytes, its\n"
@@ -21,6 +21,8 @@ const char kUsage[] =
     "  -c   print NAME: COUNT for each file with matching lines instead of the lines, NAME\n"
     "       being the file's full path name; a file without matching lines prints nothing\n"
     "  -r   search the trees below the folders too (Include Subfolders): see below\n"
+    "  -jN  search with N threads, 1 to 99, of which at most 8 are used (one per core without\n"
+    "       it); the output is the same\n"
     "\n"
     "FILESPEC names files, with * and ? allowed in the last part of a name; each argument is\n"
     "one name, blanks included. With two or more names after PATTERN, the first one is\n"
@@ -56,6 +58,19 @@ bool IsExistingFile(const std::string& name) {
     return GetFileStatus(name, status) && (status.attributes & kAttrDirectory) == 0;
 }
 
+// The N of -jN: the rest of its argument, 1 to 99.
+bool TakeThreads(const std::string& digits, const std::string& arg, GrepCommandLine& line) {
+    bool valid = !digits.empty() && digits.size() <= 2 &&
+                 digits.find_first_not_of("0123456789") == std::string::npos;
+    int threads = valid ? std::stoi(digits) : 0;
+    if (threads < 1) {
+        line.error = "bad thread count in '" + arg + "'";
+        return false;
+    }
+    line.threads = threads;
+    return true;
+}
+
 bool TakeOptions(const std::string& arg, GrepCommandLine& line) {
     for (std::size_t i = 1; i < arg.size(); ++i) {
         switch (arg[i]) {
@@ -71,6 +86,8 @@ bool TakeOptions(const std::string& arg, GrepCommandLine& line) {
         case 'r':
             line.request.includeSubfolders = true;
             break;
+        case 'j':
+            return TakeThreads(arg.substr(i + 1), arg, line);
         default:
             line.error = "unknown option '" + arg + "'";
             return false;

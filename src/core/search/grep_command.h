@@ -13,12 +13,14 @@ namespace tn {
 
 struct GrepCommandLine {
     GrepRequest request;
+    int threads = 0; // -jN: files searched at once; 0: one per core
     bool help = false;
     std::string error; // a usage error when not empty
 };
 
 // -i is Match Case off, -w Match Whole Word Only, -c List Matching Lines off, -r Include
-// Subfolders; letters may be combined ("-iw") and "--" ends the options. With two or more
+// Subfolders, -jN the number of files searched at once; letters may be combined ("-iw", "-ij1")
+// and "--" ends the options. With two or more
 // names after PATTERN the first is DIRECTORY unless it holds a wildcard or names an existing
 // file that is no directory; each other argument is one file name, never split at blanks.
 GrepCommandLine ParseGrepCommandLine(const std::vector<std::string>& args);

@@ -94,9 +94,13 @@ void CAppSettings::EnterProject() {
     const CIniFile::LoadResult loaded = file.Load(projectIni);
     if (loaded == CIniFile::LoadResult::unreadable)
         projectLoadFailure = ReadCause(projectIni);
-    // A folder selected for the first time starts with the preset its build files call for.
+    // A folder whose own file names no preset (none yet, or one that holds only a session)
+    // starts with the preset its build files call for.
     std::optional<std::string> guessed;
-    if (loaded == CIniFile::LoadResult::missing)
+    std::string named;
+    if (loaded != CIniFile::LoadResult::unreadable &&
+        !file.GetValue(store->sections()[kSectionProject],
+                       SettingKey(str::kKeyEnvironment).name(), named))
         guessed = GuessProjectPreset(projectDir);
     if (file.EraseKey(store->sections()[kSectionProject], projectKey))
         SaveFile(file, projectIni, str::kLostProjectEntry);
@@ -197,6 +201,9 @@ void CAppSettings::WriteSettingsKeys(const FrameState& frame) {
             rect = stored.rect;
     }
     store->SetString(kSectionSettings, kKeyWindow, FormatWindowPlacement(rect, frame.maximized));
+    if (frame.helpRect)
+        store->SetString(kSectionSettings, kKeyHelpWindow,
+                         FormatWindowPlacement(*frame.helpRect, false));
     store->SetInt(kSectionSettings, kKeySaveWindows, saveWindows ? 1 : 0, 2);
     store->SetInt(kSectionSettings, kKeyFlags, flags, 2);
     store->SetInt(kSectionSettings, kKeyArrange, static_cast<std::uint32_t>(arrange), 10);

@@ -44,6 +44,7 @@ struct FrameState {
     bool minimized = false;
     int screenWidth = 0;
     int screenHeight = 0;
+    std::optional<WindowRect> helpRect; // the help window's, once it was shown
 };
 
 static_assert(kRecentCount == kRecentNameCount);
@@ -94,6 +95,8 @@ public:
 
     // The stored frame placement, clamped to the screen.
     WindowPlacement GetWindowPlacement(int screenWidth, int screenHeight) const;
+    // The stored help window placement, clamped to the screen; none until one was saved.
+    WindowPlacement GetHelpWindowPlacement(int screenWidth, int screenHeight) const;
 
     // Accessors; without a store reads fail and writes do nothing.
     bool GetSetting(int section, const SettingKey& key, std::string& out) const;

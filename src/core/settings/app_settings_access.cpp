@@ -21,6 +21,13 @@ WindowPlacement CAppSettings::GetWindowPlacement(int screenWidth, int screenHeig
     return ParseWindowPlacement(value, screenWidth, screenHeight);
 }
 
+WindowPlacement CAppSettings::GetHelpWindowPlacement(int screenWidth, int screenHeight) const {
+    std::string value;
+    if (!store || !store->GetString(kSectionSettings, kKeyHelpWindow, value))
+        return {};
+    return ParseWindowPlacement(value, screenWidth, screenHeight);
+}
+
 bool CAppSettings::GetSetting(int section, const SettingKey& key, std::string& out) const {
     out.clear();
     return store && key.valid() && store->GetString(section, key.name(), out);

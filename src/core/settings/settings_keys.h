@@ -28,6 +28,8 @@ inline constexpr const char* kMacrosSectionName = "Macros";
 // Keys of Settings.
 inline constexpr const char* kKeySaveSettings = "SaveSettings";
 inline constexpr const char* kKeyWindow = "Window";
+// The help window's place and size, in the form of Window.
+inline constexpr const char* kKeyHelpWindow = "HelpWindow";
 inline constexpr const char* kKeySaveWindows = "SaveWindows";
 inline constexpr const char* kKeyFlags = "Flags";
 inline constexpr const char* kKeyArrange = "Arrange";

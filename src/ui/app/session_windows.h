@@ -6,6 +6,7 @@
 #include "core/settings/document_windows.h"
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,10 +28,15 @@ public:
     // it, empty): the recovery opens it under its name with the copy's text.
     bool OpenFile(const std::string& path, std::optional<unsigned> options) override {
         FileStatus status;
-        if (recovered_.count(path) != 0 && !GetFileStatus(path, status))
+        if (recovered_.count(path) != 0 && !GetFileStatus(path, status)) {
+            if (options)
+                leftOptions_[path] = *options;
             return false;
+        }
         return windows_.OpenFile(path, options);
     }
+    // The open options the session gave the files it left to the recovery, by name.
+    std::map<std::string, unsigned> TakeLeftOptions() { return std::move(leftOptions_); }
     void BeginBatch() override { windows_.BeginBatch(); }
     void EndBatch() override { windows_.EndBatch(); }
     bool HasActiveWindow() const override { return windows_.HasActiveWindow(); }
@@ -42,6 +48,7 @@ public:
 private:
     IDocumentWindows& windows_;
     std::set<std::string> recovered_;
+    std::map<std::string, unsigned> leftOptions_;
 };
 
 } // namespace tn::ui

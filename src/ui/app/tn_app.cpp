@@ -35,14 +35,37 @@ CTnApp::~CTnApp() {
     toolBar.Destroy();
 }
 
+QWidget* CTnApp::MainWindow() const {
+    return frame_.get();
+}
+
 IHelpService& CTnApp::Help() {
     if (services_.help)
         return *services_.help;
     if (!helpViewer_) {
         helpViewer_ = std::make_unique<CHelpViewer>(services_.messages);
         helpViewer_->SetAnchor(frame_.get());
+        const QRect screen = QGuiApplication::primaryScreen()
+                                 ? QGuiApplication::primaryScreen()->geometry()
+                                 : QRect(0, 0, 1024, 768);
+        WindowPlacement kept = settings.GetHelpWindowPlacement(screen.width(), screen.height());
+        if (kept.HasRect())
+            helpViewer_->SetPlace(QRect(kept.rect.left, kept.rect.top,
+                                        kept.rect.right - kept.rect.left,
+                                        kept.rect.bottom - kept.rect.top));
     }
     return *helpViewer_;
+}
+
+std::optional<unsigned> CTnApp::SessionOptionsOf(const std::string& path) const {
+    auto it = sessionOptionsLeft_.find(path);
+    if (it == sessionOptionsLeft_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<QRect> CTnApp::HelpWindowPlace() const {
+    return helpViewer_ ? helpViewer_->Place() : std::nullopt;
 }
 
 void CTnApp::ShowStatusMessage(const std::string& text, int seconds) {
@@ -125,6 +148,7 @@ void CTnApp::OpenCommandLineFiles(CTnCommandLine& commandLine) {
         }
         SessionWindows windows(*frame_, std::move(recovered));
         settings.RestoreSession(windows, ui_);
+        sessionOptionsLeft_ = windows.TakeLeftOptions();
     }
 }
 

@@ -10,8 +10,11 @@
 #include "ui/bars/tool_bar.h"
 
 #include <QFont>
+#include <QRect>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,8 @@ public:
     void LoadScreenFont();
 
     CTnFrame* Frame() const { return frame_.get(); }
+    // The frame as the main window, for what needs no more of it; none before it is made.
+    QWidget* MainWindow() const;
     // Whether the start ended because the program was run to print its files.
     bool EndedInPrintMode() const { return printMode_; }
     // The exit status of print mode: 0 when every file opened and printed, else 1.
@@ -48,13 +53,17 @@ public:
     const UserInterface& Ui() const { return ui_; }
     AppServices& Services() { return services_; }
     IHelpService& Help();
+    // Where the program's help window stood, once it was shown; kept in the settings.
+    std::optional<QRect> HelpWindowPlace() const;
+    // The open options the session had for a file it left to the recovery (the file was gone).
+    std::optional<unsigned> SessionOptionsOf(const std::string& path) const;
     IStatusMessages& StatusMessages() { return *this; }
 
     // The recovery folder to use; none (the default) keeps no copies of unsaved documents.
     void SetRecoveryRoot(std::string root) { recoveryRoot_ = std::move(root); }
     const std::string& RecoveryRoot() const { return recoveryRoot_; }
 
-    CAppSettings settings; // programDir, iniPath, projectDir, the store and every setting
+    CAppSettings settings;     // programDir, iniPath, projectDir, the store and every setting
     CRecoverySession recovery; // this program's copies of its unsaved documents
     std::string helpPath;
     QFont screenFont;
@@ -77,6 +86,7 @@ private:
     AppServices services_;
     UserInterface ui_;
     std::unique_ptr<CHelpViewer> helpViewer_;
+    std::map<std::string, unsigned> sessionOptionsLeft_;
     std::unique_ptr<CTnFrame> frame_;
     bool printMode_ = false;
     std::string recoveryRoot_;

@@ -11,10 +11,15 @@ namespace tn::ui {
 
 namespace {
 
-// A factory that belongs to the main window as a child object, and goes with it.
+// A factory that belongs to the main window as a child object, and goes with it. It has no
+// meta-object of its own, so it is found by its name, never by findChild's type.
+constexpr const char* kOwnFileEditsName = "tarnel-own-file-edits";
+
 class COwnFileEdits final : public QObject {
 public:
-    explicit COwnFileEdits(QWidget& window) : QObject(&window) {}
+    explicit COwnFileEdits(QWidget& window) : QObject(&window) {
+        setObjectName(kOwnFileEditsName);
+    }
     CFileEditFactory factory;
 };
 
@@ -24,7 +29,8 @@ CFileEditFactory& FileEditFactoryOf(IFrameServices& frame) {
     if (auto* factory = dynamic_cast<CFileEditFactory*>(&frame.Documents()))
         return *factory;
     QWidget& window = frame.Window();
-    auto* own = window.findChild<COwnFileEdits*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* own = dynamic_cast<COwnFileEdits*>(
+        window.findChild<QObject*>(kOwnFileEditsName, Qt::FindDirectChildrenOnly));
     if (!own)
         own = new COwnFileEdits(window);
     return own->factory;

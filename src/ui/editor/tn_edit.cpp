@@ -317,6 +317,20 @@ void CTnEdit::ReplaceSel(std::string_view text) {
     });
 }
 
+// Scintilla's append moves no selection and scrolls nowhere: a replacement at the end, with
+// the scrolling its caret move brings, costs many times more for each of many lines.
+// A text that grows large takes the plain accessible interface, as a large text loaded does:
+// the edit component's own counts the characters up to the caret whenever it moves.
+void CTnEdit::AppendAtEnd(std::string_view text) {
+    Modify([&] {
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+        if (GetTextLength() > kPlainAccessibilityBytes)
+            SetLargeTextAccessibility(*this, true);
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(GetTextLength()));
+        return !text.empty();
+    });
+}
+
 void CTnEdit::SetText(std::string text) {
     BeginLoad(text.size());
     AppendLoaded(text);

@@ -64,6 +64,9 @@ public:
     std::string_view GetText() const override;
     std::size_t GetTextLength() const override;
     void ReplaceSel(std::string_view text) override;
+    // Output of a log: `text` added at the end of the text, read-only or not, with the caret
+    // after it as ReplaceSel there leaves it, but without scrolling to it.
+    void AppendAtEnd(std::string_view text);
     void SetText(std::string text) override;
     std::vector<std::size_t> GetMarkedLines() const override;
     void SetLineMarked(std::size_t line, bool marked) override;

@@ -115,9 +115,11 @@ void CTnLog::AppendBytes(std::string_view text) {
         return;
     }
     HoldPainting();
-    const TextPos end = Edit().GetTextLength();
-    Edit().Extensions().SetSelection(end, end);
-    Edit().ReplaceSel(text);
+    // The caret goes after the new text as at once; the view follows it when the log is
+    // painted again.
+    Edit().AppendAtEnd(text);
+    scrollHeld_ = true;
+    PostCaretMoved();
 }
 
 // A producer yields after about every line; painting the log each time would cost more than
@@ -130,6 +132,10 @@ void CTnLog::HoldPainting() {
     Edit().setUpdatesEnabled(false);
     QTimer::singleShot(kRepaintMilliseconds, this, [this] {
         paintingHeld_ = false;
+        if (scrollHeld_) {
+            scrollHeld_ = false;
+            Edit().ScrollCaret();
+        }
         Edit().setUpdatesEnabled(true);
         if (caretMovedWhileHeld_) {
             caretMovedWhileHeld_ = false;

@@ -69,6 +69,7 @@ private:
     std::uint64_t outputLimit_;
     bool paintingHeld_ = false;
     bool caretMovedWhileHeld_ = false;
+    bool scrollHeld_ = false; // output moved the caret, and the view is to follow it
     JumpSource jumpSource_;
 };
 

@@ -5,6 +5,7 @@
 #include "core/files/file_copy.h"
 #include "ui/document/tn_child.h"
 #include "ui/editor/tn_file_edit.h"
+#include "ui/viewer/file_view.h"
 #include "ui/shell/frame_services.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ void CManageFilesHost::FileRenamed(const std::string& from, const std::string& t
             continue;
         if (auto* edit = dynamic_cast<CTnFileEdit*>(child))
             edit->FollowRename(to);
+        else if (auto* view = dynamic_cast<CFileView*>(child))
+            view->FollowRename(to);
     }
 }
 

@@ -245,6 +245,9 @@ FrameState CTnFrame::CurrentFrameState() const {
     QRect screenRect = screen() ? screen()->geometry() : QRect();
     state.screenWidth = screenRect.width();
     state.screenHeight = screenRect.height();
+    if (std::optional<QRect> help = app_.HelpWindowPlace())
+        state.helpRect = WindowRect{help->left(), help->top(), help->left() + help->width(),
+                                    help->top() + help->height()};
     return state;
 }
 

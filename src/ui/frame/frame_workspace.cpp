@@ -66,7 +66,9 @@ void CTnFrame::OpenRecovered(const RecoveryRecord& record) {
     // Its file is gone: a window under its name holds it, and Save writes the file again.
     if (!window && !record.untitled && !GetFileStatus(record.name, status))
         window = factory_->NewDocumentFor(
-            *this, record.name, DefaultOpenOptions(app_.settings.flags, false, false));
+            *this, record.name,
+            app_.SessionOptionsOf(record.name)
+                .value_or(DefaultOpenOptions(app_.settings.flags, false, false)));
     if (!window) {
         // Untitled: a new document holds it, to be saved under a name.
         NewDocument();

@@ -3,12 +3,10 @@
 // shows menu help, carries the private messages and runs the close-down.
 #pragma once
 
-#include "core/editor/jump_line.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/document_windows.h"
 #include "ui/document/document_factory.h"
 #include "ui/document/document_host.h"
-#include "ui/editor/file_edit_factory.h"
 #include "ui/frame/accelerator_table.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/shell/capability_controller.h"
@@ -50,7 +48,6 @@ public:
     bool OnCommand(unsigned id) override;
     // The command as a posted message: carried out when control returns to the event loop.
     void PostCommand(unsigned id) override;
-    const CCommandRouter& Router() const { return router_; }
     // Adds a capability: it registers its commands at once and takes part in the frame's
     // notifications from then on.
     void AddController(std::unique_ptr<ICapabilityController> controller);
@@ -63,8 +60,7 @@ public:
     }
 
     // Private messages.
-    void SelectMenuBar(unsigned bar);                            // UM_SELECTMENUBAR, 3 or 4
-    void PostSelectMenuBar(unsigned bar) override;               // the same, posted
+    void PostSelectMenuBar(unsigned bar) override;               // UM_SELECTMENUBAR, 3 or 4
     void ShowPosition(long long line, unsigned column) override; // UM_SHOWPOSITION
     void WindowListChanged(int code, CTnChild* window) override; // UM_WINDOWLIST
     void OpenAtLine(const JumpRequest& request) override;        // UM_OPENATLINE
@@ -128,23 +124,13 @@ public:
     void InitMenuPopup(QMenu* popup);
     // The help text of a highlighted item, as on hovering it.
     void MenuSelect(QAction* action);
-    // A key press as the frame's filter sees it; true when it was an accelerator.
-    bool TranslateAccelerator(QKeyEvent& event);
 
     void ShowToolBar(bool show) override;
     void ShowStatusBar(bool show) override;
     void ProjectFeaturesChanged() override;
     void GlobalSettingsChanged() override;
     void CommandStatesChanged() override;
-    // The bars as the flags say: made and filled, or destroyed.
-    void CreateStatusBar();
-    void DestroyStatusBar();
-    void CreateToolBar();
-    void DestroyToolBar();
-    void SetProjectButtons(bool present);
-    void EnableProjectButtons();
-    bool RoutedEnabled(unsigned command) const;
-    void EnableDocumentButtons(bool enable);
+    // Places the bars and the document area in the client area.
     void LayOut();
     // The last document window went: the Find dialog closes, and the capabilities are told.
     void DocumentsGone() override;
@@ -162,6 +148,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void SelectMenuBar(unsigned bar);
+    // A key press as the frame's filter sees it; true when it was an accelerator.
+    bool TranslateAccelerator(QKeyEvent& event);
+    // The bars as the flags say: made and filled, or destroyed (frame_bars.cpp).
+    void CreateStatusBar();
+    void DestroyStatusBar();
+    void CreateToolBar();
+    void DestroyToolBar();
+    void SetProjectButtons(bool present);
+    void EnableProjectButtons();
+    bool RoutedEnabled(unsigned command) const;
+    void EnableDocumentButtons(bool enable);
     void RegisterFrameCommands();
     void AddCapabilities(); // frame_capabilities.cpp
     void RegisterFileCommands();

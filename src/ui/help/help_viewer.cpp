@@ -274,6 +274,17 @@ void CHelpViewer::SetSearchKey(const QString& key) {
     UpdateMatches();
 }
 
+void CHelpViewer::SetPlace(const QRect& rect) {
+    placed_ = true;
+    setGeometry(rect);
+}
+
+std::optional<QRect> CHelpViewer::Place() const {
+    if (!placed_)
+        return std::nullopt;
+    return geometry();
+}
+
 void CHelpViewer::Present() {
     show();
     // Placed once its size is final, that is once shown.

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     // The window the viewer opens centred over the first time it is shown; after that it
     // keeps the size and place it was given (it only hides when closed).
     void SetAnchor(QWidget* anchor) { anchor_ = anchor; }
+    // A place kept from an earlier run (the window's geometry without its frame): the viewer
+    // opens there instead of centred.
+    void SetPlace(const QRect& rect);
+    // Where the viewer stands, in the same terms, once it has been shown; none before.
+    std::optional<QRect> Place() const;
 
     bool HelpContext(const std::string& file, int topic) override;
     bool HelpPartialKey(const std::string& file, const std::string& key) override;

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -33,16 +34,13 @@ CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessage
     : QObject(&window), window_(&window), client_(client), status_(status),
       path_(std::move(path)) {
     CTnEdit& edit = Edit();
-    // The changes themselves, after they are made, with their places and texts.
-    const long mask = edit.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
-    edit.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                       static_cast<unsigned long>(mask | QsciScintillaBase::SC_MOD_INSERTTEXT |
-                                                  QsciScintillaBase::SC_MOD_DELETETEXT));
-    connect(&edit, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length, int, int, int, int, int,
-                   int) { OnModified(position, type, text, length); });
+    // A change reported (the user's, before it is made) or seen (the program's, once the view
+    // updates): the copy follows when the event loop is idle.
+    connect(&edit, &QsciScintillaBase::SCN_MODIFIED, this, [this] { ScheduleSync(); });
     connect(&edit, &QsciScintillaBase::SCN_CHARADDED, this, &CLspBinding::OnCharAdded);
     connect(&edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_CONTENT)
+            ScheduleSync();
         if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
             OnCaretMoved();
     });
@@ -102,15 +100,26 @@ void CLspBinding::DefineStyles() {
     edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, 0UL, mask | markers);
 }
 
-void CLspBinding::OnModified(int position, int type, const char* text, int length) {
-    if (position < 0 || length < 0)
+void CLspBinding::ScheduleSync() {
+    if (syncScheduled_)
         return;
-    if (type & QsciScintillaBase::SC_MOD_INSERTTEXT)
-        client_.EditDocument(path_, static_cast<std::size_t>(position), 0,
-                             std::string_view(text ? text : "", text ? static_cast<std::size_t>(length) : 0));
-    else if (type & QsciScintillaBase::SC_MOD_DELETETEXT)
-        client_.EditDocument(path_, static_cast<std::size_t>(position),
-                             static_cast<std::size_t>(length), {});
+    syncScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncScheduled_ = false;
+        Sync();
+    });
+}
+
+void CLspBinding::Sync() {
+    const CLspDocument* document = client_.Document(path_);
+    if (!window_ || !document)
+        return;
+    const std::string_view now = Edit().GetText();
+    const std::string_view old = document->Text();
+    if (old == now)
+        return;
+    const TextDifference change = DifferenceOf(old, now);
+    client_.EditDocument(path_, change.offset, change.removed, change.inserted);
 }
 
 void CLspBinding::ShowDiagnostics(std::vector<Diagnostic> diagnostics) {
@@ -181,6 +190,7 @@ void CLspBinding::OnCaretMoved() {
 void CLspBinding::OnDwellStart(int position, int x, int y) {
     if (position < 0 || !window_)
         return;
+    Sync();
     const std::string message = DiagnosticAt(static_cast<std::size_t>(position));
     const QPoint at = Edit().viewport()->mapToGlobal(QPoint(x, y));
     if (!message.empty()) {

@@ -53,6 +53,11 @@ public:
     void ShowHover(std::size_t offset, bool atMouse);
 
     std::size_t Caret() const;
+    // Brings the client's copy of the text up to the window's: the difference between them
+    // goes as one change. The program changes the text in ways the control does not report in
+    // detail (its commands run without change notifications), so the copy is compared rather
+    // than told; the comparison costs a pass over a text the size clangd is sent at most.
+    void Sync();
     // The completion list being shown (tests read it).
     const std::vector<CompletionItem>& ShownCompletions() const { return shown_; }
     // Inserts the shown item `index`: its edit and the additional edits, as one undo step.
@@ -62,7 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnModified(int position, int type, const char* text, int length);
+    void ScheduleSync();
     void OnCharAdded(int character);
     void OnCaretMoved();
     void OnDwellStart(int position, int x, int y);
@@ -94,6 +99,7 @@ private:
     bool completing_ = false;
     int publications_ = 0;
     bool inserting_ = false;
+    bool syncScheduled_ = false;
 };
 
 } // namespace tn::ui

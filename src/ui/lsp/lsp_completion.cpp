@@ -59,6 +59,7 @@ std::size_t CLspBinding::WordStart(std::size_t offset) const {
 void CLspBinding::Complete(std::string_view trigger) {
     if (!window_)
         return;
+    Sync();
     const std::size_t caret = Caret();
     QPointer<CLspBinding> self(this);
     const bool asked = client_.Complete(path_, caret, trigger, [self](std::optional<CompletionList> list) {
@@ -134,6 +135,7 @@ void CLspBinding::InsertCompletion(std::size_t index) {
         window_->Alert(MB_ICONEXCLAMATION);
         return;
     }
+    Sync();
     const CompletionItem item = shown_[index];
     const CLspDocument* document = client_.Document(path_);
     const std::size_t caret = Caret();
@@ -179,6 +181,7 @@ void CLspBinding::InsertCompletion(std::size_t index) {
 void CLspBinding::OnCharAdded(int character) {
     if (inserting_ || !window_)
         return;
+    Sync();
     const std::size_t caret = Caret();
     const std::string_view text = Edit().GetText();
     const char before = caret >= 2 && caret <= text.size() ? text[caret - 2] : '\0';
@@ -200,6 +203,7 @@ void CLspBinding::OnCharAdded(int character) {
 }
 
 void CLspBinding::ShowSignature() {
+    Sync();
     const std::size_t caret = Caret();
     QPointer<CLspBinding> self(this);
     client_.Signature(path_, caret, [self, caret](std::optional<SignatureHelp> help) {

@@ -186,6 +186,7 @@ CLspBinding* CLspController::ReadyBinding() {
         frame_.Alert(MB_ICONEXCLAMATION);
         return nullptr;
     }
+    binding->Sync();
     return binding;
 }
 

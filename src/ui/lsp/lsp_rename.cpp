@@ -124,6 +124,7 @@ void CLspController::ApplyRename(const WorkspaceEdit& edit) {
     if (MessageBoxFormat(ui, MB_YESNO | MB_ICONQUESTION, str::kRenameConfirm, places,
                          files.c_str()) != IDYES)
         return;
+    std::vector<std::string> written;
     for (const FileEdits& file : edit.files) {
         if (CTnFileEdit* window = WindowOf(file.path)) {
             std::vector<ByteEdit> edits;
@@ -142,9 +143,13 @@ void CLspController::ApplyRename(const WorkspaceEdit& edit) {
             continue;
         }
         CSafeFileWriter writer(ui, file.path);
-        if (writer.Open() && writer.Write(text))
-            writer.Commit();
+        if (writer.Open() && writer.Write(text) && writer.Commit())
+            written.push_back(file.path);
     }
+    // The open documents changed as edits and are sent as such; the files written are not.
+    for (auto& [window, binding] : bindings_)
+        binding->Sync();
+    client_.FilesChanged(written);
 }
 
 } // namespace tn::ui

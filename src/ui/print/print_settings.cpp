@@ -20,8 +20,18 @@ bool IsPdfPrinter(const QPrinter& printer) {
 CPrintSettings::CPrintSettings() = default;
 CPrintSettings::~CPrintSettings() = default;
 
-void CPrintSettings::DropPrinterData() {
-    printer_.reset();
+CPrintSettings::Choice::Choice(CPrintSettings& settings)
+    : settings_(settings), created_(!settings.printer_),
+      printer_(created_ ? settings.CreatePrinterData() : *settings.printer_) {}
+
+CPrintSettings::Choice::~Choice() {
+    if (created_ && !kept_)
+        settings_.printer_.reset();
+}
+
+void CPrintSettings::Choice::Keep() {
+    kept_ = true;
+    settings_.TakePrinterNames(printer_);
 }
 
 QPrinter& CPrintSettings::CreatePrinterData() {
@@ -76,8 +86,8 @@ bool CPrintSettings::GetPrinterIC(const UserInterface& ui) {
 
 void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs,
                                 const std::string& document) {
-    bool created = !printer_;
-    QPrinter& printer = created ? CreatePrinterData() : *printer_;
+    Choice choice(*this);
+    QPrinter& printer = choice.Printer();
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintSetup");
     dialog.setWindowTitle("Print Setup");
@@ -86,12 +96,9 @@ void CPrintSettings::PrintSetup(QWidget* parent, IDialogRunner& dialogs,
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText("OK");
-    if (dialogs.Run(dialog) != QDialog::Accepted) {
-        if (created)
-            DropPrinterData();
+    if (dialogs.Run(dialog) != QDialog::Accepted)
         return;
-    }
-    TakePrinterNames(printer);
+    choice.Keep();
     setupOutputFile_.reset();
     if (IsPdfPrinter(printer) && !printer.outputFileName().isEmpty()) {
         setupOutputFile_ = printer.outputFileName().toStdString();

@@ -31,11 +31,26 @@ public:
     // The printer dialog data: the printer chosen in Print Setup or in the Print dialog;
     // nullptr until one was chosen.
     QPrinter* PrinterData() const { return printer_.get(); }
-    // Creates the data for the printing system's default printer, or the PDF printer when the
-    // system has none; the caller gives it back with DropPrinterData when its dialog was
-    // cancelled.
-    QPrinter& CreatePrinterData();
-    void DropPrinterData();
+
+    // The run's printer while a printer dialog (Print, Print Setup) chooses it: made for the
+    // printing system's default printer, or the PDF printer when the system has none, when
+    // there is none yet, and dropped again unless the choice is kept.
+    class Choice final {
+    public:
+        explicit Choice(CPrintSettings& settings);
+        ~Choice();
+        Choice(const Choice&) = delete;
+        Choice& operator=(const Choice&) = delete;
+        QPrinter& Printer() const { return printer_; }
+        // The dialog was accepted: the printer stays, and its names are taken.
+        void Keep();
+
+    private:
+        CPrintSettings& settings_;
+        bool created_;
+        QPrinter& printer_;
+        bool kept_ = false;
+    };
 
     // The system's default printer as device, driver and port; always true here, since the
     // PDF printer stands in when the system has none.
@@ -69,6 +84,8 @@ public:
     PrintOutcome lastOutcome = PrintOutcome::printed;
 
 private:
+    QPrinter& CreatePrinterData();
+
     std::unique_ptr<QPrinter> printer_;
     CancelBoxMaker makeCancelBox_;
     std::optional<std::string> setupOutputFile_;

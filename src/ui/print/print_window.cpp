@@ -9,7 +9,6 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "ui/app/tn_app.h"
-#include "ui/frame/tn_frame.h"
 #include "ui/print/print_settings.h"
 #include "ui/print/printer_font.h"
 #include "ui/print/qt_print_device.h"
@@ -37,8 +36,8 @@ struct PageRange {
 std::optional<PageRange> RunPrintDialog(CTnApp& app, QWidget* parent,
                                         const PrintableDocument& document, bool offerSelection) {
     CPrintSettings& printing = *app.printSettings;
-    bool created = !printing.PrinterData();
-    QPrinter& printer = created ? printing.CreatePrinterData() : *printing.PrinterData();
+    CPrintSettings::Choice choice(printing);
+    QPrinter& printer = choice.Printer();
     if (IsPdfPrinter(printer))
         printer.setOutputFileName(QString::fromStdString(
             printing.TakeSetupOutputFile(document.fullName)
@@ -52,12 +51,9 @@ std::optional<PageRange> RunPrintDialog(CTnApp& app, QWidget* parent,
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setMinMax(1, kLastPrintablePage);
-    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted) {
-        if (created)
-            printing.DropPrinterData();
+    if (app.Services().dialogs.Run(dialog) != QDialog::Accepted)
         return std::nullopt;
-    }
-    printing.TakePrinterNames(printer);
+    choice.Keep();
     PageRange range;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         range.first = printer.fromPage();
@@ -165,8 +161,8 @@ PrintOutcome PrintDocument(CTnApp& app, QWidget* parent, const PrintableDocument
     std::size_t first = range.selectionOnly ? lines.startLine : 0;
     std::size_t last = range.selectionOnly ? lines.endLine : document.text.GetLineCount() - 1;
     std::unique_ptr<IYieldHook> cancel =
-        app.printSettings->MakeCancelBox(*app.Frame(), setup.fields.documentName, app.Ui());
-    DropsRefused drops(app.Frame());
+        app.printSettings->MakeCancelBox(*app.MainWindow(), setup.fields.documentName, app.Ui());
+    DropsRefused drops(app.MainWindow());
     CPrintJob job(setup, *device, *cancel, app.Ui());
     PrintOutcome outcome = job.Print(document.text, first, last);
     // The cancel box answers its Cancel with a plain beep.

@@ -251,7 +251,15 @@ void CBuildController::Open(const BuildMessage& message) {
     request.column = message.column;
     request.fileName = message.file;
     frame_.OpenAtLine(request);
-    frame_.App().StatusMessages().ShowStatusMessage(message.text, 0);
+    // After the events of the opening, which show the file's own status.
+    QPointer<CBuildController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, text = message.text] {
+            if (self)
+                self->frame_.App().StatusMessages().ShowStatusMessage(text, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 void CBuildController::Stop() {

@@ -7,12 +7,16 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace tn::ui {
 
 namespace {
 
-constexpr unsigned long kMarkerMargin = 1;
+// Margin 0 is the selection strip, 1 the line numbers, 2 the folds.
+constexpr unsigned long kNumberMargin = 1;
+constexpr unsigned long kMarkerMargin = 3;
 constexpr long kMarkerMarginWidth = 14;
 constexpr long kDwellMilliseconds = 400;
 constexpr int kMarkerMask =
@@ -27,6 +31,11 @@ void CBuildMarkers::Prepare(CTnEdit& edit) {
     edit.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kWarningMarker,
                        static_cast<long>(QsciScintillaBase::SC_MARK_SHORTARROW));
     edit.SendScintilla(QsciScintillaBase::SCI_MARKERSETBACK, kWarningMarker, 0x20a0e0L); // orange
+    // The line number margin would draw them too (Scintilla gives margin 1 every marker).
+    const long numberMask =
+        edit.SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, kNumberMargin);
+    edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, kNumberMargin,
+                       numberMask & ~static_cast<long>(kMarkerMask));
     edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINTYPEN, kMarkerMargin,
                        static_cast<long>(QsciScintillaBase::SC_MARGIN_SYMBOL));
     edit.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, kMarkerMargin,
@@ -43,8 +52,11 @@ void CBuildMarkers::Prepare(CTnEdit& edit) {
 
 void CBuildMarkers::Apply(CTnEdit& edit, const std::string& file, const CBuildMessages& messages) {
     std::vector<Mark> marks;
+    // A header's fault comes once from every file that includes it: one marker, one text.
+    std::set<std::pair<int, std::string>> seen;
     for (const BuildMessage& message : messages.All()) {
-        if (message.kind == MessageKind::note || message.file != file || message.line <= 0)
+        if (message.kind == MessageKind::note || message.file != file || message.line <= 0 ||
+            !seen.emplace(message.line, message.text).second)
             continue;
         if (marks.empty() && !Marked(edit))
             Prepare(edit);

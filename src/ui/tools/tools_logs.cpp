@@ -18,6 +18,7 @@
 #include "ui/editor/tn_log.h"
 #include "ui/shell/frame_services.h"
 #include "ui/tools/extract_dialog.h"
+#include "ui/tools/log_output.h"
 #include "ui/tools/yield_dialog.h"
 
 namespace tn::ui {
@@ -46,15 +47,18 @@ void CToolsController::CompareFilesCommand() {
         return;
     const std::string first = dialog.FirstFile(), second = dialog.SecondFile();
     CYieldDialog box(frame_.Window(), true, frame_.App().Ui());
+    CLogOutput lines(box);
     COutputLog output(frame_);
     auto openLog = [&]() -> ILogSink& {
         CTnLog* log = output.Open(false, [&](CTnLog& made) {
             made.SetTitleFormat(str::kCompareTitle, first.c_str(), second.c_str());
         });
         box.Open(str::kComparingFiles);
-        return *log;
+        lines.SetLog(log);
+        return lines;
     };
-    RunFileComparison(app.Ui(), first, second, openLog, box);
+    RunFileComparison(app.Ui(), first, second, openLog, lines);
+    lines.Flush();
     box.Close();
     output.Close(true);
 }
@@ -92,8 +96,11 @@ void CToolsController::ExtractStringsCommand() {
         made.SetTitleFormat(str::kExtractTitle, fields.filterPattern.c_str());
     });
     CYieldDialog box(frame_.Window(), true, frame_.App().Ui());
+    CLogOutput lines(box);
+    lines.SetLog(log);
     box.Open(str::kExtractingStrings, fields.filterPattern.c_str());
-    ExtractStrings(fields.binaryFiles, log->directory, pattern, *log, box, app.Ui());
+    ExtractStrings(fields.binaryFiles, log->directory, pattern, lines, lines, app.Ui());
+    lines.Flush();
     box.Close();
     output.Close(true);
 }

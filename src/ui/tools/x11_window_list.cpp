@@ -1,5 +1,6 @@
-// The X11 window list: the window manager's client list (or the root's children when no window
-// manager keeps one), each window's _NET_WM_PID, and the ICCCM request to iconify a window.
+// The X11 window list: the window manager's client list (or the windows of the root's first two
+// levels when no window manager keeps one), each window's _NET_WM_PID, and the ICCCM request to
+// iconify a window.
 #include "ui/tools/started_window_minimiser.h"
 
 #include <QGuiApplication>
@@ -34,13 +35,14 @@ public:
         std::vector<WindowId> windows = Windows(root_, clientList_);
         if (!windows.empty())
             return windows;
-        // Without a window manager's list the programs' windows are the root's children.
-        Reply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-        if (!tree.value)
-            return {};
-        const xcb_window_t* children = xcb_query_tree_children(tree.value);
-        return {children, children + xcb_query_tree_children_length(tree.value)};
+        // Without a window manager's list the programs' windows are the root's children, or,
+        // under a window manager that puts each in a frame of its own, the frames' children.
+        for (xcb_window_t child : Children(root_)) {
+            windows.push_back(child);
+            for (xcb_window_t grandchild : Children(child))
+                windows.push_back(grandchild);
+        }
+        return windows;
     }
 
     std::optional<std::int64_t> ProcessOf(WindowId window) override {
@@ -66,6 +68,15 @@ public:
     }
 
 private:
+    std::vector<WindowId> Children(xcb_window_t window) {
+        Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree.value)
+            return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.value);
+        return {children, children + xcb_query_tree_children_length(tree.value)};
+    }
+
     xcb_atom_t Atom(std::string_view name) {
         Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             connection_,

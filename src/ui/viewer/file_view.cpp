@@ -56,6 +56,11 @@ void CFileView::Create(const std::optional<std::string>& name, const QIcon& icon
     CreateWindow(text_);
 }
 
+void CFileView::FollowRename(const std::string& fullName) {
+    SetDocumentName(fullName);
+    GetDirectoryOf(fullName, directory);
+}
+
 void CFileView::GotoPosition(std::int64_t record, int column) {
     Model().GotoPosition({record, column});
 }
@@ -145,7 +150,7 @@ bool CFileView::FindPattern(FindState& state, bool interactive, long long, long 
     FileMatch match;
     bool declined = false; // the restart from the top was cancelled
     try {
-        CYieldDialog box(Frame().Window(), true, ui);
+        CYieldDialog box(Frame().Window(), true, Frame().App().Ui());
         box.Open(str::kSearchingFile);
         match = search.Search(file->GetFileName(), from.offset, from.line, box);
         if (!match.found && interactive && from.offset > 0) {

@@ -19,6 +19,9 @@ public:
     // Sets the flags of a named or an unnamed window, takes the name as title and its
     // directory as the window's, and creates the window with its font.
     void Create(const std::optional<std::string>& name, const QIcon& icon);
+    // The file was renamed to `fullName` by the program's file management: the window takes
+    // the new name and directory (the file stays open under any name).
+    void FollowRename(const std::string& fullName);
 
     // Remembers the caret as the previous position, puts it there and centres it in view.
     virtual void GotoPosition(std::int64_t record, int column);

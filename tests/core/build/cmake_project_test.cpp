@@ -1,6 +1,8 @@
 // The CMake project's folders, its configure decision and its argument vectors, and the guess
 // of a new project's preset from its build files.
+#include "core/build/build_plan.h"
 #include "core/build/cmake_project.h"
+#include "core/resources/string_ids.h"
 #include "core/settings/project_detection.h"
 #include "support/temp_dir.h"
 
@@ -46,6 +48,11 @@ TEST(CMakeProject, ConfigureWhenNotConfiguredOrListsNewer) {
     EXPECT_EQ(CheckConfigure(project), ConfigureNeed::upToDate);
     fs::last_write_time(dir / "CMakeLists.txt", now + std::chrono::seconds(10));
     EXPECT_EQ(CheckConfigure(project), ConfigureNeed::listsNewer);
+    // A configure that changed no value leaves the cache alone and writes its check file.
+    fs::create_directories(dir.path() / "build/CMakeFiles");
+    dir.Write("build/CMakeFiles/cmake.check_cache", "");
+    fs::last_write_time(dir / "build/CMakeFiles/cmake.check_cache", now + std::chrono::seconds(20));
+    EXPECT_EQ(CheckConfigure(project), ConfigureNeed::upToDate);
 
     fs::remove_all(dir.path() / "build");
     dir.Write("build", "a file where the folder should be");
@@ -103,6 +110,60 @@ TEST(ProjectDetection, PresetOfANewFolder) {
     EXPECT_EQ(GuessProjectPreset(dir.path().string()), "CMake C");
     dir.Write("CMakeLists.txt", "project(x CXX)\n");
     EXPECT_EQ(GuessProjectPreset(dir.path().string()), "CMake C++");
+}
+
+} // namespace
+} // namespace tn::test
+
+namespace tn::test {
+namespace {
+
+// The settings of a CMake project in a folder, as the plans read them.
+class FakeSettings final : public IProjectSettings {
+public:
+    explicit FakeSettings(std::string folder) : folder_(std::move(folder)) {}
+    std::string CompilerValue(unsigned keyId) const override {
+        return keyId == str::kOptBuildRelease ? "Release" : "";
+    }
+    std::string ProjectValue(unsigned) const override { return {}; }
+    bool DebugBuild() const override { return false; }
+    int PresetSection() const override { return 9; }
+    std::string ProjectFolder() const override { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+std::string Everywhere(std::string_view name) {
+    return "/usr/bin/" + std::string(name);
+}
+
+TEST(BuildPlan, ConfigureFirstOnlyWhenTheFolderNeedsIt) {
+    TempDir dir;
+    FakeSettings settings(dir.path().string());
+    EXPECT_EQ(PlanCMakeBuild(settings, "", Everywhere).problem, PlanProblem::noListsFile);
+    dir.Write("CMakeLists.txt", "project(x C)\n");
+    CommandPlan fresh = PlanCMakeBuild(settings, "app", Everywhere);
+    ASSERT_EQ(fresh.steps.size(), 2u);
+    EXPECT_EQ(fresh.steps[0].arguments[1], "-S");
+    EXPECT_EQ(fresh.steps[1].namesFolder, dir / "build"); // ninja's names are the build's
+    EXPECT_EQ(fresh.steps[1].arguments.back(), "app");
+
+    // Configured, but not by the program: once more, for the file API's reply.
+    fs::create_directories(dir.path() / "build/.cmake/api/v1/reply");
+    dir.Write("build/CMakeCache.txt", "");
+    fs::last_write_time(dir / "CMakeLists.txt",
+                        fs::last_write_time(dir / "build/CMakeCache.txt") - std::chrono::seconds(5));
+    EXPECT_EQ(PlanCMakeBuild(settings, "", Everywhere).steps.size(), 2u);
+    dir.Write("build/.cmake/api/v1/reply/index-1.json", "{}");
+    CommandPlan upToDate = PlanCMakeBuild(settings, "", Everywhere);
+    ASSERT_EQ(upToDate.steps.size(), 1u);
+    EXPECT_EQ(upToDate.steps[0].arguments[1], "--build");
+
+    CommandPlan missing = PlanCMakeBuild(settings, "", NoPrograms);
+    EXPECT_EQ(missing.problem, PlanProblem::missingTool);
+    EXPECT_EQ(missing.package, "cmake");
+    EXPECT_TRUE(missing.steps.empty());
 }
 
 } // namespace

@@ -71,6 +71,8 @@ TEST_F(FileApiTest, TargetsOfTheNewestIndex) {
     Reply("t-app.json", R"({"type": "EXECUTABLE", "artifacts": [{"path": "bin/app"}]})");
     Reply("t-util.json", R"({"type": "STATIC_LIBRARY", "artifacts": [{"path": "libutil.a"}]})");
     Reply("t-broken.json", R"({"type": ["not", "a", "string"], "artifacts": {}})");
+    // A file outside the reply folder that the escaping name would reach.
+    dir_.Write("secret.json", R"({"type": "EXECUTABLE", "artifacts": [{"path": "x"}]})");
     std::vector<CMakeTarget> targets = ReadCodemodelTargets(dir_.path().string());
     ASSERT_EQ(targets.size(), 4u);
     EXPECT_EQ(targets[0].name, "app");

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -68,6 +69,19 @@ TEST(DiskState, ActionsByChangeAndModifiedState) {
     for (const auto& c : cases)
         EXPECT_EQ(ActionForChange(c.change, c.modified), c.action)
             << static_cast<int>(c.change) << " " << c.modified;
+}
+
+// A rewrite within the same second, to the same size and in place, shows in the nanoseconds.
+TEST(DiskState, ChangesWithinOneSecondShowInTheNanoseconds) {
+    TempDir dir;
+    const std::string path = dir.Write("a.c", "one");
+    const timespec first[2] = {{1000, 100}, {1000, 100}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), first, 0), 0);
+    const FileStamp known = StampOf(path);
+    EXPECT_EQ(known.modifiedNs, std::int64_t{1000} * 1000000000 + 100);
+    const timespec second[2] = {{1000, 200}, {1000, 200}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), second, 0), 0);
+    EXPECT_EQ(CompareStamps(known, StampOf(path)), DiskChange::changed);
 }
 
 } // namespace

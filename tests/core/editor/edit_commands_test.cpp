@@ -1,5 +1,6 @@
 // The editing commands: undo, clipboard, case, transpose, shifts, word moves, braces.
 #include "core/editor/edit_command_dispatch.h"
+#include "core/editor/edit_window_limits.h"
 #include "core/editor/indentation.h"
 
 #include "edit_fixture.h"
@@ -8,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <new>
+
+#include <fstream>
+
+#include <unistd.h>
 
 namespace tn {
 namespace {
@@ -433,6 +438,20 @@ TEST(PasteFile, ReplacesTheSelectionWithTheConvertedFile) {
     locked.buffer.SetReadOnly(true);
     EXPECT_FALSE(PasteFile(locked.Context(), name));
     EXPECT_EQ(locked.buffer.GetText(), "ac");
+}
+
+// The text and the file together may not pass what an edit window holds: a file one byte too
+// large for the room left is refused before it is read, and the text stays.
+TEST(PasteFile, AFileTooLargeForTheRoomLeftIsRefused) {
+    test::TempDir dir;
+    const std::string name = dir / "big.txt";
+    { std::ofstream(name) << ""; }
+    Editor e("ab|c");
+    ASSERT_EQ(::truncate(name.c_str(), static_cast<off_t>(kEditWindowLimit - 3 + 1)), 0);
+    EXPECT_FALSE(PasteFile(e.Context(), name));
+    EXPECT_EQ(e.buffer.GetText(), "abc");
+    ASSERT_EQ(e.fake.messages.shown.size(), 1u);
+    EXPECT_EQ(e.fake.messages.shown[0].text, "Not enough memory to edit file:\n" + name);
 }
 
 } // namespace

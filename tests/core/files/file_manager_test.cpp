@@ -113,6 +113,12 @@ TEST_F(FileManagerTest, TheListShowsWorkingDirectoryFilesByNameInOrder) {
         {Path("sub") + " y.c", 1, "sub/y.c"}, // a directory first is the base of the rest
         {"sub", 0, ""},                       // ... and alone it is skipped
         {"  ", 0, ""},
+        // Names given twice, quoted or not, are listed once; a quoted name that is missing
+        // stays in the list (to be reported when the operation reaches it).
+        {"a.c a.c", 1, "a.c"},
+        {"\"" + Path("my file.c") + "\" \"" + Path("my file.c") + "\"", 1, "\"my file.c\""},
+        {"\"" + Path("no such.c") + "\" a.c", 2, "a.c \"no such.c\""},
+        {"\"" + Path("no such.c") + "\" \"" + Path("no such.c") + "\"", 1, "\"no such.c\""},
     };
     for (const Case& c : cases) {
         std::string list;

@@ -214,6 +214,17 @@ TEST_F(LspClientTest, StopShutsDownAndEndsOff) {
     EXPECT_EQ(host_.started.size(), 1u); // no restart after a stop
 }
 
+TEST_F(LspClientTest, FilesChangedOnDiskAreToldAndTheDocumentsSentAnew) {
+    StartAndInitialize();
+    client_.OpenDocument("/p/a.c", "int a;");
+    host_.sent.bodies.clear();
+    client_.FilesChanged({"/p/a.h"});
+    EXPECT_EQ(host_.Methods(), (std::vector<std::string>{"workspace/didChangeWatchedFiles",
+                                                         "textDocument/didClose",
+                                                         "textDocument/didOpen"}));
+    EXPECT_NE(host_.sent.bodies[0].find(R"({"uri":"file:///p/a.h","type":2})"), std::string::npos);
+}
+
 TEST_F(LspClientTest, NotificationsAndServerRequests) {
     StartAndInitialize();
     Server(R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":"file:///p/a.c","diagnostics":[{"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":1}},"message":"m"}]}})");

@@ -70,6 +70,47 @@ TEST(LspDocumentTest, ServerCopyFollowsRandomEditsInBothEncodings) {
     }
 }
 
+TEST(LspDocumentTest, TheDifferenceOfTwoTextsStartsAndEndsOnWholeCharacters) {
+    struct Case {
+        std::string old, now;
+        std::size_t offset, removed;
+        std::string inserted;
+    };
+    const Case cases[] = {
+        {"abc", "abc", 3, 0, ""},
+        {"abc", "abXc", 2, 0, "X"},
+        {"abc", "ac", 1, 1, ""},
+        // e grave for e acute: both begin with the byte C3, which the change must take in.
+        {"x\xC3\xA9y", "x\xC3\xA8y", 1, 2, "\xC3\xA8"},
+        {"a\r\nb", "a\r\n\r\nb", 3, 0, "\r\n"},
+        // A CR taken from a CR LF: the change takes the whole break, never half of it.
+        {"ab\r\n", "ab\n", 2, 2, "\n"},
+        {"aa", "aaa", 2, 0, "a"},
+        {"", "new", 0, 0, "new"},
+    };
+    for (const Case& test : cases) {
+        const TextDifference change = DifferenceOf(test.old, test.now);
+        EXPECT_EQ(change.offset, test.offset) << test.now;
+        EXPECT_EQ(change.removed, test.removed) << test.now;
+        EXPECT_EQ(std::string(change.inserted), test.inserted) << test.now;
+    }
+    // Any two texts: the change turns one into the other.
+    std::mt19937 random(3);
+    const std::string pieces[] = {"\xC3\xA9", "\xC3\xA8", "\r\n", "a", "\xF0\x9F\x98\x80"};
+    for (int round = 0; round < 500; ++round) {
+        std::string old, now;
+        for (int i = 0; i < 6; ++i) {
+            old += pieces[random() % std::size(pieces)];
+            now += pieces[random() % std::size(pieces)];
+        }
+        const TextDifference change = DifferenceOf(old, now);
+        std::string made = old;
+        made.replace(change.offset, change.removed, change.inserted);
+        ASSERT_EQ(made, now);
+        ASSERT_TRUE(IsValidUtf8(old.substr(0, change.offset)));
+    }
+}
+
 TEST(LspDocumentTest, ManyChangesBecomeOneWholeText) {
     CLspDocument document("/p/a.c", "c", "x", PositionEncoding::utf8);
     document.OpenParams();

@@ -96,6 +96,9 @@ void CPipeHost::ReadOutput() {
     for (;;) {
         const ssize_t got = ::read(fromServer_, buffer, sizeof buffer);
         if (got > 0) {
+            lastRead_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
             if (client_)
                 client_->OnServerOutput(std::string_view(buffer, static_cast<std::size_t>(got)));
             if (fromServer_ < 0)

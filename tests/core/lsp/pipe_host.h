@@ -32,6 +32,9 @@ public:
     void KillServer();
     int ServerPid() const { return pid_; }
     std::size_t BytesWritten() const { return written_; }
+    // The steady clock in microseconds when the latest output was read, just before the
+    // client was given it (the probe tells the client's own time from the server's by it).
+    std::int64_t LastReadMicros() const { return lastRead_; }
 
 private:
     void RunOnce(int waitMs);
@@ -48,6 +51,7 @@ private:
     int fromServer_ = -1;
     bool ended_ = false;
     std::size_t written_ = 0;
+    std::int64_t lastRead_ = 0;
     std::vector<Task> tasks_;
 };
 

@@ -1,6 +1,7 @@
 // The job host and the worker thread that runs it: output and error streams in the order
 // printed, the tool's exit code, a tool that cannot be started, and arguments that stay
 // arguments.
+#include "core/project/child_process.h"
 #include "core/project/command_worker.h"
 #include "support/temp_dir.h"
 
@@ -14,6 +15,10 @@
 #include <future>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tn::test {
 namespace {
@@ -146,6 +151,79 @@ TEST_F(JobHostTest, StopEndsAMakeRecipeAndEverythingItStarted) {
     worker.Finish();
     EXPECT_NE(r.result, 0);
     EXPECT_TRUE(ProcessGone(std::stoi(pid)));
+}
+
+// How the host is called, each form with what it needs; anything less gets the usage text and
+// status 2, and nothing is run.
+TEST_F(JobHostTest, EachFormNeedsItsArgumentsAndATool) {
+    const struct {
+        const char* title;
+        std::vector<std::string> arguments;
+        int result;
+    } cases[] = {
+        {"nothing", {kJobHost}, 2},
+        {"an output file without a tool", {kJobHost, output}, 2},
+        {"a folder without output or tool", {kJobHost, "--in", dir.path().string()}, 2},
+        {"a folder and an output without a tool", {kJobHost, "--in", dir.path().string(), output}, 2},
+        {"the console without a program", {kJobHost, "--console"}, 2},
+        // A tool without arguments of its own is a whole command.
+        {"a tool without arguments", {kJobHost, output, "true"}, 0},
+        {"a tool without arguments, in a folder", {kJobHost, "--in", dir.path().string(), output, "true"}, 0},
+        {"a program without arguments on the console", {kJobHost, "--console", "true"}, 0},
+    };
+    // In the test's folder: a host that took an option for the output file's name writes there.
+    std::filesystem::current_path(dir.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(RunAndWait(c.arguments).result, c.result) << c.title;
+    std::filesystem::current_path("/");
+    EXPECT_FALSE(std::filesystem::exists(dir / "--in"));
+}
+
+// A tool ended by a signal gives 128 and the signal's number, as a shell reports it; one that
+// cannot start gives 127 (and the folder that cannot be entered too).
+TEST_F(JobHostTest, SignalsAndToolsThatCannotStartHaveTheShellsCodes) {
+    EXPECT_EQ(Host({"sh", "-c", "kill -TERM $$"}).result, 128 + SIGTERM);
+    EXPECT_EQ(Host({"sh", "-c", "kill -KILL $$"}).result, 128 + SIGKILL);
+    EXPECT_EQ(Host({"no-such-tool-here"}).result, 127);
+    EXPECT_EQ(RunAndWait({kJobHost, "--console", "no-such-tool-here"}).result, 127);
+}
+
+// The console waits for Enter after the program ends, not for the end of its input: the
+// terminal stays open, and the first line ends the wait.
+TEST_F(JobHostTest, TheConsoleEndsAtTheFirstEnter) {
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    const std::string shown = dir / "console.txt";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(input[0], 0);
+        const int out = open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        execl(kJobHost.c_str(), kJobHost.c_str(), "--console", "sh", "-c", "exit 4", nullptr);
+        _exit(99);
+    }
+    close(input[0]);
+    ASSERT_EQ(write(input[1], "\nmore\n", 6), 6); // the pipe stays open: no end of input
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(input[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(ReadFileBytes(shown), "\nsh ended with exit code 4. Press Enter to close this window.");
+}
+
+// A tool started by the program gets the default handling of SIGPIPE back, even where the
+// program ignores it: a pipeline in a tool's recipe then ends quietly, as in a terminal.
+TEST_F(JobHostTest, StartedToolsGetTheDefaultSigpipe) {
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old);
+    const SpawnResult spawned =
+        SpawnProcess({"sh", "-c", "kill -PIPE $$; exit 7"});
+    sigaction(SIGPIPE, &old, nullptr);
+    ASSERT_GT(spawned.pid, 0);
+    EXPECT_EQ(WaitForProcess(spawned.pid), 128 + SIGPIPE);
 }
 
 } // namespace

@@ -640,5 +640,26 @@ TEST(GlobalSearchFile, AFileErrorEndsTheFileAndIsReportedInItsPlace) {
     EXPECT_EQ(events.events, (std::vector<std::string>{"d(1): x", report, report, "/d: 1"}));
 }
 
+// Trees named twice, or one inside another, list each file once, where it is first met.
+TEST_F(GlobalSearch, OverlappingTreesListEachFileOnce) {
+    std::filesystem::create_directory(dir_.path() / "sub/deeper");
+    dir_.Write("sub/deeper/d.c", "main\n");
+    const struct {
+        const char* files;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"sub sub/*.c", {"sub/c.c(1): main(", "sub/deeper/d.c(1): main"}},
+        {"sub/*.c sub/deeper", {"sub/c.c(1): main(", "sub/deeper/d.c(1): main"}},
+        {"sub/deeper sub", {"sub/c.c(1): main(", "sub/deeper/d.c(1): main"}},
+        {"sub/*.c sub/*.c", {"sub/c.c(1): main(", "sub/deeper/d.c(1): main"}},
+    };
+    for (const auto& c : cases) {
+        GrepRequest request = Request("main", c.files);
+        request.includeSubfolders = true;
+        Run(request, root_);
+        EXPECT_EQ(Lines(), c.lines) << c.files;
+    }
+}
+
 } // namespace
 } // namespace tn

@@ -31,6 +31,22 @@ printf "Error accessing 'src/zz.c'\nThe file could not be located\n" >expect.mis
 printf 'src/a.c(1): int main(void)\n' >expect.somematch
 check "a missing file is an error" 2 expect.somematch expect.missing -- grep 'main(' src zz.c a.c
 check "a pattern after --" 0 expect.plain empty -- grep -- main src '*.c'
+check "-j1 on one thread, the same lines" 0 expect.plain empty -- grep -j1 main src '*.c'
+check "-ij2 combined" 0 expect.fold empty -- grep -ij2 main src '*.c'
+check "-j without a count" 2 empty - -- grep -j main src '*.c'
+check "-j0 refused" 2 empty - -- grep -j0 main src '*.c'
+
+# A line is one line however long: the lines after it keep their numbers, a match across
+# byte 255 is found, and -c counts lines.
+awk 'BEGIN { for (i = 0; i < 1000; i++) printf "x"; print "NEEDLE"; print "a NEEDLE" }' >long.txt
+printf 'long.txt(2): a NEEDLE\n' >expect.long
+check "the line after a 1000-byte line is line 2" 0 expect.long empty -- grep '^a NEEDLE' long.txt
+printf '%s/long.txt: 2\n' "$PWD" >expect.longcount
+check "-c counts a long line once" 0 expect.longcount empty -- grep -c 'x*NEEDLE' long.txt
+awk 'BEGIN { for (i = 0; i < 250; i++) printf "y"; print "abcdefghij" }' >across.txt
+printf 'across.txt(1): %s\n' "$(cat across.txt)" >expect.across
+check "a match across byte 255" 0 expect.across empty -- grep 'yabcdefghij' across.txt
+rm long.txt across.txt
 
 # Each argument is one name; a line is printed whole, NUL bytes and all.
 printf 'main\n' >'src/my file.c'

@@ -24,7 +24,7 @@ protected:
         settings.LoadSettings(atStartup);
         return settings;
     }
-    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768};
+    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768, {}};
 };
 
 TEST_F(AppSettingsTest, DefaultsBeforeAnyFile) {
@@ -155,7 +155,7 @@ TEST_F(AppSettingsTest, SavedPlacementOfAMaximizedFrameKeepsTheStoredRectangle) 
         if (c.stored)
             file += std::string("Window=") + c.stored + "\n";
         CAppSettings settings = Load(file);
-        settings.SaveSettings({{30, 40, 330, 440}, c.maximized, c.minimized, 640, 480});
+        settings.SaveSettings({{30, 40, 330, 440}, c.maximized, c.minimized, 640, 480, {}});
         CAppSettings again = Load(ReadFileBytes(Path("main.ini")));
         std::string written;
         EXPECT_TRUE(again.GetSetting(kSectionSettings, kKeyWindow, written));
@@ -181,7 +181,7 @@ TEST_F(AppSettingsTest, SavingReplacesInPlaceAndReplacesTheSession) {
     windows.windows = {{"/new/two.c", 0x50}};
     settings.SaveSession(windows, ui_.ui);
     settings.SetSetting(kSectionKeyBindings, "Edit:Undo", "90,9");
-    settings.SaveSettings({{10, 20, 810, 620}, false, false, 1024, 768});
+    settings.SaveSettings({{10, 20, 810, 620}, false, false, 1024, 768, {}});
     EXPECT_EQ(ReadFileBytes(Path("main.ini")), "; Tarnel settings\r\n"
                                                "[Settings]\r\n"
                                                "TabSize=4\r\n"
@@ -347,16 +347,18 @@ TEST_F(AppSettingsTest, LeavingAProjectRestoresTheMainSettings) {
 
 TEST_F(AppSettingsTest, ANewProjectFolderStartsWithThePresetOfItsBuildFiles) {
     struct Case {
-        const char* lists;    // CMakeLists.txt, none when null
+        const char* lists; // CMakeLists.txt, none when null
         bool makefile;
-        bool ownSettings;     // a tarnel.ini naming Clang C
+        const char* ownSettings; // the folder's tarnel.ini, none when null
         const char* preset;
     } cases[] = {
-        {"project(x C)\n", false, false, "CMake C"},
-        {"project(x CXX)\n", true, false, "CMake C++"},
-        {nullptr, true, false, "GNU C"},
-        {"project(x C)\n", false, true, "Clang C"},
-        {nullptr, false, false, "Clang C++"}, // nothing to go by: the main file's preset
+        {"project(x C)\n", false, nullptr, "CMake C"},
+        {"project(x CXX)\n", true, nullptr, "CMake C++"},
+        {nullptr, true, nullptr, "GNU C"},
+        {"project(x C)\n", false, "[Project]\nEnvironment=Clang C\n", "Clang C"},
+        // A file with only a session names no preset: the build files still decide.
+        {"project(x C)\n", false, "[Session]\nEditCount=0\n", "CMake C"},
+        {nullptr, false, nullptr, "Clang C++"}, // nothing to go by: the main file's preset
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -367,7 +369,7 @@ TEST_F(AppSettingsTest, ANewProjectFolderStartsWithThePresetOfItsBuildFiles) {
         if (c.makefile)
             Write(folder + "/Makefile", "all:\n");
         if (c.ownSettings)
-            Write(folder + "/tarnel.ini", "[Project]\nEnvironment=Clang C\n");
+            Write(folder + "/tarnel.ini", c.ownSettings);
         fs::current_path(dir_.path());
         CAppSettings settings =
             Load("[Project]\nEnvironment=Clang C++\nProject=" + Path(folder) + "\n");

@@ -23,7 +23,7 @@ protected:
 
     CAppSettings settings_;
     FakeWindows windows_;
-    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768};
+    FrameState frame_{{0, 0, 800, 600}, false, false, 1024, 768, {}};
 };
 
 TEST_F(SessionTest, SavesFileWindowsFromTheTopDown) {

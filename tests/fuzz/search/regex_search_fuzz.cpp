@@ -30,8 +30,11 @@ void Compare(const tn::CompiledRegex& compiled, const std::string& text, std::in
     auto size = static_cast<std::int64_t>(text.size());
     tn::MatchSpans fastSpans;
     tn::MatchSpans plainSpans;
+    // The plain rules copy their paths at every step, so a long text gets fewer of them:
+    // enough to settle the common cases, few enough that one input ends in a second or two.
+    const std::int64_t steps = text.size() <= 64 ? 1 << 20 : 1 << 15;
     tn::test::ReferenceOutcome want =
-        tn::test::ReferenceSearch(compiled, text, start, range, &plainSpans, 1 << 20);
+        tn::test::ReferenceSearch(compiled, text, start, range, &plainSpans, steps);
     if (!want.finished)
         return;
     std::int64_t got = tn::SearchRegex(fast, text.data(), size, start, range, &fastSpans);

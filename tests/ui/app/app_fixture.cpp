@@ -26,7 +26,8 @@ AppTest::~AppTest() {
 bool AppTest::Start(std::vector<std::string> arguments) {
     ui::IDocumentFactory* factory = documents ? documents : &plainDocuments;
     ui::AppServices services{messages, beeper, clock,   locks,       regional,
-                             dialogs,  &help,  factory, programPath, dir / "user.ini"};
+                             dialogs,  programHelp ? nullptr : &help,
+                             factory,  programPath, dir / "user.ini"};
     services.languageServer = languageServer;
     app_ = std::make_unique<ui::CTnApp>(services);
     app_->SetRecoveryRoot(recoveryRoot);

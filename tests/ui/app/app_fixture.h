@@ -76,6 +76,7 @@ protected:
     CFixedRegionalSettings regional;
     ScriptedDialogs dialogs;
     FakeHelp help;
+    bool programHelp = false; // the program's own help window instead of the fake
     ui::IDocumentFactory* documents = nullptr; // plain windows unless a test sets one
     PlainDocumentFactory plainDocuments;
     std::string ini;

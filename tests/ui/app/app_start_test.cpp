@@ -7,8 +7,10 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_table.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
+#include <filesystem>
 #include <fstream>
 
 namespace tn::test {
@@ -77,6 +79,37 @@ TEST_F(StartTest, ExitSavesTheSettingsAndTheNextStartReadsThemBack) {
     EXPECT_EQ(App().settings.arrange, 1);
     EXPECT_TRUE(App().statusBar.Exists());
     EXPECT_TRUE(App().toolBar.Exists());
+}
+
+// The help window opens centred over the frame the first time; moved and sized, it comes back
+// there at the next start.
+TEST_F(StartTest, TheHelpWindowKeepsItsPlaceFromOneRunToTheNext) {
+    programHelp = true;
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin/tarnel.hlp") << ".topic 0 Contents\nThe contents.\n";
+    auto viewer = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "HelpViewer")
+                return window;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_TRUE(Start());
+    Frame().setGeometry(100, 120, 800, 600);
+    Frame().OnCommand(kCmdHelpContents);
+    QWidget* help = viewer();
+    ASSERT_NE(help, nullptr);
+    EXPECT_LE((help->frameGeometry().center() - Frame().frameGeometry().center()).manhattanLength(),
+              2);
+    help->setGeometry(40, 50, 420, 330);
+    Frame().OnCommand(kCmdExit);
+    ASSERT_TRUE(Frame().ClosedDown());
+    EXPECT_NE(Ini().find("HelpWindow=40,50,460,380,0"), std::string::npos) << Ini();
+    Stop();
+
+    ASSERT_TRUE(Start());
+    Frame().OnCommand(kCmdHelpContents);
+    ASSERT_NE(viewer(), nullptr);
+    EXPECT_EQ(viewer()->geometry(), QRect(40, 50, 420, 330));
 }
 
 TEST_F(StartTest, HiddenBarsStayHiddenAtTheNextStart) {

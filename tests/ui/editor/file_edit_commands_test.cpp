@@ -454,5 +454,27 @@ TEST_F(FileEditCommands, HelpOnTheWordReachesTheHelpService) {
     EXPECT_NE(help.calls[0].find("keywords.hlp while"), std::string::npos) << help.calls[0];
 }
 
+// Undo and Redo are the user's changes too: a read-only text stays as it is, whether they are
+// asked for by command or of the edit control itself.
+TEST_F(FileEditCommands, UndoAndRedoLeaveAReadOnlyTextAlone) {
+    const std::string path = dir.Write("ro.c", "text\r\n");
+    Start();
+    ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
+    Type("a");
+    ASSERT_TRUE(Active()->Edit().Undo());
+    ASSERT_EQ(Active()->Edit().GetText(), "text\r\n");
+    Command(kCmdReadOnly);
+    EXPECT_FALSE(Active()->Edit().Redo());
+    Command(kCmdRedo);
+    EXPECT_EQ(Active()->Edit().GetText(), "text\r\n");
+    Command(kCmdReadOnly);
+    ASSERT_TRUE(Active()->Edit().Redo());
+    ASSERT_EQ(Active()->Edit().GetText(), "atext\r\n");
+    Command(kCmdReadOnly);
+    EXPECT_FALSE(Active()->Edit().Undo());
+    Command(kCmdUndo);
+    EXPECT_EQ(Active()->Edit().GetText(), "atext\r\n");
+}
+
 } // namespace
 } // namespace tn::test

@@ -146,7 +146,8 @@ TEST_F(FileEditRecovery, TheNextStartOffersWhatADeadProgramLeft) {
 // to create the file, and the recovered window keeps its name; Save writes it there.
 TEST_F(FileEditRecovery, ADeletedFilesCopyComesBackUnderItsNameWithoutTheSessionsQuestion) {
     const std::string path = dir.Write("a.c", "int a;\n");
-    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=" << path << ",24\n";
+    // The session's options (a horizontal scroll bar alone) are not those of new windows.
+    std::ofstream(ini) << "[Session]\nEditCount=1\nEdit01=" << path << ",4\n";
     {
         CRecoverySession dead;
         ASSERT_TRUE(dead.Open(recoveryRoot));
@@ -163,6 +164,7 @@ TEST_F(FileEditRecovery, ADeletedFilesCopyComesBackUnderItsNameWithoutTheSession
     EXPECT_EQ(window->Edit().GetText(), "int a, b;\r\n");
     EXPECT_TRUE(window->IsModified());
     EXPECT_FALSE(fs::exists(path)) << "nothing written before Save";
+    EXPECT_EQ(window->flags & 0x3Fu, 0x04u) << "with the session's options";
     Frame().MdiArea()->setActiveSubWindow(window);
     Pump();
     Key(Qt::Key_S, Qt::ControlModifier);
@@ -268,7 +270,12 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     fs::create_directory(dir / "sub");
     const std::string moved = dir / "sub/moved.c";
     const std::string renamedB = dir / "b.txt";
+    const std::string bin = dir.Write("c.bin", std::string(64, '\x01'));
+    const std::string renamedBin = dir / "sub/c.dat";
     Start({a, b});
+    ASSERT_TRUE(Frame().OpenFile(bin, ui::kOpenReadOnly | ui::kOpenHexView));
+    ui::CTnChild* hexView = Frame().ActiveChild();
+    ASSERT_NE(hexView, nullptr);
     ASSERT_TRUE(ChangeDir(dir.path().string()));
     ui::CTnFileEdit* windowA = nullptr;
     ui::CTnFileEdit* windowB = nullptr;
@@ -283,7 +290,8 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     Key(Qt::Key_F4);
     ui::CManageFilesDialog* manage = Capability<ui::CFilesController>().ManageFilesDialog();
     ASSERT_NE(manage, nullptr);
-    for (auto [from, to] : {std::pair{a, moved}, std::pair{b, renamedB}}) {
+    for (auto [from, to] :
+         {std::pair{a, moved}, std::pair{b, renamedB}, std::pair{bin, renamedBin}}) {
         dialogs.script.push_back([to = to](QDialog& dialog) {
             auto& rename = static_cast<ui::CCopyRenameDialog&>(dialog);
             rename.ToField()->setText(QString::fromStdString(to));
@@ -299,6 +307,7 @@ TEST_F(FileEditRecovery, AWindowFollowsItsFileRenamedInManageFiles) {
     EXPECT_EQ(windowA->windowTitle().toStdString(), moved);
     EXPECT_EQ(windowA->directory, dir / "sub");
     EXPECT_EQ(windowB->GetDocumentName(), renamedB);
+    EXPECT_EQ(hexView->GetDocumentName(), renamedBin) << "a hexadecimal view follows too";
     EXPECT_TRUE(windowA->IsModified());
     EXPECT_NE(Ini().find("=" + moved + ","), std::string::npos) << Ini();
     EXPECT_NE(Ini().find("=" + renamedB + ","), std::string::npos) << Ini();

@@ -125,6 +125,23 @@ TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
 }
 
+TEST_F(LspWindowTest, TheServersCopyFollowsTypingAndTheEditorsOwnCommands) {
+    StartWith();
+    WaitReady();
+    const std::string& copy = Controller().Client().Document(main_)->Text();
+    PutCaret("  return");
+    Type("\n");
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Up);
+    Type("  s.\xC3\xA9");
+    ASSERT_TRUE(Until([&] { return copy == Text(); }));
+    // The editing commands change the text without reporting each change.
+    Active()->Edit().Extensions().SetSelection(0, static_cast<TextPos>(Text().size()));
+    ASSERT_TRUE(Command(kCmdShiftRight));
+    ASSERT_TRUE(Command(kCmdUpperCase));
+    ASSERT_TRUE(Until([&] { return copy == Text(); }));
+    EXPECT_NE(Text().find("INT MAIN"), std::string::npos);
+}
+
 TEST_F(LspWindowTest, GoToDefinitionOpensTheHeaderAndBackReturns) {
     StartWith();
     WaitReady();
@@ -178,6 +195,10 @@ TEST_F(LspWindowTest, RenameListsTheFilesThenChangesThemAll) {
     EXPECT_NE(question.find(other_), std::string::npos) << question;
     EXPECT_NE(ReadFileBytes(other_).find("squared(p.x) + squared(p.y)"), std::string::npos);
     EXPECT_NE(ReadFileBytes(header_).find("int squared(int v)"), std::string::npos);
+    // clangd reads the header anew: the renamed call is no undeclared function.
+    const int before = Binding()->Publications();
+    ASSERT_TRUE(Until([&] { return Binding()->Publications() > before; }));
+    EXPECT_TRUE(Binding()->Diagnostics().empty()) << Binding()->Diagnostics()[0].message;
     // The open document changed as one step: one undo brings it back.
     ASSERT_TRUE(Command(kCmdUndo));
     EXPECT_NE(Text().find("return square(s.x);"), std::string::npos) << Text();

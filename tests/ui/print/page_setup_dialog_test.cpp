@@ -156,5 +156,23 @@ TEST_F(PageSetupTest, PrinterFontStoresTheChosenFontAsANegativePointSize) {
     EXPECT_EQ(value, "DejaVu Sans Mono,-12,400,0");
 }
 
+// The limit itself: a header of exactly 255 characters is taken, one more is refused.
+TEST_F(PageSetupTest, AHeaderOfExactlyTheLimitIsTaken) {
+    Start();
+    for (int length : {255, 256}) {
+        messages.shown.clear();
+        int answer = 0;
+        RunPageSetup(
+            [&](CPageSetupDialog& dialog) {
+                dialog.Field(201)->setText(QString(length, 'h'));
+                answer = PressOk(dialog);
+                return answer;
+            },
+            false);
+        EXPECT_EQ(answer == QDialog::Accepted, length == 255) << length;
+        EXPECT_EQ(messages.shown.size(), length == 255 ? 0u : 1u) << length;
+    }
+}
+
 } // namespace
 } // namespace tn::test

@@ -91,8 +91,21 @@ TEST_F(BuildLogTest, CMakeProjectFromConfigureToTestWithTheErrorInAHeader) {
     EXPECT_NE(text.find("Task completed with errors (exit status 1)"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder + "/build/compile_commands.json"));
     EXPECT_TRUE(Marked(*header, kHeaderErrorLine));
-    EXPECT_NE(Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine - 1).find("expected"),
-              std::string::npos);
+    // Both files that include the header report its fault: its marker tells it once.
+    const std::string hover = Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine - 1);
+    EXPECT_NE(hover.find("expected"), std::string::npos);
+    EXPECT_EQ(hover.find('\n'), std::string::npos) << hover;
+    // The marker moves with an edit above it.
+    Frame().ActivateChild(*header);
+    Pump();
+    ASSERT_EQ(Active(), header);
+    header->Edit().Extensions().SetSelection(0, 0);
+    Type("\n");
+    EXPECT_TRUE(Marked(*header, kHeaderErrorLine + 1));
+    EXPECT_FALSE(Marked(*header, kHeaderErrorLine));
+    EXPECT_FALSE(Builds().Markers().TextAt(header->Edit(), kHeaderErrorLine).empty());
+    header->Edit().Undo();
+    header->Edit().ClearModify();
 
     // F6 opens the header at the error's line and column, with the message in the status bar.
     Frame().OpenFile(folder + "/main.c", std::nullopt);
@@ -217,8 +230,10 @@ TEST_F(BuildLogTest, AHundredThousandWarningsAreWalkedFromTheLastBackToTheFirst)
     EXPECT_EQ(Caret(), (std::pair<std::size_t, std::size_t>(100000 % 50 + 1, 100000 % 7 + 1)));
     EXPECT_EQ(StatusMessage(), "number 100000");
     Key(Qt::Key_F6); // from the last back to the first
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 1");
     Key(Qt::Key_F6);
+    Pump();
     EXPECT_EQ(StatusMessage(), "number 2");
 }
 

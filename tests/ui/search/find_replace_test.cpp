@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -33,6 +34,44 @@ TEST_F(FindDialogTest, RefusalsBeepAndChangeNothing) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(Dialog()->IsFindOnly());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The dialog's fields keep their own editing keys; the frame's bindings of the same keys
+// (Undo, Cut, Copy, Paste...) leave the document alone.
+TEST_F(FindDialogTest, TheFieldsKeepTheirEditingKeys) {
+    Open("a.c", "one two\r\n");
+    Key(Qt::Key_F8);
+    ui::CTnFindReplaceDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    for (QLineEdit* field : {dialog->FindWhat(), dialog->ReplaceWith()}) {
+        ASSERT_NE(field, nullptr);
+        field->setText("abc");
+        field->setFocus();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* typed;
+            const char* expected;
+        } steps[] = {
+            {Qt::Key_A, ctrl, "x", "x"},
+            {Qt::Key_A, ctrl, "", "x"},
+            {Qt::Key_C, ctrl, "", "x"},
+            {Qt::Key_End, Qt::NoModifier, "", "x"},
+            {Qt::Key_V, ctrl, "", "xx"},
+            {Qt::Key_Z, ctrl, "", "x"},
+            {Qt::Key_Home, Qt::NoModifier, "", "x"},
+            {Qt::Key_End, Qt::ShiftModifier, "", "x"},
+            {Qt::Key_X, ctrl, "", ""},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(field, step.key, step.modifiers);
+            QTest::keyClicks(field, step.typed);
+            EXPECT_EQ(field->text().toStdString(), step.expected) << step.key;
+        }
+    }
+    EXPECT_EQ(Text(), "one two\r\n");
+    EXPECT_TRUE(beeper.beeps.empty());
 }
 
 TEST_F(FindDialogTest, OpensWithTheSelectionAtTheDocumentAreasTopRight) {

@@ -198,5 +198,29 @@ TEST_F(KeyBindingsTest, CancelDropsWhatWasSetSinceTheDialogOpened) {
     EXPECT_EQ(value, "121,1");
 }
 
+// The Shift box binds Shift, alone and with the other two, and shows it again.
+TEST_F(KeyBindingsTest, TheShiftBoxBindsShift) {
+    ASSERT_TRUE(Start());
+    Bind([](Keys& keys) {
+        SetBinding(keys, "Edit:Upper", "F6", {Keys::kShift});
+        SetBinding(keys, "Edit:Lower", "F6", {Keys::kControl, Keys::kShift, Keys::kAlt});
+        keys.accept();
+        return keys.result();
+    });
+    // The key's part of each menu item, after its TAB.
+    auto keyText = [&](unsigned command) {
+        const std::string text = MenuText(4, command);
+        return text.substr(std::min(text.find('\t'), text.size()));
+    };
+    EXPECT_EQ(keyText(kCmdUpperCase), "\tShift+F6");
+    EXPECT_EQ(keyText(kCmdLowerCase), "\tCtrl+Alt+Shift+F6");
+    EXPECT_EQ(Frame().Accelerators().Find({1 | 4, 0x75}), unsigned{kCmdUpperCase});
+    Bind([](Keys& keys) {
+        SelectCommand(keys, "Edit:Upper");
+        EXPECT_EQ(Show(keys), (Shown{"F6", false, true, false, true, false}));
+        return QDialog::Rejected;
+    });
+}
+
 } // namespace
 } // namespace tn::test

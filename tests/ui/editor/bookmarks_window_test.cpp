@@ -37,7 +37,7 @@ TEST_F(BookmarksWindow, MarksMoveWithEditsAndAreVisitedBothWaysAndComeBackAfterA
     ASSERT_TRUE(Frame().OpenFile(path, std::nullopt));
     Edit().setFocus();
     Active()->JumpTo(6, 1, false);
-    Key(Qt::Key_F7, Qt::ControlModifier); // line 5 (from 0)
+    Key(Qt::Key_M, Qt::ControlModifier); // line 5 (from 0)
     Active()->JumpTo(31, 1, false);
     ChooseMenuItem(kCmdMark); // line 30
     EXPECT_EQ(Edit().GetMarkedLines(), (std::vector<std::size_t>{5, 30}));
@@ -51,13 +51,13 @@ TEST_F(BookmarksWindow, MarksMoveWithEditsAndAreVisitedBothWaysAndComeBackAfterA
     Edit().SetSel(0, 0);
     Type("new\nnew\n");
     EXPECT_EQ(Edit().GetMarkedLines(), (std::vector<std::size_t>{7, 32}));
-    Key(Qt::Key_F7); // next
+    Key(Qt::Key_Down, Qt::AltModifier); // next
     EXPECT_EQ(CaretLine(), 7u);
-    Key(Qt::Key_F7);
+    Key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(CaretLine(), 32u);
-    Key(Qt::Key_F7); // round to the first
+    Key(Qt::Key_Down, Qt::AltModifier); // round to the first
     EXPECT_EQ(CaretLine(), 7u);
-    Key(Qt::Key_F7, Qt::ShiftModifier); // back round to the last
+    Key(Qt::Key_Up, Qt::AltModifier); // back round to the last
     EXPECT_EQ(CaretLine(), 32u);
 
     Key(Qt::Key_S, Qt::ControlModifier);
@@ -73,8 +73,8 @@ TEST_F(BookmarksWindow, WithoutMarksTheGotoCommandsOnlyBeep) {
     Start();
     Command(kNew);
     beeper.beeps.clear();
-    Key(Qt::Key_F7);
-    Key(Qt::Key_F7, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    Key(Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(beeper.beeps, (std::vector<unsigned>{MB_ICONEXCLAMATION, MB_ICONEXCLAMATION}));
     EXPECT_TRUE(messages.shown.empty()) << "no box saying it is not built";
 }

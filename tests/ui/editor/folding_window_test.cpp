@@ -87,9 +87,9 @@ TEST_F(FoldingWindow, AGotoABookmarkOrASearchIntoAFoldedBlockOpensIt) {
     EXPECT_TRUE(Edit().IsLineShown(5));
     foldAll();
     CaretOn(0);
-    Searching().Find().findText = "y";
-    Searching().Find().needsCompile = true;
-    ASSERT_TRUE(Active()->FindPattern(Searching().Find(), true, -1, 0));
+    FindState find;
+    find.findText = "y";
+    ASSERT_TRUE(Active()->FindPattern(find, true, -1, 0));
     EXPECT_TRUE(Edit().IsLineShown(5));
 }
 

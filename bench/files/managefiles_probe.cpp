@@ -15,6 +15,7 @@ public:
     void SetWaitCursor(bool) override {}
     void Yield() override {}
     bool IsOpenDocument(const std::string&) override { return false; }
+    void FileRenamed(const std::string&, const std::string&) override {}
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the median milliseconds of the runs.
 #include "core/resources/command_ids.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/project/project_controller.h"
 
 #include "common/probe_app.h"
 
@@ -40,10 +41,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
         frame.OnCommand(tn::kCmdBuild);
-        if (!frame.Runner().running)
+        if (!frame.FindController<tn::ui::CProjectController>()->Runner().running)
             return 1;
         // The end arrives as an event posted by the worker thread.
-        while (frame.Runner().running)
+        while (frame.FindController<tn::ui::CProjectController>()->Runner().running)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         // The output of the run ("is up to date") waits for Show Output; the next run drops it.

@@ -6,6 +6,7 @@
 #include "core/search/find_replace.h"
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
+#include "ui/search/search_controller.h"
 
 #include "common/probe_app.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     if (!window)
         return 1;
     QApplication::processEvents();
-    tn::FindState& state = app.Frame()->Find();
+    tn::FindState& state = app.Frame()->FindController<tn::ui::CSearchController>()->Find();
     state.findText = argv[2];
     state.replaceText = argv[3];
     const double coreMs =

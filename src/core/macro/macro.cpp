@@ -1,6 +1,7 @@
 // A keyboard macro and its stored form.
 #include "core/macro/macro.h"
 
+#include "core/files/ascii_text.h"
 #include "core/resources/command_table.h"
 
 #include <charconv>
@@ -45,16 +46,6 @@ void AppendEscaped(std::string& out, std::string_view value) {
     }
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // One escaped value up to an unescaped ";" (or the end); false on a bad escape.
 bool TakeValue(std::string_view& in, std::string& value) {
     while (!in.empty() && in.front() != ';') {
@@ -82,9 +73,9 @@ bool TakeValue(std::string_view& in, std::string& value) {
             value += '\b';
             break;
         case 'x': {
-            if (in.size() < 2 || HexValue(in[0]) < 0 || HexValue(in[1]) < 0)
+            if (in.size() < 2 || HexDigitValue(in[0]) < 0 || HexDigitValue(in[1]) < 0)
                 return false;
-            value += static_cast<char>(HexValue(in[0]) * 16 + HexValue(in[1]));
+            value += static_cast<char>(HexDigitValue(in[0]) * 16 + HexDigitValue(in[1]));
             in.remove_prefix(2);
             break;
         }

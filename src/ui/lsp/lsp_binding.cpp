@@ -249,4 +249,15 @@ bool CLspBinding::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits) {
+    edit.BeginUndoStep();
+    for (const ByteEdit& change : edits) {
+        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(change.start),
+                           static_cast<long>(change.end));
+        edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(change.text.size()),
+                           change.text.c_str());
+    }
+    edit.EndUndoStep();
+}
+
 } // namespace tn::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/lsp/lsp_models.h"
+#include "core/lsp/text_edits.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,11 @@ class IStatusMessages;
 }
 
 namespace tn::ui {
+
+class CTnEdit;
+
+// Applies byte edits, sorted back to front, to the control as one undo step.
+void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits);
 
 class CTnEdit;
 class CTnFileEdit;

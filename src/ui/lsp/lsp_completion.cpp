@@ -165,14 +165,7 @@ void CLspBinding::InsertCompletion(std::size_t index) {
             shiftBefore += static_cast<std::ptrdiff_t>(edit.text.size()) -
                            static_cast<std::ptrdiff_t>(edit.end - edit.start);
     inserting_ = true;
-    edit.BeginUndoStep();
-    for (const ByteEdit& change : edits) {
-        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(change.start),
-                           static_cast<long>(change.end));
-        edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(change.text.size()),
-                           change.text.c_str());
-    }
-    edit.EndUndoStep();
+    ApplyByteEdits(edit, edits);
     inserting_ = false;
     const auto after = static_cast<TextPos>(static_cast<std::ptrdiff_t>(main.start + main.text.size()) + shiftBefore);
     edit.Extensions().SetSelection(after, after);

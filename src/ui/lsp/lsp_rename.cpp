@@ -58,17 +58,6 @@ std::string WordAt(std::string_view text, std::size_t offset) {
     return std::string(text.substr(start, end - start));
 }
 
-// Applies byte edits (back to front) to the control as one undo step.
-void ApplyToEdit(CTnEdit& edit, const std::vector<ByteEdit>& edits) {
-    edit.BeginUndoStep();
-    for (const ByteEdit& change : edits) {
-        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(change.start),
-                           static_cast<long>(change.end));
-        edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(change.text.size()),
-                           change.text.c_str());
-    }
-    edit.EndUndoStep();
-}
 
 } // namespace
 
@@ -133,7 +122,7 @@ void CLspController::ApplyRename(const WorkspaceEdit& edit) {
                 MessageBoxFormat(ui, MB_OK | MB_ICONEXCLAMATION, str::kRenameFileChanged, file.path.c_str());
                 continue;
             }
-            ApplyToEdit(window->Edit(), edits);
+            ApplyByteEdits(window->Edit(), edits);
             continue;
         }
         std::string text;

@@ -5,6 +5,7 @@
 #include "core/lsp/text_edits.h"
 
 #include "core/lsp/pipe_host.h"
+#include "support/point_project.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,10 @@ namespace tn {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kPointHeader;
+using test::kPointMain;
+using test::kPointOther;
 
-const std::string kHeader = "struct point { int x; int y; };\n"
-                            "static inline int square(int v) { return v * v; }\n";
-const std::string kMain = "#include \"point.h\"\n"
-                          "int main(void) {\n"
-                          "  struct point s = {1, 2};\n"
-                          "  return square(s.x);\n"
-                          "}\n";
-const std::string kOther = "#include \"point.h\"\n"
-                           "int area(struct point p) { return square(p.x) + square(p.y); }\n";
 
 std::string FindClangd() {
     const char* path = std::getenv("PATH");
@@ -70,9 +65,9 @@ protected:
         if (clangd_.empty())
             GTEST_SKIP() << "clangd is not installed";
         root_ = fs::canonical(dir_.path()).string();
-        header_ = dir_.Write("point.h", kHeader);
-        main_ = dir_.Write("main.c", kMain);
-        other_ = dir_.Write("other.c", kOther);
+        header_ = dir_.Write("point.h", kPointHeader);
+        main_ = dir_.Write("main.c", kPointMain);
+        other_ = dir_.Write("other.c", kPointOther);
         const PresetFlags flags{{"gcc"}, {"-c", "-Wall"}, {}, {"*.c"}};
         const std::string database = WriteCompileDatabase(
             dir_ / "cache/tarnel", root_,
@@ -83,8 +78,8 @@ protected:
                         "--compile-commands-dir=" + database},
                        {static_cast<int>(::getpid()), root_, {}}});
         ASSERT_TRUE(host_.RunUntil([&] { return client_.State() == LspState::running; }));
-        client_.OpenDocument(main_, kMain);
-        client_.OpenDocument(other_, kOther);
+        client_.OpenDocument(main_, kPointMain);
+        client_.OpenDocument(other_, kPointOther);
         // Both parsed: before that, clangd answers completion from the words of the file.
         ASSERT_TRUE(host_.RunUntil(
             [&] { return events_.published[main_] > 0 && events_.published[other_] > 0; }));
@@ -160,8 +155,8 @@ TEST_F(ClangdScenarioTest, GoToDefinitionOnACallLandsInTheHeader) {
     ASSERT_TRUE(found);
     ASSERT_EQ(found->size(), 1u);
     EXPECT_EQ((*found)[0].path, header_);
-    EXPECT_EQ(OffsetOfPosition(kHeader, (*found)[0].range.start, client_.Encoding()),
-              kHeader.find("square"));
+    EXPECT_EQ(OffsetOfPosition(kPointHeader, (*found)[0].range.start, client_.Encoding()),
+              kPointHeader.find("square"));
 }
 
 TEST_F(ClangdScenarioTest, FindReferencesListsBothFiles) {

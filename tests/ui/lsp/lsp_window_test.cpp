@@ -2,6 +2,7 @@
 // header: diagnostics painted and gone, completion inserted, jumps into files not yet open and
 // back, references in a log, rename across the files, and the faults of the server.
 #include "file_edit_fixture.h"
+#include "support/point_project.h"
 
 #include "core/resources/command_ids.h"
 #include "ui/editor/tn_log.h"
@@ -20,15 +21,6 @@
 namespace tn::test {
 namespace {
 
-const std::string kHeader = "struct point { int x; int y; };\n"
-                            "static inline int square(int v) { return v * v; }\n";
-const std::string kMain = "#include \"point.h\"\n"
-                          "int main(void) {\n"
-                          "  struct point s = {1, 2};\n"
-                          "  return square(s.x);\n"
-                          "}\n";
-const std::string kOther = "#include \"point.h\"\n"
-                           "int area(struct point p) { return square(p.x) + square(p.y); }\n";
 
 class LspWindowTest : public FileEditTest {
 protected:
@@ -36,9 +28,9 @@ protected:
         if (ui::FindServerProgram("clangd").empty())
             GTEST_SKIP() << "clangd is not installed";
         root_ = std::filesystem::canonical(dir.path()).string();
-        header_ = dir.Write("point.h", kHeader);
-        main_ = dir.Write("main.c", kMain);
-        other_ = dir.Write("other.c", kOther);
+        header_ = dir.Write("point.h", kPointHeader);
+        main_ = dir.Write("main.c", kPointMain);
+        other_ = dir.Write("other.c", kPointOther);
         // The project's own database, as CMake would leave it.
         dir.Write("compile_commands.json",
                   "[{\"directory\":\"" + root_ + "\",\"file\":\"main.c\",\"arguments\":[\"gcc\",\"-c\",\"main.c\"]},"

@@ -10,6 +10,8 @@
 #include "ui/app/tn_app.h"
 #include "ui/bars/lock_keys.h"
 #include "ui/editor/file_edit_factory.h"
+#include "ui/editor/tn_file_edit.h"
+#include "ui/frame/tn_frame.h"
 
 #include "common/quiet_ui.h"
 
@@ -106,6 +108,12 @@ public:
     }
     ui::CTnApp& App() { return app_; }
     ui::CTnFrame& Frame() { return *app_.Frame(); }
+    // Opens the file in an edit window and answers the window, or none when it did not open.
+    ui::CTnFileEdit* OpenEditWindow(const std::string& path) {
+        if (!Frame().OpenFile(path, std::nullopt))
+            return nullptr;
+        return dynamic_cast<ui::CTnFileEdit*>(Frame().ActiveChild());
+    }
 
     QuietUi quiet;
 

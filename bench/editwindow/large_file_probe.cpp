@@ -58,11 +58,8 @@ int main(int argc, char** argv) {
     tn::bench::ProbeApp probe(dialogs);
     if (!probe.Start())
         return 1;
-    tn::ui::CTnApp& app = probe.App();
     const auto start = Clock::now();
-    if (!app.Frame()->OpenFile(argv[1], std::nullopt))
-        return 1;
-    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
+    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1]);
     if (!window)
         return 1;
     QWidget& view = *window->Edit().viewport();

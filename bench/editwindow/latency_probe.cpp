@@ -103,10 +103,7 @@ int main(int argc, char** argv) {
     }
     if (!probe.Start())
         return 1;
-    tn::ui::CTnApp& app = probe.App();
-    if (!app.Frame()->OpenFile(argv[1], std::nullopt))
-        return 1;
-    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
+    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1]);
     if (!window)
         return 1;
     tn::ui::CTnEdit& edit = window->Edit();

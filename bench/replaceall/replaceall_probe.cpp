@@ -81,14 +81,11 @@ int main(int argc, char** argv) {
     tn::bench::ProbeApp probe(dialogs);
     if (!probe.Start())
         return 1;
-    tn::ui::CTnApp& app = probe.App();
-    if (!app.Frame()->OpenFile(argv[1], std::nullopt))
-        return 1;
-    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
+    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1]);
     if (!window)
         return 1;
     QApplication::processEvents();
-    tn::FindState& state = app.Frame()->FindController<tn::ui::CSearchController>()->Find();
+    tn::FindState& state = probe.Frame().FindController<tn::ui::CSearchController>()->Find();
     state.findText = argv[2];
     state.replaceText = argv[3];
     const double coreMs =

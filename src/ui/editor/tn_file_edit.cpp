@@ -274,11 +274,9 @@ bool CTnFileEdit::SaveAsDialog() {
         return false;
     }
     SaveAsTarget target;
-    // The windows on this text show its own name, not another document's.
     auto openElsewhere = [this](const std::string& name) {
         CTnChild* window = FindFileWindow(Frame(), name);
-        return window && std::find(doc_->windows.begin(), doc_->windows.end(), window) ==
-                             doc_->windows.end();
+        return window && window != this;
     };
     if (!CheckSaveAsName(app.Ui(), current, dialog.FileNames().front(), openElsewhere, target))
         return false;

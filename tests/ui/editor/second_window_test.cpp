@@ -7,7 +7,9 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "core/editor/window_flags.h"
 #include "ui/frame/menu_bar.h"
+#include "ui/macro/macro_controller.h"
 #include "ui/tools/win_selector.h"
 
 #include <QListWidget>
@@ -32,6 +34,8 @@ class SecondWindow : public FileEditTest {
 public:
     using FileEditTest::Command;
     using FileEditTest::Type;
+    using AppTest::Capability;
+    using AppTest::Frame;
     using AppTest::Searching;
 
     SecondWindow() { recoveryRoot = dir / "state/tarnel/recovery"; }
@@ -158,6 +162,41 @@ TEST_F(SecondWindow, EveryCommandInTheSecondWindowActsOnTheSharedText) {
              EXPECT_FALSE(t.second_->Edit().IsLineShown(2));
              EXPECT_TRUE(t.first_->Edit().IsLineShown(2)) << "folds are each window's";
          }},
+        {"replace all",
+         [](SecondWindow& t) {
+             FindState& find = t.Searching().Find();
+             find.findText = "int";
+             find.replaceText = "long";
+             find.needsCompile = true;
+             EXPECT_EQ(t.second_->ReplaceAll(find), 2);
+         },
+         [](SecondWindow& t) {
+             EXPECT_EQ(t.Text(*t.first_), "long a;\r\n{\r\n  long b;\r\n}\r\nlast\r\n");
+         }},
+        {"read only",
+         [](SecondWindow& t) { t.Command(kCmdReadOnly); },
+         [](SecondWindow& t) {
+             EXPECT_TRUE(t.first_->flags & kWindowReadOnly) << "the text's, not the window's";
+             t.Frame().ActivateChild(*t.first_);
+             t.CaretAt(*t.first_, 0);
+             t.Type("x");
+             EXPECT_EQ(t.Text(*t.first_), kSource);
+         }},
+        {"a macro recorded in the first, played in the second",
+         [](SecondWindow& t) {
+             t.Frame().ActivateChild(*t.first_);
+             t.CaretAt(*t.first_, 0);
+             ui::CMacroController& macros = t.Capability<ui::CMacroController>();
+             macros.ToggleRecording();
+             t.Type("/");
+             macros.ToggleRecording();
+             t.Frame().ActivateChild(*t.second_);
+             t.CaretAt(*t.second_, 9); // the second line, after the "/" typed
+             macros.Play(macros.LastMacro(), 2);
+         },
+         [](SecondWindow& t) {
+             EXPECT_EQ(t.Text(*t.first_).substr(0, 12), "/int a;\r\n//{");
+         }},
         {"save",
          [](SecondWindow& t) {
              t.CaretAt(*t.second_, 0);
@@ -201,6 +240,41 @@ TEST_F(SecondWindow, SaveAsInEitherWindowRenamesBoth) {
     }
     EXPECT_EQ(Title(*first_), renamed + ":1");
     EXPECT_EQ(Title(*second_), renamed + ":2");
+}
+
+TEST_F(SecondWindow, AnUntitledTextSavedFromItsSecondWindowIsNamedInBoth) {
+    Start();
+    ASSERT_TRUE(Command(kNew));
+    ui::CTnFileEdit* first = Active();
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(Title(*first), "File1:1");
+    EXPECT_EQ(Title(*second), "File1:2");
+    Type("draft");
+    const std::string named = dir / "draft.c";
+    dialogs.script.push_back(ChooseFile(named));
+    ASSERT_TRUE(Command(kSave)); // untitled: Save asks for a name
+    EXPECT_EQ(ReadFileBytes(named), "draft");
+    for (ui::CTnFileEdit* window : {first, second}) {
+        EXPECT_EQ(window->GetDocumentName(), named);
+        EXPECT_FALSE(window->flags & kWindowUntitled);
+        EXPECT_FALSE(window->IsModified());
+    }
+    EXPECT_EQ(Title(*first), named + ":1");
+}
+
+// Opened again in hexadecimal, the file's text windows all go, asked about once.
+TEST_F(SecondWindow, ViewingTheFileInHexadecimalClosesBothWindows) {
+    OpenTwice();
+    Type("x");
+    messages.answers = {IDNO};
+    ASSERT_TRUE(Frame().OpenFile(path_, ui::kOpenHexView | ui::kOpenReadOnly));
+    Pump();
+    EXPECT_EQ(PromptsShown(), 1u);
+    EXPECT_TRUE(Windows().empty());
+    ASSERT_EQ(Frame().Children().size(), 1u);
+    EXPECT_TRUE(Frame().Children()[0]->flags & kWindowHexView);
 }
 
 TEST_F(SecondWindow, ClosingOneKeepsTheTextAndOnlyTheLastAsks) {

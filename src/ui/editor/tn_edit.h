@@ -152,6 +152,8 @@ private:
     void UpdateNumberMargin();
     void UpdateFoldMargin();
     void KeepLastLineShown();
+    // Styles the text (and so works out its fold levels) up to `end`, -1 for the whole text.
+    void StyleUpTo(long end);
     void ClearCommandKeys();
     // Ctrl+click: a new caret at the point, the main one from now on.
     void AddCaretAt(QPointF position);

@@ -59,7 +59,7 @@ CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessage
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] { completing_ = false; });
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCHARDELETED, this, [this] {
         if (completing_)
-            FilterCompletions();
+            RefineCompletions();
     });
     edit.installEventFilter(this);
     DefineStyles();

@@ -68,6 +68,9 @@ public:
     // Output of a log: `text` added at the end of the text, read-only or not, with the caret
     // after it as ReplaceSel there leaves it, but without scrolling to it.
     void AppendAtEnd(std::string_view text);
+    // A log's text, which is never coloured: a document without styles, empty, unmodified,
+    // whose accessible interface goes plain early as output comes.
+    void UseOutputDocument();
     void SetText(std::string text) override;
     std::vector<std::size_t> GetMarkedLines() const override;
     void SetLineMarked(std::size_t line, bool marked) override;
@@ -139,6 +142,7 @@ private:
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    void ReserveForAppend(std::size_t added);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
     void ApplyLexer();
@@ -175,6 +179,8 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
+    std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
 };
 
 } // namespace tn::ui

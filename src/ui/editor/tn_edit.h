@@ -6,6 +6,7 @@
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 #include "core/files/utf8_text.h"
+#include "ui/editor/background_colouring.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -118,8 +119,11 @@ public:
     bool ToggleFoldAtCaret();
     void FoldAll(bool fold);
     bool IsLineShown(std::size_t line) const;
+    // The colouring in slices, which each paint and the folding go through.
+    CBackgroundColouring& Colouring() { return colouring_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -172,6 +176,7 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    CBackgroundColouring colouring_{*this};
 };
 
 } // namespace tn::ui

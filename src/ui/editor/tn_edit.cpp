@@ -377,6 +377,7 @@ void CTnEdit::SetText(std::string text) {
 }
 
 void CTnEdit::BeginLoad(std::uint64_t length) {
+    colouring_.Reset();
     loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
     // Loading is no change of the document: the owner hears nothing of it, and nothing

@@ -6,6 +6,7 @@
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 #include "core/files/utf8_text.h"
+#include "ui/editor/background_colouring.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -122,8 +123,11 @@ public:
     bool ToggleFoldAtCaret();
     void FoldAll(bool fold);
     bool IsLineShown(std::size_t line) const;
+    // The colouring in slices, which each paint and the folding go through.
+    CBackgroundColouring& Colouring() { return colouring_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -156,8 +160,6 @@ private:
     void UpdateNumberMargin();
     void UpdateFoldMargin();
     void KeepLastLineShown();
-    // Styles the text (and so works out its fold levels) up to `end`, -1 for the whole text.
-    void StyleUpTo(long end);
     void ClearCommandKeys();
     // Ctrl+click: a new caret at the point, the main one from now on.
     void AddCaretAt(QPointF position);
@@ -181,6 +183,7 @@ private:
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
     std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
     std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
+    CBackgroundColouring colouring_{*this};
 };
 
 } // namespace tn::ui

@@ -439,6 +439,20 @@ void CTnEdit::UsePlainDocument(bool plain) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
 }
 
+void CTnEdit::ShareDocument(CTnEdit& other) {
+    void* document = other.SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    if (SendScintillaPtrResult(SCI_GETDOCPOINTER) == document)
+        return;
+    // The view takes its own hold on the document; what belongs to the document (the text,
+    // undo, markers, the lexer, read-only) comes with it.
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    plainDocument_ = other.plainDocument_;
+    SetLargeTextAccessibility(*this, GetTextLength() > kPlainAccessibilityBytes);
+    xOffset_ = 0;
+    // The view's colouring and folds as the document can show them.
+    SetDisplayOptions(wantedDisplay_);
+}
+
 // --- bookmarks
 
 std::vector<std::size_t> CTnEdit::GetMarkedLines() const {

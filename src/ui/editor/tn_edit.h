@@ -103,6 +103,10 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Shows the text of `other` (the same document, not a copy: a change in either shows in
+    // both), with this view's own caret, selection, scroll position and folds.
+    void ShareDocument(CTnEdit& other);
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }

@@ -2,6 +2,7 @@
 // bytes with CR LF line breaks and byte offsets.
 #pragma once
 
+#include "core/editor/display_breaks.h"
 #include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,6 +100,15 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Display breaks (tn_edit_breaks.cpp): a text loaded with lines too long to lay out is
+    // shown with those lines split into rows. Every operation above speaks of the real text;
+    // these map offsets for code that talks to the edit component itself.
+    static void SetBreakLimits(BreakLimits limits);
+    static BreakLimits GetBreakLimits();
+    bool HasDisplayBreaks() const { return !breaks_.Empty(); }
+    TextPos ShownPos(TextPos real) const;
+    TextPos RealPos(TextPos shown) const;
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -127,12 +138,29 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    // What a copy, a cut or a drag takes: the real bytes of the selection.
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
     // Runs `change` (which says whether it changed the text) with read-only lifted, as one
     // notification of the listener; reports lack of memory to the owner.
     template <typename Change> void Modify(Change change);
     void OnModified(int type);
+    // --- display breaks (tn_edit_breaks.cpp)
+    std::size_t RowCount() const;
+    unsigned long FirstRow(std::size_t line) const;
+    unsigned long LastRow(std::size_t line) const;
+    std::size_t RealLineOfRow(std::size_t row) const;
+    // The component's text, with the break bytes, and the real text, made when asked.
+    std::string_view ShownText() const;
+    std::string_view RealText() const;
+    bool LiesInText(std::string_view text) const;
+    void BeginBreaking();
+    void AppendShown(std::string_view piece);
+    void EndBreaking();
+    std::uint64_t BreakRoom(std::uint64_t length) const;
+    // A change of the shown text, reported before it is made.
+    void FollowBreaks(int position, int type, const char* text, int length);
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
@@ -172,6 +200,12 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    bool modifying_ = false;   // inside Modify, which tells the listener once
+    CDisplayBreaks breaks_;
+    bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
+    std::unique_ptr<CBreakingLoader> loader_;
+    mutable std::string realText_;
+    mutable bool realTextStale_ = true;
 };
 
 } // namespace tn::ui

@@ -23,7 +23,8 @@ constexpr unsigned long kModificationEvents =
 } // namespace
 
 CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
-    : QsciScintilla(parent), owner_(owner), extensions_(*this, owner) {
+    : QsciScintilla(parent), owner_(owner), extensions_(*this, owner),
+      breakLimits_(GetDefaultBreakLimits()) {
     Configure();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
@@ -526,6 +527,10 @@ std::size_t CTnEdit::GetVisibleLineCount() const {
 }
 
 void CTnEdit::LineScroll(std::ptrdiff_t lines) {
+    if (!breaks_.Empty()) {
+        ScrollRealLines(lines);
+        return;
+    }
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 

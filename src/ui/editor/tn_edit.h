@@ -103,8 +103,10 @@ public:
     // Display breaks (tn_edit_breaks.cpp): a text loaded with lines too long to lay out is
     // shown with those lines split into rows. Every operation above speaks of the real text;
     // these map offsets for code that talks to the edit component itself.
-    static void SetBreakLimits(BreakLimits limits);
-    static BreakLimits GetBreakLimits();
+    // The limits new controls take; a control's own apply to the texts it is given next.
+    static void SetDefaultBreakLimits(BreakLimits limits);
+    static BreakLimits GetDefaultBreakLimits();
+    void SetBreakLimits(BreakLimits limits) { breakLimits_ = limits; }
     bool HasDisplayBreaks() const { return !breaks_.Empty(); }
     TextPos ShownPos(TextPos real) const;
     TextPos RealPos(TextPos shown) const;
@@ -151,6 +153,7 @@ private:
     unsigned long FirstRow(std::size_t line) const;
     unsigned long LastRow(std::size_t line) const;
     std::size_t RealLineOfRow(std::size_t row) const;
+    void ScrollRealLines(std::ptrdiff_t lines);
     // The component's text, with the break bytes, and the real text, made when asked.
     std::string_view ShownText() const;
     std::string_view RealText() const;
@@ -201,6 +204,7 @@ private:
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
     bool modifying_ = false;   // inside Modify, which tells the listener once
+    BreakLimits breakLimits_;
     CDisplayBreaks breaks_;
     bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
     std::unique_ptr<CBreakingLoader> loader_;

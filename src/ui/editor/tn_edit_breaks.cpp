@@ -18,13 +18,13 @@ BreakLimits& Limits() {
 
 } // namespace
 
-// For the whole program (and for tests that split short lines): windows loaded after the
+// For the whole program (and for tests that split short lines): controls made after the
 // change take the new limits.
-void CTnEdit::SetBreakLimits(BreakLimits limits) {
+void CTnEdit::SetDefaultBreakLimits(BreakLimits limits) {
     Limits() = limits;
 }
 
-BreakLimits CTnEdit::GetBreakLimits() {
+BreakLimits CTnEdit::GetDefaultBreakLimits() {
     return Limits();
 }
 
@@ -60,6 +60,15 @@ std::size_t CTnEdit::RealLineOfRow(std::size_t row) const {
     const auto start = static_cast<TextPos>(
         SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(row)));
     return breaks_.RealLineOfRow(row, start);
+}
+
+// Real lines, not rows: the line the view starts with moves by `lines`.
+void CTnEdit::ScrollRealLines(std::ptrdiff_t lines) {
+    const auto first = static_cast<std::ptrdiff_t>(GetFirstVisibleLine());
+    const auto last = static_cast<std::ptrdiff_t>(GetLineCount()) - 1;
+    const auto target = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(first + lines, 0, last));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                  static_cast<unsigned long>(SendScintilla(SCI_VISIBLEFROMDOCLINE, FirstRow(target))));
 }
 
 // --- text
@@ -103,7 +112,7 @@ void CTnEdit::BeginBreaking() {
     realText_.shrink_to_fit();
     realTextStale_ = true;
     loader_ = std::make_unique<CBreakingLoader>(
-        breaks_, Limits(), [this](std::string_view shown) { AppendShown(shown); });
+        breaks_, breakLimits_, [this](std::string_view shown) { AppendShown(shown); });
 }
 
 void CTnEdit::EndBreaking() {
@@ -114,7 +123,7 @@ void CTnEdit::EndBreaking() {
 }
 
 std::uint64_t CTnEdit::BreakRoom(std::uint64_t length) const {
-    return length / std::max<std::size_t>(Limits().rowBytes, 1) + 1;
+    return length / std::max<std::size_t>(breakLimits_.rowBytes, 1) + 1;
 }
 
 // --- changes

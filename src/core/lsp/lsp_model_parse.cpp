@@ -2,6 +2,7 @@
 #include "core/lsp/lsp_model_parse.h"
 
 #include "core/lsp/document_uri.h"
+#include "core/lsp/markdown_text.h"
 
 #include <algorithm>
 #include <map>
@@ -27,12 +28,16 @@ int IntOr(JsonElement object, std::string_view key, int otherwise) {
     return static_cast<int>(value);
 }
 
-// A string or markup content ({kind, value}) or a marked string ({language, value}).
+// A string or markup content ({kind, value}) or a marked string ({language, value}), as plain
+// text: a bare string and markup of kind "markdown" are Markdown, a marked string is code.
 std::string MarkupText(JsonElement element) {
     std::string_view text;
     if (element.get_string().get(text) == SUCCESS)
-        return std::string(text);
-    return std::string(StringMember(element, "value"));
+        return PlainTextOfMarkdown(text);
+    const std::string_view value = StringMember(element, "value");
+    if (StringMember(element, "kind") == "markdown")
+        return PlainTextOfMarkdown(value);
+    return std::string(value);
 }
 
 bool ReadLocation(JsonElement element, Location& location) {

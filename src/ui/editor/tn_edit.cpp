@@ -281,6 +281,18 @@ std::string_view CTnEdit::ShownText() const {
                  : std::string_view("", 0);
 }
 
+// The component moves its gap only when the range spans it, and then only as far as the
+// range's start, where the whole text would move the gap to the end.
+std::string_view CTnEdit::GetTextRange(TextPos start, TextPos end) const {
+    end = std::min<TextPos>(end, GetTextLength());
+    start = std::min(start, end);
+    if (start == end)
+        return std::string_view("", 0);
+    const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
+    return bytes ? std::string_view(bytes, end - start) : std::string_view("", 0);
+}
+
 std::size_t CTnEdit::GetTextLength() const {
     return static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)) - breaks_.Count();
 }

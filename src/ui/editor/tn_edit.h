@@ -64,6 +64,7 @@ public:
     std::size_t LineFromChar(TextPos offset) const override;
     std::string GetLine(std::size_t line) const override;
     std::string_view GetText() const override;
+    std::string_view GetTextRange(TextPos start, TextPos end) const override;
     std::size_t GetTextLength() const override;
     void ReplaceSel(std::string_view text) override;
     // Output of a log: `text` added at the end of the text, read-only or not, with the caret

@@ -90,8 +90,16 @@ bool CTnFileEdit::OnCommand(unsigned id) {
     AppSettingsSource settings(app.settings);
     FrameFileOpener opener(Frame(), factory_);
     const char* include = std::getenv("INCLUDE");
-    EditServices services{app.Help(),      factory_.Programs(),   opener, settings, app.helpPath,
-                          GetCurrentDir(), include ? include : ""};
+    // Only help on a word (and the include files it opens) reads the directory: asking the
+    // system for it at every command would cost a macro played over many lines dearly.
+    const bool help = id == kCmdHelpSdk || id == kCmdHelpEnvironment || id == kCmdContextHelp;
+    EditServices services{app.Help(),
+                          factory_.Programs(),
+                          opener,
+                          settings,
+                          app.helpPath,
+                          help ? GetCurrentDir() : std::string(),
+                          include ? include : ""};
     if (RunEditCommand(id, MakeContext(), services))
         return true;
     return CTnChild::OnCommand(id);

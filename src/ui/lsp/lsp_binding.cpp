@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <map>
 
 namespace tn::ui {
 
@@ -28,6 +29,12 @@ int SeverityIndex(int severity) {
 }
 
 } // namespace
+
+QString PlainToolTip(const std::string& text) {
+    // Blanks and line breaks kept (hover texts align parameters), long lines still wrapped.
+    return "<p style=\"white-space:pre-wrap\">" + QString::fromStdString(text).toHtmlEscaped() +
+           "</p>";
+}
 
 CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
                          std::string path)
@@ -143,6 +150,7 @@ void CLspBinding::Paint() {
     painted_.clear();
     if (!document)
         return;
+    std::map<std::size_t, int> worstOfLine;
     for (std::size_t i = 0; i < diagnostics_.size(); ++i) {
         const Diagnostic& diagnostic = diagnostics_[i];
         std::size_t start = document->OffsetOf(diagnostic.range.start);
@@ -154,11 +162,16 @@ void CLspBinding::Paint() {
                            static_cast<unsigned long>(kFirstIndicator + severity));
         edit.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE,
                            static_cast<unsigned long>(start), static_cast<long>(end - start));
-        edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
-                           static_cast<unsigned long>(edit.LineFromChar(start)),
-                           static_cast<long>(kFirstMarker + severity));
+        const std::size_t line = edit.LineFromChar(static_cast<TextPos>(start));
+        const auto mark = worstOfLine.emplace(line, severity).first;
+        mark->second = std::min(mark->second, severity);
         painted_.push_back({start, end, i});
     }
+    // One mark a line, the worst of its diagnostics: marks drawn over each other would show
+    // whichever came last.
+    for (const auto& [line, severity] : worstOfLine)
+        edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line),
+                           static_cast<long>(kFirstMarker + severity));
     std::stable_sort(painted_.begin(), painted_.end(), [&](const Painted& a, const Painted& b) {
         return diagnostics_[a.index].severity < diagnostics_[b.index].severity;
     });
@@ -194,13 +207,13 @@ void CLspBinding::OnDwellStart(int position, int x, int y) {
     const std::string message = DiagnosticAt(static_cast<std::size_t>(position));
     const QPoint at = Edit().viewport()->mapToGlobal(QPoint(x, y));
     if (!message.empty()) {
-        QToolTip::showText(at, QString::fromStdString(message), &Edit());
+        QToolTip::showText(at, PlainToolTip(message), &Edit());
         return;
     }
     QPointer<CLspBinding> self(this);
     client_.Hover(path_, static_cast<std::size_t>(position), [self, at](std::optional<HoverText> hover) {
         if (self && hover && self->window_)
-            QToolTip::showText(at, QString::fromStdString(hover->text), &self->Edit());
+            QToolTip::showText(at, PlainToolTip(hover->text), &self->Edit());
     });
 }
 
@@ -222,7 +235,7 @@ void CLspBinding::ShowHover(std::size_t offset, bool atMouse) {
             self->window_->Alert(MB_ICONEXCLAMATION);
             return;
         }
-        QToolTip::showText(at, QString::fromStdString(hover->text), &self->Edit());
+        QToolTip::showText(at, PlainToolTip(hover->text), &self->Edit());
     });
     if (!asked)
         window_->Alert(MB_ICONEXCLAMATION);

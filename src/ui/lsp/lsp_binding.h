@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class IStatusMessages;
 namespace tn::ui {
 
 class CTnEdit;
+
+// A tool tip showing `text` as it stands: a tool tip takes text that looks like markup (a
+// type such as "vector<int>" in a message) as rich text and would swallow it.
+QString PlainToolTip(const std::string& text);
 
 // Applies byte edits, sorted back to front, to the control as one undo step.
 void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits);

@@ -109,6 +109,14 @@ TEST_F(ModelParseTest, HoverSignatureAndProgress) {
     EXPECT_EQ(ReadHover(Parse(R"({"contents":["a",{"language":"c","value":"b"}]})"))->text,
               "a\nb");
     EXPECT_FALSE(ReadHover(Parse("null")));
+    // Markdown comes as its plain text; code stays as written, and so does plain text.
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"kind":"markdown",
+      "value":"### function `f`\n\n---\n```c\nint **f(int a_b__)\n```\nReturns \\*p\\*"}})"))->text,
+              "function f\n\n\nint **f(int a_b__)\nReturns *p*");
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"kind":"plaintext","value":"a **b** `c`"}})"))->text,
+              "a **b** `c`");
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"language":"c","value":"int **p"}})"))->text,
+              "int **p");
 
     const auto help = ReadSignatureHelp(Parse(R"({"activeSignature":5,"activeParameter":1,
       "signatures":[{"label":"f(int a, char *b) -> int",

@@ -111,6 +111,8 @@ public:
     bool HasDisplayBreaks() const { return !breaks_.Empty(); }
     TextPos ShownPos(TextPos real) const;
     TextPos RealPos(TextPos shown) const;
+    // The component's line (row) on which real line `line` starts.
+    unsigned long RowOfLine(std::size_t line) const { return FirstRow(line); }
 
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }

@@ -110,6 +110,9 @@ enum CommandId : unsigned {
     kCmdRun = 6006,
     kCmdRecord = 6007,
     kCmdMacro = 6008,
+    // Each plays one named macro: the key-bindable commands of the macro library.
+    kCmdPlayMacroFirst = 6100,
+    kCmdPlayMacroLast = 6149,
 
     // Window
     kCmdTileVert = 7000,

@@ -345,6 +345,21 @@ unsigned CommandId(std::string_view name) {
     return 0;
 }
 
+std::vector<BindableCommand> TableCommands() {
+    std::vector<BindableCommand> commands;
+    commands.reserve(std::size(kCommands));
+    for (const CommandEntry& entry : kCommands)
+        commands.push_back({entry.id, entry.name});
+    return commands;
+}
+
+unsigned BindableCommandId(const std::vector<BindableCommand>& commands, std::string_view name) {
+    for (const BindableCommand& command : commands)
+        if (EqualsIgnoringCase(command.name, name))
+            return command.id;
+    return 0;
+}
+
 const char* KeyName(unsigned key) {
     for (const KeyEntry& entry : kKeys)
         if (entry.key == key)

@@ -81,6 +81,7 @@ public:
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
     void SetMenuKeyText(unsigned command, const std::string& keyText) override;
+    std::vector<BindableCommand> BindableCommands() const override;
     void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();

@@ -102,6 +102,9 @@ private:
     void OnCompletionChosen();
     void ShowCompletionList();
     void FilterCompletions();
+    // Sends the completion request at the caret; false when the server cannot be asked.
+    bool RequestCompletions(std::string_view trigger);
+    void RefineCompletions();
     std::size_t WordStart(std::size_t offset) const;
     void Paint();
     void DefineStyles();
@@ -126,6 +129,7 @@ private:
     std::vector<CompletionItem> shown_;
     std::size_t completionStart_ = 0; // where the word being completed starts
     bool completing_ = false;
+    bool incomplete_ = false; // the server cut the list short
     int publications_ = 0;
     bool inserting_ = false;
     bool syncScheduled_ = false;

@@ -193,6 +193,29 @@ TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
 }
 
+// A server that cuts lists short (here to one item): what is typed asks again, so that the
+// member left out the first time is offered.
+TEST_F(LspWindowTest, AListCutShortIsAskedForAgainAsTheUserTypes) {
+    const std::string wrapper = dir.Write("short-clangd", "#!/bin/sh\nexec " +
+                                          ui::FindServerProgram("clangd") +
+                                          " --limit-results=1 \"$@\"\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    StartWith("[Settings]\r\nClangdProgram=" + wrapper + "\r\n");
+    WaitReady();
+    PutCaret("  return");
+    Type("s.");
+    ASSERT_TRUE(Until([&] { return Binding()->ShownCompletions().size() == 1; }));
+    const std::string first = Binding()->ShownCompletions()[0].filterText;
+    const std::string other = first == "x" ? "y" : "x";
+    Type(other);
+    ASSERT_TRUE(Until([&] {
+        return Binding()->ShownCompletions().size() == 1 &&
+               Binding()->ShownCompletions()[0].filterText == other;
+    }));
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
+    EXPECT_NE(Text().find("\ns." + other + "  return"), std::string::npos) << Text();
+}
+
 TEST_F(LspWindowTest, TheServersCopyFollowsTypingAndTheEditorsOwnCommands) {
     StartWith();
     WaitReady();

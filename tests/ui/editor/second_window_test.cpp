@@ -8,6 +8,7 @@
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
 #include "core/editor/window_flags.h"
+#include "ui/editor/tn_log.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/macro/macro_controller.h"
 #include "ui/tools/win_selector.h"
@@ -380,19 +381,29 @@ TEST_F(SecondWindow, NewWindowTakesAKeyOfTheUsersOwn) {
     EXPECT_EQ(Title(*Active()), path_ + ":2");
 }
 
-TEST_F(SecondWindow, AViewInHexadecimalHasNoSecondWindow) {
+// A view in hexadecimal and a log have no text of a file to show twice: the item is grey and
+// the command (by its key, say) only beeps.
+TEST_F(SecondWindow, AViewInHexadecimalAndALogHaveNoSecondWindow) {
     const std::string path = dir.Write("bytes.bin", "abc");
     Start();
     ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenHexView | ui::kOpenReadOnly));
     Pump();
     ASSERT_NE(Frame().ActiveChild(), nullptr);
-    QAction* item = MenuItem(Frame(), kCmdNewWindow);
-    ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isEnabled());
-    beeper.beeps.clear();
-    Command(kCmdNewWindow);
-    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
-    EXPECT_EQ(Frame().Children().size(), 1u);
+    ui::CTnLog::CreateForOutput(Frame(), 0, false);
+    Pump();
+    ASSERT_NE(dynamic_cast<ui::CTnLog*>(Frame().ActiveChild()), nullptr);
+    for (ui::CTnChild* window : Frame().Children()) {
+        SCOPED_TRACE(window->GetDocumentName());
+        Frame().ActivateChild(*window);
+        Pump();
+        QAction* item = MenuItem(Frame(), kCmdNewWindow);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+        beeper.beeps.clear();
+        Command(kCmdNewWindow);
+        EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    }
+    EXPECT_EQ(Frame().Children().size(), 2u);
 }
 
 TEST_F(SecondWindow, AChangeOnDiskIsTakenOnceForBothWindows) {

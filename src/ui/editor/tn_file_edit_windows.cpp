@@ -29,13 +29,17 @@ CTnFileEdit* CTnFileEdit::NewWindow() {
         return nullptr;
     }
     const SelectionRange main = edit_->GetSelections()[edit_->GetMainSelection()];
-    const std::size_t firstVisible = edit_->GetFirstVisibleLine();
+    // The component's own row at the top (a long line may be shown in several rows); the new
+    // view has no folds, so that row is also its visible line.
+    const long topRow = edit_->SendScintilla(
+        QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+        static_cast<unsigned long>(edit_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)));
     auto* window = new CTnFileEdit(*this);
     NumberWindows();
     window->CreateEditWindow();
     window->edit_->Extensions().SetSelection(main.anchor, main.caret);
     window->edit_->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
-                                 static_cast<unsigned long>(firstVisible));
+                                 static_cast<unsigned long>(topRow));
     window->ShowStatus();
     return window;
 }

@@ -7,6 +7,7 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "core/editor/display_breaks.h"
 #include "core/editor/window_flags.h"
 #include "ui/editor/tn_log.h"
 #include "ui/frame/menu_bar.h"
@@ -101,6 +102,33 @@ TEST_F(SecondWindow, TheTwoWindowsShowOneTextWithTheirOwnCaretsAndTitles) {
     EXPECT_FALSE(first_->IsModified());
     EXPECT_FALSE(second_->IsModified());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The new window opens at the first one's caret and top line, counted in the text's own
+// rows: a long line shown in several rows above it moves nothing.
+TEST_F(SecondWindow, TheNewWindowOpensWhereTheFirstStands) {
+    const BreakLimits limits = ui::CTnEdit::GetDefaultBreakLimits();
+    ui::CTnEdit::SetDefaultBreakLimits(BreakLimits{256, 64});
+    std::string text = std::string(1000, 'x') + "\n"; // one line, shown in rows
+    for (int n = 1; n < 300; ++n)
+        text += "line " + std::to_string(n) + "\n";
+    path_ = dir.Write("rows.txt", text);
+    Start({path_});
+    ui::CTnFileEdit* first = Active();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->Edit().HasDisplayBreaks());
+    const TextPos caret = first->Edit().LineIndex(150) + 2;
+    CaretAt(*first, caret);
+    first->Edit().LineScroll(120);
+    const std::size_t top = first->Edit().GetFirstVisibleLine();
+    ASSERT_GT(top, 100u);
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->Edit().GetFirstVisibleLine(), top);
+    EXPECT_EQ(Caret(*second), caret);
+    ui::CTnEdit::SetDefaultBreakLimits(limits);
 }
 
 // Each command runs in the second window; the first sees the text (or, for what belongs to a

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Global search of the installed Qt 6 headers beside GNU grep and ripgrep: wall time of
-# `tarnel-tool grep` against `grep -rn` and `rg -n --no-ignore` on the same files for a literal
-# word, the same with -i, a bracket-set pattern, an anchored pattern and a pattern with a great
-# many matching lines, with the ratios (goal: faster than grep on every pattern, at most
-# ripgrep's time).
+# `tarnel-tool grep -r` against `grep -rn` and `rg -n --no-ignore`, each walking the same tree
+# itself, for a literal word, the same with -i, a bracket-set pattern, an anchored pattern and
+# a pattern with a great many matching lines, with the ratios (goal: faster than grep on every
+# pattern, at most ripgrep's time).
 # Measured: whole processes, each writing its output to a file, taking turns round after
 # round; the medians of the rounds.
 set -euo pipefail
@@ -21,13 +21,6 @@ done
 [ -d "$tree" ] || { echo "grep: $tree is missing (scripts/setup installs qt6-base-dev)"; exit 1; }
 cd "$tree"
 
-# tarnel-tool's file specifications take wildcards in the last part of a name only: one "DIR/*"
-# for every directory of the tree gives the files that the recursive peers read.
-specs=""
-while IFS= read -r dir; do
-  specs+=" '${dir}/*'"
-done < <(find . -type d | sed 's|^\./||' | sort)
-
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
 echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, LC_ALL=$LC_ALL, load $(load_average)"
@@ -36,7 +29,7 @@ printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lin
 status=0
 run() {
   local label=$1 option=$2 pattern=$3
-  local ours="$tool grep $option '$pattern' . $specs"
+  local ours="$tool grep -r $option '$pattern' . '*'"
   local theirs="grep -rn $option '$pattern' ."
   local rg="rg -n --no-ignore $option '$pattern' ."
   read -r t g r < <(interleaved 15 "$out/result.txt" "$ours" "$theirs" "$rg")

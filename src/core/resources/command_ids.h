@@ -121,6 +121,7 @@ enum CommandId : unsigned {
     kCmdArrangeIcons = 7003,
     kCmdCloseAll = 7004,
     kCmdSelector = 7005,
+    kCmdNewWindow = 7006,
 
     // Help
     kCmdHelpContents = 8001,

@@ -112,6 +112,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdArrangeIcons, "Window:Arrange"},
     {kCmdCloseAll, "Window:CloseAll"},
     {kCmdSelector, "Window:Selector"},
+    {kCmdNewWindow, "Window:NewWindow"},
     // Help
     {kCmdHelpContents, "Help:Contents"},
     {kCmdHelpSearch, "Help:Search"},

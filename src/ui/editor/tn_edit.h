@@ -2,10 +2,12 @@
 // bytes with CR LF line breaks and byte offsets.
 #pragma once
 
+#include "core/editor/display_breaks.h"
 #include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 #include "core/files/utf8_text.h"
+#include "ui/editor/background_colouring.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -68,6 +71,9 @@ public:
     // Output of a log: `text` added at the end of the text, read-only or not, with the caret
     // after it as ReplaceSel there leaves it, but without scrolling to it.
     void AppendAtEnd(std::string_view text);
+    // A log's text, which is never coloured: a document without styles, empty, unmodified,
+    // whose accessible interface goes plain early as output comes.
+    void UseOutputDocument();
     void SetText(std::string text) override;
     std::vector<std::size_t> GetMarkedLines() const override;
     void SetLineMarked(std::size_t line, bool marked) override;
@@ -99,6 +105,22 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Shows the text of `other` (the same document, not a copy: a change in either shows in
+    // both), with this view's own caret, selection, scroll position and folds.
+    void ShareDocument(CTnEdit& other);
+    // Display breaks (tn_edit_breaks.cpp): a text loaded with lines too long to lay out is
+    // shown with those lines split into rows. Every operation above speaks of the real text;
+    // these map offsets for code that talks to the edit component itself.
+    // The limits new controls take; a control's own apply to the texts it is given next.
+    static void SetDefaultBreakLimits(BreakLimits limits);
+    static BreakLimits GetDefaultBreakLimits();
+    void SetBreakLimits(BreakLimits limits) { breakLimits_ = limits; }
+    bool HasDisplayBreaks() const { return !breaks_.Empty(); }
+    TextPos ShownPos(TextPos real) const;
+    TextPos RealPos(TextPos shown) const;
+    // The component's line (row) on which real line `line` starts.
+    unsigned long RowOfLine(std::size_t line) const { return FirstRow(line); }
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -119,8 +141,11 @@ public:
     bool ToggleFoldAtCaret();
     void FoldAll(bool fold);
     bool IsLineShown(std::size_t line) const;
+    // The colouring in slices, which each paint and the folding go through.
+    CBackgroundColouring& Colouring() { return colouring_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -128,17 +153,36 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    // What a copy, a cut or a drag takes: the real bytes of the selection.
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
     // Runs `change` (which says whether it changed the text) with read-only lifted, as one
     // notification of the listener; reports lack of memory to the owner.
     template <typename Change> void Modify(Change change);
     void OnModified(int type);
+    // --- display breaks (tn_edit_breaks.cpp)
+    std::size_t RowCount() const;
+    unsigned long FirstRow(std::size_t line) const;
+    unsigned long LastRow(std::size_t line) const;
+    std::size_t RealLineOfRow(std::size_t row) const;
+    void ScrollRealLines(std::ptrdiff_t lines);
+    // The component's text, with the break bytes, and the real text, made when asked.
+    std::string_view ShownText() const;
+    std::string_view RealText() const;
+    bool LiesInText(std::string_view text) const;
+    void BeginBreaking();
+    void AppendShown(std::string_view piece);
+    void EndBreaking();
+    std::uint64_t BreakRoom(std::uint64_t length) const;
+    // A change of the shown text, reported before it is made.
+    void FollowBreaks(int position, int type, const char* text, int length);
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    void ReserveForAppend(std::size_t added);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
     void ApplyLexer();
@@ -152,8 +196,6 @@ private:
     void UpdateNumberMargin();
     void UpdateFoldMargin();
     void KeepLastLineShown();
-    // Styles the text (and so works out its fold levels) up to `end`, -1 for the whole text.
-    void StyleUpTo(long end);
     void ClearCommandKeys();
     // Ctrl+click: a new caret at the point, the main one from now on.
     void AddCaretAt(QPointF position);
@@ -175,6 +217,16 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
+    std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
+    CBackgroundColouring colouring_{*this};
+    bool modifying_ = false;   // inside Modify, which tells the listener once
+    BreakLimits breakLimits_;
+    CDisplayBreaks breaks_;
+    bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
+    std::unique_ptr<CBreakingLoader> loader_;
+    mutable std::string realText_;
+    mutable bool realTextStale_ = true;
 };
 
 } // namespace tn::ui

@@ -31,12 +31,8 @@ void CTnEdit::UpdateFoldMargin() {
     if (!display_.folding) {
         SendScintilla(SCI_SETMARGINWIDTHN, kFoldMargin, 0L);
         SendScintilla(SCI_SETAUTOMATICFOLD, 0UL);
-        SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_NONE));
         return;
     }
-    // The text past the view is styled while the program is idle, so that its fold levels
-    // are known before a fold all needs them (styling a large file takes longer than folding).
-    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_AFTERVISIBLE));
     SendScintilla(SCI_SETMARGINTYPEN, kFoldMargin, static_cast<long>(SC_MARGIN_SYMBOL));
     SendScintilla(SCI_SETMARGINMASKN, kFoldMargin, static_cast<long>(SC_MASK_FOLDERS));
     SendScintilla(SCI_SETMARGINSENSITIVEN, kFoldMargin, 1L);
@@ -54,16 +50,6 @@ void CTnEdit::UpdateFoldMargin() {
     SendScintilla(SCI_SETMARGINWIDTHN, kFoldMargin, kFoldMarginWidth);
 }
 
-// The component's colouring works out the fold levels as it goes. It styles from where it is
-// asked to start however much was styled already, so it is asked to go on from where its
-// styling ended: the whole text again at every fold all would cost more than the folding.
-void CTnEdit::StyleUpTo(long end) {
-    const long styled = SendScintilla(SCI_GETENDSTYLED);
-    const long target = end < 0 ? SendScintilla(SCI_GETLENGTH) : end;
-    if (styled < target)
-        SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styled), target);
-}
-
 bool CTnEdit::FoldsText() const {
     return display_.folding;
 }
@@ -74,7 +60,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     // The fold levels of the lines up to the caret's must be known.
-    StyleUpTo(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
+    colouring_.ColourUpTo(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
     const long level = SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
     if (!(level & SC_FOLDLEVELHEADERFLAG))
         line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
@@ -89,7 +76,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
                                                           SendScintilla(SCI_LINEFROMPOSITION,
                                                                         static_cast<unsigned long>(
                                                                             caret))))) {
-        const auto end = static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header));
+        const TextPos end =
+            RealPos(static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header)));
         extensions_.SetSelection(end, end);
     }
     return true;
@@ -99,7 +87,7 @@ void CTnEdit::FoldAll(bool fold) {
     if (!display_.folding)
         return;
     // Every line's fold level, then every fold at once.
-    StyleUpTo(-1);
+    colouring_.ColourUpTo(SendScintilla(SCI_GETLENGTH));
     SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(fold ? SC_FOLDACTION_CONTRACT
                                                                : SC_FOLDACTION_EXPAND));
     KeepLastLineShown();
@@ -110,8 +98,8 @@ void CTnEdit::FoldAll(bool fold) {
         while (line > 0 && !SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
             line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
         if (line >= 0 && line != SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret))) {
-            const auto end = static_cast<TextPos>(
-                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+            const TextPos end = RealPos(static_cast<TextPos>(
+                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
             extensions_.SetSelection(end, end);
         }
     }
@@ -127,7 +115,7 @@ void CTnEdit::KeepLastLineShown() {
 }
 
 bool CTnEdit::IsLineShown(std::size_t line) const {
-    return SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
+    return SendScintilla(SCI_GETLINEVISIBLE, FirstRow(line)) != 0;
 }
 
 // Every caret move the program makes scrolls through here: a search, a jump or a goto into

@@ -108,6 +108,7 @@ public:
     // IDocumentWindows, for the session.
     std::vector<DocumentWindowInfo> DocumentWindows() const override;
     bool OpenFile(const std::string& path, std::optional<unsigned> options) override;
+    bool OpenAnotherWindow(const std::string& path) override;
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }

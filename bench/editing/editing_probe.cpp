@@ -81,8 +81,13 @@ int Macro(tn::bench::ProbeApp& probe, tn::ui::CTnFileEdit& window) {
     window.Edit().SetSel(0, 0);
     const auto start = Clock::now();
     macros->Play(macro, 10000);
-    std::printf("macro of %zu steps over 10,000 lines: %.1f ms\n", macro.Steps().size(),
-                Milliseconds(start, Clock::now()));
+    const auto played = Clock::now();
+    // What the playing left for the event loop (painting, the status bar) is part of the wait.
+    QApplication::processEvents();
+    std::printf("macro of %zu steps over 10,000 lines: %.1f ms (%.1f ms of it after the"
+                " playing)\n",
+                macro.Steps().size(), Milliseconds(start, Clock::now()),
+                Milliseconds(played, Clock::now()));
     return 0;
 }
 

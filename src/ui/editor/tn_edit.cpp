@@ -288,6 +288,8 @@ std::string_view CTnEdit::GetTextRange(TextPos start, TextPos end) const {
     start = std::min(start, end);
     if (start == end)
         return std::string_view("", 0);
+    if (!breaks_.Empty())
+        return RealTextRange(start, end);
     const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
         SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
     return bytes ? std::string_view(bytes, end - start) : std::string_view("", 0);

@@ -111,6 +111,8 @@ public:
     bool HasDisplayBreaks() const { return !breaks_.Empty(); }
     TextPos ShownPos(TextPos real) const;
     TextPos RealPos(TextPos shown) const;
+    // The component's line (row) on which real line `line` starts.
+    unsigned long RowOfLine(std::size_t line) const { return FirstRow(line); }
 
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
@@ -158,6 +160,7 @@ private:
     // The component's text, with the break bytes, and the real text, made when asked.
     std::string_view ShownText() const;
     std::string_view RealText() const;
+    std::string_view RealTextRange(TextPos start, TextPos end) const;
     bool LiesInText(std::string_view text) const;
     void BeginBreaking();
     void AppendShown(std::string_view piece);
@@ -210,6 +213,8 @@ private:
     bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
     std::unique_ptr<CBreakingLoader> loader_;
     mutable std::string realText_;
+    mutable std::string realRanges_[2]; // the latest two short ranges asked for
+    mutable int latestRange_ = 0;
     mutable bool realTextStale_ = true;
 };
 

@@ -160,9 +160,13 @@ void CLspBinding::Paint() {
         const int severity = SeverityIndex(diagnostic.severity);
         edit.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT,
                            static_cast<unsigned long>(kFirstIndicator + severity));
+        const TextPos shownStart = edit.ShownPos(start);
         edit.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE,
-                           static_cast<unsigned long>(start), static_cast<long>(end - start));
-        const std::size_t line = edit.LineFromChar(static_cast<TextPos>(start));
+                           static_cast<unsigned long>(shownStart),
+                           static_cast<long>(edit.ShownPos(end) - shownStart));
+        // The row the diagnostic starts on (a long line is shown in rows).
+        const auto line = static_cast<std::size_t>(edit.SendScintilla(
+            QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(shownStart)));
         const auto mark = worstOfLine.emplace(line, severity).first;
         mark->second = std::min(mark->second, severity);
         painted_.push_back({start, end, i});
@@ -204,6 +208,7 @@ void CLspBinding::OnDwellStart(int position, int x, int y) {
     if (position < 0 || !window_)
         return;
     Sync();
+    position = static_cast<int>(Edit().RealPos(static_cast<TextPos>(position)));
     const std::string message = DiagnosticAt(static_cast<std::size_t>(position));
     const QPoint at = Edit().viewport()->mapToGlobal(QPoint(x, y));
     if (!message.empty()) {
@@ -221,10 +226,9 @@ void CLspBinding::ShowHover(std::size_t offset, bool atMouse) {
     CTnEdit& edit = Edit();
     QPoint at = QCursor::pos();
     if (!atMouse) {
-        const int x = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
-                                                          static_cast<long>(offset)));
-        const int y = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
-                                                          static_cast<long>(offset)));
+        const auto shown = static_cast<long>(edit.ShownPos(offset));
+        const int x = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, shown));
+        const int y = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, shown));
         at = edit.viewport()->mapToGlobal(QPoint(x, y + edit.LineHeight()));
     }
     QPointer<CLspBinding> self(this);
@@ -265,8 +269,9 @@ bool CLspBinding::eventFilter(QObject* watched, QEvent* event) {
 void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits) {
     edit.BeginUndoStep();
     for (const ByteEdit& change : edits) {
-        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(change.start),
-                           static_cast<long>(change.end));
+        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,
+                           static_cast<unsigned long>(edit.ShownPos(change.start)),
+                           static_cast<long>(edit.ShownPos(change.end)));
         edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(change.text.size()),
                            change.text.c_str());
     }

@@ -1,6 +1,7 @@
 // CTnEdit's text buffer: the buffer operations as QScintilla messages.
 #include "ui/editor/tn_edit.h"
 
+#include "core/editor/edit_window_limits.h"
 #include "core/files/utf8_text.h"
 #include "ui/editor/edit_accessibility.h"
 
@@ -24,7 +25,7 @@ constexpr unsigned long kModificationEvents =
 
 CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     : QsciScintilla(parent), owner_(owner), extensions_(*this, owner),
-      breakLimits_(GetDefaultBreakLimits()) {
+      plainAccessibleAfter_(kPlainAccessibilityBytes), breakLimits_(GetDefaultBreakLimits()) {
     Configure();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
@@ -354,13 +355,37 @@ void CTnEdit::ReplaceSel(std::string_view text) {
 // A text that grows large takes the plain accessible interface, as a large text loaded does:
 // the edit component's own counts the characters up to the caret whenever it moves.
 void CTnEdit::AppendAtEnd(std::string_view text) {
+    ReserveForAppend(text.size());
     Modify([&] {
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-        if (GetTextLength() > kPlainAccessibilityBytes)
+        if (GetTextLength() > plainAccessibleAfter_)
             SetLargeTextAccessibility(*this, true);
         SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(GetTextLength()));
         return !text.empty();
     });
+}
+
+// The component grows its buffer by a sixth or so at a time, copying all of it and touching
+// every new page each time; output that keeps coming gets twice the room it needs instead.
+// Only a hint: the component grows the buffer itself when it is short.
+void CTnEdit::ReserveForAppend(std::size_t added) {
+    constexpr std::size_t kLeastRoom = std::size_t{64} << 10;
+    const std::size_t needed = GetTextLength() + added;
+    if (needed <= appendRoom_)
+        return;
+    appendRoom_ = std::min(std::max(2 * needed, kLeastRoom), std::max(needed, kEditWindowLimit));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(appendRoom_));
+}
+
+void CTnEdit::UseOutputDocument() {
+    // Read-only belongs to the document: the new one takes the old one's.
+    const bool readOnly = IsReadOnly();
+    UsePlainDocument(true);
+    SetReadOnly(readOnly);
+    plainAccessibleAfter_ = kPlainOutputAccessibilityBytes;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
 }
 
 void CTnEdit::SetText(std::string text) {
@@ -371,6 +396,7 @@ void CTnEdit::SetText(std::string text) {
 }
 
 void CTnEdit::BeginLoad(std::uint64_t length) {
+    colouring_.Reset();
     BeginBreaking();
     loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
@@ -431,10 +457,29 @@ void CTnEdit::UsePlainDocument(bool plain) {
     // The view holds the document now.
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
     plainDocument_ = plain;
+    appendRoom_ = 0;
     // The new document takes the colouring it can have before its lexer is chosen.
     display_.colouring = wantedDisplay_.colouring && !plain;
     ConfigureDocument(tabWidth);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+}
+
+void CTnEdit::ShareDocument(CTnEdit& other) {
+    void* document = other.SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    if (SendScintillaPtrResult(SCI_GETDOCPOINTER) == document)
+        return;
+    // The view takes its own hold on the document; what belongs to the document (the text,
+    // undo, markers, the lexer, read-only) comes with it.
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    plainDocument_ = other.plainDocument_;
+    // The rows long lines are shown in belong to the text: this view follows them from here.
+    breaks_ = other.breaks_;
+    followBreaks_ = other.followBreaks_;
+    realTextStale_ = true;
+    SetLargeTextAccessibility(*this, GetTextLength() > kPlainAccessibilityBytes);
+    xOffset_ = 0;
+    // The view's colouring and folds as the document can show them.
+    SetDisplayOptions(wantedDisplay_);
 }
 
 // --- bookmarks

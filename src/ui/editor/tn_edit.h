@@ -7,6 +7,7 @@
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 #include "core/files/utf8_text.h"
+#include "ui/editor/background_colouring.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -70,6 +71,9 @@ public:
     // Output of a log: `text` added at the end of the text, read-only or not, with the caret
     // after it as ReplaceSel there leaves it, but without scrolling to it.
     void AppendAtEnd(std::string_view text);
+    // A log's text, which is never coloured: a document without styles, empty, unmodified,
+    // whose accessible interface goes plain early as output comes.
+    void UseOutputDocument();
     void SetText(std::string text) override;
     std::vector<std::size_t> GetMarkedLines() const override;
     void SetLineMarked(std::size_t line, bool marked) override;
@@ -101,6 +105,9 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Shows the text of `other` (the same document, not a copy: a change in either shows in
+    // both), with this view's own caret, selection, scroll position and folds.
+    void ShareDocument(CTnEdit& other);
     // Display breaks (tn_edit_breaks.cpp): a text loaded with lines too long to lay out is
     // shown with those lines split into rows. Every operation above speaks of the real text;
     // these map offsets for code that talks to the edit component itself.
@@ -134,8 +141,11 @@ public:
     bool ToggleFoldAtCaret();
     void FoldAll(bool fold);
     bool IsLineShown(std::size_t line) const;
+    // The colouring in slices, which each paint and the folding go through.
+    CBackgroundColouring& Colouring() { return colouring_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -173,6 +183,7 @@ private:
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    void ReserveForAppend(std::size_t added);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
     void ApplyLexer();
@@ -207,6 +218,9 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
+    std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
+    CBackgroundColouring colouring_{*this};
     bool modifying_ = false;   // inside Modify, which tells the listener once
     BreakLimits breakLimits_;
     CDisplayBreaks breaks_;

@@ -60,8 +60,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     // The fold levels of the lines up to the caret's must be known.
-    SendScintilla(SCI_COLOURISE, 0UL,
-                  SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
+    colouring_.ColourUpTo(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
     const long level = SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
     if (!(level & SC_FOLDLEVELHEADERFLAG))
         line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
@@ -87,7 +87,7 @@ void CTnEdit::FoldAll(bool fold) {
     if (!display_.folding)
         return;
     // Every line's fold level, then every fold at once.
-    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+    colouring_.ColourUpTo(SendScintilla(SCI_GETLENGTH));
     SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(fold ? SC_FOLDACTION_CONTRACT
                                                                : SC_FOLDACTION_EXPAND));
     KeepLastLineShown();

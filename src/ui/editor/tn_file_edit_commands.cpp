@@ -119,6 +119,9 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
     case kCmdFileStats:
         ShowFileStatistics();
         return true;
+    case kCmdNewWindow:
+        NewWindow();
+        return true;
     case kCmdPrint:
         PrintWindow(App(), this,
                     {*edit_, GetDocumentName(),
@@ -170,11 +173,16 @@ bool CTnFileEdit::SettingsCommand(unsigned id) {
                            ? unsigned{kWindowMaintainIndent}
                            : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
         return true;
-    case kCmdReadOnly:
-        flags ^= kWindowReadOnly;
-        edit_->SetReadOnly(flags & kWindowReadOnly);
-        SetPane(&CTnApp::readOnlyPane, flags & kWindowReadOnly);
+    case kCmdReadOnly: {
+        // Read-only belongs to the text: every window on it follows.
+        const unsigned readOnly = (flags & kWindowReadOnly) ^ kWindowReadOnly;
+        for (CTnFileEdit* window : doc_->windows)
+            window->flags = (window->flags & ~kWindowReadOnly) | readOnly;
+        flags = (flags & ~kWindowReadOnly) | readOnly;
+        edit_->SetReadOnly(readOnly != 0);
+        SetPane(&CTnApp::readOnlyPane, readOnly != 0);
         return true;
+    }
     case kCmdClean:
         ClearModified();
         SetPane(&CTnApp::modifiedPane, false);
@@ -264,6 +272,9 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         break;
     case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
+        break;
+    case kDocumentWindowListPopup:
+        EnableMenuItem(menu, kCmdNewWindow, (flags & kWindowFileDocument) != 0);
         break;
     default:
         CTnChild::InitMenuPopup(menu, index);

@@ -36,10 +36,28 @@ QString PlainToolTip(const std::string& text) {
            "</p>";
 }
 
-CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
-                         std::string path)
-    : QObject(&window), window_(&window), client_(client), status_(status),
-      path_(std::move(path)) {
+void CLspOpenDocuments::Open(const std::string& path, std::string_view text) {
+    if (++users_[path] == 1)
+        client_.OpenDocument(path, text);
+}
+
+void CLspOpenDocuments::Close(const std::string& path) {
+    const auto found = users_.find(path);
+    if (found == users_.end() || --found->second > 0)
+        return;
+    users_.erase(found);
+    client_.CloseDocument(path);
+}
+
+int CLspOpenDocuments::Users(const std::string& path) const {
+    const auto found = users_.find(path);
+    return found == users_.end() ? 0 : found->second;
+}
+
+CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, CLspOpenDocuments& documents,
+                         IStatusMessages& status, std::string path)
+    : QObject(&window), window_(&window), client_(client), documents_(documents),
+      status_(status), path_(std::move(path)) {
     CTnEdit& edit = Edit();
     // A change reported (the user's, before it is made) or seen (the program's, once the view
     // updates): the copy follows when the event loop is idle.
@@ -59,12 +77,12 @@ CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessage
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] { completing_ = false; });
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCHARDELETED, this, [this] {
         if (completing_)
-            FilterCompletions();
+            RefineCompletions();
     });
     edit.installEventFilter(this);
     DefineStyles();
     const std::string_view text = edit.GetText();
-    client_.OpenDocument(path_, text);
+    documents_.Open(path_, text);
 }
 
 CLspBinding::~CLspBinding() {
@@ -74,7 +92,7 @@ CLspBinding::~CLspBinding() {
         Paint();
         Edit().removeEventFilter(this);
     }
-    client_.CloseDocument(path_);
+    documents_.Close(path_);
 }
 
 CTnEdit& CLspBinding::Edit() const {
@@ -82,9 +100,9 @@ CTnEdit& CLspBinding::Edit() const {
 }
 
 void CLspBinding::Rename(std::string path) {
-    client_.CloseDocument(path_);
+    documents_.Close(path_);
     path_ = std::move(path);
-    client_.OpenDocument(path_, Edit().GetText());
+    documents_.Open(path_, Edit().GetText());
 }
 
 void CLspBinding::DefineStyles() {

@@ -181,7 +181,7 @@ void CLspController::Bind(CTnChild* window) {
     if (path.empty() || path[0] != '/')
         return;
     EnsureRunning();
-    auto* binding = new CLspBinding(*edit, client_, frame_.App().StatusMessages(), path);
+    auto* binding = new CLspBinding(*edit, client_, documents_, frame_.App().StatusMessages(), path);
     bindings_[window] = binding;
     connect(binding, &QObject::destroyed, this, [this, window] { bindings_.erase(window); });
     const auto known = diagnostics_.find(path);

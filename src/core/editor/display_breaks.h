@@ -17,7 +17,7 @@ namespace tn {
 // longer). Lines up to `longLine` bytes are shown as they are.
 struct BreakLimits {
     std::size_t longLine = 4096;
-    std::size_t rowBytes = 1024;
+    std::size_t rowBytes = 512;
 };
 
 // The byte that ends a row inside a long line: a line feed, which the display takes as a line

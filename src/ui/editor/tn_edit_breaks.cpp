@@ -163,6 +163,8 @@ void CTnEdit::FollowBreaks(int position, int type, const char* text, int length)
                          text ? std::string_view(text, bytes) : std::string_view());
     else
         breaks_.Deleted(at, bytes, origin, recorded);
+    if (!realTextStale_)
+        std::string().swap(realText_); // the copy is made again only when asked for
     realTextStale_ = true;
 }
 

@@ -1,5 +1,7 @@
-// Opens a large file in a file edit window and times what a user does first: the first paint,
-// then Ctrl+End, a click, Ctrl+Home, Page Down and typing, each until its repaint is done.
+// Opens a large file in a file edit window and times what a user does first: the first paint
+// (the start of the text, while the rest loads beside the window), the moment the whole text is
+// in and editable with the longest the window went without taking its events meanwhile, then
+// Ctrl+End, a click, Ctrl+Home, Page Down and typing, each until its repaint is done.
 #include "ui/editor/tn_file_edit.h"
 #include "ui/frame/tn_frame.h"
 
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
     if (!probe.Start())
         return 1;
     const auto start = Clock::now();
-    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1]);
+    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1], false);
     if (!window)
         return 1;
     QWidget& view = *window->Edit().viewport();
@@ -67,6 +70,18 @@ int main(int argc, char** argv) {
     view.repaint();
     QApplication::processEvents();
     std::printf("open and first paint %.1f ms, peak %ld MB\n", Milliseconds(start, Clock::now()),
+                PeakMb());
+    // The window takes its events while the rest loads: the longest round of them is the
+    // longest a user waits for the window to react.
+    double longest = 0;
+    while (window->IsLoading()) {
+        const auto round = Clock::now();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        longest = std::max(longest, Milliseconds(round, Clock::now()));
+    }
+    std::printf("whole file editable %.1f ms (%zu lines; longest round of events meanwhile "
+                "%.1f ms), peak %ld MB\n",
+                Milliseconds(start, Clock::now()), window->Edit().GetLineCount(), longest,
                 PeakMb());
     std::printf("Ctrl+End %.1f ms\n",
                 Timed(view, [&] { Key(edit, Qt::Key_End, Qt::ControlModifier); }));

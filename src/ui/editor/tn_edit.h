@@ -19,6 +19,21 @@
 
 namespace tn::ui {
 
+// The edit component's document loader, as SCI_CREATELOADER hands it out: a document that is
+// in no view yet, which one thread at a time may fill. The layout is the component's.
+class ISciLoader {
+public:
+    // Gives the document up unused.
+    virtual int Release() = 0;
+    // Appends `length` bytes; SC_STATUS_OK, or a failure such as SC_STATUS_BADALLOC.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    // The filled document, held once by the caller; the loader is gone.
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ISciLoader() = default;
+};
+
 // The window that owns the control: what the editor's extensions need of it, and what the
 // control tells it besides text changes.
 class IEditWindow : public IEditOwner {
@@ -98,6 +113,18 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Loading beside the view (tn_edit_loader.cpp): a document of its own that another thread
+    // fills through CreateLoader's loader while the view shows what it shows, then takes the
+    // place of the view's document, the caret and the scroll kept where they are.
+    // `plain` (WantsPlainDocument): a document without styles. The loader's document is made
+    // at its full size at once; this touches nothing of the view, so that the worker thread
+    // may call it and the view need not wait for the memory.
+    ISciLoader* CreateLoader(std::uint64_t length, bool plain) const;
+    // `utf8`: whether the text loaded is valid UTF-8.
+    void TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain, bool utf8);
+    // Whether a text of `length` goes into a document without styles.
+    bool WantsPlainDocument(std::uint64_t length) const;
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -138,6 +165,8 @@ private:
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    // The document's settings and state once its whole text is in.
+    void FinishLoad(bool utf8);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
     void ApplyLexer();

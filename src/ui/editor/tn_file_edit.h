@@ -7,14 +7,18 @@
 #include "core/editor/text_file.h"
 #include "core/search/find_replace.h"
 #include "ui/document/tn_child.h"
+#include "ui/editor/background_load.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tn::ui {
 
@@ -39,6 +43,15 @@ public:
     // Creates the window of a named file that is not on disk, with no text: its text is
     // unsaved work, and Save writes the file.
     void CreateForMissingFile();
+
+    // While a large file loads beside the view (tn_file_edit_loading.cpp) the window shows the
+    // start of its text read-only, and saves nothing; Escape gives the load up and closes it.
+    bool IsLoading() const { return load_ != nullptr; }
+    // Runs `action` once the whole text is in: at once when it is; never when the load is
+    // given up or fails.
+    void WhenLoaded(std::function<void()> action);
+    // Gives the load up, as Escape does.
+    void CancelLoad();
 
     CTnEdit& Edit() const { return *edit_; }
     FileFormat Format() const { return format_; }
@@ -91,7 +104,9 @@ public:
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
     void PostCaretMoved() override;
-    unsigned GetFlags() const override { return flags; }
+    unsigned GetFlags() const override {
+        return IsLoading() ? flags | kWindowReadOnly : flags;
+    }
     bool IsMinimized() const override { return isMinimized(); }
     void SetWaitCursor(bool on) override;
     EditSettings GetEditSettings() const override;
@@ -121,6 +136,15 @@ protected:
 
 private:
     void CreateControl();
+    bool LoadsBesideView(const std::string& name) const;
+    bool CreateLoading(const std::string& name);
+    void ShowLoadProgress(int percent);
+    void LoadFinished(LoadEnd end);
+    // A command that needs the whole text, refused while the load runs.
+    bool RefusedWhileLoading(unsigned id);
+    // What a window takes on with its text: the disk stamp (for a load beside the view, taken
+    // when it began), the recent files, the statistics.
+    void TextTaken(const std::string& name);
     void OnTextChanged() override;
     // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
     // its new text in place of the window's.
@@ -162,6 +186,9 @@ private:
     std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;
     int waitCursors_ = 0;
+    std::unique_ptr<CBackgroundLoad> load_;
+    int loadPercent_ = 0;
+    std::vector<std::function<void()>> afterLoad_;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
 };
 

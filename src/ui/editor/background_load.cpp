@@ -1,0 +1,186 @@
+// CBackgroundLoad: the scan and the copy of a large file on a worker thread, and what the
+// user-interface thread does between them and after.
+#include "ui/editor/background_load.h"
+
+#include "core/editor/edit_window_limits.h"
+#include "core/files/file_errors.h"
+#include "core/files/utf8_text.h"
+#include "core/resources/format.h"
+#include "ui/editor/tn_edit.h"
+
+#include <QPointer>
+
+#include <new>
+
+namespace tn::ui {
+
+namespace {
+
+// The scan takes this share of the progress figure, the copy the rest.
+constexpr int kScanPercent = 20;
+
+// The edit component's loader as a sink of the copy, on the worker thread.
+class LoaderSink final : public ITextSink {
+public:
+    LoaderSink(ISciLoader& loader, CUtf8Check& utf8) : loader_(loader), utf8_(utf8) {}
+    void Begin(std::uint64_t) override {} // the loader was made at the text's size
+    void Append(std::string_view piece) override {
+        utf8_.Feed(piece);
+        if (loader_.AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
+            QsciScintillaBase::SC_STATUS_OK)
+            throw std::bad_alloc();
+    }
+
+private:
+    ISciLoader& loader_;
+    CUtf8Check& utf8_;
+};
+
+} // namespace
+
+CBackgroundLoad::CBackgroundLoad(const UserInterface& ui, CTnEdit& edit, std::string name,
+                                 std::uint64_t size, BackgroundLoadSettings settings)
+    : ui_(ui), edit_(edit), name_(std::move(name)), size_(size), settings_(std::move(settings)) {}
+
+CBackgroundLoad::~CBackgroundLoad() {
+    cancel_ = true;
+    Join();
+    if (loader_)
+        loader_->Release();
+}
+
+void CBackgroundLoad::Join() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+// Runs `work` on the worker thread, which ends by posting its outcome to this object; the
+// posted call is dropped if this object is gone by then.
+void CBackgroundLoad::RunWorker(std::function<void()> work) {
+    Join();
+    worker_ = std::thread([this, work = std::move(work)] {
+        if (settings_.beforePiece)
+            settings_.beforePiece(cancel_);
+        work();
+    });
+}
+
+StreamControl CBackgroundLoad::Control(int firstPercent, int lastPercent) {
+    StreamControl control;
+    control.size = size_;
+    control.pieceBytes = settings_.pieceBytes;
+    control.cancel = &cancel_;
+    control.progress = [this, firstPercent, lastPercent](std::uint64_t passed) {
+        if (settings_.beforePiece)
+            settings_.beforePiece(cancel_);
+        const int percent =
+            firstPercent +
+            static_cast<int>(size_ == 0 ? lastPercent - firstPercent
+                                        : static_cast<double>(passed) / static_cast<double>(size_) *
+                                              (lastPercent - firstPercent));
+        if (percent <= percentShown_.load())
+            return;
+        percentShown_ = percent;
+        QMetaObject::invokeMethod(
+            this, [this, percent] { progress_(percent); }, Qt::QueuedConnection);
+    };
+    return control;
+}
+
+void CBackgroundLoad::Start(std::function<void(int)> progress,
+                            std::function<void(LoadEnd)> finished) {
+    progress_ = std::move(progress);
+    finished_ = std::move(finished);
+    RunWorker([this, control = Control(0, kScanPercent)] {
+        const StreamOutcome outcome = ScanTextFile(name_, control, scan_);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { ScanDone(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void CBackgroundLoad::ScanDone(StreamOutcome outcome) {
+    Join();
+    if (outcome != StreamOutcome::done) {
+        ReportFailure(outcome, scan_.error);
+        return;
+    }
+    if (cancel_) {
+        End(LoadEnd::cancelled);
+        return;
+    }
+    if (AsksAboutTerminators(scan_)) {
+        // The question stands over the start of the text; the window may go meanwhile.
+        QPointer<CBackgroundLoad> alive(this);
+        const bool yes =
+            ui_.messages.ShowMessage(
+                FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name_.c_str()),
+                MB_YESNO | MB_ICONQUESTION) == IDYES;
+        if (!alive)
+            return;
+        if (!yes || cancel_) {
+            End(yes ? LoadEnd::cancelled : LoadEnd::failed);
+            return;
+        }
+    }
+    format_ = LoadedFormat(scan_);
+    length_ = BufferFormLength(scan_);
+    if (length_ >= kEditWindowLimit) {
+        ReportFailure(StreamOutcome::noMemory, 0);
+        return;
+    }
+    plain_ = edit_.WantsPlainDocument(length_);
+    StreamControl control = Control(kScanPercent, 100);
+    control.size = scan_.size; // no more than the scan saw
+    RunWorker([this, control] {
+        StreamOutcome outcome = StreamOutcome::noMemory;
+        if ((loader_ = edit_.CreateLoader(length_, plain_))) {
+            CUtf8Check utf8;
+            LoaderSink sink(*loader_, utf8);
+            outcome = CopyTextFile(name_, format_, length_, control, sink, copyError_);
+            utf8_ = utf8.Valid();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { CopyDone(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void CBackgroundLoad::CopyDone(StreamOutcome outcome) {
+    Join();
+    if (outcome != StreamOutcome::done || cancel_) {
+        if (loader_)
+            loader_->Release();
+        loader_ = nullptr;
+        ReportFailure(cancel_ ? StreamOutcome::cancelled : outcome, copyError_);
+        return;
+    }
+    ISciLoader* loader = loader_;
+    loader_ = nullptr;
+    edit_.TakeLoadedDocument(loader, length_, plain_, utf8_);
+    End(LoadEnd::loaded);
+}
+
+void CBackgroundLoad::ReportFailure(StreamOutcome outcome, int error) {
+    switch (outcome) {
+    case StreamOutcome::cancelled:
+        End(LoadEnd::cancelled);
+        return;
+    case StreamOutcome::readFailed:
+        ReportFileError(ui_, name_, StreamErrorCause(error));
+        break;
+    case StreamOutcome::noMemory:
+    case StreamOutcome::done:
+        ui_.messages.ShowMessage(
+            FormatBounded(kMessageBufferSize, kNotEnoughMemoryText, name_.c_str()),
+            MB_OK | MB_ICONEXCLAMATION);
+        break;
+    }
+    End(LoadEnd::failed);
+}
+
+// The last thing this object does: `finished` may delete it.
+void CBackgroundLoad::End(LoadEnd end) {
+    if (auto finished = std::move(finished_))
+        finished(end);
+}
+
+} // namespace tn::ui

@@ -125,6 +125,9 @@ public:
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
+    // The factory of the file edit windows, for the settings of their loading.
+    ui::CFileEditFactory& Documents() { return documents_; }
+
     QuietUi quiet;
 
 private:

@@ -1,4 +1,5 @@
-// Opens a large file in a file edit window and times what a user does first: the first paint
+// Opens a large file in a file edit window (with --at-once loaded whole before the window
+// shows, as a file below the threshold of loading beside the window is) and times what a user does first: the first paint
 // (the start of the text, while the rest loads beside the window), the moment the whole text is
 // in and editable with the longest the window went without taking its events meanwhile, then
 // Ctrl+End, a click, Ctrl+Home, Page Down and typing, each until its repaint is done.
@@ -52,17 +53,25 @@ void Click(QWidget& view, QPoint at) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: large_file_probe FILE\n");
+    const bool atOnce = argc == 3 && std::string(argv[1]) == "--at-once";
+    if (argc != 2 && !atOnce) {
+        std::fprintf(stderr, "usage: large_file_probe [--at-once] FILE\n");
         return 2;
     }
+    const char* file = argv[argc - 1];
     QApplication application(argc, argv);
     NoDialogs dialogs;
     tn::bench::ProbeApp probe(dialogs);
     if (!probe.Start())
         return 1;
+    if (atOnce) {
+        // The whole text loaded before the window shows, as files below the threshold are.
+        tn::ui::BackgroundLoadSettings settings = probe.Documents().BackgroundLoad();
+        settings.thresholdBytes = UINT64_MAX;
+        probe.Documents().SetBackgroundLoad(settings);
+    }
     const auto start = Clock::now();
-    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(argv[1], false);
+    tn::ui::CTnFileEdit* window = probe.OpenEditWindow(file, false);
     if (!window)
         return 1;
     QWidget& view = *window->Edit().viewport();

@@ -5,8 +5,6 @@
 
 namespace tn {
 
-namespace {
-
 // A plain loop, which the compiler turns into vector compares.
 std::uint64_t CountByte(std::string_view bytes, char c) {
     std::uint64_t count = 0;
@@ -14,6 +12,8 @@ std::uint64_t CountByte(std::string_view bytes, char c) {
         count += b == c;
     return count;
 }
+
+namespace {
 
 bool Holds(std::string_view bytes, char c) {
     return std::memchr(bytes.data(), c, bytes.size()) != nullptr;

@@ -14,6 +14,9 @@ namespace tn {
 // file, or at least its first 256 bytes.
 int FindControlCharacter(std::string_view bytes);
 
+// How many bytes of `bytes` are `c`.
+std::uint64_t CountByte(std::string_view bytes, char c);
+
 // The terminator convention of bytes that come a piece at a time.
 class CFormatScan {
 public:
@@ -21,6 +24,11 @@ public:
     bool Feed(std::string_view bytes);
     FileFormat Result() const;
     std::uint64_t Breaks() const { return breaks_ + (pendingCr_ ? 1 : 0); }
+    // Unix or Mac once the first line end has said so: from then on only the count of its
+    // terminator and the absence of the other matter, in any order.
+    bool SettledAsLoneTerminator() const {
+        return !pendingCr_ && (state_ == kFormatUnix || state_ == kFormatMac);
+    }
 
 private:
     FileFormat state_ = kFormatNone;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace tn {
 
@@ -159,6 +161,90 @@ bool ReadTextFileHead(const UserInterface& ui, const std::string& name, std::uin
     return true;
 }
 
+namespace {
+
+// The rest of a Unix or Mac text after its first line end, scanned by several threads at once,
+// each over a range of its own: the count of its terminator, and whether the other occurs.
+class CTailScan {
+public:
+    CTailScan(const std::string& name, const StreamControl& control, char own)
+        : name_(name), control_(control), own_(own), other_(own == '\n' ? '\r' : '\n') {}
+    StreamOutcome Run(std::uint64_t from, std::uint64_t to, std::uint64_t passedBefore,
+                      StreamScan& scan);
+
+private:
+    void ScanRange(std::uint64_t from, std::uint64_t to);
+
+    const std::string& name_;
+    const StreamControl& control_;
+    const char own_, other_;
+    std::atomic<std::uint64_t> passed_ = 0;
+    std::atomic<std::uint64_t> count_ = 0;
+    std::atomic<bool> other_seen_ = false;
+    std::atomic<bool> cancelled_ = false;
+    std::atomic<int> error_ = 0;
+};
+
+StreamOutcome CTailScan::Run(std::uint64_t from, std::uint64_t to, std::uint64_t passedBefore,
+                             StreamScan& scan) {
+    constexpr std::uint64_t kMostThreads = 4;
+    const std::uint64_t piece = std::max<std::size_t>(control_.pieceBytes, 1);
+    const std::uint64_t threads = std::clamp<std::uint64_t>((to - from) / (16 * piece), 1,
+                                                            kMostThreads);
+    passed_ = passedBefore;
+    std::vector<std::thread> workers;
+    const std::uint64_t share = (to - from) / threads;
+    for (std::uint64_t n = 0; n < threads; ++n) {
+        const std::uint64_t start = from + n * share;
+        const std::uint64_t end = n + 1 == threads ? to : start + share;
+        workers.emplace_back([this, start, end] { ScanRange(start, end); });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    if ((scan.error = error_) != 0)
+        return StreamOutcome::readFailed;
+    if (cancelled_)
+        return StreamOutcome::cancelled;
+    if (other_seen_)
+        scan.detected = kFormatInvalid;
+    else
+        scan.breaks += count_;
+    return StreamOutcome::done;
+}
+
+void CTailScan::ScanRange(std::uint64_t from, std::uint64_t to) {
+    CReadableFile file;
+    int error = file.Open(name_);
+    if (error == 0)
+        error = file.Seek(from);
+    std::string buffer(std::min<std::uint64_t>(to - from, std::max<std::size_t>(
+                                                               control_.pieceBytes, 1)),
+                       '\0');
+    std::uint64_t count = 0;
+    for (std::uint64_t at = from; error == 0 && at < to && !other_seen_;) {
+        if (control_.cancel && control_.cancel->load()) {
+            cancelled_ = true;
+            break;
+        }
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(to - at, buffer.size()));
+        std::size_t got = 0;
+        if ((error = file.Read(buffer.data(), want, got)) != 0 || got == 0)
+            break; // the file shrank: what is left is not read
+        const std::string_view piece(buffer.data(), got);
+        if (std::memchr(piece.data(), other_, piece.size()))
+            other_seen_ = true;
+        count += CountByte(piece, own_);
+        at += got;
+        if (control_.progress)
+            control_.progress(passed_ += got);
+    }
+    count_ += count;
+    if (error != 0)
+        error_ = error;
+}
+
+} // namespace
+
 StreamOutcome ScanTextFile(const std::string& name, const StreamControl& control,
                            StreamScan& scan) {
     CStreamReader reader(control);
@@ -167,7 +253,7 @@ StreamOutcome ScanTextFile(const std::string& name, const StreamControl& control
     CFormatScan format;
     std::string_view piece;
     std::uint64_t size = 0;
-    bool settled = false;
+    bool settled = false, tail = false;
     for (;;) {
         if (reader.Cancelled())
             return StreamOutcome::cancelled;
@@ -181,12 +267,19 @@ StreamOutcome ScanTextFile(const std::string& name, const StreamControl& control
             settled = true;
             break;
         }
+        if (format.SettledAsLoneTerminator() && size < reader.Total()) {
+            tail = true;
+            break;
+        }
     }
     // A DOS or invalid text is settled before its end: the copy reads the rest.
-    scan.size = settled ? reader.Total() : size;
+    scan.size = settled || tail ? reader.Total() : size;
     scan.detected = scan.size == 0 ? kFormatNone : format.Result();
     scan.breaks = format.Breaks();
-    return StreamOutcome::done;
+    if (!tail)
+        return StreamOutcome::done;
+    CTailScan rest(name, control, scan.detected == kFormatUnix ? '\n' : '\r');
+    return rest.Run(size, scan.size, size, scan);
 }
 
 bool AsksAboutTerminators(const StreamScan& scan) {

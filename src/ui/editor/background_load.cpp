@@ -3,6 +3,7 @@
 #include "ui/editor/background_load.h"
 
 #include "core/editor/edit_window_limits.h"
+#include "core/editor/piped_sink.h"
 #include "core/files/file_errors.h"
 #include "core/files/utf8_text.h"
 #include "core/resources/format.h"
@@ -19,21 +20,45 @@ namespace {
 // The scan takes this share of the progress figure, the copy the rest.
 constexpr int kScanPercent = 20;
 
-// The edit component's loader as a sink of the copy, on the worker thread.
+// Pieces that wait between reading and the loader.
+constexpr std::size_t kPiecesAhead = 8;
+
+// The edit component's loader as a sink of the copy, on a thread of the copy's own: Begin
+// makes the loader at the text's size.
 class LoaderSink final : public ITextSink {
 public:
-    LoaderSink(ISciLoader& loader, CUtf8Check& utf8) : loader_(loader), utf8_(utf8) {}
-    void Begin(std::uint64_t) override {} // the loader was made at the text's size
+    LoaderSink(const CTnEdit& edit, bool plain, ISciLoader*& loader)
+        : edit_(edit), plain_(plain), loader_(loader) {}
+    void Begin(std::uint64_t length) override {
+        if (!(loader_ = edit_.CreateLoader(length, plain_)))
+            throw std::bad_alloc();
+    }
     void Append(std::string_view piece) override {
-        utf8_.Feed(piece);
-        if (loader_.AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
+        if (loader_->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
             QsciScintillaBase::SC_STATUS_OK)
             throw std::bad_alloc();
     }
 
 private:
-    ISciLoader& loader_;
-    CUtf8Check& utf8_;
+    const CTnEdit& edit_;
+    const bool plain_;
+    ISciLoader*& loader_;
+};
+
+// Whether the text is UTF-8, checked on the way to the sink.
+class Utf8CheckedSink final : public ITextSink {
+public:
+    explicit Utf8CheckedSink(ITextSink& inner) : inner_(inner) {}
+    void Begin(std::uint64_t length) override { inner_.Begin(length); }
+    void Append(std::string_view piece) override {
+        utf8_.Feed(piece);
+        inner_.Append(piece);
+    }
+    bool Valid() const { return utf8_.Valid(); }
+
+private:
+    ITextSink& inner_;
+    CUtf8Check utf8_;
 };
 
 } // namespace
@@ -132,12 +157,20 @@ void CBackgroundLoad::ScanDone(StreamOutcome outcome) {
     StreamControl control = Control(kScanPercent, 100);
     control.size = scan_.size; // no more than the scan saw
     RunWorker([this, control] {
-        StreamOutcome outcome = StreamOutcome::noMemory;
-        if ((loader_ = edit_.CreateLoader(length_, plain_))) {
-            CUtf8Check utf8;
-            LoaderSink sink(*loader_, utf8);
+        // Reading and converting on this thread, the loader on the pipe's: they overlap.
+        LoaderSink loader(edit_, plain_, loader_);
+        StreamOutcome outcome;
+        {
+            CPipedSink pipe(loader, kPiecesAhead);
+            Utf8CheckedSink sink(pipe);
             outcome = CopyTextFile(name_, format_, length_, control, sink, copyError_);
-            utf8_ = utf8.Valid();
+            try {
+                if (outcome == StreamOutcome::done)
+                    pipe.Finish();
+            } catch (const std::bad_alloc&) {
+                outcome = StreamOutcome::noMemory;
+            }
+            utf8_ = sink.Valid();
         }
         QMetaObject::invokeMethod(
             this, [this, outcome] { CopyDone(outcome); }, Qt::QueuedConnection);

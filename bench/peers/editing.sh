@@ -2,6 +2,7 @@
 # Several carets, macros and folding in a file edit window: typing at 1,000 carets of a
 # 100,000-line file (aim: under 16 ms a key), a 10-command macro over 10,000 lines (under 1 s),
 # fold all and unfold all of a 50,000-line C file (under 50 ms). No peer runs these.
+# Measured: spans inside the probe (offscreen), one run each; no peer.
 set -euo pipefail
 probe=$TARNEL_BUILD/bench/editing_probe
 data=$TARNEL_BENCH_DATA

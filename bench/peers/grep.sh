@@ -7,6 +7,8 @@
 # Measured: whole processes, each writing its output to a file, taking turns round after
 # round; the medians of the rounds.
 set -euo pipefail
+# GNU grep in the C locale, as tarnel-tool matches bytes; ripgrep takes no locale.
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 tree=${TARNEL_GREP_TREE:-/usr/include/x86_64-linux-gnu/qt6}
@@ -28,7 +30,7 @@ done < <(find . -type d | sed 's|^\./||' | sort)
 
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
-echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, load $(load_average)"
+echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, LC_ALL=$LC_ALL, load $(load_average)"
 echo "measured: whole processes writing to a file, in turns, median of 15 rounds"
 printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
 status=0

@@ -5,7 +5,12 @@
 # commands holds the window; beside the same file loaded whole before the window shows (as a
 # small file is) and beside cat of the file to a file. Whole processes, interleaved, medians of
 # five rounds, with the load average.
+# Measured: whole processes of the probe, each timing its own spans inside the process (open to
+# first paint, to the whole text in, the rounds of events, each command) and its peak memory;
+# cat as a whole process writing the file to a file is the peer for reading the bytes only.
+# C locale.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/large_file_probe
 data=$TARNEL_BENCH_DATA
@@ -46,7 +51,7 @@ for _ in $(seq "$rounds"); do
   done
 done
 bytes=$(stat -L -c %s "$source")
-echo "  load average: $(cut -d ' ' -f 1-3 /proc/loadavg); medians of $rounds interleaved rounds, $(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }') MB file"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d ' ' -f 1-3 /proc/loadavg); medians of $rounds interleaved rounds, $(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }') MB file"
 for mode in beside at-once; do
   peak=$(median < "$results/$mode.peak.all")
   if [ "$mode" = beside ]; then

@@ -2,6 +2,8 @@
 # The language client beside clangd's own reply times, on Tarnel's own sources with the
 # Release build's compile_commands.json: completion (a member list and the largest list) and
 # Go to Definition, 30 rounds each; the load average is printed with the figures.
+# Measured: spans inside the probe, from the request to the reply used, beside the times clangd
+# takes to reply in the same exchanges; 30 rounds each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

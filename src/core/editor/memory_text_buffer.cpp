@@ -58,6 +58,12 @@ std::size_t CMemoryTextBuffer::LineFromChar(TextPos offset) const {
     return LineOrSelection(offset);
 }
 
+std::string_view CMemoryTextBuffer::GetTextRange(TextPos start, TextPos end) const {
+    end = std::min<TextPos>(end, text_.size());
+    start = std::min(start, end);
+    return std::string_view(text_).substr(start, end - start);
+}
+
 std::string CMemoryTextBuffer::GetLine(std::size_t line) const {
     if (line >= lines_.Count())
         return {};

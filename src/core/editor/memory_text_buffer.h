@@ -27,6 +27,7 @@ public:
     std::string GetLine(std::size_t line) const override;
 
     std::string_view GetText() const override { return text_; }
+    std::string_view GetTextRange(TextPos start, TextPos end) const override;
     std::size_t GetTextLength() const override { return text_.size(); }
     void ReplaceSel(std::string_view text) override;
     void SetText(std::string text) override;

@@ -101,22 +101,45 @@ TextPos BackToWordEnd(std::string_view text, TextPos p) {
     return IsWordChar(CharAt(text, r)) ? NextCharEnd(text, r) : r;
 }
 
+namespace {
+
+// Where a backward word move from `p` ends, read from a stretch of text before `p` first: the
+// whole text before it only when the move ends within a character of the stretch's start,
+// where the stretch's start may have acted as the text's. (Reading all of the text would make
+// the buffer join its parts at every move.)
+TextPos BackwardWordMove(const ITextBuffer& buffer, TextPos p,
+                         TextPos (*move)(std::string_view, TextPos)) {
+    constexpr TextPos kStretch = 4096;
+    const TextPos size = buffer.GetTextLength();
+    for (TextPos base = p > kStretch ? p - kStretch : 0;; base = 0) {
+        // The character at p too (CharAt looks at it), and a CR LF's second byte after it.
+        const std::string_view text = buffer.GetTextRange(base, std::min(size, p + 2));
+        const TextPos r = base + move(text, p - base);
+        if (r > base + 4 || base == 0)
+            return r;
+    }
+}
+
+} // namespace
+
 void MoveByWord(const EditContext& context, WordMove move, bool select) {
+    const ITextBuffer& buffer = context.Buffer();
     TextPos start, end;
-    context.Buffer().GetSel(start, end);
-    std::string_view text = context.Buffer().GetText();
+    buffer.GetSel(start, end);
     switch (move) {
     case WordMove::forwardStart:
     case WordMove::forwardEnd: {
-        TextPos r = move == WordMove::forwardStart ? ForwardToWordStart(text, end)
-                                                   : ForwardToWordEnd(text, end);
+        // A forward move looks at `end` and after it only.
+        const std::string_view after = buffer.GetTextRange(end, buffer.GetTextLength());
+        TextPos r = end + (move == WordMove::forwardStart ? ForwardToWordStart(after, 0)
+                                                          : ForwardToWordEnd(after, 0));
         context.edit.SetSelection(select ? start : r, r);
         break;
     }
     case WordMove::backStart:
     case WordMove::backEnd: {
-        TextPos r =
-            move == WordMove::backStart ? BackToWordStart(text, start) : BackToWordEnd(text, start);
+        TextPos r = BackwardWordMove(buffer, start,
+                                     move == WordMove::backStart ? BackToWordStart : BackToWordEnd);
         context.edit.SetSelection(select ? end : r, r);
         break;
     }

@@ -22,16 +22,18 @@ struct ShiftResult {
 // The new text of lines first..last, from the start of the first to the end of the last.
 ShiftResult ShiftRegion(const ITextBuffer& buffer, std::size_t first, std::size_t last, bool right,
                         const EditSettings& settings) {
-    std::string_view text = buffer.GetText();
     const int tab = settings.TabWidth();
     const std::size_t indent =
         static_cast<std::size_t>(settings.indentWidth > 0 ? settings.indentWidth : 0);
     ShiftResult result;
-    TextPos regionEnd = buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last));
-    result.text.reserve(regionEnd - buffer.LineIndex(first) + (last - first + 1) * indent);
+    const TextPos regionStart = buffer.LineIndex(first);
+    const TextPos regionEnd = buffer.LineIndex(last) + buffer.LineLength(buffer.LineIndex(last));
+    // Offsets below are within the region's own text.
+    const std::string_view text = buffer.GetTextRange(regionStart, regionEnd);
+    result.text.reserve(text.size() + (last - first + 1) * indent);
     for (std::size_t line = first; line <= last; ++line) {
-        TextPos start = buffer.LineIndex(line);
-        TextPos next = line < last ? buffer.LineIndex(line + 1) : regionEnd;
+        const TextPos start = buffer.LineIndex(line) - regionStart;
+        const TextPos next = (line < last ? buffer.LineIndex(line + 1) : regionEnd) - regionStart;
         Indentation old = MeasureIndentation(text, start, tab);
         if (!right && old.column == 0) {
             result.text.append(text.substr(start, next - start));

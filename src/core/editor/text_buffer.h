@@ -83,6 +83,10 @@ public:
     // --- text
     // The whole text, with a NUL byte after its last byte. Valid until the next change.
     virtual std::string_view GetText() const = 0;
+    // The bytes [start, end), clamped to the text. Valid until the next change. Cheaper than
+    // the whole text where the buffer keeps its text in parts: only a range that straddles
+    // where the latest change was made has to be joined up.
+    virtual std::string_view GetTextRange(TextPos start, TextPos end) const = 0;
     // Number of bytes of text, CR LF counted as 2.
     virtual std::size_t GetTextLength() const = 0;
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text;

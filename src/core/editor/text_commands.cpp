@@ -21,16 +21,16 @@ void ChangeCase(const EditContext& context, std::string (*map)(std::string_view)
     ITextBuffer& buffer = context.Buffer();
     TextPos start, end;
     buffer.GetSel(start, end);
-    std::string_view text = buffer.GetText();
     const bool selection = start != end;
     if (!selection) {
-        if (end >= text.size()) {
+        if (end >= buffer.GetTextLength()) {
             context.Alert();
             return;
         }
-        end = NextCharEnd(text, start); // one whole character
+        // One whole character: at most four bytes, or CR LF.
+        end = start + NextCharEnd(buffer.GetTextRange(start, start + 4), 0);
     }
-    std::string_view part = text.substr(start, end - start);
+    std::string_view part = buffer.GetTextRange(start, end);
     std::string mapped = map(part);
     // Mapping never changes a length, so the selection stays where it was.
     if (mapped != part) {

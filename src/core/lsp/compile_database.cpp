@@ -78,6 +78,25 @@ bool MatchesAny(const std::vector<std::string>& patterns, const std::string& nam
                        [&](const std::string& pattern) { return MatchWildcard(pattern, name); });
 }
 
+std::int64_t ModifiedNanos(const struct stat& status) {
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
+// The folders (or links to folders) right inside `parent` whose names match one of the
+// patterns; hidden names left out.
+std::vector<fs::path> FoldersNamed(const fs::path& parent, const std::vector<std::string>& patterns) {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator walk(parent, error); !error && walk != fs::directory_iterator();
+         walk.increment(error)) {
+        const std::string name = walk->path().filename().string();
+        if (!name.empty() && name[0] != '.' && MatchesAny(patterns, name) &&
+            walk->is_directory(error))
+            folders.push_back(walk->path());
+    }
+    return folders;
+}
+
 // A folder of the cache that is ours: made when missing, a real folder (no link), owned by
 // this user, and owner-only.
 bool EnsurePrivateFolder(const fs::path& folder) {
@@ -135,13 +154,61 @@ std::vector<std::string> FallbackFlags(const PresetFlags& flags) {
     return fallback;
 }
 
-std::string FindCompileDatabase(const std::string& projectDir) {
+std::string FindCompileDatabase(const std::string& projectDir, const std::string& buildFolder) {
     if (projectDir.empty())
         return {};
-    for (const fs::path& folder : {fs::path(projectDir), fs::path(projectDir) / "build"})
+    const fs::path project(projectDir);
+    std::vector<fs::path> first = {project};
+    if (!buildFolder.empty())
+        first.push_back(fs::path(buildFolder));
+    first.push_back(project / "build");
+    for (const fs::path& folder : first)
         if (IsRegularFile(folder / kDatabaseName))
             return folder.lexically_normal().string();
-    return {};
+    // Other build folders, by their common names: the newest database is the one in use.
+    std::vector<fs::path> others = FoldersNamed(project, {"build-*", "cmake-build-*"});
+    for (const fs::path& inside : {project / "out", project / "out" / "build"})
+        for (fs::path& folder : FoldersNamed(inside, {"*"}))
+            others.push_back(std::move(folder));
+    std::sort(others.begin(), others.end());
+    fs::path newest;
+    std::int64_t newestTime = 0;
+    for (const fs::path& folder : others) {
+        struct stat status {};
+        const fs::path file = folder / kDatabaseName;
+        if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const std::int64_t time = ModifiedNanos(status);
+        if (newest.empty() || time > newestTime) {
+            newest = folder;
+            newestTime = time;
+        }
+    }
+    return newest.empty() ? std::string() : newest.lexically_normal().string();
+}
+
+CompileFlagsSource CurrentFlagsSource(const std::string& projectDir,
+                                      const std::string& buildFolder, const PresetFlags& flags) {
+    CompileFlagsSource source;
+    source.databaseFolder = FindCompileDatabase(projectDir, buildFolder);
+    // Words are kept apart by a byte no option holds.
+    constexpr char kApart = '\x1f';
+    if (!source.databaseFolder.empty()) {
+        struct stat status {};
+        ::stat((fs::path(source.databaseFolder) / kDatabaseName).c_str(), &status);
+        source.stamp = "found" + std::string(1, kApart) + source.databaseFolder + kApart +
+                       std::to_string(status.st_size) + kApart +
+                       std::to_string(ModifiedNanos(status)) + kApart +
+                       std::to_string(status.st_ino);
+        return source;
+    }
+    source.stamp = projectDir.empty() ? "fallback" : "preset";
+    for (const auto* words : {&flags.compiler, &flags.options, &flags.includeDirs, &flags.patterns}) {
+        source.stamp += '\n';
+        for (const std::string& word : *words)
+            source.stamp.append(word).push_back(kApart);
+    }
+    return source;
 }
 
 std::vector<std::string> ProjectSourceFiles(const std::string& projectDir,

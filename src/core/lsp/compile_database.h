@@ -23,10 +23,22 @@ PresetFlags PresetFlagsOf(const IProjectSettings& settings);
 // preset's options and include folders, without "-c" and without the compiler.
 std::vector<std::string> FallbackFlags(const PresetFlags& flags);
 
-// The folder holding the project's own compile_commands.json: the project folder itself or
-// its "build" folder, each only when the file there is (or links to) a regular file; empty
-// when neither.
-std::string FindCompileDatabase(const std::string& projectDir);
+// The folder holding the project's own compile_commands.json, looked for in order: the
+// project folder itself, `buildFolder` (the build folder the project's settings name; empty
+// for none), its "build" folder, then the folders named "build-*" or "cmake-build-*" and
+// those inside "out" and "out/build", of which the one with the newest database wins. A
+// database counts only when it is (or links to) a regular file. Empty when there is none.
+std::string FindCompileDatabase(const std::string& projectDir, const std::string& buildFolder = {});
+
+// What the server reads for a project's flags, and a stamp that differs whenever what it
+// reads would: the database found (its folder, size and time) or, when one is written for the
+// project, the preset's flags that go into it.
+struct CompileFlagsSource {
+    std::string databaseFolder; // the project's own database; empty when one is written
+    std::string stamp;
+};
+CompileFlagsSource CurrentFlagsSource(const std::string& projectDir,
+                                      const std::string& buildFolder, const PresetFlags& flags);
 
 // The files of the project that match the patterns, searched through its folders (hidden
 // folders and symbolic links left out), at most `limit` of them, sorted.

@@ -74,4 +74,9 @@ void EndProcessGroup(int pid) {
         kill(-pid, SIGTERM);
 }
 
+void KillProcessGroup(int pid) {
+    if (pid > 0)
+        kill(-pid, SIGKILL);
+}
+
 } // namespace tn

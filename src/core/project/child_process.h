@@ -19,7 +19,9 @@ SpawnResult SpawnProcess(const std::vector<std::string>& arguments);
 // -1 when waiting failed.
 int WaitForProcess(int pid);
 
-// Ends the process group of a child started by SpawnProcess.
+// Asks the process group of a child started by SpawnProcess to end (SIGTERM).
 void EndProcessGroup(int pid);
+// Kills whatever is left of that process group (SIGKILL).
+void KillProcessGroup(int pid);
 
 } // namespace tn

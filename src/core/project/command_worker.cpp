@@ -33,6 +33,10 @@ void CCommandWorker::Run(const std::vector<std::string>& arguments, const Worker
         EndProcessGroup(spawned.pid);
     WorkerResult result{WaitForProcess(spawned.pid), 0};
     pid_ = -1;
+    // A tool that ignores the polite signal outlives its host; the group's id stays reserved
+    // while any member lives, so what is left of a stopped job is killed outright.
+    if (stopping_)
+        KillProcessGroup(spawned.pid);
     done(result);
 }
 

@@ -226,6 +226,8 @@ inline constexpr unsigned kReferenceLine = 9870;
 inline constexpr unsigned kNoProblems = 9871;
 // The severities of diagnostics, error to hint, in order.
 inline constexpr unsigned kSeverityError = 9872;
+// The compile flags changed while clangd ran (10600 to 10699).
+inline constexpr unsigned kClangdFlagsChanged = 10600;
 inline constexpr unsigned kLineNumbersBox = 9601;
 inline constexpr unsigned kFoldingBox = 9602;
 // The cancel box of the file view's Find.

@@ -46,6 +46,7 @@ const StringEntry kCodeStrings[] = {
     {9873, "warning"},
     {9874, "information"},
     {9875, "hint"},
+    {10600, "clangd: the compile flags changed; starting again with them"},
 };
 
 } // namespace

@@ -26,6 +26,10 @@ constexpr std::size_t kLookAhead = 512;
 // Files listed and not yet delivered live in a ring of this many slots; a full ring pauses the
 // listing until a quarter of it is free again.
 constexpr std::size_t kRingSlots = 8192;
+// The ring's slots are made a chunk at a time as the listing first reaches them: a search of a
+// few files touches a few chunks, not the whole ring.
+constexpr std::size_t kChunkSlots = 256;
+static_assert(kRingSlots % kChunkSlots == 0);
 // Match lines held for files the delivery has not reached yet, in bytes, and flushed parts of
 // one file: a worker that would pass them waits.
 constexpr std::size_t kMaxHeldBytes = 32 << 20;
@@ -48,16 +52,16 @@ private:
 };
 
 // The listing, the workers and the delivery meet in a ring of slots through atomic counters:
-// a slot is written by the listing before `listed_` passes it, by its worker before its
-// `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is taken only
-// to sleep and to wake a sleeper, and for the flushed parts of files with many matches.
+// a slot (and its chunk) is written by the listing before `listed_` passes it, by its worker
+// before its `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is
+// taken only to sleep and to wake a sleeper, and for the flushed parts of files with many
+// matches.
 class OrderedSearch {
 public:
     OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
                   int workers)
         : source_(source), listLines_(listLines), pattern_(pattern),
-          window_(kLookAhead * static_cast<std::size_t>(workers)),
-          ring_(std::make_unique<Slot[]>(kRingSlots)) {
+          window_(kLookAhead * static_cast<std::size_t>(workers)) {
         try {
             threads_.reserve(static_cast<std::size_t>(workers) + 1);
             threads_.emplace_back([this] { Produce(); });
@@ -86,7 +90,11 @@ private:
         std::atomic<bool> ready{false};
     };
 
-    Slot& At(std::size_t index) { return ring_[index % kRingSlots]; }
+    // Only for an index the listing has passed, whose chunk it made before passing it.
+    Slot& At(std::size_t index) {
+        const std::size_t place = index % kRingSlots;
+        return chunks_[place / kChunkSlots][place % kChunkSlots];
+    }
     void Produce();
     bool Add(SearchItem& item);
     void Work();
@@ -114,7 +122,7 @@ private:
     bool listLines_;
     const CompiledRegex& pattern_;
     std::size_t window_;
-    std::unique_ptr<Slot[]> ring_;
+    std::unique_ptr<Slot[]> chunks_[kRingSlots / kChunkSlots]; // written by the listing only
     std::vector<std::thread> threads_;
 
     std::mutex mutex_;
@@ -155,6 +163,9 @@ bool OrderedSearch::Add(SearchItem& item) {
     }
     if (stop_)
         return false;
+    std::unique_ptr<Slot[]>& chunk = chunks_[index % kRingSlots / kChunkSlots];
+    if (!chunk)
+        chunk = std::make_unique<Slot[]>(kChunkSlots);
     At(index).item = std::move(item);
     listed_ = index + 1;
     WakeWorker();

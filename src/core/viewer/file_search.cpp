@@ -67,6 +67,55 @@ CFileSearch::CFileSearch(std::string bytes) : bytes_(std::move(bytes)) {}
 
 CFileSearch::CFileSearch(CompiledRegex& pattern) : pattern_(&pattern) {}
 
+namespace {
+
+// The line feeds of text[0, size): bytes compared in blocks small enough for byte-wide
+// counters, which the compiler keeps in vector registers (a plain count widens every byte).
+std::uint64_t CountLineFeeds(const char* text, std::size_t size) {
+    constexpr std::size_t kLanes = 32;
+    constexpr std::size_t kBlock = 255 * kLanes; // no lane can pass 255 in a block
+    std::uint64_t total = 0;
+    std::size_t i = 0;
+    for (; i + kLanes <= size;) {
+        const std::size_t end = i + std::min(kBlock, (size - i) / kLanes * kLanes);
+        std::uint8_t lanes[kLanes] = {};
+        for (; i < end; i += kLanes)
+            for (std::size_t k = 0; k < kLanes; ++k)
+                lanes[k] = static_cast<std::uint8_t>(lanes[k] + (text[i + k] == '\n'));
+        for (std::uint8_t lane : lanes)
+            total += lane;
+    }
+    for (; i < size; ++i)
+        total += text[i] == '\n';
+    return total;
+}
+
+// The first place in text[0, last) where `bytes` begins (all of it within text[0, size)), or
+// nullptr. Candidates are found by their first byte, which is fast where that byte is rare;
+// where it turns out common, the rest goes to the general search. The string's bytes from
+// any start before `last` lie within the text.
+const char* FindBytes(const char* text, std::size_t last, const std::string& bytes) {
+    const char first = bytes[0];
+    std::size_t pos = 0, misses = 0;
+    while (pos < last) {
+        const void* hit = std::memchr(text + pos, first, last - pos);
+        if (!hit)
+            return nullptr;
+        pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+        if (std::memcmp(text + pos, bytes.data(), bytes.size()) == 0)
+            return text + pos;
+        ++pos;
+        if (++misses > 64 + pos / 64) {
+            const void* found = ::memmem(text + pos, last - pos + bytes.size() - 1, bytes.data(),
+                                         bytes.size());
+            return static_cast<const char*>(found);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool CFileSearch::FindIn(const char* window, std::size_t size, std::size_t searchEnd,
                          std::size_t& at, std::size_t& length) const {
     if (!pattern_) {
@@ -74,12 +123,10 @@ bool CFileSearch::FindIn(const char* window, std::size_t size, std::size_t searc
             return false;
         // A string that starts before searchEnd and ends inside the window.
         const std::size_t last = std::min(searchEnd, size - bytes_.size() + 1);
-        const void* found = last ? ::memmem(window, last + bytes_.size() - 1, bytes_.data(),
-                                            bytes_.size())
-                                 : nullptr;
+        const char* found = FindBytes(window, last, bytes_);
         if (!found)
             return false;
-        at = static_cast<std::size_t>(static_cast<const char*>(found) - window);
+        at = static_cast<std::size_t>(found - window);
         length = bytes_.size();
         return true;
     }
@@ -94,52 +141,56 @@ bool CFileSearch::FindIn(const char* window, std::size_t size, std::size_t searc
     return true;
 }
 
+// The bytes before the last read hold no line feed: they are what is left of a line after
+// the last search took everything up to its last line feed. So only the fresh bytes are looked
+// through for the last one.
+std::size_t CFileSearch::SearchableEnd(const char* window, std::size_t held,
+                                       std::size_t fresh) const {
+    if (!pattern_)
+        return held >= bytes_.size() ? held - bytes_.size() + 1 : 0;
+    const char* freshStart = window + (held - fresh);
+    if (const void* lastBreak = ::memrchr(freshStart, '\n', fresh))
+        return static_cast<std::size_t>(static_cast<const char*>(lastBreak) - window) + 1;
+    // An unfinished line as long as a piece is searched as it stands (and so cut), so
+    // that the window never holds more than two pieces.
+    return held < kPieceBytes ? 0 : held;
+}
+
 FileMatch CFileSearch::Search(const std::string& path, std::uint64_t from, std::uint64_t fromLine,
                               IYieldHook& yield) const {
     ReadOnlyFile file(path);
     yield.Reading(path);
-    // The window holds the bytes not searched yet: the end of the last piece that a match
-    // may still begin in (an unfinished line, or the last bytes for a string), then the next.
-    std::vector<char> window(2 * kPieceBytes);
+    // A string longer than a piece would not fit the window.
+    if (!pattern_ && bytes_.size() > kPieceBytes)
+        return {};
+    // The window holds the bytes not searched yet: the end of what was read that a match may
+    // still begin in (an unfinished line, or the last bytes for a string), then the next read.
+    std::vector<char> window(kPieceBytes + kReadBytes);
     std::size_t held = 0;
+    std::size_t sinceYield = 0;
     std::uint64_t windowStart = from;
     std::uint64_t line = fromLine;
     for (;;) {
         const std::size_t got =
-            file.Read(window.data() + held, kPieceBytes, windowStart + held, path);
+            file.Read(window.data() + held, kReadBytes, windowStart + held, path);
         held += got;
         const bool atEnd = got == 0;
-        // What can be searched now: whole lines for a pattern (or everything at the end, or a
-        // line longer than a piece); for a string, every start with all its bytes in view.
-        std::size_t searchEnd = held;
-        if (!atEnd) {
-            if (pattern_) {
-                const char* lastBreak = static_cast<const char*>(::memrchr(window.data(), '\n', held));
-                if (lastBreak)
-                    searchEnd = static_cast<std::size_t>(lastBreak - window.data()) + 1;
-                else if (held < kPieceBytes)
-                    searchEnd = 0;
-                // An unfinished line longer than a piece is cut, so the window never
-                // holds more than two pieces.
-                if (held - searchEnd > kPieceBytes)
-                    searchEnd = held - kPieceBytes;
-            } else {
-                searchEnd = held >= bytes_.size() ? held - bytes_.size() + 1 : 0;
-            }
-        }
+        const std::size_t searchEnd = atEnd ? held : SearchableEnd(window.data(), held, got);
         std::size_t at = 0, length = 0;
-        if (searchEnd > 0 && FindIn(window.data(), held, searchEnd, at, length)) {
-            line += static_cast<std::uint64_t>(std::count(window.data(), window.data() + at, '\n'));
-            return {true, windowStart + at, length, line};
-        }
+        if (searchEnd > 0 && FindIn(window.data(), held, searchEnd, at, length))
+            return {true, windowStart + at, length, line + CountLineFeeds(window.data(), at)};
         if (atEnd)
             return {};
-        line += static_cast<std::uint64_t>(std::count(window.data(), window.data() + searchEnd, '\n'));
+        line += CountLineFeeds(window.data(), searchEnd);
         std::memmove(window.data(), window.data() + searchEnd, held - searchEnd);
         windowStart += searchEnd;
         held -= searchEnd;
-        if (!yield.Yield())
-            return {};
+        sinceYield += got;
+        if (sinceYield >= kPieceBytes) {
+            sinceYield = 0;
+            if (!yield.Yield())
+                return {};
+        }
     }
 }
 

@@ -11,7 +11,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace tn::ui {
 
@@ -43,6 +45,27 @@ private:
     const CTnEdit& edit_;
     const bool plain_;
     ISciLoader*& loader_;
+};
+
+// Long lines split into rows on the way to the sink, as a text loaded at once is shown.
+class BreakingSink final : public ITextSink {
+public:
+    BreakingSink(ITextSink& inner, BreakLimits limits)
+        : inner_(inner), limits_(limits),
+          breaking_(breaks_, limits, [this](std::string_view shown) { inner_.Append(shown); }) {}
+    void Begin(std::uint64_t length) override {
+        // A break byte for each row at most.
+        inner_.Begin(length + length / std::max<std::size_t>(limits_.rowBytes, 1) + 1);
+    }
+    void Append(std::string_view piece) override { breaking_.Feed(piece); }
+    void Finish() { breaking_.Finish(); }
+    CDisplayBreaks TakeBreaks() { return std::move(breaks_); }
+
+private:
+    ITextSink& inner_;
+    const BreakLimits limits_;
+    CDisplayBreaks breaks_;
+    CBreakingLoader breaking_;
 };
 
 // Whether the text is UTF-8, checked on the way to the sink.
@@ -154,6 +177,7 @@ void CBackgroundLoad::ScanDone(StreamOutcome outcome) {
         return;
     }
     plain_ = edit_.WantsPlainDocument(length_);
+    breakLimits_ = edit_.LoadBreakLimits();
     StreamControl control = Control(kScanPercent, 100);
     control.size = scan_.size; // no more than the scan saw
     RunWorker([this, control] {
@@ -162,15 +186,19 @@ void CBackgroundLoad::ScanDone(StreamOutcome outcome) {
         StreamOutcome outcome;
         {
             CPipedSink pipe(loader, kPiecesAhead);
-            Utf8CheckedSink sink(pipe);
+            BreakingSink breaking(pipe, breakLimits_);
+            Utf8CheckedSink sink(breaking);
             outcome = CopyTextFile(name_, format_, length_, control, sink, copyError_);
             try {
-                if (outcome == StreamOutcome::done)
+                if (outcome == StreamOutcome::done) {
+                    breaking.Finish();
                     pipe.Finish();
+                }
             } catch (const std::bad_alloc&) {
                 outcome = StreamOutcome::noMemory;
             }
             utf8_ = sink.Valid();
+            breaks_ = breaking.TakeBreaks();
         }
         QMetaObject::invokeMethod(
             this, [this, outcome] { CopyDone(outcome); }, Qt::QueuedConnection);
@@ -188,7 +216,7 @@ void CBackgroundLoad::CopyDone(StreamOutcome outcome) {
     }
     ISciLoader* loader = loader_;
     loader_ = nullptr;
-    edit_.TakeLoadedDocument(loader, length_, plain_, utf8_);
+    edit_.TakeLoadedDocument(loader, length_, plain_, utf8_, std::move(breaks_));
     End(LoadEnd::loaded);
 }
 

@@ -2,6 +2,7 @@
 // window shows the start of the text and stays live.
 #pragma once
 
+#include "core/editor/display_breaks.h"
 #include "core/editor/text_file_stream.h"
 #include "core/platform/user_interface.h"
 
@@ -76,6 +77,8 @@ private:
     std::uint64_t length_ = 0;
     ISciLoader* loader_ = nullptr; // made and filled by the worker during the copy
     bool plain_ = false;           // a document without styles
+    BreakLimits breakLimits_;
+    CDisplayBreaks breaks_; // of the long lines the copy split
     bool utf8_ = true;
     int copyError_ = 0;
 };

@@ -66,6 +66,7 @@ void CTnEdit::SetDisplayOptions(const DisplayOptions& options) {
 }
 
 void CTnEdit::ApplyLexer() {
+    colouring_.Reset();
     // Coloured, a paint styles only a few milliseconds' worth of lines from where the styles
     // end; the rest up to the view follows while the program is idle, so that a jump to the
     // end of a large text, or an edit near its start, never waits for all of it.
@@ -92,6 +93,14 @@ void CTnEdit::ApplyLexer() {
     SendScintilla(SCI_SETPROPERTY, "fold.comment", fold);
     SendScintilla(SCI_SETPROPERTY, "fold.compact", "0");
     SendScintilla(SCI_SETPROPERTY, "fold.preprocessor", "0");
+}
+
+// The view's lines are coloured before they are painted, in slices that keep the program
+// responsive (background_colouring.h).
+void CTnEdit::paintEvent(QPaintEvent* event) {
+    if ((display_.colouring || display_.folding) && !plainDocument_)
+        colouring_.BeforePaint();
+    QsciScintilla::paintEvent(event);
 }
 
 void CTnEdit::ApplyStyles() {

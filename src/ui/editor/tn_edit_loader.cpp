@@ -5,6 +5,7 @@
 #include "ui/editor/edit_accessibility.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tn::ui {
 
@@ -17,7 +18,7 @@ ISciLoader* CTnEdit::CreateLoader(std::uint64_t length, bool plain) const {
 }
 
 void CTnEdit::TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain,
-                                 bool utf8) {
+                                 bool utf8, CDisplayBreaks breaks) {
     // The view stays where the user has taken it in the text shown so far: the same line and
     // column, the same first line.
     TextPos start, end;
@@ -29,11 +30,17 @@ void CTnEdit::TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool 
     const bool readOnly = IsReadOnly();
     const int tabWidth = GetTabWidth();
 
+    colouring_.Reset();
     void* document = loader->ConvertToDocument();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     // The view holds the document now.
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
     plainDocument_ = plain;
+    appendRoom_ = 0;
+    breaks_ = std::move(breaks);
+    followBreaks_ = !breaks_.Empty();
+    realText_.clear();
+    realTextStale_ = true;
     display_.colouring = wantedDisplay_.colouring && !plainDocument_;
     display_.folding = wantedDisplay_.folding && !plainDocument_;
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);

@@ -76,11 +76,13 @@ CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory,
     } else {
         SetDocumentName(factory_.NextUntitledName());
     }
+    doc_->windows.push_back(this);
     CreateControl();
 }
 
 CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, unsigned options)
     : CTnChild(frame, options), factory_(factory) {
+    doc_->windows.push_back(this);
     CreateControl();
 }
 
@@ -99,8 +101,7 @@ void CTnFileEdit::CreateControl() {
 CTnFileEdit::~CTnFileEdit() {
     // The worker goes before the control it fills a document for.
     load_.reset();
-    // Closed, whether saved or given up: nothing of it is left to recover.
-    RemoveRecoveryCopy();
+    LeaveDocument();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
     edit_->SetListener(nullptr);
@@ -134,13 +135,13 @@ void CTnFileEdit::TextTaken(const std::string& name) {
 void CTnFileEdit::CreateForMissingFile() {
     CreateEditWindow();
     TakeDiskStamp();
-    fileMissing_ = true;
+    doc_->fileMissing = true;
 }
 
 bool CTnFileEdit::LoadFile(const std::string& name) {
     // Straight into the control, a piece at a time: a large file is never held twice.
     EditLoad load(*edit_);
-    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, format_);
+    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, doc_->format);
     load.End();
     if (!loaded) {
         deleteLater();
@@ -182,13 +183,16 @@ bool CTnFileEdit::IsModified() const {
 }
 
 void CTnFileEdit::ClearModified() {
-    flags &= ~kWindowModified;
     edit_->ClearModify();
+    SetDocumentModified(false);
     RemoveRecoveryCopy();
 }
 
+// The text is asked about once, through the first of its windows: the others answer yes,
+// so that a round over every window (saving before a build, the end of the program) asks
+// once and a "No" is not asked again.
 bool CTnFileEdit::QuerySave(unsigned promptId) {
-    if (!(flags & kWindowModified))
+    if (!(flags & kWindowModified) || doc_->First() != this)
         return true;
     int answer = IDYES;
     if (!(App().settings.flags & kFlagAutoSave) && promptId != 0) {
@@ -204,7 +208,10 @@ bool CTnFileEdit::QuerySave(unsigned promptId) {
 bool CTnFileEdit::QueryEndSession() {
     return QuerySave(str::kSaveBeforeClosing);
 }
+// Closing one of several windows on a text keeps the text in the others.
 bool CTnFileEdit::QueryClose() {
+    if (doc_->windows.size() > 1)
+        return true;
     return QuerySave(str::kSaveBeforeClosing);
 }
 
@@ -216,7 +223,7 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
     }
     const std::string oldName = GetDocumentName();
     const std::string oldDirectory = directory;
-    const FileFormat oldFormat = format_;
+    const FileFormat oldFormat = doc_->format;
     const unsigned oldModified = flags & kWindowModified;
     if (saveAs) {
         if (!SaveAsDialog())
@@ -234,7 +241,7 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
             // The window stays what it was: name, directory, format and modified state.
             SetDocumentName(oldName);
             directory = oldDirectory;
-            format_ = oldFormat;
+            doc_->format = oldFormat;
             flags = (flags & ~kWindowModified) | oldModified;
         }
         return false;
@@ -244,9 +251,10 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
         flags &= ~kWindowUntitled;
         // The new name may make it a C source, or no longer one.
         ApplyDisplayOptions();
+        ShareNameWithOthers();
     }
     TakeDiskStamp();
-    fileMissing_ = false;
+    doc_->fileMissing = false;
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
@@ -260,12 +268,12 @@ void CTnFileEdit::FollowRename(const std::string& fullName) {
     if (Frame().ActiveChild() == this)
         SyncDirectory();
     TakeDiskStamp();
-    fileMissing_ = false;
+    doc_->fileMissing = false;
     // The new name may make it a C source, or no longer one.
     ApplyDisplayOptions();
-    if (HasRecoveryCopy() || (recoveryTimer_ && recoveryTimer_->isActive())) {
-        if (recoveryTimer_)
-            recoveryTimer_->stop();
+    if (HasRecoveryCopy() || (doc_->recoveryTimer && doc_->recoveryTimer->isActive())) {
+        if (doc_->recoveryTimer)
+            doc_->recoveryTimer->stop();
         WriteRecoveryCopy();
     }
 }
@@ -278,7 +286,7 @@ bool CTnFileEdit::SaveAsDialog() {
     CTnFileDialog dialog(this, false, ProposedSaveAsName(current, flags & kWindowUntitled),
                          kDialogHideReadOnly | kDialogOverwritePrompt, filter,
                          factory_.FilterIndex());
-    dialog.SetFormat(format_);
+    dialog.SetFormat(doc_->format);
     if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty()) {
         // The dialog may have changed the current directory.
         app.settings.mruDirty = 1;
@@ -294,7 +302,7 @@ bool CTnFileEdit::SaveAsDialog() {
     SetDocumentName(target.name);
     directory = target.directory;
     SyncDirectory();
-    format_ = static_cast<FileFormat>(dialog.Format());
+    doc_->format = static_cast<FileFormat>(dialog.Format());
     return true;
 }
 
@@ -311,10 +319,7 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 void CTnFileEdit::OnTextChanged() {
     // Undo and redo can bring the text back to where it was saved: the flag follows the
     // control's.
-    const bool modified = edit_->GetModify() || fileMissing_;
-    if (modified != ((flags & kWindowModified) != 0))
-        SetPane(&CTnApp::modifiedPane, modified);
-    flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
+    SetDocumentModified(edit_->GetModify() || doc_->fileMissing);
     NoteChangeForRecovery();
 }
 

@@ -92,8 +92,16 @@ bool CTnFileEdit::OnCommand(unsigned id) {
     AppSettingsSource settings(app.settings);
     FrameFileOpener opener(Frame(), factory_);
     const char* include = std::getenv("INCLUDE");
-    EditServices services{app.Help(),      factory_.Programs(),   opener, settings, app.helpPath,
-                          GetCurrentDir(), include ? include : ""};
+    // Only help on a word (and the include files it opens) reads the directory: asking the
+    // system for it at every command would cost a macro played over many lines dearly.
+    const bool help = id == kCmdHelpSdk || id == kCmdHelpEnvironment || id == kCmdContextHelp;
+    EditServices services{app.Help(),
+                          factory_.Programs(),
+                          opener,
+                          settings,
+                          app.helpPath,
+                          help ? GetCurrentDir() : std::string(),
+                          include ? include : ""};
     if (RunEditCommand(id, MakeContext(), services))
         return true;
     return CTnChild::OnCommand(id);
@@ -112,6 +120,9 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
         return true;
     case kCmdFileStats:
         ShowFileStatistics();
+        return true;
+    case kCmdNewWindow:
+        NewWindow();
         return true;
     case kCmdPrint:
         PrintWindow(App(), this,
@@ -164,11 +175,16 @@ bool CTnFileEdit::SettingsCommand(unsigned id) {
                            ? unsigned{kWindowMaintainIndent}
                            : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
         return true;
-    case kCmdReadOnly:
-        flags ^= kWindowReadOnly;
-        edit_->SetReadOnly(flags & kWindowReadOnly);
-        SetPane(&CTnApp::readOnlyPane, flags & kWindowReadOnly);
+    case kCmdReadOnly: {
+        // Read-only belongs to the text: every window on it follows.
+        const unsigned readOnly = (flags & kWindowReadOnly) ^ kWindowReadOnly;
+        for (CTnFileEdit* window : doc_->windows)
+            window->flags = (window->flags & ~kWindowReadOnly) | readOnly;
+        flags = (flags & ~kWindowReadOnly) | readOnly;
+        edit_->SetReadOnly(readOnly != 0);
+        SetPane(&CTnApp::readOnlyPane, readOnly != 0);
         return true;
+    }
     case kCmdClean:
         ClearModified();
         SetPane(&CTnApp::modifiedPane, false);
@@ -262,6 +278,9 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         break;
     case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
+        break;
+    case kDocumentWindowListPopup:
+        EnableMenuItem(menu, kCmdNewWindow, (flags & kWindowFileDocument) != 0);
         break;
     default:
         CTnChild::InitMenuPopup(menu, index);

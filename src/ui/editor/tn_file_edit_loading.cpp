@@ -77,7 +77,7 @@ void CTnFileEdit::LoadFinished(LoadEnd end) {
         // A recovered text that waited for the file stays in the recovery folder for the
         // next start.
         if (!waiting.empty())
-            recoveryKey_.clear();
+            doc_->recoveryKey.clear();
         // The window goes first: the last one going puts the banner up.
         DestroyWindow();
         if (end == LoadEnd::cancelled)
@@ -87,7 +87,7 @@ void CTnFileEdit::LoadFinished(LoadEnd end) {
                 5);
         return;
     }
-    format_ = format;
+    doc_->format = format;
     edit_->SetReadOnly(flags & kWindowReadOnly);
     TextTaken(name);
     Host().WindowListChanged(kWindowTextLoaded, this);
@@ -108,6 +108,7 @@ bool CTnFileEdit::RefusedWhileLoading(unsigned id) {
     case kCmdClean:
     case kCmdFileStats:
     case kCmdPasteFile:
+    case kCmdNewWindow: // a second window would stay on the start shown
         break;
     default:
         return false;

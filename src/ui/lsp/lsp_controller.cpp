@@ -1,6 +1,7 @@
 // The code intelligence capability: the client's life, the windows bound to it, its events.
 #include "ui/lsp/lsp_controller.h"
 
+#include "core/build/cmake_project.h"
 #include "core/lsp/compile_database.h"
 #include "core/project/project_settings.h"
 #include "core/resources/command_ids.h"
@@ -22,11 +23,14 @@ namespace tn::ui {
 
 namespace {
 constexpr std::size_t kStatusTextSize = 256;
+constexpr int kFlagsWatchMs = 2000;
 }
 
 CLspController::CLspController(IFrameServices& frame)
     : frame_(frame), client_(host_, *this) {
     host_.Attach(client_);
+    flagsWatch_.setInterval(kFlagsWatchMs);
+    connect(&flagsWatch_, &QTimer::timeout, this, [this] { CheckCompileFlags(); });
 }
 
 CLspController::~CLspController() {
@@ -79,7 +83,32 @@ void CLspController::GlobalSettingsChanged() {
         Unbind(bindings_.begin()->first, false);
     diagnostics_.clear();
     started_ = false;
+    flagsWatch_.stop();
     client_.Stop();
+}
+
+void CLspController::CommandCarriedOut(unsigned id) {
+    if (id == kCmdConfigureProject || id == kCmdSelectProject)
+        CheckCompileFlags();
+}
+
+void CLspController::CheckCompileFlags() {
+    if (!started_ || !Enabled())
+        return;
+    const LspState state = client_.State();
+    if (state == LspState::missing || state == LspState::failed)
+        return;
+    if (frame_.App().settings.projectDir == startedProject_ && FlagsSource().stamp != startedFlags_)
+        Status(LoadStatusString(str::kClangdFlagsChanged), 5);
+    EnsureRunning();
+}
+
+CompileFlagsSource CLspController::FlagsSource() const {
+    const CAppProjectSettings project(frame_.App().settings);
+    const std::string& folder = frame_.App().settings.projectDir;
+    const std::string buildFolder =
+        folder.empty() ? std::string() : BuildFolderOf(folder, project.ProjectValue(str::kKeyBuildDir));
+    return CurrentFlagsSource(folder, buildFolder, PresetFlagsOf(project));
 }
 
 LspServerCommand CLspController::ServerCommand() const {
@@ -96,7 +125,7 @@ LspServerCommand CLspController::ServerCommand() const {
     command.initialize.fallbackFlags = FallbackFlags(flags);
     if (settings.projectDir.empty())
         return command; // the preset's flags apply to every file
-    std::string database = FindCompileDatabase(settings.projectDir);
+    std::string database = FlagsSource().databaseFolder;
     if (database.empty()) {
         const std::string json = CompileDatabaseJson(
             settings.projectDir, flags, ProjectSourceFiles(settings.projectDir, flags.patterns));
@@ -112,13 +141,16 @@ void CLspController::EnsureRunning() {
     if (!Enabled())
         return;
     const std::string& project = frame_.App().settings.projectDir;
-    // Another project has other flags: its database is found or written anew, and the server
-    // starts again for it.
-    if (started_ && project == startedProject_)
+    // Another project, or other flags for this one: the database is found or written anew,
+    // and the server starts again with it.
+    std::string flags = FlagsSource().stamp;
+    if (started_ && project == startedProject_ && flags == startedFlags_)
         return;
     started_ = true;
     startedProject_ = project;
+    startedFlags_ = std::move(flags);
     client_.Start(ServerCommand());
+    flagsWatch_.start();
 }
 
 void CLspController::WindowListChanged(int code, CTnChild* window) {
@@ -150,7 +182,7 @@ void CLspController::Bind(CTnChild* window) {
     if (path.empty() || path[0] != '/')
         return;
     EnsureRunning();
-    auto* binding = new CLspBinding(*edit, client_, frame_.App().StatusMessages(), path);
+    auto* binding = new CLspBinding(*edit, client_, documents_, frame_.App().StatusMessages(), path);
     bindings_[window] = binding;
     connect(binding, &QObject::destroyed, this, [this, window] { bindings_.erase(window); });
     const auto known = diagnostics_.find(path);
@@ -170,6 +202,7 @@ void CLspController::Unbind(const CTnChild* window, bool windowGoing) {
 }
 
 void CLspController::CloseDown() {
+    flagsWatch_.stop();
     client_.Stop();
 }
 

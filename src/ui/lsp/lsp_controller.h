@@ -3,12 +3,15 @@
 // frame only through IFrameServices.
 #pragma once
 
+#include "core/lsp/compile_database.h"
 #include "core/lsp/lsp_client.h"
+#include "ui/lsp/lsp_binding.h"
 #include "ui/lsp/qt_lsp_host.h"
 #include "ui/shell/capability_controller.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -36,6 +39,7 @@ public:
 
     CLspClient& Client() { return client_; }
     CQtLspHost& Host() { return host_; }
+    const CLspOpenDocuments& OpenDocuments() const { return documents_; }
     // The binding of a window, or none (tests and the commands use it).
     CLspBinding* BindingOf(const CTnChild* window) const;
     // The server command as the settings give it now.
@@ -45,6 +49,14 @@ public:
     // Global Settings switched the client on or off: the windows are bound, or let go and the
     // server stopped.
     void GlobalSettingsChanged() override;
+    // Configure Project or Select Project may have changed the project's settings: the flags
+    // are looked at again.
+    void CommandCarriedOut(unsigned id) override;
+    // When what the server would read for the flags is no longer what it was started with
+    // (the preset's options, the build mode, the include folders, the filters, or the
+    // project's own database), the database is written again and the server starts anew with
+    // it, the open documents sent again.
+    void CheckCompileFlags();
     // How many of the server's work reports (indexing) have ended.
     int FinishedWork() const { return finishedWork_; }
 
@@ -74,6 +86,7 @@ private:
     // `windowGoing`: the window is being destroyed and is not to be touched.
     void Unbind(const CTnChild* window, bool windowGoing);
     void EnsureRunning();
+    CompileFlagsSource FlagsSource() const;
     CLspBinding* ActiveBinding();
     // The active bound window's binding; an alert and none when there is none, or the server
     // is not running (told in the status bar).
@@ -90,6 +103,7 @@ private:
     IFrameServices& frame_;
     CQtLspHost host_;
     CLspClient client_;
+    CLspOpenDocuments documents_{client_};
     std::map<const CTnChild*, CLspBinding*> bindings_;
     // Diagnostics of files not open: they show when the file opens.
     std::map<std::string, std::vector<Diagnostic>> diagnostics_;
@@ -99,6 +113,10 @@ private:
     int finishedWork_ = 0;
     bool started_ = false;
     std::string startedProject_; // the project the server was started for
+    std::string startedFlags_;   // the stamp of the flags it was started with
+    // Looks at the flags now and then: a build (the program's or the user's own) may leave a
+    // database in a build folder, or change it.
+    QTimer flagsWatch_;
 };
 
 } // namespace tn::ui

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tn::ui {
@@ -71,6 +72,12 @@ void CQtLspHost::StopServer() {
 
 void CQtLspHost::Schedule(int delayMs, std::function<void()> task) {
     QTimer::singleShot(delayMs, this, std::move(task));
+}
+
+void CQtLspHost::ReleaseMemory() {
+    // The C library keeps freed memory for reuse, and after a large block was freed it serves
+    // blocks of that size from its heap too: what large replies left there goes back.
+    ::malloc_trim(0);
 }
 
 qint64 CQtLspHost::ServerPid() const {

@@ -28,6 +28,7 @@ public:
     void StopServer() override;
     void Schedule(int delayMs, std::function<void()> task) override;
     std::int64_t NowMs() override { return clock_.elapsed(); }
+    void ReleaseMemory() override;
 
     // The server's process id, 0 when none runs (tests end it to play a crash).
     qint64 ServerPid() const;

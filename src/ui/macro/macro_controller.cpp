@@ -47,6 +47,27 @@ CMacroController::CMacroController(IFrameServices& frame) : frame_(frame) {
 void CMacroController::RegisterCommands(CCommandRouter& router) {
     router.Add(kCmdRecord, [this] { ToggleRecording(); });
     router.Add(kCmdMacro, [this] { OpenDialog(); });
+    router.AddRange(kCmdPlayMacroFirst, kCmdPlayMacroLast,
+                    [this](unsigned id) { PlayNamed(id); });
+}
+
+std::vector<BindableCommand> CMacroController::BindableCommands() const {
+    std::vector<BindableCommand> commands;
+    for (auto& [id, name] : library_.BindableCommands())
+        commands.push_back({id, std::move(name)});
+    return commands;
+}
+
+void CMacroController::PlayNamed(unsigned command) {
+    const CMacro* macro = library_.FindByCommand(command);
+    if (!macro) {
+        frame_.Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    // A recording takes what the key did, which stays right when the key is bound anew.
+    if (recording_ && !playing_)
+        recording_macro_.Append(*macro);
+    Play(*macro, 1);
 }
 
 void CMacroController::ToggleRecording() {
@@ -66,7 +87,8 @@ void CMacroController::ShowRecording() {
 }
 
 void CMacroController::CommandCarriedOut(unsigned id) {
-    if (!recording_ || playing_ || id == kCmdRecord || id == kCmdMacro)
+    if (!recording_ || playing_ || id == kCmdRecord || id == kCmdMacro ||
+        (id >= kCmdPlayMacroFirst && id <= kCmdPlayMacroLast))
         return;
     recording_macro_.AddCommand(id);
     ShowRecording();

@@ -302,6 +302,33 @@ TEST(WordMoves, SelectingKeepsTheOtherEnd) {
     }
 }
 
+// Backward moves read a stretch before the caret first: words and white space around the
+// stretch's length must end where a move over the whole text ends.
+TEST(WordMoves, BackwardOverLongWordsAndWhiteSpaceEndAsOverTheWholeText) {
+    const std::size_t lengths[] = {4090, 4093, 4094, 4095, 4096, 4097, 4100, 9000};
+    for (std::size_t length : lengths) {
+        const std::string texts[] = {
+            "lead " + std::string(length, 'w'),             // one long word before the caret
+            "lead" + std::string(length, ' ') + "x",        // long white space, then a word
+            "a " + std::string(length, 'w') + "  ",         // white space after a long word
+            std::string(length - 2, ' ') + "\r\n" + "ab", // a line break at the stretch's edge
+        };
+        for (const std::string& text : texts) {
+            for (WordMove move : {WordMove::backStart, WordMove::backEnd}) {
+                Editor e(text + "|");
+                MoveByWord(e.Context(), move, false);
+                TextPos start = 0, end = 0;
+                e.buffer.GetSel(start, end);
+                const TextPos whole = move == WordMove::backStart
+                                          ? BackToWordStart(text, text.size())
+                                          : BackToWordEnd(text, text.size());
+                EXPECT_EQ(end, whole) << "length " << length << ", text starts "
+                                      << text.substr(0, 5);
+            }
+        }
+    }
+}
+
 TEST(MatchBrace, FindsThePartner) {
     const struct {
         const char* before;

@@ -1,6 +1,7 @@
 // The cases every text buffer must pass, written against the interface only.
 #include "text_buffer_conformance.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,6 +155,25 @@ TEST_P(TextBufferConformance, ReplaceSelTakesTextFromTheBufferItself) {
     buffer->ReplaceSel(buffer->GetText().substr(2, 6));
     EXPECT_EQ(buffer->GetText(), "cdef\r\nabcdef\r\n");
     EXPECT_EQ(buffer->GetLineCount(), 3u);
+}
+
+// A range reads the same bytes as the whole text, wherever the latest change left the
+// buffer's parts, and is clamped to the text.
+TEST_P(TextBufferConformance, TextRangesReadTheBytesOfTheText) {
+    auto buffer = Make("first line\r\nsecond line\r\nthird");
+    buffer->SetSel(12, 18);
+    buffer->ReplaceSel("2nd");
+    const std::string text(buffer->GetText());
+    ASSERT_EQ(text, "first line\r\n2nd line\r\nthird");
+    const struct {
+        TextPos start, end;
+    } ranges[] = {{0, 5}, {10, 16}, {13, 16}, {14, 30}, {0, 1000}, {40, 50}, {7, 3}};
+    for (const auto& r : ranges) {
+        const TextPos end = std::min<TextPos>(r.end, text.size());
+        const std::string expected = r.start < end ? text.substr(r.start, end - r.start) : "";
+        EXPECT_EQ(std::string(buffer->GetTextRange(r.start, r.end)), expected)
+            << r.start << ".." << r.end;
+    }
 }
 
 TEST_P(TextBufferConformance, ReplaceSelWorksWhenReadOnly) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <map>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -74,6 +76,85 @@ TEST(CompileDatabaseTest, TheProjectsOwnDatabaseIsFound) {
     fs::create_symlink(dir.path() / "build/compile_commands.json",
                        dir.path() / "compile_commands.json");
     EXPECT_EQ(FindCompileDatabase(dir.path().string()), dir.path().string());
+}
+
+// Build folders by other names: the one the settings name comes before "build"; among the
+// commonly named others the newest database wins; names that merely look alike do not count.
+TEST(CompileDatabaseTest, BuildFoldersByOtherNames) {
+    test::TempDir dir;
+    const std::string root = dir.path().string();
+    auto database = [&](const std::string& folder, int ageSeconds) {
+        fs::create_directories(dir.path() / folder);
+        const std::string file = dir.Write(folder + "/compile_commands.json", "[]");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+    };
+    database("builds", 0);                   // not a build folder's name
+    database("out/build/x64-debug/sub", 0);  // too deep
+    database(".build-hidden", 0);
+    EXPECT_EQ(FindCompileDatabase(root), "");
+    database("out/release", 300);
+    EXPECT_EQ(FindCompileDatabase(root), root + "/out/release");
+    database("out/build/x64-debug", 200);
+    EXPECT_EQ(FindCompileDatabase(root), root + "/out/build/x64-debug");
+    database("cmake-build-debug", 100);
+    EXPECT_EQ(FindCompileDatabase(root), root + "/cmake-build-debug");
+    database("build-release", 50);
+    EXPECT_EQ(FindCompileDatabase(root), root + "/build-release");
+    // A folder without a database, and a database that is a folder, are passed over.
+    fs::create_directories(dir.path() / "build-empty");
+    fs::create_directories(dir.path() / "build-odd/compile_commands.json");
+    EXPECT_EQ(FindCompileDatabase(root), root + "/build-release");
+    database("build", 400);
+    EXPECT_EQ(FindCompileDatabase(root), root + "/build");
+    database("my build", 500);
+    EXPECT_EQ(FindCompileDatabase(root, root + "/my build"), root + "/my build");
+    EXPECT_EQ(FindCompileDatabase(root, root + "/not there"), root + "/build");
+}
+
+// The stamp changes with everything the server would read differently, and only then.
+TEST(CompileDatabaseTest, TheFlagsStampFollowsTheSettings) {
+    test::TempDir dir;
+    const std::string root = dir.path().string();
+    FakeSettings settings;
+    const std::string first = CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp;
+    EXPECT_EQ(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, first);
+    EXPECT_EQ(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).databaseFolder, "");
+    const struct {
+        const char* name;
+        unsigned key; // 0: the build mode flips
+        const char* value;
+    } changes[] = {
+        {"compile options", kOptCompileArgs, "-c -Wall -DMORE"},
+        {"debug options", kOptCompileDebug, "-g -O1"},
+        {"release options with the build mode", 0, nullptr},
+        {"include folders", kOptInclude, "/usr/local/include;/opt/other"},
+        {"filters", kOptFileFilter, "Source (*.c)|*.c|"},
+        {"compiler", kOptCompiler, "clang"},
+        // Words moved from one option to the next give other arguments too.
+        {"a word moved", kOptInclude, "/usr/local/include;/opt/other;x"},
+    };
+    std::set<std::string> seen = {first};
+    for (const auto& change : changes) {
+        if (change.key == 0)
+            settings.debug = !settings.debug;
+        else
+            settings.values[change.key] = change.value;
+        const std::string stamp = CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp;
+        EXPECT_TRUE(seen.insert(stamp).second) << change.name;
+    }
+    // Without a project the same flags go as fallback flags: another stamp.
+    EXPECT_TRUE(seen.insert(CurrentFlagsSource({}, {}, PresetFlagsOf(settings)).stamp).second);
+
+    // The project's own database: its stamp follows the file, not the preset.
+    fs::create_directories(dir.path() / "build-x");
+    const std::string file = dir.Write("build-x/compile_commands.json", "[]");
+    const CompileFlagsSource found = CurrentFlagsSource(root, {}, PresetFlagsOf(settings));
+    EXPECT_EQ(found.databaseFolder, root + "/build-x");
+    EXPECT_TRUE(seen.insert(found.stamp).second);
+    settings.values[kOptCompileArgs] = "-c";
+    EXPECT_EQ(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, found.stamp);
+    dir.Write("build-x/compile_commands.json", "[ ]");
+    EXPECT_NE(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, found.stamp);
 }
 
 TEST(CompileDatabaseTest, SourceFilesAndTheirArgumentArrays) {

@@ -109,6 +109,14 @@ TEST_F(ModelParseTest, HoverSignatureAndProgress) {
     EXPECT_EQ(ReadHover(Parse(R"({"contents":["a",{"language":"c","value":"b"}]})"))->text,
               "a\nb");
     EXPECT_FALSE(ReadHover(Parse("null")));
+    // Markdown comes as its plain text; code stays as written, and so does plain text.
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"kind":"markdown",
+      "value":"### function `f`\n\n---\n```c\nint **f(int a_b__)\n```\nReturns \\*p\\*"}})"))->text,
+              "function f\n\n\nint **f(int a_b__)\nReturns *p*");
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"kind":"plaintext","value":"a **b** `c`"}})"))->text,
+              "a **b** `c`");
+    EXPECT_EQ(ReadHover(Parse(R"({"contents":{"language":"c","value":"int **p"}})"))->text,
+              "int **p");
 
     const auto help = ReadSignatureHelp(Parse(R"({"activeSignature":5,"activeParameter":1,
       "signatures":[{"label":"f(int a, char *b) -> int",
@@ -145,6 +153,42 @@ TEST_F(ModelParseTest, WorkspaceEditsOfTextOnly) {
         R"({"documentChanges":[{"kind":"rename","oldUri":"file:///a","newUri":"file:///b"}]})")));
     EXPECT_FALSE(ReadWorkspaceEdit(Parse(R"({"changes":{"http://x/a.c":[]}})")));
     EXPECT_FALSE(ReadWorkspaceEdit(Parse("null")));
+}
+
+// A text parsed where it lies, with room after it: what follows the text is never read as
+// part of it; without the room it is parsed from a copy; a parser that gave its room back
+// reads on.
+TEST(JsonParserTest, ParsedInPlaceOnlyUpToItsEnd) {
+    const struct {
+        std::string buffer;
+        std::size_t length;
+        const char* read; // nullptr: refused
+    } cases[] = {
+        {"[1]" + std::string(64, ','), 3, "[1]"},
+        {"[1]" + std::string(64, ']'), 2, nullptr},  // "[1" is cut short whatever follows
+        {"\"\xC3\xA9\"" + std::string(64, ' '), 4, "\"\xC3\xA9\""},
+        {"\"\xC3\xA9\"" + std::string(64, ' '), 3, nullptr}, // the character split
+        {"{\"a\":2}" + std::string(64, '\0'), 7, "{\"a\":2}"},
+    };
+    CJsonParser parser;
+    for (const auto& test : cases) {
+        for (std::size_t readable : {test.buffer.size(), std::size_t(0)}) {
+            JsonElement root;
+            const bool read =
+                parser.Parse(std::string_view(test.buffer.data(), test.length), root, readable);
+            EXPECT_EQ(read, test.read != nullptr)
+                << test.buffer.substr(0, test.length) << " readable " << readable;
+            if (read && test.read) {
+                EXPECT_EQ(JsonText(root), test.read);
+            }
+        }
+    }
+    const std::string large = "[" + std::string(3000000, ' ') + "7]";
+    JsonElement root;
+    ASSERT_TRUE(parser.Parse(large, root));
+    parser.ReleaseMemory();
+    ASSERT_TRUE(parser.Parse("[8]", root));
+    EXPECT_EQ(JsonText(root), "[8]");
 }
 
 } // namespace

@@ -133,24 +133,38 @@ bool ProcessGone(int pid) {
     return false;
 }
 
-TEST_F(JobHostTest, StopEndsAMakeRecipeAndEverythingItStarted) {
+// Stop ends the job and everything it started, also a tool that ignores the polite signal.
+TEST_F(JobHostTest, StopEndsTheJobAndEverythingItStarted) {
+    const struct {
+        const char* title;
+        std::vector<std::string> tool;
+    } cases[] = {
+        {"a make recipe", {"make"}},
+        {"a tool that ignores SIGTERM",
+         {"sh", "-c", "trap '' TERM; echo $$ > sleeper.pid; while :; do sleep 1; done"}},
+    };
     dir.Write("Makefile", "all:\n\tsh -c 'echo $$$$ > sleeper.pid; exec sleep 100'\n");
-    CCommandWorker worker;
-    std::promise<WorkerResult> done;
-    ASSERT_TRUE(worker.Start({kJobHost, "--in", dir.path().string(), output, "make"},
-                             [&](WorkerResult r) { done.set_value(r); }));
-    // Stop once the recipe runs.
-    std::string pid;
-    for (int attempt = 0; attempt < 1000 && pid.empty(); ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        pid = ReadFileBytes(dir / "sleeper.pid");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove(dir / "sleeper.pid");
+        std::vector<std::string> arguments{kJobHost, "--in", dir.path().string(), output};
+        arguments.insert(arguments.end(), c.tool.begin(), c.tool.end());
+        CCommandWorker worker;
+        std::promise<WorkerResult> done;
+        ASSERT_TRUE(worker.Start(arguments, [&](WorkerResult r) { done.set_value(r); }));
+        // Stop once the tool runs.
+        std::string pid;
+        for (int attempt = 0; attempt < 1000 && pid.empty(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            pid = ReadFileBytes(dir / "sleeper.pid");
+        }
+        ASSERT_FALSE(pid.empty());
+        worker.Stop();
+        WorkerResult r = done.get_future().get();
+        worker.Finish();
+        EXPECT_NE(r.result, 0);
+        EXPECT_TRUE(ProcessGone(std::stoi(pid)));
     }
-    ASSERT_FALSE(pid.empty());
-    worker.Stop();
-    WorkerResult r = done.get_future().get();
-    worker.Finish();
-    EXPECT_NE(r.result, 0);
-    EXPECT_TRUE(ProcessGone(std::stoi(pid)));
 }
 
 // How the host is called, each form with what it needs; anything less gets the usage text and

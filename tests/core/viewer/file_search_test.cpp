@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,6 +77,59 @@ TEST(FileSearch, MatchesAcrossTheCutOfTwoPiecesAreFound) {
     EXPECT_EQ(pattern.offset, cut - 3);
     EXPECT_EQ(pattern.line, 1u);
     EXPECT_EQ(yield.reading, path);
+}
+
+// The file is read in parts much smaller than a piece: a match astride the end of a read, a
+// line that spans several reads, and the line of the match counted over all of them.
+TEST(FileSearch, MatchesAndTheirLinesAreExactAtTheEndsOfReads) {
+    const std::size_t read = CFileSearch::kReadBytes;
+    // Short lines, then one line longer than two reads, then short lines again.
+    std::string base;
+    for (int i = 0; base.size() < read; ++i)
+        base += "line " + std::to_string(i) + (i % 7 ? " text\n" : "\n");
+    base += std::string(2 * read + 11, 'y') + "\n";
+    while (base.size() < 4 * read)
+        base += "more\n";
+    const struct {
+        const char* name;
+        std::size_t at;
+    } cases[] = {
+        {"astride the first read's end", read - 3},
+        {"the first byte of a read", read},
+        {"inside the long line, astride a read's end", 2 * read - 2},
+        {"after the long line", 3 * read + 100},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::string text = base;
+        text.replace(c.at, 6, "NEEDLE");
+        const std::string path = dir.Write("reads.txt", text);
+        const auto lineOf = static_cast<std::uint64_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(c.at), '\n'));
+        CNoYield none;
+        CompiledRegex re = Compiled("NE+DLE");
+        for (const FileMatch& found : {CFileSearch(std::string("NEEDLE")).Search(path, 0, 0, none),
+                                       CFileSearch(re).Search(path, 0, 0, none)}) {
+            EXPECT_TRUE(found.found) << c.name;
+            EXPECT_EQ(found.offset, c.at) << c.name;
+            EXPECT_EQ(found.line, lineOf) << c.name;
+        }
+    }
+}
+
+// A string whose first byte fills the text: every place is a candidate until the one match.
+TEST(FileSearch, AStringWhoseFirstByteIsEverywhereIsStillFound) {
+    test::TempDir dir;
+    std::string text(CFileSearch::kReadBytes + 500, 'a');
+    text.replace(text.size() - 40, 4, "aaab");
+    text.replace(100, 1, "\n");
+    const std::string path = dir.Write("dense.bin", text);
+    CNoYield none;
+    const FileMatch found = CFileSearch(std::string("aab")).Search(path, 0, 0, none);
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.offset, text.size() - 39);
+    EXPECT_EQ(found.line, 1u);
+    EXPECT_FALSE(CFileSearch(std::string("aac")).Search(path, 0, 0, none).found);
 }
 
 TEST(FileSearch, ACancelEndsTheSearchWithNothingFound) {

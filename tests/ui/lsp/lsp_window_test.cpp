@@ -11,12 +11,16 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace tn::test {
 namespace {
@@ -103,6 +107,77 @@ TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
 }
 
+// Two windows on one file are one document to the server: opened once, edited from either,
+// its diagnostics shown in both, closed only with the last window.
+TEST_F(LspWindowTest, TwoWindowsOnAFileAreOneDocumentToTheServer) {
+    StartWith();
+    WaitReady();
+    ui::CTnFileEdit* first = Active();
+    ASSERT_TRUE(Frame().OnCommand(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    ui::CLspBinding* secondBinding = Binding();
+    ASSERT_NE(secondBinding, nullptr);
+    EXPECT_EQ(secondBinding->Path(), main_);
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 2);
+
+    // An error typed in the second window reaches the server and shows in both.
+    PutCaret("square(s.x);", 11);
+    Type(" +");
+    ASSERT_TRUE(Until([&] { return !secondBinding->Diagnostics().empty(); }));
+    ui::CLspBinding* firstBinding = Controller().BindingOf(first);
+    ASSERT_NE(firstBinding, nullptr);
+    EXPECT_EQ(firstBinding->Diagnostics().size(), secondBinding->Diagnostics().size());
+    EXPECT_EQ(Controller().Client().Document(main_)->Text(), Text());
+
+    // The first window goes: the document stays open for the second.
+    first->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 1);
+    EXPECT_TRUE(Controller().Client().IsSent(main_));
+    Type(";");
+    ASSERT_TRUE(Until([&] { return Controller().Client().Document(main_)->Text() == Text(); }));
+    messages.answers = {IDNO};
+    second->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 0);
+    EXPECT_EQ(Controller().Client().Document(main_), nullptr);
+}
+
+// An error and a warning on one line: one mark, the error's.
+TEST_F(LspWindowTest, ALineShowsTheMarkOfItsWorstDiagnostic) {
+    StartWith();
+    WaitReady();
+    PutCaret("  return");
+    Type("int *p = 1; int q = ;\n");
+    auto severities = [&] {
+        std::set<int> seen;
+        for (const Diagnostic& diagnostic : Binding()->Diagnostics())
+            if (diagnostic.range.start.line == 3)
+                seen.insert(diagnostic.severity);
+        return seen;
+    };
+    ASSERT_TRUE(Until([&] { return severities() == std::set<int>{kSeverityError, kSeverityWarning}; }))
+        << Binding()->Diagnostics().size();
+    EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (7L << 16), 1L << 16);
+    // The number and fold margins show none of them.
+    for (unsigned long margin : {1UL, 2UL})
+        EXPECT_EQ(Sci(QsciScintillaBase::SCI_GETMARGINMASKN, margin) & (7L << 16), 0) << margin;
+}
+
+// Tool tips show the text as it stands, even when it looks like markup.
+TEST(LspToolTipTest, TextThatLooksLikeMarkupShowsAsItStands) {
+    for (const std::string text : {"no member named 'x' in 'vector<int>'", "<b>a</b> & <br>",
+                                   "int f(int a,\n      int b)"}) {
+        QTextDocument shown;
+        shown.setHtml(ui::PlainToolTip(text));
+        QString plain = shown.toPlainText();
+        plain.replace(QChar::LineSeparator, '\n');
+        EXPECT_EQ(plain.toStdString(), text);
+    }
+}
+
 TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     StartWith();
     WaitReady();
@@ -116,6 +191,29 @@ TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
     EXPECT_NE(Text().find("\ns.y  return"), std::string::npos) << Text();
     EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
+}
+
+// A server that cuts lists short (here to one item): what is typed asks again, so that the
+// member left out the first time is offered.
+TEST_F(LspWindowTest, AListCutShortIsAskedForAgainAsTheUserTypes) {
+    const std::string wrapper = dir.Write("short-clangd", "#!/bin/sh\nexec " +
+                                          ui::FindServerProgram("clangd") +
+                                          " --limit-results=1 \"$@\"\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    StartWith("[Settings]\r\nClangdProgram=" + wrapper + "\r\n");
+    WaitReady();
+    PutCaret("  return");
+    Type("s.");
+    ASSERT_TRUE(Until([&] { return Binding()->ShownCompletions().size() == 1; }));
+    const std::string first = Binding()->ShownCompletions()[0].filterText;
+    const std::string other = first == "x" ? "y" : "x";
+    Type(other);
+    ASSERT_TRUE(Until([&] {
+        return Binding()->ShownCompletions().size() == 1 &&
+               Binding()->ShownCompletions()[0].filterText == other;
+    }));
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
+    EXPECT_NE(Text().find("\ns." + other + "  return"), std::string::npos) << Text();
 }
 
 TEST_F(LspWindowTest, TheServersCopyFollowsTypingAndTheEditorsOwnCommands) {
@@ -221,6 +319,114 @@ TEST_F(LspWindowTest, AnotherProjectStartsTheServerAgainWithItsOwnFlags) {
         ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_CACHE_HOME");
+}
+
+// The cache folder of a test is inside its own folder; the old one comes back after it.
+class CacheInside {
+public:
+    explicit CacheInside(const std::string& folder) {
+        if (const char* old = std::getenv("XDG_CACHE_HOME"))
+            saved_ = old;
+        had_ = std::getenv("XDG_CACHE_HOME") != nullptr;
+        ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    }
+    ~CacheInside() {
+        if (had_)
+            ::setenv("XDG_CACHE_HOME", saved_.c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
+// A file that compiles only with -DWANTED, in a project without a database of its own.
+class LspFlagsTest : public LspWindowTest {
+protected:
+    void SetUp() override {
+        LspWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        std::filesystem::remove(dir.path() / "compile_commands.json");
+        wanted_ = dir.Write("wanted.c", "#ifndef WANTED\n#error WANTED is not defined\n#endif\n"
+                                        "int wanted(void) { return 0; }\n");
+    }
+    void StartOn(const std::string& settings) {
+        dir.Write("tarnel.ini", "[Project]\r\nProject=" + root_ + "\r\n" + settings);
+        Start({wanted_});
+        ASSERT_TRUE(Active());
+        WaitReady();
+    }
+    bool Complains() {
+        for (const Diagnostic& diagnostic : Binding()->Diagnostics())
+            if (diagnostic.message.find("WANTED is not defined") != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string DatabaseFolder() {
+        const std::string last = Controller().ServerCommand().arguments.back();
+        return last.rfind("--compile-commands-dir=", 0) == 0 ? last.substr(23) : std::string();
+    }
+
+    CacheInside cache_{(dir / "cache")};
+    std::string wanted_;
+};
+
+TEST_F(LspFlagsTest, ConfigureProjectWritesTheFlagsAgainAndTheServerTakesThem) {
+    StartOn("[GNU C]\r\nCompileArgs=-c\r\n");
+    ASSERT_TRUE(Until([&] { return Complains(); }));
+    EXPECT_EQ(DatabaseFolder().rfind(dir / "cache/tarnel/", 0), 0u) << DatabaseFolder();
+    // Configure Project: CompileArgs gets -DWANTED, with the dialog's own Set button.
+    dialogs.script.push_back([](QDialog& dialog) {
+        auto* options = dialog.findChild<QListWidget*>("231");
+        options->setCurrentItem(options->findItems("CompileArgs=", Qt::MatchStartsWith).value(0));
+        auto* setting = dialog.findChild<QLineEdit*>("204");
+        setting->selectAll();
+        QTest::keyClicks(setting, "-c -DWANTED");
+        dialog.findChild<QPushButton*>("251")->click();
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdConfigureProject));
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 2 && Running(); }));
+    EXPECT_NE(ReadFileBytes(DatabaseFolder() + "/compile_commands.json").find("-DWANTED"),
+              std::string::npos);
+    ASSERT_TRUE(Until([&] { return Binding()->Publications() > 0 && !Complains(); }));
+    // Nothing changed: the server is left as it runs.
+    dialogs.script.push_back([](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Command(kCmdConfigureProject));
+    Pump();
+    EXPECT_EQ(Controller().Client().Starts(), 2);
+    // The build mode chooses the other options: Debug Build off drops the -D of the debug ones.
+    App().settings.SetCompilerValue("CompileArgs", "-c");
+    App().settings.SetCompilerValue("CompileDebug", "-g -DWANTED");
+    App().settings.debugBuild = true;
+    Controller().CheckCompileFlags();
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 3 && Running(); }));
+    ASSERT_TRUE(Until([&] { return Binding()->Publications() > 0 && !Complains(); }));
+    App().settings.debugBuild = false;
+    Controller().CheckCompileFlags();
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 4 && Running(); }));
+    ASSERT_TRUE(Until([&] { return Complains(); }));
+}
+
+// A build folder named in the settings, holding the database a build leaves there after the
+// server started: the server is started again on it.
+TEST_F(LspFlagsTest, ADatabaseLeftInTheBuildFolderLaterIsTaken) {
+    StartOn("BuildDir=out/debug\r\n");
+    ASSERT_TRUE(Until([&] { return Complains(); }));
+    std::filesystem::create_directories(dir.path() / "out/debug");
+    dir.Write("out/debug/compile_commands.json",
+              "[{\"directory\":\"" + root_ + "\",\"file\":\"wanted.c\","
+              "\"arguments\":[\"gcc\",\"-DWANTED\",\"-c\",\"wanted.c\"]}]");
+    ASSERT_TRUE(Until([&] { return Controller().Client().Starts() == 2 && Running(); }));
+    EXPECT_EQ(DatabaseFolder(), root_ + "/out/debug");
+    ASSERT_TRUE(Until([&] { return Binding()->Publications() > 0 && !Complains(); }));
 }
 
 TEST_F(LspWindowTest, AKilledServerComesBackWithTheDocuments) {

@@ -34,7 +34,9 @@ double Median(std::vector<double> values) {
 tn::ui::CTnFileEdit* Open(tn::bench::ProbeApp& probe, const std::string& file) {
     if (!probe.App().Frame()->OpenFile(file, std::nullopt))
         return nullptr;
-    return dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    tn::bench::ProbeApp::WaitUntilLoaded(window);
+    return window;
 }
 
 void TypeKey(QWidget& target, const QString& text) {

@@ -71,6 +71,18 @@ void CTnFileEdit::RemoveRecoveryCopy() {
 }
 
 bool CTnFileEdit::TakeRecoveredText(const RecoveryRecord& record) {
+    if (IsLoading()) {
+        // Kept in the recovery folder under this window until the text is in, so that a load
+        // given up or a crash meanwhile loses nothing.
+        CRecoverySession& recovery = App().recovery;
+        if (recovery.IsOpen()) {
+            doc_->recoveryKey = recovery.NewKey();
+            if (!recovery.Write(doc_->recoveryKey, record))
+                NoteRecoveryFailure(App().Ui(), recovery);
+        }
+        WhenLoaded([this, record] { TakeRecoveredText(record); });
+        return true;
+    }
     // One change from the text read, so that Undo can go back to it; only the part that
     // differs, so that the view stays where the change is. A copy that equals the file
     // leaves the document clean.

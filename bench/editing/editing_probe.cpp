@@ -34,7 +34,9 @@ double Median(std::vector<double> values) {
 tn::ui::CTnFileEdit* Open(tn::bench::ProbeApp& probe, const std::string& file) {
     if (!probe.App().Frame()->OpenFile(file, std::nullopt))
         return nullptr;
-    return dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    tn::bench::ProbeApp::WaitUntilLoaded(window);
+    return window;
 }
 
 void TypeKey(QWidget& target, const QString& text) {
@@ -82,8 +84,13 @@ int Macro(tn::bench::ProbeApp& probe, tn::ui::CTnFileEdit& window) {
     window.Edit().SetSel(0, 0);
     const auto start = Clock::now();
     macros->Play(macro, 10000);
-    std::printf("macro of %zu steps over 10,000 lines: %.1f ms\n", macro.Steps().size(),
-                Milliseconds(start, Clock::now()));
+    const auto played = Clock::now();
+    // What the playing left for the event loop (painting, the status bar) is part of the wait.
+    QApplication::processEvents();
+    std::printf("macro of %zu steps over 10,000 lines: %.1f ms (%.1f ms of it after the"
+                " playing)\n",
+                macro.Steps().size(), Milliseconds(start, Clock::now()),
+                Milliseconds(played, Clock::now()));
     return 0;
 }
 

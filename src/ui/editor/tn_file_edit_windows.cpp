@@ -23,8 +23,10 @@ CTnFileEdit::CTnFileEdit(CTnFileEdit& original)
 }
 
 CTnFileEdit* CTnFileEdit::NewWindow() {
-    // A log's text is its producer's; a window being closed has no text to share.
-    if (!(flags & kWindowFileDocument) || IsDestroyed()) {
+    // A log's text is its producer's; a window being closed has no text to share; a text
+    // still loading goes into a document of its own at the end, which a second window would
+    // not show.
+    if (!(flags & kWindowFileDocument) || IsDestroyed() || IsLoading()) {
         Alert(MB_ICONEXCLAMATION);
         return nullptr;
     }
@@ -42,6 +44,18 @@ CTnFileEdit* CTnFileEdit::NewWindow() {
                                  static_cast<unsigned long>(topRow));
     window->ShowStatus();
     return window;
+}
+
+// The session's other window on a file still loading opens once the text is in: made before,
+// it would show only the start.
+bool CTnFileEdit::OpenAnotherWindow() {
+    if (!(flags & kWindowFileDocument) || IsDestroyed())
+        return false;
+    if (IsLoading()) {
+        WhenLoaded([this] { NewWindow(); });
+        return true;
+    }
+    return NewWindow() != nullptr;
 }
 
 void CTnFileEdit::NumberWindows() {

@@ -128,6 +128,16 @@ TEST_F(SecondWindow, TheNewWindowOpensWhereTheFirstStands) {
     ASSERT_NE(second, first);
     EXPECT_EQ(second->Edit().GetFirstVisibleLine(), top);
     EXPECT_EQ(Caret(*second), caret);
+    // Both read the same real text, whichever changes it, typing or a command.
+    CaretAt(*second, 500);
+    Type("ab");
+    EXPECT_EQ(Text(*first), Text(*second));
+    EXPECT_EQ(Text(*first).substr(499, 4), "xabx");
+    Frame().ActivateChild(*first);
+    Select(*first, 0, 10);
+    ASSERT_TRUE(Command(kCmdUpperCase));
+    EXPECT_EQ(Text(*second).substr(0, 11), "XXXXXXXXXXx");
+    EXPECT_EQ(Text(*first), Text(*second));
     ui::CTnEdit::SetDefaultBreakLimits(limits);
 }
 

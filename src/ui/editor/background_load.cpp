@@ -36,7 +36,7 @@ public:
             throw std::bad_alloc();
     }
     void Append(std::string_view piece) override {
-        if (loader_->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
+        if (AddLoaderData(*loader_, piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
             QsciScintillaBase::SC_STATUS_OK)
             throw std::bad_alloc();
     }
@@ -94,7 +94,7 @@ CBackgroundLoad::~CBackgroundLoad() {
     cancel_ = true;
     Join();
     if (loader_)
-        loader_->Release();
+        ReleaseLoader(*loader_);
 }
 
 void CBackgroundLoad::Join() {
@@ -209,7 +209,7 @@ void CBackgroundLoad::CopyDone(StreamOutcome outcome) {
     Join();
     if (outcome != StreamOutcome::done || cancel_) {
         if (loader_)
-            loader_->Release();
+            ReleaseLoader(*loader_);
         loader_ = nullptr;
         ReportFailure(cancel_ ? StreamOutcome::cancelled : outcome, copyError_);
         return;

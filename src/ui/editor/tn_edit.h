@@ -36,6 +36,11 @@ public:
 protected:
     ~ISciLoader() = default;
 };
+// The loader is the component's own object, whose type information is not this class's: its
+// calls go through these, where the sanitizer's check of the dynamic type is left out.
+int AddLoaderData(ISciLoader& loader, const char* data, std::ptrdiff_t length);
+void ReleaseLoader(ISciLoader& loader);
+void* LoaderDocument(ISciLoader& loader);
 
 // The window that owns the control: what the editor's extensions need of it, and what the
 // control tells it besides text changes.

@@ -9,6 +9,19 @@
 
 namespace tn::ui {
 
+__attribute__((no_sanitize("vptr"))) int AddLoaderData(ISciLoader& loader, const char* data,
+                                                       std::ptrdiff_t length) {
+    return loader.AddData(data, length);
+}
+
+__attribute__((no_sanitize("vptr"))) void ReleaseLoader(ISciLoader& loader) {
+    loader.Release();
+}
+
+__attribute__((no_sanitize("vptr"))) void* LoaderDocument(ISciLoader& loader) {
+    return loader.ConvertToDocument();
+}
+
 ISciLoader* CTnEdit::CreateLoader(std::uint64_t length, bool plain) const {
     // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
     const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
@@ -31,7 +44,7 @@ void CTnEdit::TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool 
     const int tabWidth = GetTabWidth();
 
     colouring_.Reset();
-    void* document = loader->ConvertToDocument();
+    void* document = LoaderDocument(*loader);
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     // The view holds the document now.
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);

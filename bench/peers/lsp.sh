@@ -5,6 +5,8 @@
 # its memory. lsp_window_probe: the running program, with the client off and then on while
 # clangd indexes (typing, the event loop's longest wait, memory), Go to Definition into a
 # file not yet open, completion, diagnostics painted. The load average goes with the figures.
+# Measured: spans inside the probes, from the request to the reply used, beside the times
+# clangd takes to reply in the same exchanges.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tn {
@@ -32,11 +34,26 @@ void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits);
 class CTnEdit;
 class CTnFileEdit;
 
+// The client's documents as the windows use them: a text shown in several windows is one
+// document to the server, opened with its first window and closed with its last.
+class CLspOpenDocuments {
+public:
+    explicit CLspOpenDocuments(CLspClient& client) : client_(client) {}
+    void Open(const std::string& path, std::string_view text);
+    void Close(const std::string& path);
+    // How many windows use the document now.
+    int Users(const std::string& path) const;
+
+private:
+    CLspClient& client_;
+    std::map<std::string, int> users_;
+};
+
 class CLspBinding final : public QObject {
     Q_OBJECT
 public:
-    CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
-                std::string path);
+    CLspBinding(CTnFileEdit& window, CLspClient& client, CLspOpenDocuments& documents,
+                IStatusMessages& status, std::string path);
     ~CLspBinding() override;
 
     const std::string& Path() const { return path_; }
@@ -95,6 +112,7 @@ private:
 
     QPointer<CTnFileEdit> window_;
     CLspClient& client_;
+    CLspOpenDocuments& documents_;
     IStatusMessages& status_;
     std::string path_;
     // The diagnostics' byte ranges as painted, the most severe first.

@@ -221,7 +221,8 @@ void CLspBinding::ShowSignature() {
             return;
         }
         const SignatureInformation& signature = help->signatures[help->activeSignature];
-        edit.SendScintilla(QsciScintillaBase::SCI_CALLTIPSHOW, static_cast<unsigned long>(caret),
+        edit.SendScintilla(QsciScintillaBase::SCI_CALLTIPSHOW,
+                           static_cast<unsigned long>(edit.ShownPos(caret)),
                            signature.label.c_str());
         if (help->activeParameter < signature.parameters.size()) {
             const auto [from, to] = signature.parameters[help->activeParameter];

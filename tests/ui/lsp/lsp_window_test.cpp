@@ -107,6 +107,44 @@ TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
 }
 
+// Two windows on one file are one document to the server: opened once, edited from either,
+// its diagnostics shown in both, closed only with the last window.
+TEST_F(LspWindowTest, TwoWindowsOnAFileAreOneDocumentToTheServer) {
+    StartWith();
+    WaitReady();
+    ui::CTnFileEdit* first = Active();
+    ASSERT_TRUE(Frame().OnCommand(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    ui::CLspBinding* secondBinding = Binding();
+    ASSERT_NE(secondBinding, nullptr);
+    EXPECT_EQ(secondBinding->Path(), main_);
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 2);
+
+    // An error typed in the second window reaches the server and shows in both.
+    PutCaret("square(s.x);", 11);
+    Type(" +");
+    ASSERT_TRUE(Until([&] { return !secondBinding->Diagnostics().empty(); }));
+    ui::CLspBinding* firstBinding = Controller().BindingOf(first);
+    ASSERT_NE(firstBinding, nullptr);
+    EXPECT_EQ(firstBinding->Diagnostics().size(), secondBinding->Diagnostics().size());
+    EXPECT_EQ(Controller().Client().Document(main_)->Text(), Text());
+
+    // The first window goes: the document stays open for the second.
+    first->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 1);
+    EXPECT_TRUE(Controller().Client().IsSent(main_));
+    Type(";");
+    ASSERT_TRUE(Until([&] { return Controller().Client().Document(main_)->Text() == Text(); }));
+    messages.answers = {IDNO};
+    second->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 0);
+    EXPECT_EQ(Controller().Client().Document(main_), nullptr);
+}
+
 // An error and a warning on one line: one mark, the error's.
 TEST_F(LspWindowTest, ALineShowsTheMarkOfItsWorstDiagnostic) {
     StartWith();

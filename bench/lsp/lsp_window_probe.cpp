@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
                     return text + "\n";
                 }().c_str());
     probe.Typing(5000);
-    RunFor(1500, 0, {});
+    RunFor(3500, 0, {});
     std::printf("memory: %ld KB more than before the start, after typing\n", RssKb() - rssBefore);
     if (!on) {
         probe.window->ClearModified();
@@ -401,7 +401,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("diagnostics, their arrival to the paint: %s\n", Summary(paints).c_str());
-    RunFor(1500, 0, {});
+    RunFor(3500, 0, {});
     std::printf("memory: %ld KB more than before the start, after the jumps and diagnostics\n",
                 RssKb() - rssBefore);
     for (tn::ui::CTnChild* child : app.Frame().Children())

@@ -88,7 +88,7 @@ void CLspController::GlobalSettingsChanged() {
 }
 
 void CLspController::CommandCarriedOut(unsigned id) {
-    if (id == kCmdConfigureProject || id == kCmdSelectProject)
+    if (id == kCmdConfigureProject)
         CheckCompileFlags();
 }
 
@@ -98,8 +98,10 @@ void CLspController::CheckCompileFlags() {
     const LspState state = client_.State();
     if (state == LspState::missing || state == LspState::failed)
         return;
-    if (frame_.App().settings.projectDir == startedProject_ && FlagsSource().stamp != startedFlags_)
-        Status(LoadStatusString(str::kClangdFlagsChanged), 5);
+    // Another project starts the server when one of its windows is bound.
+    if (frame_.App().settings.projectDir != startedProject_ || FlagsSource().stamp == startedFlags_)
+        return;
+    Status(LoadStatusString(str::kClangdFlagsChanged), 5);
     EnsureRunning();
 }
 

@@ -232,6 +232,11 @@ CLspBinding* CLspController::ReadyBinding() {
     return binding;
 }
 
+bool CLspController::CaretMessageShown() const {
+    const CLspBinding* binding = BindingOf(frame_.ActiveChild());
+    return binding && binding->ShowsCaretMessage();
+}
+
 void CLspController::Status(const std::string& text, int seconds) {
     frame_.App().StatusMessages().ShowStatusMessage(text, seconds);
 }
@@ -248,10 +253,12 @@ void CLspController::OnStateChanged(LspState state) {
         MessageBoxFormat(frame_.App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kClangdFailed);
         break;
     case LspState::starting:
-        Status(LoadStatusString(str::kClangdStarting), 0);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(str::kClangdStarting), 0);
         break;
     case LspState::running:
-        Status(LoadStatusString(client_.Starts() > 1 ? str::kClangdRestarted : str::kClangdReady), 5);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(client_.Starts() > 1 ? str::kClangdRestarted : str::kClangdReady), 5);
         break;
     case LspState::restarting:
     case LspState::off:
@@ -269,9 +276,12 @@ void CLspController::OnDiagnostics(const std::string& path, const std::vector<Di
 void CLspController::OnProgress(const ProgressReport& report) {
     if (report.kind == ProgressReport::Kind::end) {
         ++finishedWork_;
-        Status(LoadStatusString(str::kClangdReady), 5);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(str::kClangdReady), 5);
         return;
     }
+    if (CaretMessageShown())
+        return;
     std::string text = report.title;
     if (!report.message.empty())
         text += (text.empty() ? "" : " ") + report.message;

@@ -91,6 +91,9 @@ private:
     // is not running (told in the status bar).
     CLspBinding* ReadyBinding();
     void Status(const std::string& text, int seconds);
+    // Whether the status bar shows the diagnostic under the caret of the active window: the
+    // server's own news ("ready") does not replace what the user is reading.
+    bool CaretMessageShown() const;
     // Opens the file (or activates its window) and puts the caret at the position.
     bool OpenAt(const std::string& path, TextPosition position);
     bool OpenAtOffset(const Place& place);

@@ -196,9 +196,9 @@ int main(int argc, char** argv) {
             Report("  before the parse (fallback)", fallback, fallbackItems);
     }
     const long rssEnd = RssKb();
-    // The client gives back the room of large replies once the server has been quiet a second.
+    // The client gives back the room of large replies once the server has been quiet a while.
     const int releases = host.Releases();
-    host.RunUntil([&] { return host.Releases() > releases; }, 3000);
+    host.RunUntil([&] { return host.Releases() > releases; }, 10000);
     const long rssQuiet = RssKb();
     std::printf("client memory: %ld KB more than before once running, %ld KB with 7 documents open, "
                 "%ld KB after the replies were read, %ld KB once the server was quiet\n",

@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
                     return text + "\n";
                 }().c_str());
     probe.Typing(5000);
-    RunFor(1500, 0, {});
+    RunFor(3500, 0, {});
     std::printf("memory: %ld KB more than before the start, after typing\n", RssKb() - rssBefore);
     if (!on) {
         probe.window->ClearModified();
@@ -299,8 +299,9 @@ int main(int argc, char** argv) {
             auto& host = controller->Host();
             if (requestWritten == 0 && host.LastWriteNanos() > posted)
                 requestWritten = host.LastWriteNanos();
-            if (requestWritten != 0 && replyRead == 0 && host.LastReadNanos() > requestWritten)
-                replyRead = host.LastReadNanos();
+            // The read that brought the reply is the latest before the jump showed: clangd's
+            // progress reports while it indexes come in between otherwise.
+            replyRead = host.LastReadNanos();
             return jumped();
         }, round == 0 ? 300000 : 10000);
         const std::int64_t arrived = NowNanos();
@@ -345,8 +346,7 @@ int main(int argc, char** argv) {
                 auto& host = controller->Host();
                 if (requestWritten == 0 && host.LastWriteNanos() > posted)
                     requestWritten = host.LastWriteNanos();
-                if (requestWritten != 0 && replyRead == 0 && host.LastReadNanos() > requestWritten)
-                    replyRead = host.LastReadNanos();
+                replyRead = host.LastReadNanos(); // the latest read before the list showed
                 return edit.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) != 0;
             }, 5000);
             const std::int64_t arrived = NowNanos();
@@ -401,7 +401,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("diagnostics, their arrival to the paint: %s\n", Summary(paints).c_str());
-    RunFor(1500, 0, {});
+    RunFor(3500, 0, {});
     std::printf("memory: %ld KB more than before the start, after the jumps and diagnostics\n",
                 RssKb() - rssBefore);
     for (tn::ui::CTnChild* child : app.Frame().Children())

@@ -14,9 +14,10 @@ namespace {
 // How long an orderly shutdown may take before the process is ended.
 constexpr int kShutdownGraceMs = 1000;
 // After this much output, the room kept for large messages is given back once the server has
-// been quiet for kQuietMs.
+// been quiet for kQuietMs: longer than clangd takes for a slow reply, so that large replies
+// coming one after another find their room ready (growing it again costs more than reading).
 constexpr std::size_t kReleaseAfterBytes = 256 * 1024;
-constexpr int kQuietMs = 1000;
+constexpr int kQuietMs = 3000;
 
 } // namespace
 

@@ -69,6 +69,8 @@ public:
     const std::vector<Diagnostic>& Diagnostics() const { return diagnostics_; }
     // How many times diagnostics came for the document (the first means it was parsed).
     int Publications() const { return publications_; }
+    // Whether the status bar shows the message of the diagnostic under the caret.
+    bool ShowsCaretMessage() const { return !caretMessage_.empty(); }
     // The message of the diagnostic covering `offset`, the most severe first; empty when none.
     std::string DiagnosticAt(std::size_t offset) const;
 

@@ -89,7 +89,7 @@ void CLspController::GlobalSettingsChanged() {
 }
 
 void CLspController::CommandCarriedOut(unsigned id) {
-    if (id == kCmdConfigureProject || id == kCmdSelectProject)
+    if (id == kCmdConfigureProject)
         CheckCompileFlags();
 }
 
@@ -99,8 +99,10 @@ void CLspController::CheckCompileFlags() {
     const LspState state = client_.State();
     if (state == LspState::missing || state == LspState::failed)
         return;
-    if (frame_.App().settings.projectDir == startedProject_ && FlagsSource().stamp != startedFlags_)
-        Status(LoadStatusString(str::kClangdFlagsChanged), 5);
+    // Another project starts the server when one of its windows is bound.
+    if (frame_.App().settings.projectDir != startedProject_ || FlagsSource().stamp == startedFlags_)
+        return;
+    Status(LoadStatusString(str::kClangdFlagsChanged), 5);
     EnsureRunning();
 }
 
@@ -231,6 +233,11 @@ CLspBinding* CLspController::ReadyBinding() {
     return binding;
 }
 
+bool CLspController::CaretMessageShown() const {
+    const CLspBinding* binding = BindingOf(frame_.ActiveChild());
+    return binding && binding->ShowsCaretMessage();
+}
+
 void CLspController::Status(const std::string& text, int seconds) {
     frame_.App().StatusMessages().ShowStatusMessage(text, seconds);
 }
@@ -247,10 +254,12 @@ void CLspController::OnStateChanged(LspState state) {
         MessageBoxFormat(frame_.App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kClangdFailed);
         break;
     case LspState::starting:
-        Status(LoadStatusString(str::kClangdStarting), 0);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(str::kClangdStarting), 0);
         break;
     case LspState::running:
-        Status(LoadStatusString(client_.Starts() > 1 ? str::kClangdRestarted : str::kClangdReady), 5);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(client_.Starts() > 1 ? str::kClangdRestarted : str::kClangdReady), 5);
         break;
     case LspState::restarting:
     case LspState::off:
@@ -268,9 +277,12 @@ void CLspController::OnDiagnostics(const std::string& path, const std::vector<Di
 void CLspController::OnProgress(const ProgressReport& report) {
     if (report.kind == ProgressReport::Kind::end) {
         ++finishedWork_;
-        Status(LoadStatusString(str::kClangdReady), 5);
+        if (!CaretMessageShown())
+            Status(LoadStatusString(str::kClangdReady), 5);
         return;
     }
+    if (CaretMessageShown())
+        return;
     std::string text = report.title;
     if (!report.message.empty())
         text += (text.empty() ? "" : " ") + report.message;

@@ -49,11 +49,10 @@ public:
     // Global Settings switched the client on or off: the windows are bound, or let go and the
     // server stopped.
     void GlobalSettingsChanged() override;
-    // Configure Project or Select Project may have changed the project's settings: the flags
-    // are looked at again.
+    // Configure Project may have changed the project's settings: the flags are looked at again.
     void CommandCarriedOut(unsigned id) override;
-    // When what the server would read for the flags is no longer what it was started with
-    // (the preset's options, the build mode, the include folders, the filters, or the
+    // When what the server would read for the project's flags is no longer what it was started
+    // with (the preset's options, the build mode, the include folders, the filters, or the
     // project's own database), the database is written again and the server starts anew with
     // it, the open documents sent again.
     void CheckCompileFlags();
@@ -92,6 +91,9 @@ private:
     // is not running (told in the status bar).
     CLspBinding* ReadyBinding();
     void Status(const std::string& text, int seconds);
+    // Whether the status bar shows the diagnostic under the caret of the active window: the
+    // server's own news ("ready") does not replace what the user is reading.
+    bool CaretMessageShown() const;
     // Opens the file (or activates its window) and puts the caret at the position.
     bool OpenAt(const std::string& path, TextPosition position);
     bool OpenAtOffset(const Place& place);

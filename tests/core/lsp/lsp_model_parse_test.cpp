@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace tn {
 namespace {
 
@@ -182,6 +185,15 @@ TEST(JsonParserTest, ParsedInPlaceOnlyUpToItsEnd) {
                 EXPECT_EQ(JsonText(root), test.read);
             }
         }
+    }
+    // A text that fills its buffer to the last byte: it has no room, and is read from a copy
+    // (a parser reading past it would be caught by the address sanitizer).
+    for (const std::string_view exact : {"[true,{\"k\":[1,2,3]}]", "\"a string to the end\"", "123456789"}) {
+        auto filled = std::make_unique<char[]>(exact.size());
+        std::copy(exact.begin(), exact.end(), filled.get());
+        JsonElement whole;
+        ASSERT_TRUE(parser.Parse(std::string_view(filled.get(), exact.size()), whole, exact.size()));
+        EXPECT_EQ(JsonText(whole), exact);
     }
     const std::string large = "[" + std::string(3000000, ' ') + "7]";
     JsonElement root;

@@ -186,6 +186,8 @@ big-reply-last 3000000
     EXPECT_EQ(host_.Releases(), 0);
     ASSERT_TRUE(host_.RunUntil([&] { return host_.Releases() == 1; }));
     complete();
+    // And again after the next large reply.
+    ASSERT_TRUE(host_.RunUntil([&] { return host_.Releases() == 2; }));
     ASSERT_EQ(items.size(), 3u);
     for (std::size_t count : items)
         EXPECT_GT(count, 5000u);

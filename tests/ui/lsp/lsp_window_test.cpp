@@ -451,6 +451,29 @@ TEST_F(LspWindowTest, AKilledServerComesBackWithTheDocuments) {
     ASSERT_TRUE(Until([&] { return Active()->GetDocumentName() == header_; }));
 }
 
+// The message of the error under the caret stays while the server comes and goes: its news
+// ("starting", "restarted", "ready") does not replace what the user is reading.
+TEST_F(LspWindowTest, TheServersNewsLeavesTheMessageUnderTheCaret) {
+    StartWith();
+    WaitReady();
+    PutCaret("square(s.x);", 11);
+    Type(" +");
+    ASSERT_TRUE(Until([&] { return !Binding()->Diagnostics().empty(); }));
+    const Diagnostic error = Binding()->Diagnostics()[0];
+    const std::size_t start = Controller().Client().Document(main_)->OffsetOf(error.range.start);
+    Active()->Edit().Extensions().SetSelection(static_cast<TextPos>(start), static_cast<TextPos>(start));
+    ASSERT_TRUE(Until([&] { return StatusMessage() == error.message; }));
+    const int before = Binding()->Publications();
+    ::kill(static_cast<pid_t>(Controller().Host().ServerPid()), SIGKILL);
+    std::set<std::string> shown;
+    ASSERT_TRUE(Until([&] {
+        shown.insert(StatusMessage());
+        return Controller().Client().Starts() == 2 && Running() && Binding()->Publications() > before;
+    }));
+    shown.erase(error.message);
+    EXPECT_TRUE(shown.empty()) << *shown.begin();
+}
+
 TEST_F(LspWindowTest, AMissingProgramIsToldOnceAndEditingGoesOn) {
     StartWith("[Settings]\r\nClangdProgram=" + root_ + "/no-such-clangd\r\n");
     ASSERT_TRUE(Until([&] { return Controller().Client().State() == LspState::missing; }));

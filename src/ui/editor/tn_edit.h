@@ -175,6 +175,7 @@ private:
     void BeginBreaking();
     void AppendShown(std::string_view piece);
     void EndBreaking();
+    void TakeBreaksOf(const CTnEdit& other);
     std::uint64_t BreakRoom(std::uint64_t length) const;
     // A change of the shown text, reported before it is made.
     void FollowBreaks(int position, int type, const char* text, int length);

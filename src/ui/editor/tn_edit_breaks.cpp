@@ -142,6 +142,15 @@ void CTnEdit::EndBreaking() {
     followBreaks_ = !breaks_.Empty();
 }
 
+void CTnEdit::TakeBreaksOf(const CTnEdit& other) {
+    breaks_ = other.breaks_;
+    followBreaks_ = other.followBreaks_;
+    std::string().swap(realText_);
+    realTextStale_ = true;
+    numberDigits_ = 0; // the number margin shows or hides with the rows
+    UpdateNumberMargin();
+}
+
 std::uint64_t CTnEdit::BreakRoom(std::uint64_t length) const {
     return length / std::max<std::size_t>(breakLimits_.rowBytes, 1) + 1;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utime.h>
 #include <string_view>
 
 namespace tn::test {
@@ -182,6 +183,39 @@ TEST_F(LongLineWindow, PositionsAndJumpsCountRealLinesAndColumns) {
     ASSERT_TRUE(Frame().OpenFile(dir.Write("short.c", "int x;\r\n"), std::nullopt));
     EXPECT_FALSE(Edit().HasDisplayBreaks());
     EXPECT_GT(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
+}
+
+// A second window on the text follows the same rows, also after the file is read again.
+TEST_F(LongLineWindow, ASecondWindowKeepsTheBytesThroughAReload) {
+    path = dir.Write("two.json", text + "\r\n");
+    Start({path});
+    ui::CTnFileEdit* first = Active();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    second->Edit().SetSel(300, 300);
+    Type("a");
+    std::string expected = text.substr(0, 300) + "a" + text.substr(300) + "\r\n";
+    EXPECT_EQ(Difference(first->Edit().GetText(), expected), "");
+
+    // Another program writes the file; the second window reads it again, into both.
+    Command(kSave);
+    const std::string newer = "x" + text + "\r\n";
+    path = dir.Write("two.json", newer);
+    ::utime(path.c_str(), nullptr);
+    second->CheckFileOnDisk();
+    EXPECT_EQ(Difference(second->Edit().GetText(), newer), "");
+    EXPECT_EQ(Difference(first->Edit().GetText(), newer), "");
+    first->Edit().SetSel(1000, 1000);
+    Frame().ActivateChild(*first);
+    Type("b");
+    expected = newer.substr(0, 1000) + "b" + newer.substr(1000);
+    EXPECT_EQ(Difference(second->Edit().GetText(), expected), "");
+    Frame().ActivateChild(*second);
+    Command(kSave);
+    EXPECT_EQ(Difference(ReadFileBytes(path), expected), "");
 }
 
 } // namespace

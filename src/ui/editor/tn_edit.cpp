@@ -406,9 +406,7 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-    // A large text that is not coloured keeps no styles; the view has chosen its colouring.
-    const bool coloured = ColoursText(wantedDisplay_, length);
-    UsePlainDocument(length > kPlainDocumentBytes && !coloured);
+    UsePlainDocument(WantsPlainDocument(length));
     SetLargeTextAccessibility(*this, length > kPlainAccessibilityBytes);
     // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
@@ -429,17 +427,26 @@ void CTnEdit::AppendShown(std::string_view piece) {
 
 void CTnEdit::EndLoad() {
     EndBreaking();
-    if (!utf8_.Valid())
-        SendScintilla(SCI_SETCODEPAGE, 0UL);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    EmptyUndoBuffer();
-    SendScintilla(SCI_SETSAVEPOINT);
+    FinishLoad(utf8_.Valid());
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     xOffset_ = 0;
-    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     SendScintilla(SCI_SETREADONLY, loadReadOnly_ ? 1UL : 0UL);
+}
+
+// A large text that is not coloured keeps no styles; the view has chosen its colouring.
+bool CTnEdit::WantsPlainDocument(std::uint64_t length) const {
+    return length > kPlainDocumentBytes && !ColoursText(wantedDisplay_, length);
+}
+
+void CTnEdit::FinishLoad(bool utf8) {
+    if (!utf8)
+        SendScintilla(SCI_SETCODEPAGE, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    EmptyUndoBuffer();
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     CheckOutOfSpace();
     UpdateNumberMargin();
 }

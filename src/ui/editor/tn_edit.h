@@ -22,6 +22,21 @@
 
 namespace tn::ui {
 
+// The edit component's document loader, as SCI_CREATELOADER hands it out: a document that is
+// in no view yet, which one thread at a time may fill. The layout is the component's.
+class ISciLoader {
+public:
+    // Gives the document up unused.
+    virtual int Release() = 0;
+    // Appends `length` bytes; SC_STATUS_OK, or a failure such as SC_STATUS_BADALLOC.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    // The filled document, held once by the caller; the loader is gone.
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ISciLoader() = default;
+};
+
 // The window that owns the control: what the editor's extensions need of it, and what the
 // control tells it besides text changes.
 class IEditWindow : public IEditOwner {
@@ -105,6 +120,21 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Loading beside the view (tn_edit_loader.cpp): a document of its own that another thread
+    // fills through CreateLoader's loader while the view shows what it shows, then takes the
+    // place of the view's document, the caret and the scroll kept where they are.
+    // `plain` (WantsPlainDocument): a document without styles. The loader's document is made
+    // at its full size at once; this touches nothing of the view, so that the worker thread
+    // may call it and the view need not wait for the memory.
+    ISciLoader* CreateLoader(std::uint64_t length, bool plain) const;
+    // `utf8`: whether the text loaded is valid UTF-8.
+    // `breaks`: those a CBreakingLoader with LoadBreakLimits made of the text on its way in.
+    void TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain, bool utf8,
+                            CDisplayBreaks breaks);
+    // The limits the long lines of the next text loaded are split by.
+    BreakLimits LoadBreakLimits() const { return breakLimits_; }
+    // Whether a text of `length` goes into a document without styles.
+    bool WantsPlainDocument(std::uint64_t length) const;
     // Shows the text of `other` (the same document, not a copy: a change in either shows in
     // both), with this view's own caret, selection, scroll position and folds.
     void ShareDocument(CTnEdit& other);
@@ -184,6 +214,8 @@ private:
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    // The document's settings and state once its whole text is in.
+    void FinishLoad(bool utf8);
     void ReserveForAppend(std::size_t added);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).

@@ -5,6 +5,7 @@
 #include "core/editor/edit_window_limits.h"
 #include "core/editor/save_as_names.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -97,6 +99,8 @@ void CTnFileEdit::CreateControl() {
 }
 
 CTnFileEdit::~CTnFileEdit() {
+    // The worker goes before the control it fills a document for.
+    load_.reset();
     LeaveDocument();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
@@ -111,15 +115,21 @@ CTnApp& CTnFileEdit::App() const {
 bool CTnFileEdit::Create() {
     const std::string name = GetDocumentName();
     const bool named = !(flags & kWindowUntitled);
+    if (named && LoadsBesideView(name))
+        return CreateLoading(name);
     if (named && !LoadFile(name))
         return false;
     CreateEditWindow();
     if (named) {
         TakeDiskStamp();
-        App().settings.AddRecentFile(name, App().Ui());
-        ShowFileStatistics();
+        TextTaken(name);
     }
     return true;
+}
+
+void CTnFileEdit::TextTaken(const std::string& name) {
+    App().settings.AddRecentFile(name, App().Ui());
+    ShowFileStatistics();
 }
 
 void CTnFileEdit::CreateForMissingFile() {
@@ -153,7 +163,11 @@ void CTnFileEdit::CreateEditWindow() {
     CreateWindow(edit_);
 }
 
-void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool) {
+void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool hexadecimal) {
+    if (IsLoading()) {
+        WhenLoaded([=, this] { JumpTo(lineOrAddress, column, hexadecimal); });
+        return;
+    }
     const std::size_t count = edit_->GetLineCount();
     const auto line = std::min(static_cast<std::size_t>(std::max(lineOrAddress, 1LL)), count);
     // A column past the line's end (a compiler counting tabs as their width) stays on the line.
@@ -202,6 +216,11 @@ bool CTnFileEdit::QueryClose() {
 }
 
 bool CTnFileEdit::SaveDocument(bool saveAs) {
+    // Only the start of the text is here: it must never be written as the whole file.
+    if (IsLoading()) {
+        RefusedWhileLoading(kCmdSave);
+        return false;
+    }
     const std::string oldName = GetDocumentName();
     const std::string oldDirectory = directory;
     const FileFormat oldFormat = doc_->format;
@@ -320,6 +339,9 @@ void CTnFileEdit::PostCaretMoved() {
 void CTnFileEdit::ShowStatus() {
     CTnChild::ShowStatus();
     ShowCaretPosition();
+    // The progress of a load stays in view whenever the window is.
+    if (IsLoading())
+        ShowLoadProgress(loadPercent_);
 }
 
 void CTnFileEdit::ShowCaretPosition() {
@@ -401,6 +423,11 @@ void CTnFileEdit::UpdateScrollBars() {
 }
 
 bool CTnFileEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && IsLoading() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelLoad();
+        return true;
+    }
     // The caret position follows the focus into the window.
     if (watched == edit_ && event->type() == QEvent::FocusIn)
         PostCaretMoved();

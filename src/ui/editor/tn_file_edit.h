@@ -7,10 +7,12 @@
 #include "core/editor/text_file.h"
 #include "core/search/find_replace.h"
 #include "ui/document/tn_child.h"
+#include "ui/editor/background_load.h"
 #include "ui/editor/edit_document.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,15 @@ public:
     // Creates the window of a named file that is not on disk, with no text: its text is
     // unsaved work, and Save writes the file.
     void CreateForMissingFile();
+
+    // While a large file loads beside the view (tn_file_edit_loading.cpp) the window shows the
+    // start of its text read-only, and saves nothing; Escape gives the load up and closes it.
+    bool IsLoading() const { return load_ != nullptr; }
+    // Runs `action` once the whole text is in: at once when it is; never when the load is
+    // given up or fails.
+    void WhenLoaded(std::function<void()> action);
+    // Gives the load up, as Escape does.
+    void CancelLoad();
 
     CTnEdit& Edit() const { return *edit_; }
     FileFormat Format() const { return doc_->format; }
@@ -98,7 +109,9 @@ public:
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
     void PostCaretMoved() override;
-    unsigned GetFlags() const override { return flags; }
+    unsigned GetFlags() const override {
+        return IsLoading() ? flags | kWindowReadOnly : flags;
+    }
     bool IsMinimized() const override { return isMinimized(); }
     void SetWaitCursor(bool on) override;
     EditSettings GetEditSettings() const override;
@@ -130,6 +143,15 @@ private:
     // The window on `original`'s text (NewWindow).
     CTnFileEdit(CTnFileEdit& original);
     void CreateControl();
+    bool LoadsBesideView(const std::string& name) const;
+    bool CreateLoading(const std::string& name);
+    void ShowLoadProgress(int percent);
+    void LoadFinished(LoadEnd end);
+    // A command that needs the whole text, refused while the load runs.
+    bool RefusedWhileLoading(unsigned id);
+    // What a window takes on with its text: the disk stamp (for a load beside the view, taken
+    // when it began), the recent files, the statistics.
+    void TextTaken(const std::string& name);
     void OnTextChanged() override;
     // The modified state of the text, in every window on it.
     void SetDocumentModified(bool modified);
@@ -177,6 +199,9 @@ private:
     bool caretPostPending_ = false;
     bool leftDocument_ = false;
     int waitCursors_ = 0;
+    std::unique_ptr<CBackgroundLoad> load_;
+    int loadPercent_ = 0;
+    std::vector<std::function<void()>> afterLoad_;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
 };
 

@@ -76,6 +76,8 @@ EditContext CTnFileEdit::MakeContext() {
 }
 
 bool CTnFileEdit::OnCommand(unsigned id) {
+    if (RefusedWhileLoading(id))
+        return true;
     if (DocumentCommand(id) || SettingsCommand(id) || FoldCommand(id))
         return true;
     if (id == kCmdPasteFile) {
@@ -219,6 +221,10 @@ void CTnFileEdit::PasteFile() {
 }
 
 void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
+    if (IsLoading()) {
+        WhenLoaded([this, lines] { SetBookmarks(lines); });
+        return;
+    }
     for (std::size_t line : lines)
         edit_->SetLineMarked(line, true);
 }

@@ -79,8 +79,9 @@ bool CTnFileEdit::MayOverwriteFile() {
 
 void CTnFileEdit::CheckFileOnDisk() {
     // Only a window of a file of its own: not an untitled text, not a log.
+    // A file still loading is looked at once its text is in.
     if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled) || doc_->checkingDisk ||
-        IsDestroyed())
+        IsDestroyed() || IsLoading())
         return;
     const FileStamp now = StampOf(GetDocumentName());
     const DiskChange change = CompareStamps(doc_->diskStamp, now);

@@ -46,10 +46,10 @@ void CTnFileEdit::WriteRecoveryCopy() {
     record.untitled = flags & kWindowUntitled;
     record.format = doc_->format;
     record.caret = end;
-    record.text.assign(edit_->GetText());
-    // A copy that cannot be written leaves the last one; the next change tries again, and the
-    // user hears of it once.
-    if (!recovery.Write(doc_->recoveryKey, record))
+    // Written from the control's own buffer: a copy of a large text would double the memory
+    // the document takes for as long as the write lasts. A copy that cannot be written leaves
+    // the last one; the next change tries again, and the user hears of it once.
+    if (!recovery.Write(doc_->recoveryKey, record, edit_->GetText()))
         NoteRecoveryFailure(App().Ui(), recovery);
 }
 
@@ -71,6 +71,18 @@ void CTnFileEdit::RemoveRecoveryCopy() {
 }
 
 bool CTnFileEdit::TakeRecoveredText(const RecoveryRecord& record) {
+    if (IsLoading()) {
+        // Kept in the recovery folder under this window until the text is in, so that a load
+        // given up or a crash meanwhile loses nothing.
+        CRecoverySession& recovery = App().recovery;
+        if (recovery.IsOpen()) {
+            doc_->recoveryKey = recovery.NewKey();
+            if (!recovery.Write(doc_->recoveryKey, record))
+                NoteRecoveryFailure(App().Ui(), recovery);
+        }
+        WhenLoaded([this, record] { TakeRecoveredText(record); });
+        return true;
+    }
     // One change from the text read, so that Undo can go back to it; only the part that
     // differs, so that the view stays where the change is. A copy that equals the file
     // leaves the document clean.

@@ -28,6 +28,8 @@ enum WindowListCode : int {
     kWindowDestroyed = 2,
     kWindowActivated = 6,
     kWindowRetitled = 12,
+    // A file edit window that loaded its file beside the view has its whole text now.
+    kWindowTextLoaded = 13,
 };
 
 class IFrameServices {

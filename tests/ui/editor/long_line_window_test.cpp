@@ -2,6 +2,8 @@
 // bytes; lines, positions and statistics count real lines.
 #include "file_edit_fixture.h"
 
+#include "core/recovery/recovery_folder.h"
+#include "core/recovery/recovery_record.h"
 #include "core/resources/command_ids.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utime.h>
 #include <string_view>
@@ -216,6 +219,27 @@ TEST_F(LongLineWindow, ASecondWindowKeepsTheBytesThroughAReload) {
     Frame().ActivateChild(*second);
     Command(kSave);
     EXPECT_EQ(Difference(ReadFileBytes(path), expected), "");
+}
+
+// The recovery copy and Save As take the real bytes too.
+TEST_F(LongLineWindow, TheRecoveryCopyAndSaveAsHoldNoBreaks) {
+    recoveryRoot = dir / "state/tarnel/recovery";
+    ASSERT_NE(OpenLongFile(), nullptr);
+    Edit().SetSel(5000, 5000);
+    Type("r");
+    const std::string expected = text.substr(0, 5000) + "r" + text.substr(5000);
+    ASSERT_TRUE(Active()->FlushRecoveryCopy());
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(App().recovery.Folder()))
+        if (auto record = DecodeRecoveryRecord(ReadFileBytes(entry.path().string())))
+            copies.push_back(record->text);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Difference(copies[0], expected), "");
+
+    const std::string other = dir / "other.json";
+    dialogs.script.push_back(ChooseFile(other, kFormatUnix));
+    Command(kSaveAs);
+    EXPECT_EQ(Difference(ReadFileBytes(other), expected), "");
 }
 
 } // namespace

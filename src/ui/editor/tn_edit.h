@@ -206,6 +206,8 @@ private:
     void AppendShown(std::string_view piece);
     void EndBreaking();
     void TakeBreaksOf(const CTnEdit& other);
+    // Backspace at the start of a row and Delete at its end act on the text beyond the break.
+    void StepOverBreak(bool backwards);
     std::uint64_t BreakRoom(std::uint64_t length) const;
     // A change of the shown text, reported before it is made.
     void FollowBreaks(int position, int type, const char* text, int length);

@@ -99,16 +99,21 @@ TEST_F(LongLineWindow, TypingAndSavingKeepEveryByte) {
     Type("xy");
     std::string expected = text.substr(0, middle) + "xy" + text.substr(middle);
     EXPECT_EQ(Difference(Edit().GetText(), expected), "");
-    // Backspace at the start of a row takes the row's break, not a byte of the text; Delete
-    // at a row's end the same.
+    // Backspace at the start of a row and Delete at its end act on the text beyond the
+    // break, as on a line shown whole.
     CaretToRow(7);
+    TextPos start, end;
+    Edit().GetSel(start, end);
     Key(Qt::Key_Backspace);
+    expected.erase(start - 1, 1);
+    EXPECT_EQ(Difference(Edit().GetText(), expected), "");
     Key(Qt::Key_End);
+    Edit().GetSel(start, end);
     Key(Qt::Key_Delete);
+    expected.erase(start, 1);
     EXPECT_EQ(Difference(Edit().GetText(), expected), "");
     // Typing right after a break.
     CaretToRow(9);
-    TextPos start, end;
     Edit().GetSel(start, end);
     Type("q");
     expected.insert(start, "q");

@@ -638,6 +638,8 @@ void CTnEdit::OnUpdateUi(int updated) {
     // After the user's own changes, which are reported before they are made.
     if (updated & SC_UPDATE_CONTENT)
         UpdateNumberMargin();
+    else if (!breaks_.Empty() && display_.lineNumbers)
+        NumberRowsInView(); // rows come into view
     if (!(updated & SC_UPDATE_H_SCROLL))
         return;
     // Scintilla also reports a horizontal scroll when the view is set up; only a real move

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <string>
 #include <utime.h>
 #include <string_view>
@@ -184,13 +185,23 @@ TEST_F(LongLineWindow, PositionsAndJumpsCountRealLinesAndColumns) {
     Edit().SetLineMarked(1, true);
     EXPECT_EQ(Edit().GetMarkedLines(), std::vector<std::size_t>{1});
 
-    // The component numbers rows, so a text in rows shows no numbers; a short file does.
-    constexpr unsigned long kNumberMargin = 1;
+    // The component would number rows: here the first row of each line shows the line's
+    // number and the rows that continue it none.
     ASSERT_TRUE(App().settings.lineNumbers);
-    EXPECT_EQ(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
-    ASSERT_TRUE(Frame().OpenFile(dir.Write("short.c", "int x;\r\n"), std::nullopt));
-    EXPECT_FALSE(Edit().HasDisplayBreaks());
-    EXPECT_GT(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
+    auto marginText = [this](long row) {
+        char text[32] = {};
+        const long length = Edit().SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT,
+                                                 static_cast<unsigned long>(row), text);
+        return std::string(text, static_cast<std::size_t>(std::max(0L, std::min(length, 31L))));
+    };
+    Edit().Extensions().SetSelection(0, 0);
+    Pump();
+    EXPECT_EQ(marginText(0), "1 ");
+    EXPECT_EQ(marginText(1), "");
+    Edit().Extensions().SetSelection(text.size() + 2, text.size() + 2);
+    Pump();
+    EXPECT_EQ(marginText(Rows() - 1), "2 ");
+    EXPECT_EQ(marginText(Rows() - 2), "");
 }
 
 // A second window on the text follows the same rows, also after the file is read again.

@@ -32,6 +32,10 @@ std::size_t CDisplayBreaks::CountBefore(TextPos shown) const {
                                     breaks_.begin());
 }
 
+bool CDisplayBreaks::IsBreakAt(TextPos shown) const {
+    return std::binary_search(breaks_.begin(), breaks_.end(), shown);
+}
+
 TextPos CDisplayBreaks::ToReal(TextPos shown) const {
     return shown - CountBefore(shown);
 }

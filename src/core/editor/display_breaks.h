@@ -46,6 +46,8 @@ public:
     // of its row; both ends of a break byte are the same real offset.
     TextPos ToReal(TextPos shown) const;
     TextPos ToShown(TextPos real) const;
+    // Whether the byte at shown offset `shown` is a break.
+    bool IsBreakAt(TextPos shown) const;
     // Breaks at shown offsets below `shown`.
     std::size_t CountBefore(TextPos shown) const;
     // The real bytes of shown[from, to).

@@ -476,6 +476,10 @@ void CTnEdit::UsePlainDocument(bool plain) {
 }
 
 void CTnEdit::ShareDocument(CTnEdit& other) {
+    // The rows long lines are shown in belong to the text: this view follows them from here,
+    // also when the other view has just loaded the same document anew (the load's changes
+    // reached this view as if typed).
+    TakeBreaksOf(other);
     void* document = other.SendScintillaPtrResult(SCI_GETDOCPOINTER);
     if (SendScintillaPtrResult(SCI_GETDOCPOINTER) == document)
         return;
@@ -483,10 +487,6 @@ void CTnEdit::ShareDocument(CTnEdit& other) {
     // undo, markers, the lexer, read-only) comes with it.
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     plainDocument_ = other.plainDocument_;
-    // The rows long lines are shown in belong to the text: this view follows them from here.
-    breaks_ = other.breaks_;
-    followBreaks_ = other.followBreaks_;
-    realTextStale_ = true;
     SetLargeTextAccessibility(*this, GetTextLength() > kPlainAccessibilityBytes);
     xOffset_ = 0;
     // The view's colouring and folds as the document can show them.
@@ -642,6 +642,8 @@ void CTnEdit::OnUpdateUi(int updated) {
     // After the user's own changes, which are reported before they are made.
     if (updated & SC_UPDATE_CONTENT)
         UpdateNumberMargin();
+    else if (!breaks_.Empty() && display_.lineNumbers)
+        NumberRowsInView(); // rows come into view
     if (!(updated & SC_UPDATE_H_SCROLL))
         return;
     // Scintilla also reports a horizontal scroll when the view is set up; only a real move

@@ -188,6 +188,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // What a copy, a cut or a drag takes: the real bytes of the selection.
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
@@ -210,6 +211,9 @@ private:
     void BeginBreaking();
     void AppendShown(std::string_view piece);
     void EndBreaking();
+    void TakeBreaksOf(const CTnEdit& other);
+    // Backspace at the start of a row and Delete at its end act on the text beyond the break.
+    void StepOverBreak(bool backwards);
     std::uint64_t BreakRoom(std::uint64_t length) const;
     // A change of the shown text, reported before it is made.
     void FollowBreaks(int position, int type, const char* text, int length);
@@ -232,6 +236,7 @@ private:
     void ApplyStyles();
     // The line-number margin as wide as the largest number needs.
     void UpdateNumberMargin();
+    void NumberRowsInView();
     void UpdateFoldMargin();
     void KeepLastLineShown();
     void ClearCommandKeys();
@@ -255,6 +260,7 @@ private:
     bool changeAhead_ = false; // while a change reported before it is made is told
     CUtf8Check utf8_;          // of the text being loaded
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
+    bool numbersRows_ = false; // the margin numbers the real lines of rows itself
     std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
     std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
     CBackgroundColouring colouring_{*this};

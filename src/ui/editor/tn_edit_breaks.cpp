@@ -142,6 +142,26 @@ void CTnEdit::EndBreaking() {
     followBreaks_ = !breaks_.Empty();
 }
 
+void CTnEdit::TakeBreaksOf(const CTnEdit& other) {
+    breaks_ = other.breaks_;
+    followBreaks_ = other.followBreaks_;
+    std::string().swap(realText_);
+    realTextStale_ = true;
+    numberDigits_ = 0; // the number margin shows or hides with the rows
+    UpdateNumberMargin();
+}
+
+void CTnEdit::StepOverBreak(bool backwards) {
+    if (breaks_.Empty() || SendScintilla(SCI_GETSELECTIONS) != 1 ||
+        SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
+        return;
+    const auto caret = static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS));
+    if (backwards && caret > 0 && breaks_.IsBreakAt(caret - 1))
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret - 1));
+    else if (!backwards && breaks_.IsBreakAt(caret))
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret + 1));
+}
+
 std::uint64_t CTnEdit::BreakRoom(std::uint64_t length) const {
     return length / std::max<std::size_t>(breakLimits_.rowBytes, 1) + 1;
 }

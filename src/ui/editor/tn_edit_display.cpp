@@ -1,6 +1,8 @@
 // CTnEdit's display options: C and C++ colouring by the component's lexer, and line numbers.
 #include "ui/editor/tn_edit.h"
 
+#include <QResizeEvent>
+
 #include <algorithm>
 #include <string>
 
@@ -115,28 +117,60 @@ void CTnEdit::ApplyStyles() {
 }
 
 void CTnEdit::UpdateNumberMargin() {
-    // The component numbers rows; a text shown with long lines in rows would show row numbers
-    // as line numbers, so it shows none (the status bar has the real line).
-    if (!display_.lineNumbers || !breaks_.Empty()) {
+    if (!display_.lineNumbers) {
         if (numberDigits_ != -1)
             SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, 0L);
         numberDigits_ = -1;
         return;
     }
+    // The component numbers rows: a text with long lines in rows numbers its real lines
+    // itself, in a margin of texts, on the rows in view.
+    const bool rows = !breaks_.Empty();
+    if (rows)
+        NumberRowsInView();
     int digits = 1;
-    for (long lines = SendScintilla(SCI_GETLINECOUNT); lines >= 10; lines /= 10)
+    for (std::size_t lines = GetLineCount(); lines >= 10; lines /= 10)
         ++digits;
     digits = std::max(digits, kMinimumDigits);
-    if (digits == numberDigits_)
+    if (digits == numberDigits_ && rows == numbersRows_)
         return;
     numberDigits_ = digits;
-    SendScintilla(SCI_SETMARGINTYPEN, kNumberMargin, static_cast<long>(SC_MARGIN_NUMBER));
+    numbersRows_ = rows;
+    SendScintilla(SCI_SETMARGINTYPEN, kNumberMargin,
+                  static_cast<long>(rows ? SC_MARGIN_RTEXT : SC_MARGIN_NUMBER));
     SendScintilla(SCI_SETMARGINSENSITIVEN, kNumberMargin, 0L);
     SendScintilla(SCI_SETMARGINCURSORN, kNumberMargin, static_cast<long>(SC_CURSORARROW));
     const std::string sample = " " + std::string(static_cast<std::size_t>(digits), '9') + " ";
     const long width =
         SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_LINENUMBER), sample.c_str());
     SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, width);
+}
+
+void CTnEdit::resizeEvent(QResizeEvent* event) {
+    QsciScintilla::resizeEvent(event);
+    // More rows may be in view.
+    if (!breaks_.Empty() && display_.lineNumbers)
+        NumberRowsInView();
+}
+
+// The first row of a real line shows its number; the rows that continue it show none.
+void CTnEdit::NumberRowsInView() {
+    const long firstVisible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long rows = SendScintilla(SCI_LINESONSCREEN) + 1;
+    const auto count = static_cast<long>(RowCount());
+    for (long v = firstVisible; v < firstVisible + rows; ++v) {
+        const long row = SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(v));
+        if (row >= count)
+            break;
+        const auto start = static_cast<TextPos>(
+            SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(row)));
+        const bool continues = start > 0 && breaks_.IsBreakAt(start - 1);
+        const std::string number =
+            continues ? std::string() : std::to_string(RealLineOfRow(static_cast<std::size_t>(row)) + 1) + " ";
+        SendScintilla(SCI_MARGINSETTEXT, static_cast<unsigned long>(row), number.c_str());
+        SendScintilla(SCI_MARGINSETSTYLE, static_cast<unsigned long>(row),
+                      static_cast<long>(STYLE_LINENUMBER));
+    }
 }
 
 } // namespace tn::ui

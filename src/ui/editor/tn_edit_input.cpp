@@ -85,6 +85,9 @@ void CTnEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && !ctrl &&
+        !(event->modifiers() & Qt::AltModifier))
+        StepOverBreak(event->key() == Qt::Key_Backspace);
     TypeText(event);
     CheckOutOfSpace();
 }

@@ -2,6 +2,8 @@
 // bytes; lines, positions and statistics count real lines.
 #include "file_edit_fixture.h"
 
+#include "core/recovery/recovery_folder.h"
+#include "core/recovery/recovery_record.h"
 #include "core/resources/command_ids.h"
 
 #include <QApplication>
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <algorithm>
 #include <string>
+#include <utime.h>
 #include <string_view>
 
 namespace tn::test {
@@ -95,16 +100,21 @@ TEST_F(LongLineWindow, TypingAndSavingKeepEveryByte) {
     Type("xy");
     std::string expected = text.substr(0, middle) + "xy" + text.substr(middle);
     EXPECT_EQ(Difference(Edit().GetText(), expected), "");
-    // Backspace at the start of a row takes the row's break, not a byte of the text; Delete
-    // at a row's end the same.
+    // Backspace at the start of a row and Delete at its end act on the text beyond the
+    // break, as on a line shown whole.
     CaretToRow(7);
+    TextPos start, end;
+    Edit().GetSel(start, end);
     Key(Qt::Key_Backspace);
+    expected.erase(start - 1, 1);
+    EXPECT_EQ(Difference(Edit().GetText(), expected), "");
     Key(Qt::Key_End);
+    Edit().GetSel(start, end);
     Key(Qt::Key_Delete);
+    expected.erase(start, 1);
     EXPECT_EQ(Difference(Edit().GetText(), expected), "");
     // Typing right after a break.
     CaretToRow(9);
-    TextPos start, end;
     Edit().GetSel(start, end);
     Type("q");
     expected.insert(start, "q");
@@ -175,13 +185,77 @@ TEST_F(LongLineWindow, PositionsAndJumpsCountRealLinesAndColumns) {
     Edit().SetLineMarked(1, true);
     EXPECT_EQ(Edit().GetMarkedLines(), std::vector<std::size_t>{1});
 
-    // The component numbers rows, so a text in rows shows no numbers; a short file does.
-    constexpr unsigned long kNumberMargin = 1;
+    // The component would number rows: here the first row of each line shows the line's
+    // number and the rows that continue it none.
     ASSERT_TRUE(App().settings.lineNumbers);
-    EXPECT_EQ(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
-    ASSERT_TRUE(Frame().OpenFile(dir.Write("short.c", "int x;\r\n"), std::nullopt));
-    EXPECT_FALSE(Edit().HasDisplayBreaks());
-    EXPECT_GT(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
+    auto marginText = [this](long row) {
+        char text[32] = {};
+        const long length = Edit().SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT,
+                                                 static_cast<unsigned long>(row), text);
+        return std::string(text, static_cast<std::size_t>(std::max(0L, std::min(length, 31L))));
+    };
+    Edit().Extensions().SetSelection(0, 0);
+    Pump();
+    EXPECT_EQ(marginText(0), "1 ");
+    EXPECT_EQ(marginText(1), "");
+    Edit().Extensions().SetSelection(text.size() + 2, text.size() + 2);
+    Pump();
+    EXPECT_EQ(marginText(Rows() - 1), "2 ");
+    EXPECT_EQ(marginText(Rows() - 2), "");
+}
+
+// A second window on the text follows the same rows, also after the file is read again.
+TEST_F(LongLineWindow, ASecondWindowKeepsTheBytesThroughAReload) {
+    path = dir.Write("two.json", text + "\r\n");
+    Start({path});
+    ui::CTnFileEdit* first = Active();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    second->Edit().SetSel(300, 300);
+    Type("a");
+    std::string expected = text.substr(0, 300) + "a" + text.substr(300) + "\r\n";
+    EXPECT_EQ(Difference(first->Edit().GetText(), expected), "");
+
+    // Another program writes the file; the second window reads it again, into both.
+    Command(kSave);
+    const std::string newer = "x" + text + "\r\n";
+    path = dir.Write("two.json", newer);
+    ::utime(path.c_str(), nullptr);
+    second->CheckFileOnDisk();
+    EXPECT_EQ(Difference(second->Edit().GetText(), newer), "");
+    EXPECT_EQ(Difference(first->Edit().GetText(), newer), "");
+    first->Edit().SetSel(1000, 1000);
+    Frame().ActivateChild(*first);
+    Type("b");
+    expected = newer.substr(0, 1000) + "b" + newer.substr(1000);
+    EXPECT_EQ(Difference(second->Edit().GetText(), expected), "");
+    Frame().ActivateChild(*second);
+    Command(kSave);
+    EXPECT_EQ(Difference(ReadFileBytes(path), expected), "");
+}
+
+// The recovery copy and Save As take the real bytes too.
+TEST_F(LongLineWindow, TheRecoveryCopyAndSaveAsHoldNoBreaks) {
+    recoveryRoot = dir / "state/tarnel/recovery";
+    ASSERT_NE(OpenLongFile(), nullptr);
+    Edit().SetSel(5000, 5000);
+    Type("r");
+    const std::string expected = text.substr(0, 5000) + "r" + text.substr(5000);
+    ASSERT_TRUE(Active()->FlushRecoveryCopy());
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(App().recovery.Folder()))
+        if (auto record = DecodeRecoveryRecord(ReadFileBytes(entry.path().string())))
+            copies.push_back(record->text);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Difference(copies[0], expected), "");
+
+    const std::string other = dir / "other.json";
+    dialogs.script.push_back(ChooseFile(other, kFormatUnix));
+    Command(kSaveAs);
+    EXPECT_EQ(Difference(ReadFileBytes(other), expected), "");
 }
 
 } // namespace

@@ -196,5 +196,26 @@ TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(other)), -1);
 }
 
+// A second view of the same document: the view that colours goes while it is under way, and
+// the other one colours what is left once it is shown.
+TEST_F(BackgroundColouring, AViewClosedMeanwhileLeavesTheRestToAnotherView) {
+    test::FakeEditWindow otherOwner;
+    auto other = std::make_unique<CTnEdit>(otherOwner);
+    other->SetDisplayOptions(kColoured);
+    const long document = edit->SendScintilla(Base::SCI_GETDOCPOINTER);
+    other->SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, document);
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    edit.reset();
+    other->resize(400, 300);
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+    other->SendScintilla(Base::SCI_DOCUMENTEND);
+    other->viewport()->repaint();
+    for (int turn = 0; turn < 100000 && other->Colouring().Busy(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(FirstDifference(StylesOf(*other), StylesColouredAtOnce(text)), -1);
+}
+
 } // namespace
 } // namespace tn::ui

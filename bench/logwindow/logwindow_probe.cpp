@@ -1,5 +1,6 @@
 // Times Extract Strings or Compare Files run from the frame's command into a log window, the
-// way a user runs them (the dialog answered with the files), until the command returns.
+// way a user runs them (the dialog answered with the files), until the command has returned
+// and the log has painted its last lines.
 #include "core/resources/command_ids.h"
 #include "ui/compare/compare_dialog.h"
 #include "ui/editor/tn_log.h"
@@ -50,6 +51,8 @@ int Run(int argc, char** argv, unsigned command, const std::string& first,
     tn::ui::CTnApp& app = probe.App();
     const auto start = Clock::now();
     app.Frame()->OnCommand(command);
+    // The log as the user sees it at the end: its last lines painted.
+    QApplication::processEvents();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     auto* log = dynamic_cast<tn::ui::CTnLog*>(app.Frame()->ActiveChild());
     if (!log)

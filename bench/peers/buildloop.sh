@@ -4,7 +4,11 @@
 # of GCC output into the log with every position resolved, beside the same tool writing to a
 # file (goal: under 1 second); Next Error from the key to the caret in a file not yet open
 # (goal: under 30 ms). Runs alternate between the two sides; medians, with the load average.
+# Measured: spans inside the probe (the command to "Task completed", to the log filled, the
+# key to the caret) against cmake --build and the tool run from a shell as whole
+# processes writing to a file; the runs alternate; medians, the load beside each.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/buildloop_probe
 program=$TARNEL_BUILD/src/ui/tarnel

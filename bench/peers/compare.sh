@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # tarnel-tool compare against GNU diff on two 1,000,000-line text files with 1% of the lines
 # changed at scattered places: time and peak memory of each, and their ratio.
+# Measured: whole processes of both, each writing its output to a file, in the C locale;
+# the least time of 5 runs each and the largest peak memory.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 data=$TARNEL_BENCH_DATA
@@ -32,3 +35,4 @@ echo "compare: 1,000,000 lines, $blocks difference blocks"
 print_run "tarnel-tool compare" "$tarnel_s" "$tarnel_kb"
 print_run "diff" "$diff_s" "$diff_kb"
 print_ratio "time ratio tarnel/diff" "$tarnel_s" "$diff_s" "goal: below 1"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

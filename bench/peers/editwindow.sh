@@ -3,6 +3,8 @@
 # the C colouring and without, beside loading the same file with LoadTextFile alone: time and
 # peak memory of each, and their ratios (also of the memory to the file's size).
 # The window runs on the offscreen platform, which paints into memory as a screen would.
+# Measured: spans inside the probe (the command to the first paint, offscreen) and the peak
+# memory of whole processes; the peer is LoadTextFile alone in the same probe.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/editwindow_probe
@@ -51,3 +53,4 @@ print_ratio "time ratio window/load" "$window_ms" "$load_ms"
 print_ratio "peak memory ratio window/load" "$window_kb" "$load_kb"
 print_ratio "peak memory ratio window/file" "$window_kb" "$((bytes / 1024))"
 print_ratio "peak memory ratio plain window/file" "$plain_kb" "$((bytes / 1024))"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

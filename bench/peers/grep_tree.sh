@@ -8,6 +8,8 @@
 # on every pattern; one thread's CPU time within 1.5x of rg -j1.
 # Measured: whole processes, output through a pipe, taking turns round after round; medians.
 set -euo pipefail
+# GNU grep in the C locale, as tarnel-tool matches bytes; ripgrep takes no locale.
+export LC_ALL=C
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 source=${TARNEL_GREP_SOURCE:-/usr/include}
 out=${TARNEL_BENCH_DATA:-/tmp}/grep-tree
@@ -30,7 +32,7 @@ cd "$tree"
 
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
-echo "tree: a copy of $source, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "tree: a copy of $source, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, LC_ALL=$LC_ALL, load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
 status=0
 # seconds COMMAND...: the wall time of one run, its output going through a pipe.

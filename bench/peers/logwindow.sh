@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The log window as a user fills it: Extract Strings of a 30 MB binary and Compare Files of two
 # 200,000-line files, each run from the frame's command into its log (offscreen, which paints
-# into memory as a screen would), beside strings -a -n 4 -t x and diff writing the same results
-# to a file, and beside tarnel-tool doing the same work without a window (goal: the log within
-# 2 times the tool).
-# Measured: the command's span inside the probe (from the command to its last line in the log)
-# against whole processes of the tools writing to a file; the best of three runs each.
+# into memory as a screen would), beside tarnel-tool doing the same work without a window (goal:
+# the log within 2 times the tool), and beside strings -a -n 4 -t x and diff.
+# Measured: the command's span inside the probe, from the command until the log has painted its
+# last lines, against whole processes of the tools, each writing its output to a file; the
+# probe's whole process (Qt's start and the frame included) is shown beside it. All in the C
+# locale, taking turns round after round; medians.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
+export LC_ALL=C
 probe=$TARNEL_BUILD/bench/logwindow_probe
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
 data=$TARNEL_BENCH_DATA
@@ -15,9 +17,10 @@ binary=$data/logwindow-30m.bin
 first=$data/logwindow-first.txt
 second=$data/logwindow-second.txt
 size=31457280
+rounds=${LOGWINDOW_ROUNDS:-9}
 
 if ! has_size "$binary" "$size"; then
-  mapfile -t libraries < <(find /usr/lib -name '*.so*' -type f -size +100k 2>/dev/null | LC_ALL=C sort)
+  mapfile -t libraries < <(find /usr/lib -name '*.so*' -type f -size +100k 2>/dev/null | sort)
   { for _ in 1 2 3 4; do cat "${libraries[@]}"; done 2>/dev/null | head -c "$size" >"$binary"; } || true
 fi
 if [ ! -s "$second" ]; then
@@ -25,35 +28,58 @@ if [ ! -s "$second" ]; then
   awk '{ if (NR % 7 == 1) print "changed " $0; else print }' "$first" >"$second"
 fi
 
-# probe_ms N ARGS...: the least milliseconds the probe printed over N runs.
-probe_ms() {
-  local runs=$1 best="" output
-  shift
-  for _ in $(seq "$runs"); do
-    output=$("$probe" "$@" 2>/dev/null)
-    best=$(least "$best" "$(printf '%s\n' "$output" | awk '{ print $2; exit }')")
-  done
-  echo "$best"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# seconds_of COMMAND...: runs the command with its output to a file; prints its wall seconds.
+seconds_of() {
+  local start=$EPOCHREALTIME
+  "$@" >"$out/output" 2>/dev/null || true
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }'
 }
 
-strings_ms=$(probe_ms 3 strings "$binary")
-read -r gnu_s _ < <(best_of 3 strings -a -n 4 -t x "$binary")
-read -r tool_s _ < <(best_of 3 "$tool" strings "$binary")
-compare_ms=$(probe_ms 3 compare "$first" "$second")
-read -r diff_s _ < <(best_of 3 diff "$first" "$second")
-read -r toolcmp_s _ < <(best_of 3 "$tool" compare "$first" "$second")
+# one_round MODE PROBE_ARGS... -- TOOL_ARGS... -- PEER...: one round of the probe, the tool and the
+# peer, appending the probe's span, the probe's whole process, the tool's and the peer's
+# seconds to the files named after MODE.
+one_round() {
+  local mode=$1 start span
+  shift
+  local -a probe_args=() tool_args=() peer=()
+  while [ "$1" != -- ]; do probe_args+=("$1"); shift; done
+  shift
+  while [ "$1" != -- ]; do tool_args+=("$1"); shift; done
+  shift
+  peer=("$@")
+  start=$EPOCHREALTIME
+  span=$("$probe" "$mode" "${probe_args[@]}" 2>/dev/null | awk '{ print $2 / 1000; exit }')
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }' >>"$out/$mode.whole"
+  echo "${span:-0}" >>"$out/$mode.span"
+  seconds_of "$tool" "${tool_args[@]}" >>"$out/$mode.tool"
+  seconds_of "${peer[@]}" >>"$out/$mode.peer"
+}
 
-seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
-echo "logwindow: Extract Strings of 30 MB of shared libraries"
-printf '  %-34s %8.3f s\n' "Extract Strings into a log" "$(seconds "$strings_ms")"
-printf '  %-34s %8.3f s\n' "tarnel-tool strings" "$tool_s"
-printf '  %-34s %8.3f s\n' "strings -a -n 4 -t x" "$gnu_s"
-print_ratio "time ratio log/strings" "$(seconds "$strings_ms")" "$gnu_s"
-print_ratio "time ratio log/tarnel-tool" "$(seconds "$strings_ms")" "$tool_s" "goal: at most 2"
-echo "logwindow: Compare Files of two 200,000-line files, every 7th line changed"
-printf '  %-34s %8.3f s\n' "Compare Files into a log" "$(seconds "$compare_ms")"
-printf '  %-34s %8.3f s\n' "tarnel-tool compare" "$toolcmp_s"
-printf '  %-34s %8.3f s\n' "diff" "$diff_s"
-print_ratio "time ratio log/diff" "$(seconds "$compare_ms")" "$diff_s"
-print_ratio "time ratio log/tarnel-tool" "$(seconds "$compare_ms")" "$toolcmp_s" "goal: at most 2"
-echo "  load average: $(load_average)"
+for round in $(seq 0 "$rounds"); do
+  one_round strings "$binary" -- strings "$binary" -- strings -a -n 4 -t x "$binary"
+  one_round compare "$first" "$second" -- compare "$first" "$second" -- diff "$first" "$second"
+  if [ "$round" -eq 0 ]; then rm -f "$out"/*.span "$out"/*.whole "$out"/*.tool "$out"/*.peer; fi
+done
+
+report() {
+  local mode=$1 title=$2 label=$3 toolname=$4 peername=$5 span whole tool peer
+  span=$(median <"$out/$mode.span")
+  whole=$(median <"$out/$mode.whole")
+  tool=$(median <"$out/$mode.tool")
+  peer=$(median <"$out/$mode.peer")
+  echo "logwindow: $title"
+  printf '  %-48s %8.3f s\n' "$label, the command's span" "$span"
+  printf '  %-48s %8.3f s\n' "the probe's whole process" "$whole"
+  printf '  %-48s %8.3f s\n' "$toolname" "$tool"
+  printf '  %-48s %8.3f s\n' "$peername" "$peer"
+  print_ratio "time ratio log/$toolname" "$span" "$tool" "goal: at most 2"
+  print_ratio "time ratio log/$peername" "$span" "$peer"
+}
+report strings "Extract Strings of 30 MB of shared libraries ($rounds rounds, medians)" \
+  "Extract Strings into a log" "tarnel-tool strings" "strings -a -n 4 -t x"
+report compare "Compare Files of two 200,000-line files, every 7th line changed ($rounds rounds)" \
+  "Compare Files into a log" "tarnel-tool compare" "diff"
+echo "  locale: LC_ALL=C; load average: $(load_average)"

@@ -2,7 +2,10 @@
 # Manage Files' copy of 1,000 files of 1 MB into an empty directory against cp -p of the same
 # files (goal: within 1.5 x). Both keep times and permission bits; each run starts from an empty
 # target on the same file system, with the sources in the page cache; best of 3.
+# Measured: whole processes of both (the probe with its start-up, cp -p), each from an empty
+# target after a sync, the sources in the page cache; least of 3 each. C locale.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 program=$TARNEL_BUILD/bench/managefiles_probe
 data=$TARNEL_BENCH_DATA
@@ -44,3 +47,4 @@ rm -rf "$target"
 echo "managefiles: copy of 1,000 files of 1 MB into an empty directory ($copied copied)"
 printf '  %-22s %6.2f s\n' "Manage Files copy" "$tarnel_s" "cp -p" "$cp_s"
 print_ratio "Manage Files / cp -p" "$tarnel_s" "$cp_s" "goal: at most 1.50"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -3,7 +3,12 @@
 # "Task completed" in the running program, beside the same make run from a shell (goal: within
 # 50 ms of it); and the job host capturing a tool that prints 100 MB, beside the tool with its
 # output redirected to a file by the shell (goal: within 1.2x).
+# Measured: the probe's span from the command to "Task completed" (least of the runs) against
+# make from a shell as a whole process writing to a file (least of the runs); the job
+# host and a shell redirect as whole processes writing the same 100 MB to a file, the
+# runs alternating, least of each. C locale.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 probe=$TARNEL_BUILD/bench/project_probe
 program=$TARNEL_BUILD/src/ui/tarnel
@@ -66,3 +71,4 @@ echo "project: a tool printing 100 MB (11 runs each, alternating, least)"
 printf '  %-34s %8.2f ms\n' "dd if=FILE bs=64K > OUT" "$redirect_ms"
 printf '  %-34s %8.2f ms\n' "jobhost OUT dd if=FILE bs=64K" "$hosted_ms"
 print_ratio "time ratio jobhost/redirect" "$hosted_ms" "$redirect_ms" "goal: at most 1.2"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

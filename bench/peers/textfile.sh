@@ -2,7 +2,11 @@
 # Loading and saving a 200 MB Unix-format text file (LF converted to CR LF and back) beside cp
 # of the same file: MB/s of each and the ratio to cp (goal: within 3x of cp). The save is
 # tarnel's safe save: a temporary file flushed to the disk, then renamed over the target.
+# Measured: LoadTextFile and WriteTextFile spans inside bench_editor (least of 5) against cp and
+# cp + sync as whole processes (least of 5 and of 3), on the same file in the page
+# cache; the save flushes to the disk, so cp + sync is its like-for-like peer. C locale.
 set -euo pipefail
+export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 bench=$TARNEL_BUILD/bench/bench_editor
 data=$TARNEL_BENCH_DATA
@@ -60,3 +64,4 @@ printf '  %-28s %7.3f s %s  ratio to cp %s (goal: below 3)\n' "LoadTextFile (LF 
 printf '  %-28s %7.3f s %s  ratio to cp %s, to cp + sync %s (goal: below 3)\n' \
   "WriteTextFile (CR LF to LF)" "$save_s" "$(rate "$save_s")" "$(ratio "$save_s" "$cp_s")" \
   "$(ratio "$save_s" "$sync_s")"
+echo "  locale: LC_ALL=${LC_ALL:-unset}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -21,11 +21,21 @@ namespace {
 
 // More workers than this only add contention on the kernel's file tables.
 constexpr int kMaxWorkers = 8;
-// How many files the workers may run ahead of the delivery, per worker.
+// The search starts with kFirstWorkers workers and adds one whenever more listed files wait
+// unclaimed than kGrowBacklog for each worker running: a small tree is done by few threads (each
+// more costs its start and, on a busy machine, turns of the scheduler that the delivery in order
+// waits for), a large one soon has them all.
+constexpr int kFirstWorkers = 2;
+constexpr std::size_t kGrowBacklog = 128;
+// How many files the workers may run ahead of the delivery, per worker asked for.
 constexpr std::size_t kLookAhead = 512;
 // Files listed and not yet delivered live in a ring of this many slots; a full ring pauses the
 // listing until a quarter of it is free again.
 constexpr std::size_t kRingSlots = 8192;
+// The ring's slots are made a chunk at a time as the listing first reaches them: a search of a
+// few files touches a few chunks, not the whole ring.
+constexpr std::size_t kChunkSlots = 256;
+static_assert(kRingSlots % kChunkSlots == 0);
 // Match lines held for files the delivery has not reached yet, in bytes, and flushed parts of
 // one file: a worker that would pass them waits.
 constexpr std::size_t kMaxHeldBytes = 32 << 20;
@@ -48,21 +58,21 @@ private:
 };
 
 // The listing, the workers and the delivery meet in a ring of slots through atomic counters:
-// a slot is written by the listing before `listed_` passes it, by its worker before its
-// `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is taken only
-// to sleep and to wake a sleeper, and for the flushed parts of files with many matches.
+// a slot (and its chunk) is written by the listing before `listed_` passes it, by its worker
+// before its `ready`, and emptied by the delivery before `delivered_` passes it. The mutex is
+// taken only to sleep and to wake a sleeper, and for the flushed parts of files with many
+// matches.
 class OrderedSearch {
 public:
     OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
                   int workers)
-        : source_(source), listLines_(listLines), pattern_(pattern),
-          window_(kLookAhead * static_cast<std::size_t>(workers)),
-          ring_(std::make_unique<Slot[]>(kRingSlots)) {
+        : source_(source), listLines_(listLines), pattern_(pattern), maxWorkers_(workers),
+          window_(kLookAhead * static_cast<std::size_t>(workers)) {
         try {
             threads_.reserve(static_cast<std::size_t>(workers) + 1);
             threads_.emplace_back([this] { Produce(); });
-            for (int i = 0; i < workers; ++i)
-                threads_.emplace_back([this] { Work(); });
+            for (int i = std::min(workers, kFirstWorkers); i > 0; --i)
+                AddWorker();
         } catch (...) {
             Stop();
             throw;
@@ -86,7 +96,11 @@ private:
         std::atomic<bool> ready{false};
     };
 
-    Slot& At(std::size_t index) { return ring_[index % kRingSlots]; }
+    // Only for an index the listing has passed, whose chunk it made before passing it.
+    Slot& At(std::size_t index) {
+        const std::size_t place = index % kRingSlots;
+        return chunks_[place / kChunkSlots][place % kChunkSlots];
+    }
     void Produce();
     bool Add(SearchItem& item);
     void Work();
@@ -94,6 +108,11 @@ private:
         std::size_t next = claimed_;
         return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
     }
+    void AddWorker() {
+        threads_.emplace_back([this] { Work(); });
+        ++workers_;
+    }
+    void GrowWorkers();
     bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
     void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, const CPieceFilter& filter,
                 CSearchFile& file);
@@ -113,8 +132,10 @@ private:
     const SearchItemSource& source_;
     bool listLines_;
     const CompiledRegex& pattern_;
+    int maxWorkers_;
+    int workers_ = 0; // started; only the calling thread changes it, and `threads_`
     std::size_t window_;
-    std::unique_ptr<Slot[]> ring_;
+    std::unique_ptr<Slot[]> chunks_[kRingSlots / kChunkSlots]; // written by the listing only
     std::vector<std::thread> threads_;
 
     std::mutex mutex_;
@@ -155,6 +176,9 @@ bool OrderedSearch::Add(SearchItem& item) {
     }
     if (stop_)
         return false;
+    std::unique_ptr<Slot[]>& chunk = chunks_[index % kRingSlots / kChunkSlots];
+    if (!chunk)
+        chunk = std::make_unique<Slot[]>(kChunkSlots);
     At(index).item = std::move(item);
     listed_ = index + 1;
     WakeWorker();
@@ -221,10 +245,27 @@ void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) 
     lines.clear();
 }
 
+// Called by the delivery: one worker more while files wait unclaimed. The claimed count is read
+// first, so that the difference never goes below zero.
+void OrderedSearch::GrowWorkers() {
+    if (workers_ >= maxWorkers_)
+        return;
+    const std::size_t claimed = claimed_;
+    const std::size_t listed = listed_;
+    if (listed - claimed < kGrowBacklog * static_cast<std::size_t>(workers_))
+        return;
+    try {
+        AddWorker();
+    } catch (const std::system_error&) { // no more threads to be had: those running go on
+        maxWorkers_ = workers_;
+    }
+}
+
 // Looks every kPoll until `ready` holds, serving the user interface every kPollsPerYield
 // looks; false once the user cancelled.
 template <class Ready> bool OrderedSearch::Poll(IYieldHook& yield, Ready ready) {
     for (int polls = 1; !ready(); ++polls) {
+        GrowWorkers();
         std::this_thread::sleep_for(kPoll);
         if (polls % kPollsPerYield == 0 && !ready()) {
             lastYield_ = Clock::now();
@@ -299,6 +340,7 @@ bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) 
                 std::rethrow_exception(listingError_);
             return true;
         }
+        GrowWorkers();
         Slot& slot = At(index);
         if (!YieldNow(yield, slot) || !DeliverFile(index, slot, yield, deliver))
             return false;

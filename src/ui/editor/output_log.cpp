@@ -22,8 +22,10 @@ void COutputLog::Close(bool keep) {
     batch_.End();
     if (!log_)
         return;
-    if (keep)
+    if (keep) {
+        log_->ShowOutput();
         log_->MarkClean();
+    }
     else
         log_->DestroyWindow();
 }

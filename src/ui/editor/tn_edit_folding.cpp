@@ -76,7 +76,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
                                                           SendScintilla(SCI_LINEFROMPOSITION,
                                                                         static_cast<unsigned long>(
                                                                             caret))))) {
-        const auto end = static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header));
+        const TextPos end =
+            RealPos(static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header)));
         extensions_.SetSelection(end, end);
     }
     return true;
@@ -97,8 +98,8 @@ void CTnEdit::FoldAll(bool fold) {
         while (line > 0 && !SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
             line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
         if (line >= 0 && line != SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret))) {
-            const auto end = static_cast<TextPos>(
-                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+            const TextPos end = RealPos(static_cast<TextPos>(
+                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
             extensions_.SetSelection(end, end);
         }
     }
@@ -114,7 +115,7 @@ void CTnEdit::KeepLastLineShown() {
 }
 
 bool CTnEdit::IsLineShown(std::size_t line) const {
-    return SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
+    return SendScintilla(SCI_GETLINEVISIBLE, FirstRow(line)) != 0;
 }
 
 // Every caret move the program makes scrolls through here: a search, a jump or a goto into

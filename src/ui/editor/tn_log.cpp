@@ -53,6 +53,7 @@ CTnLog::CTnLog(IFrameServices& frame, CFileEditFactory& factory, unsigned option
 
 CTnLog* CTnLog::CreateForOutput(IFrameServices& frame, unsigned options, bool jumpEnabled) {
     auto* log = new CTnLog(frame, FileEditFactoryOf(frame), options, jumpEnabled);
+    log->Edit().UseOutputDocument();
     log->CreateEditWindow();
     return log;
 }
@@ -130,18 +131,22 @@ void CTnLog::HoldPainting() {
     paintingHeld_ = true;
     // The whole control, scroll bars included: any paint of the window costs a flush of it.
     Edit().setUpdatesEnabled(false);
-    QTimer::singleShot(kRepaintMilliseconds, this, [this] {
-        paintingHeld_ = false;
-        if (scrollHeld_) {
-            scrollHeld_ = false;
-            Edit().ScrollCaret();
-        }
-        Edit().setUpdatesEnabled(true);
-        if (caretMovedWhileHeld_) {
-            caretMovedWhileHeld_ = false;
-            CTnFileEdit::PostCaretMoved();
-        }
-    });
+    QTimer::singleShot(kRepaintMilliseconds, this, [this] { ShowOutput(); });
+}
+
+void CTnLog::ShowOutput() {
+    if (!paintingHeld_)
+        return;
+    paintingHeld_ = false;
+    if (scrollHeld_) {
+        scrollHeld_ = false;
+        Edit().ScrollCaret();
+    }
+    Edit().setUpdatesEnabled(true);
+    if (caretMovedWhileHeld_) {
+        caretMovedWhileHeld_ = false;
+        CTnFileEdit::PostCaretMoved();
+    }
 }
 
 // The status bar shows the caret's position; while output flows it follows with the painting.

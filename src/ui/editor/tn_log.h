@@ -49,6 +49,9 @@ public:
     // Text in the buffer's form (CR LF line breaks) at the end, in one piece; nothing once the
     // control has run out of memory.
     void AppendBlock(std::string_view text);
+    // The output so far painted at its next turn, the view at its end, as the repaint interval
+    // would show it: for a producer that has finished.
+    void ShowOutput();
     // Empties the log for its producer's next run.
     void ClearText();
     // Puts the caret at the start of a 0-based line and brings it into view.

@@ -21,11 +21,17 @@ void CLogOutput::Flush() {
     pending_.clear();
 }
 
+// The clock is read at the first yield after a serve and at every kClockEvery-th after it:
+// reading it at each of many small matches costs more than their lines.
 bool CLogOutput::Yield() {
-    const auto now = std::chrono::steady_clock::now();
-    if (!box_.IsCancelled() && ++unserved_ < kServeEvery && now - served_ < kPace)
-        return true;
-    served_ = now;
+    ++unserved_;
+    if (!box_.IsCancelled() && unserved_ < kServeEvery) {
+        if (unserved_ % kClockEvery != 1)
+            return true;
+        if (std::chrono::steady_clock::now() - served_ < kPace)
+            return true;
+    }
+    served_ = std::chrono::steady_clock::now();
     unserved_ = 0;
     Flush();
     return box_.Yield();

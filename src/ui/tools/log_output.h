@@ -34,7 +34,8 @@ public:
     void Flush();
 
     // Serves the box (after the waiting lines have reached the log) when kPace has passed
-    // since it was last served, at the kServeEvery-th yield since, or when a cancel waits;
+    // since it was last served (seen at most kClockEvery yields late), at the kServeEvery-th
+    // yield since, or when a cancel waits;
     // otherwise only tells whether the operation goes on. A cancelled box reports the cancel
     // as it does, throwing or not.
     bool Yield() override;
@@ -44,6 +45,7 @@ public:
     // yield for each of many small matches costs nothing.
     static constexpr std::chrono::milliseconds kPace{10};
     static constexpr int kServeEvery = 1024;
+    static constexpr int kClockEvery = 16;
     static constexpr std::size_t kBlockBytes = 1 << 20;
 
 private:

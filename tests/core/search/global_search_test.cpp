@@ -478,6 +478,28 @@ TEST_F(GlobalSearch, ParallelRunsWriteWhatASequentialRunWrites) {
     }
 }
 
+// More files than the workers' ring holds at once, in a tree and as one list: every file is
+// delivered once, in list order, as a sequential run gives them.
+TEST_F(GlobalSearch, MoreFilesThanTheRingHoldsComeInOrder) {
+    constexpr int kFiles = 8192 + 700;
+    std::filesystem::create_directory(dir_.path() / "many");
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "many/f%05d.txt", i);
+        dir_.Write(name, "x" + std::to_string(i) + "\n");
+        expected.push_back(std::string(name) + "(1): x" + std::to_string(i));
+    }
+    for (bool tree : {false, true}) {
+        GrepRequest request = Request("^x", tree ? "*.txt" : "many/*.txt");
+        request.includeSubfolders = tree;
+        for (int threads : {1, 4}) {
+            Run(request, root_, threads);
+            EXPECT_TRUE(Lines() == expected) << "tree " << tree << ", threads " << threads;
+        }
+    }
+}
+
 // Cancels on a given call (1-based) by throwing or returning false, and records what it is told.
 class CancellingYield final : public IYieldHook {
 public:

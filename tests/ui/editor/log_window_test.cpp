@@ -12,6 +12,7 @@
 #include "ui/frame/menu_bar.h"
 #include "ui/viewer/hex_file_view.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -85,6 +86,50 @@ TEST_F(LogWindowTest, AModifiedLogAsksLikeAnUntitledDocument) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Save changes to 'COMPARE /a /b'\nbefore closing?");
     EXPECT_TRUE(Frame().Children().empty());
+}
+
+// Output in blocks of many sizes, past the room reserved ahead each time: the text comes
+// whole, in a document without styles that stays read-only, and the accessible interface
+// with the text goes once the log is long. Shown, the finished log is painted at its end.
+TEST_F(LogWindowTest, OutputOfAnyLengthGoesInWholeAndTheFinishedLogShowsItsEnd) {
+    ui::CTnLog* log = OutputLog(true);
+    ui::CTnEdit& edit = log->Edit();
+    using Base = QsciScintillaBase;
+    EXPECT_EQ(edit.SendScintilla(Base::SCI_GETDOCUMENTOPTIONS), Base::SC_DOCUMENTOPTION_STYLES_NONE);
+    EXPECT_TRUE(edit.IsReadOnly());
+
+    std::string expected;
+    int number = 0;
+    auto appendLines = [&](std::size_t bytes) {
+        std::string block;
+        while (block.size() < bytes)
+            block += "a.c(" + std::to_string(++number) + "): some text\r\n";
+        log->AppendBlock(block);
+        expected += block;
+    };
+    appendLines(1);
+    QAccessibleInterface* full = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(full, nullptr);
+    EXPECT_NE(full->textInterface(), nullptr) << "a short log keeps the text interface";
+    for (std::size_t bytes : {std::size_t{40}, std::size_t{70000}, std::size_t{1}, std::size_t{200000},
+                              std::size_t{300000}, std::size_t{5000}})
+        appendLines(bytes);
+    EXPECT_EQ(Text(*log), expected);
+    EXPECT_EQ(edit.GetLineCount(), static_cast<std::size_t>(number) + 1);
+    EXPECT_TRUE(edit.IsReadOnly());
+    EXPECT_TRUE(log->IsModified());
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->textInterface(), nullptr) << "a long log";
+    TextPos start, end;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, expected.size());
+    EXPECT_EQ(end, expected.size());
+
+    log->ShowOutput();
+    EXPECT_TRUE(edit.updatesEnabled());
+    EXPECT_GE(edit.GetFirstVisibleLine() + edit.GetVisibleLineCount(),
+              static_cast<std::size_t>(number));
 }
 
 TEST_F(LogWindowTest, OutputStopsOnceTheControlRanOutOfMemory) {

@@ -84,6 +84,7 @@ TEST_F(ExtractStringsTest, TheStringsFillAJumpingLogAndOneOpensTheHexadecimalVie
     EXPECT_EQ(LogText(), "prog.bin(0x0006): Hello, world\r\nprog.bin(0x0014): xyzw\r\n");
     EXPECT_TRUE(log->JumpEnabled());
     EXPECT_FALSE(log->IsModified());
+    EXPECT_TRUE(log->Edit().updatesEnabled()) << "the finished log paints at once";
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(Frame().isEnabled());
 

@@ -184,8 +184,11 @@ void RunFor(int ms, int everyMs, const std::function<void()>& step,
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: latency_probe FILE\n");
+    // With "typing", keys are typed at the end (a character, then a line break, every 50 ms)
+    // while the first colouring is under way.
+    const bool typeWhileColouring = argc == 3 && std::string(argv[2]) == "typing";
+    if (argc != 2 && !typeWhileColouring) {
+        std::fprintf(stderr, "usage: latency_probe FILE [typing]\n");
         return 2;
     }
     TimedApplication application(argc, argv);
@@ -212,13 +215,20 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     PostKey(edit, Qt::Key_End, Qt::ControlModifier);
     double styledMs = -1;
-    RunFor(kLongestColouringMs, 0, {}, [&] {
+    int typed = 0;
+    RunFor(kLongestColouringMs, typeWhileColouring ? 50 : 0, [&] {
+        if (++typed % 2)
+            PostKey(edit, Qt::Key_Z, Qt::NoModifier, "z");
+        else
+            PostKey(edit, Qt::Key_Return, Qt::NoModifier, "\r");
+    }, [&] {
         if (edit.Colouring().ColouredTo() < length)
             return false;
         styledMs = Milliseconds(start, Clock::now());
         return true;
     });
-    std::printf("Ctrl+End: %s; coloured to the end after %.0f ms\n", meter.Stop().c_str(),
+    std::printf("Ctrl+End%s: %s; coloured to the end after %.0f ms\n",
+                typeWhileColouring ? ", typing at the end meanwhile" : "", meter.Stop().c_str(),
                 styledMs);
     std::fputs(application.StopTiming().c_str(), stdout);
     PrintMemory("after colouring");

@@ -26,6 +26,10 @@ CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit
     connect(&timer_, &QTimer::timeout, this, &CBackgroundColouring::OnTurn);
 }
 
+CBackgroundColouring::~CBackgroundColouring() {
+    Reset();
+}
+
 long CBackgroundColouring::StyledMark() const {
     const long mark = Send(Base::SCI_GETENDSTYLED);
     return Busy() ? std::min(pending_, mark) : mark;

@@ -31,6 +31,10 @@ public:
     };
 
     explicit CBackgroundColouring(QsciScintillaBase& edit);
+    // Leaves the mark true: another view of the same document colours what is left.
+    ~CBackgroundColouring() override;
+    CBackgroundColouring(const CBackgroundColouring&) = delete;
+    CBackgroundColouring& operator=(const CBackgroundColouring&) = delete;
 
     // Before a paint of the view, while the text is lexed.
     void BeforePaint();

@@ -484,7 +484,9 @@ void CTnEdit::ShareDocument(CTnEdit& other) {
     if (SendScintillaPtrResult(SCI_GETDOCPOINTER) == document)
         return;
     // The view takes its own hold on the document; what belongs to the document (the text,
-    // undo, markers, the lexer, read-only) comes with it.
+    // undo, markers, the lexer, read-only) comes with it. The colouring of the one it leaves
+    // is left true for whoever else shows that one.
+    colouring_.Reset();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     plainDocument_ = other.plainDocument_;
     SetLargeTextAccessibility(*this, GetTextLength() > kPlainAccessibilityBytes);

@@ -208,6 +208,52 @@ TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(other)), -1);
 }
 
+// Folding reads the fold levels up to the caret: a fold closed at the end while the colouring
+// is under way colours what it needs first, and the colouring still ends as at once.
+TEST_F(BackgroundColouring, AFoldClosedMeanwhileColoursWhatItNeedsFirst) {
+    const DisplayOptions folded{true, false, true};
+    edit->SetDisplayOptions(folded);
+    edit->SetText(text);
+    edit->viewport()->repaint();
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    // Into the last block comment: its second line, six lines before the empty last one.
+    const long lastLine = edit->SendScintilla(Base::SCI_GETLINECOUNT) - 1;
+    edit->SendScintilla(Base::SCI_GOTOLINE, static_cast<unsigned long>(lastLine - 6));
+    const long caret = edit->SendScintilla(Base::SCI_GETCURRENTPOS);
+    EXPECT_TRUE(edit->ToggleFoldAtCaret()) << "the block is found";
+    EXPECT_GE(edit->Colouring().ColouredTo(), caret);
+    EXPECT_TRUE(edit->ToggleFoldAtCaret());
+    ASSERT_TRUE(Finish());
+    test::FakeEditWindow owner2;
+    CTnEdit once(owner2);
+    once.SetDisplayOptions(folded);
+    once.SetText(text);
+    once.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
+    EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesOf(once)), -1);
+}
+
+// A second view of the same document: the view that colours goes while it is under way, and
+// the other one colours what is left once it is shown.
+TEST_F(BackgroundColouring, AViewClosedMeanwhileLeavesTheRestToAnotherView) {
+    test::FakeEditWindow otherOwner;
+    auto other = std::make_unique<CTnEdit>(otherOwner);
+    other->SetDisplayOptions(kColoured);
+    const long document = edit->SendScintilla(Base::SCI_GETDOCPOINTER);
+    other->SendScintilla(Base::SCI_SETDOCPOINTER, 0UL, document);
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    edit.reset();
+    other->resize(400, 300);
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+    other->SendScintilla(Base::SCI_DOCUMENTEND);
+    other->viewport()->repaint();
+    for (int turn = 0; turn < 100000 && other->Colouring().Busy(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(FirstDifference(StylesOf(*other), StylesColouredAtOnce(text)), -1);
+}
+
 // Two views on one text: the one colouring goes before it is done, and the other colours the
 // rest, as the component's mark of the styled text no longer stands past what is coloured.
 TEST_F(BackgroundColouring, AViewThatGoesMidwayLeavesTheRestToTheOther) {

@@ -23,3 +23,11 @@ if(TARNEL_UI)
   target_link_libraries(latency_probe PRIVATE tarnel_options tarnel_ui)
   target_include_directories(latency_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endif()
+
+# long_line_probe FILE: the open, a keystroke, a Page Down and the save of a file of one long
+# line (the file is saved with the keystroke in it: give it a copy).
+if(TARNEL_UI)
+  add_executable(long_line_probe editwindow/long_line_probe.cpp)
+  target_link_libraries(long_line_probe PRIVATE tarnel_options tarnel_ui)
+  target_include_directories(long_line_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+endif()

@@ -76,7 +76,9 @@ class ProbeApp {
 public:
     // `programPath` is where the program pretends to live (its help files and nt/jobhost are
     // looked for there); by default a folder inside the temporary one.
-    explicit ProbeApp(ui::IDialogRunner& dialogs, std::string programPath = {})
+    // `languageServer`: whether the code intelligence client may run (its setting decides).
+    explicit ProbeApp(ui::IDialogRunner& dialogs, std::string programPath = {},
+                      bool languageServer = false)
         : services_{quiet.messages,
                     quiet.beeper,
                     clock_,
@@ -87,7 +89,7 @@ public:
                     &documents_,
                     programPath.empty() ? settings_.filePath("tarnel").toStdString() : programPath,
                     Ini(),
-                    false},
+                    languageServer},
           app_(services_) {}
     ~ProbeApp() {
         if (started_)
@@ -109,11 +111,24 @@ public:
     ui::CTnApp& App() { return app_; }
     ui::CTnFrame& Frame() { return *app_.Frame(); }
     // Opens the file in an edit window and answers the window, or none when it did not open.
-    ui::CTnFileEdit* OpenEditWindow(const std::string& path) {
+    // The window of `path`; with `whole`, once its whole text is in (a large file loads beside
+    // its window).
+    ui::CTnFileEdit* OpenEditWindow(const std::string& path, bool whole = true) {
         if (!Frame().OpenFile(path, std::nullopt))
             return nullptr;
-        return dynamic_cast<ui::CTnFileEdit*>(Frame().ActiveChild());
+        auto* window = dynamic_cast<ui::CTnFileEdit*>(Frame().ActiveChild());
+        if (whole)
+            WaitUntilLoaded(window);
+        return window;
     }
+    // Runs the events until the window has its whole text.
+    static void WaitUntilLoaded(const ui::CTnFileEdit* window) {
+        while (window && window->IsLoading())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+
+    // The factory of the file edit windows, for the settings of their loading.
+    ui::CFileEditFactory& Documents() { return documents_; }
 
     QuietUi quiet;
 

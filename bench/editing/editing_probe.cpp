@@ -1,5 +1,6 @@
 // Times the editing power of a file edit window in the running program: typing at 1,000 carets
-// in a 100,000-line file, a macro of 10 commands played over 10,000 lines, and fold all and
+// in a 100,000-line file (alone, or in the second window on the file, the first shown beside
+// it), a macro of 10 commands played over 10,000 lines, and fold all and
 // unfold all of a 50,000-line C file. Each prints the median of its runs in milliseconds.
 #include "core/editor/multi_selection.h"
 #include "core/macro/macro.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -32,7 +34,9 @@ double Median(std::vector<double> values) {
 tn::ui::CTnFileEdit* Open(tn::bench::ProbeApp& probe, const std::string& file) {
     if (!probe.App().Frame()->OpenFile(file, std::nullopt))
         return nullptr;
-    return dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(probe.App().Frame()->ActiveChild());
+    tn::bench::ProbeApp::WaitUntilLoaded(window);
+    return window;
 }
 
 void TypeKey(QWidget& target, const QString& text) {
@@ -80,12 +84,21 @@ int Macro(tn::bench::ProbeApp& probe, tn::ui::CTnFileEdit& window) {
     window.Edit().SetSel(0, 0);
     const auto start = Clock::now();
     macros->Play(macro, 10000);
-    std::printf("macro of %zu steps over 10,000 lines: %.1f ms\n", macro.Steps().size(),
-                Milliseconds(start, Clock::now()));
+    const auto played = Clock::now();
+    // What the playing left for the event loop (painting, the status bar) is part of the wait.
+    QApplication::processEvents();
+    std::printf("macro of %zu steps over 10,000 lines: %.1f ms (%.1f ms of it after the"
+                " playing)\n",
+                macro.Steps().size(), Milliseconds(start, Clock::now()),
+                Milliseconds(played, Clock::now()));
     return 0;
 }
 
 int Fold(tn::ui::CTnFileEdit& window) {
+    // A user reads a moment before folding: the idle time styles the text beyond the view.
+    const auto idleEnd = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < idleEnd)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     std::vector<double> fold, unfold;
     for (int run = 0; run < 7; ++run) {
         auto start = Clock::now();
@@ -95,8 +108,11 @@ int Fold(tn::ui::CTnFileEdit& window) {
         window.OnCommand(tn::kCmdUnfoldAll);
         unfold.push_back(Milliseconds(start, Clock::now()));
     }
-    std::printf("fold all %.1f ms, unfold all %.1f ms (medians of 7) over %zu lines\n",
-                Median(fold), Median(unfold), window.Edit().GetLineCount());
+    // The first fold all styles the text as well, which the later ones find done.
+    std::printf("fold all %.1f ms, unfold all %.1f ms (medians of 7; the first %.1f and %.1f) over"
+                " %zu lines\n",
+                Median(fold), Median(unfold), fold.front(), unfold.front(),
+                window.Edit().GetLineCount());
     return 0;
 }
 
@@ -104,7 +120,7 @@ int Fold(tn::ui::CTnFileEdit& window) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: editing_probe carets|macro|fold FILE\n");
+        std::fprintf(stderr, "usage: editing_probe carets|carets2|macro|fold FILE\n");
         return 2;
     }
     const std::string mode = argv[1], file = argv[2];
@@ -120,6 +136,17 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (mode == "carets")
         return Carets(*window);
+    if (mode == "carets2") {
+        // The first window hears of every change too, and paints it.
+        tn::ui::CTnFileEdit* second = window->NewWindow();
+        if (!second)
+            return 1;
+        probe.App().Frame()->OnCommand(tn::kCmdTileVert);
+        QApplication::processEvents();
+        const int result = Carets(*second);
+        window->Edit().viewport()->repaint();
+        return result;
+    }
     if (mode == "macro")
         return Macro(probe, *window);
     if (mode == "fold")

@@ -54,6 +54,8 @@ int OpenInWindow(int argc, char** argv, const std::string& file, bool colouring)
     auto* window = dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild());
     if (!window)
         return 1;
+    // The whole text, as a file smaller than the background threshold has it at once.
+    tn::bench::ProbeApp::WaitUntilLoaded(window);
     PaintWatch watch;
     window->Edit().viewport()->installEventFilter(&watch);
     const auto opened = Clock::now();

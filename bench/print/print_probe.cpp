@@ -45,6 +45,8 @@ int Print(int argc, char** argv, const std::string& file, const std::string& pdf
     tn::ui::CTnApp& app = probe.App();
     if (!app.Frame()->OpenFile(file, std::nullopt))
         return 1;
+    tn::bench::ProbeApp::WaitUntilLoaded(
+        dynamic_cast<tn::ui::CTnFileEdit*>(app.Frame()->ActiveChild()));
     QApplication::processEvents();
     const long openedKb = PeakKb();
     const auto start = Clock::now();

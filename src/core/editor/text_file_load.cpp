@@ -2,6 +2,7 @@
 // second hands the converted text to the sink a piece at a time.
 #include "core/editor/text_file.h"
 
+#include "core/editor/format_scan.h"
 #include "core/files/file_errors.h"
 #include "core/files/readable_file.h"
 #include "core/resources/format.h"
@@ -18,18 +19,6 @@ namespace {
 
 constexpr std::size_t kPiece = 1 << 20;
 
-// A plain loop, which the compiler turns into vector compares.
-std::uint64_t CountByte(std::string_view bytes, char c) {
-    std::uint64_t count = 0;
-    for (char b : bytes)
-        count += b == c;
-    return count;
-}
-
-bool Holds(std::string_view bytes, char c) {
-    return std::memchr(bytes.data(), c, bytes.size()) != nullptr;
-}
-
 void ShowNotEnoughMemory(const UserInterface& ui, const std::string& name) {
     ui.messages.ShowMessage(FormatBounded(kMessageBufferSize, kNotEnoughMemoryText, name.c_str()),
                             MB_OK | MB_ICONEXCLAMATION);
@@ -37,82 +26,6 @@ void ShowNotEnoughMemory(const UserInterface& ui, const std::string& name) {
 
 bool AskOpenAnyway(const UserInterface& ui, const std::string& text) {
     return ui.messages.ShowMessage(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-// The first control character that is not white space, looked for in the first 256 bytes
-// (of a shorter file, all but its last byte); -1 when there is none. `bytes` is the whole
-// file, or at least its first 256 bytes.
-int FindControlCharacter(std::string_view bytes) {
-    std::size_t count = bytes.size() < 256 ? (bytes.empty() ? 0 : bytes.size() - 1) : 256;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 32 && (c < 9 || c > 13))
-            return c;
-    }
-    return -1;
-}
-
-// The terminator convention of bytes that come a piece at a time.
-class CFormatScan {
-public:
-    // False once the convention is settled (DOS, or invalid) and no more bytes matter.
-    bool Feed(std::string_view bytes);
-    FileFormat Result() const;
-    std::uint64_t Breaks() const { return breaks_ + (pendingCr_ ? 1 : 0); }
-
-private:
-    FileFormat state_ = kFormatNone;
-    bool pendingCr_ = false; // the first break was a CR that ended the last piece
-    std::uint64_t breaks_ = 0;
-};
-
-bool CFormatScan::Feed(std::string_view bytes) {
-    if (bytes.empty())
-        return state_ != kFormatDos && state_ != kFormatInvalid;
-    if (pendingCr_) {
-        pendingCr_ = false;
-        if (bytes[0] == '\n') {
-            state_ = kFormatDos;
-            return false;
-        }
-        state_ = kFormatMac;
-        breaks_ = 1;
-    }
-    if (state_ == kFormatNone) {
-        auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', bytes.size()));
-        auto* lf = static_cast<const char*>(std::memchr(bytes.data(), '\n', bytes.size()));
-        if (!cr && !lf)
-            return true;
-        const char* first = cr && (!lf || cr < lf) ? cr : lf;
-        const std::size_t at = static_cast<std::size_t>(first - bytes.data());
-        if (*first == '\r') {
-            if (at + 1 == bytes.size()) {
-                pendingCr_ = true;
-                return true;
-            }
-            if (bytes[at + 1] == '\n') {
-                state_ = kFormatDos;
-                return false;
-            }
-            state_ = kFormatMac;
-        } else {
-            state_ = kFormatUnix;
-        }
-        bytes.remove_prefix(at);
-    }
-    // A Unix text holds no CR at all, a Mac text no LF.
-    const char own = state_ == kFormatUnix ? '\n' : '\r';
-    const char other = state_ == kFormatUnix ? '\r' : '\n';
-    if (Holds(bytes, other)) {
-        state_ = kFormatInvalid;
-        return false;
-    }
-    breaks_ += CountByte(bytes, own);
-    return true;
-}
-
-FileFormat CFormatScan::Result() const {
-    return pendingCr_ ? kFormatMac : state_;
 }
 
 // Reads the file a piece at a time; a read error is reported and ends it.

@@ -51,6 +51,12 @@ int CReadableFile::Read(char* data, std::size_t size, std::size_t& got) {
     return 0;
 }
 
+int CReadableFile::Seek(std::uint64_t offset) {
+    if (fd_ < 0)
+        return EBADF;
+    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
+}
+
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     constexpr std::size_t kGrowth = 65536;
     bytes.clear();

@@ -25,6 +25,8 @@ public:
     // Reads into `data` until `size` bytes are read or the file ends; 0 or the errno of a
     // failure. `got` is the count read.
     int Read(char* data, std::size_t size, std::size_t& got);
+    // The next Read starts `offset` bytes into the file; 0 or the errno of a failure.
+    int Seek(std::uint64_t offset);
 
 private:
     int fd_ = -1;

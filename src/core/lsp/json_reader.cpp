@@ -9,27 +9,41 @@ namespace {
 
 // Nesting deeper than this is no protocol message; bounding it bounds the parser's stack.
 constexpr std::size_t kMaxDepth = 256;
-// A parser that has grown for a huge message gives its memory back before a small one.
-constexpr std::size_t kKeptCapacity = 4u << 20;
+// The parser's buffers come to some ten times the largest message. Room grown for a huge one
+// goes before the next small one; smaller room stays for the messages that follow (completion
+// replies come one after another as the user types) until ReleaseMemory.
+constexpr std::size_t kKeptCapacity = 16u << 20;
+constexpr std::size_t kInitialCapacity = 64 * 1024;
 
 } // namespace
 
 CJsonParser::CJsonParser() {
     // A failure here leaves the parser to allocate at its first message.
-    if (parser_.allocate(64 * 1024, kMaxDepth) != simdjson::SUCCESS)
+    if (parser_.allocate(kInitialCapacity, kMaxDepth) != simdjson::SUCCESS)
         parser_ = simdjson::dom::parser();
 }
 
-bool CJsonParser::Parse(std::string_view text, JsonElement& root) {
+void CJsonParser::ReleaseMemory() {
+    if (parser_.capacity() <= kInitialCapacity)
+        return;
+    parser_ = simdjson::dom::parser();
+    if (parser_.allocate(kInitialCapacity, kMaxDepth) != simdjson::SUCCESS)
+        parser_ = simdjson::dom::parser();
+}
+
+bool CJsonParser::Parse(std::string_view text, JsonElement& root, std::size_t readable) {
     if (parser_.capacity() > kKeptCapacity && text.size() < kKeptCapacity / 4) {
         parser_ = simdjson::dom::parser();
-        if (parser_.allocate(64 * 1024, kMaxDepth) != simdjson::SUCCESS)
+        if (parser_.allocate(kInitialCapacity, kMaxDepth) != simdjson::SUCCESS)
             return false;
     }
     if (text.size() > parser_.capacity()) {
         if (parser_.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
             return false;
     }
+    if (readable >= text.size() + kPadding)
+        return parser_.parse(simdjson::padded_string_view(text.data(), text.size(), readable))
+                   .get(root) == simdjson::SUCCESS;
     return parser_.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
 }
 

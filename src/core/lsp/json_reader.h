@@ -20,8 +20,13 @@ public:
     CJsonParser& operator=(const CJsonParser&) = delete;
 
     // False for a text that is not one well-formed JSON value in valid UTF-8, or that nests
-    // deeper than the parser's bound; nothing is read from such a text.
-    bool Parse(std::string_view text, JsonElement& root);
+    // deeper than the parser's bound; nothing is read from such a text. `readable`: how many
+    // bytes from the text's start may be read; with kPadding beyond the text, the text is
+    // parsed where it is, else a copy is.
+    bool Parse(std::string_view text, JsonElement& root, std::size_t readable = 0);
+    static constexpr std::size_t kPadding = simdjson::SIMDJSON_PADDING;
+    // Gives back the room grown for large messages (some ten times the largest one).
+    void ReleaseMemory();
 
 private:
     simdjson::dom::parser parser_;

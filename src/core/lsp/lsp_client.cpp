@@ -13,6 +13,10 @@ namespace {
 
 // How long an orderly shutdown may take before the process is ended.
 constexpr int kShutdownGraceMs = 1000;
+// After this much output, the room kept for large messages is given back once the server has
+// been quiet for kQuietMs.
+constexpr std::size_t kReleaseAfterBytes = 256 * 1024;
+constexpr int kQuietMs = 1000;
 
 } // namespace
 
@@ -60,6 +64,7 @@ void CLspClient::StartProcess() {
     ++generation_;
     stopping_ = false;
     flushScheduled_ = false;
+    releaseScheduled_ = false; // a release waiting for the earlier server does not come
     for (auto& [path, entry] : documents_)
         entry.sent = false;
     connection_ = std::make_unique<CRpcConnection>(
@@ -120,8 +125,27 @@ void CLspClient::Stop() {
 }
 
 void CLspClient::OnServerOutput(std::string_view bytes) {
+    lastOutputMs_ = host_.NowMs();
+    bytesSinceRelease_ += bytes.size();
+    if (bytesSinceRelease_ >= kReleaseAfterBytes && !releaseScheduled_) {
+        releaseScheduled_ = true;
+        Later(kQuietMs, [this] { ReleaseMemoryWhenQuiet(); });
+    }
     if (connection_ && !connection_->Receive(bytes))
         host_.StopServer(); // framing lost: nothing more it says can be read
+}
+
+void CLspClient::ReleaseMemoryWhenQuiet() {
+    const std::int64_t quiet = host_.NowMs() - lastOutputMs_;
+    if (quiet < kQuietMs) {
+        Later(static_cast<int>(kQuietMs - quiet), [this] { ReleaseMemoryWhenQuiet(); });
+        return;
+    }
+    releaseScheduled_ = false;
+    bytesSinceRelease_ = 0;
+    if (connection_)
+        connection_->ReleaseMemory();
+    host_.ReleaseMemory();
 }
 
 void CLspClient::OnServerEnded() {

@@ -111,6 +111,9 @@ private:
                          LspCallback<std::vector<Location>> done);
     template <class Task>
     void Later(int delayMs, Task task);
+    // Once the server has been quiet for a moment after large messages, the room kept for them
+    // goes back.
+    void ReleaseMemoryWhenQuiet();
 
     ILspHost& host_;
     ILspEvents& events_;
@@ -123,6 +126,9 @@ private:
     bool stopping_ = false;
     bool flushScheduled_ = false;
     int starts_ = 0;
+    std::size_t bytesSinceRelease_ = 0;
+    std::int64_t lastOutputMs_ = 0;
+    bool releaseScheduled_ = false;
     // Scheduled tasks hold a weak reference, so that none runs on a client that is gone, and
     // a generation, so that none meant for an earlier server runs on a later one.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

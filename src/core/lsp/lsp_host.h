@@ -28,6 +28,9 @@ public:
     virtual void Schedule(int delayMs, std::function<void()> task) = 0;
     // A steady clock in milliseconds.
     virtual std::int64_t NowMs() = 0;
+    // The client has let go of the room it kept for large messages: the host may hand memory
+    // the program no longer uses back to the system.
+    virtual void ReleaseMemory() {}
 };
 
 enum class LspState {

@@ -85,32 +85,55 @@ void ReadDocumentSymbols(simdjson::dom::array symbols, const std::string& path,
     }
 }
 
+void AssignString(JsonElement value, std::string& to) {
+    std::string_view text;
+    if (value.get_string().get(text) == SUCCESS)
+        to.assign(text);
+}
+
+void ReadItemEdit(JsonElement edit, CompletionItem& item) {
+    JsonElement range;
+    item.edit.newText = std::string(StringMember(edit, "newText"));
+    // An insert-and-replace edit: insert, so that the text after the caret stays.
+    item.hasEdit = (GetMember(edit, "range", range) || GetMember(edit, "insert", range)) &&
+                   ReadRange(range, item.edit.range);
+}
+
+// One pass over the item's members: items come by the thousand, and looking each field up by
+// its name would walk the members once per field.
 bool ReadCompletionItem(JsonElement element, CompletionItem& item) {
-    item.label = std::string(StringMember(element, "label"));
+    simdjson::dom::object members;
+    if (element.get_object().get(members) != SUCCESS)
+        return false;
+    for (const simdjson::dom::key_value_pair member : members) {
+        const std::string_view key = member.key;
+        if (key == "label")
+            AssignString(member.value, item.label);
+        else if (key == "detail")
+            AssignString(member.value, item.detail);
+        else if (key == "filterText")
+            AssignString(member.value, item.filterText);
+        else if (key == "sortText")
+            AssignString(member.value, item.sortText);
+        else if (key == "insertText")
+            AssignString(member.value, item.insertText);
+        else if (key == "kind") {
+            std::int64_t kind = 0;
+            if (member.value.get_int64().get(kind) == SUCCESS && kind >= INT32_MIN && kind <= INT32_MAX)
+                item.kind = static_cast<int>(kind);
+        } else if (key == "textEdit")
+            ReadItemEdit(member.value, item);
+        else if (key == "additionalTextEdits")
+            item.additionalEdits = ReadTextEdits(member.value);
+    }
     if (item.label.empty())
         return false;
-    item.detail = std::string(StringMember(element, "detail"));
-    item.filterText = std::string(StringMember(element, "filterText"));
-    item.sortText = std::string(StringMember(element, "sortText"));
-    item.insertText = std::string(StringMember(element, "insertText"));
     if (item.filterText.empty())
         item.filterText = item.label;
     if (item.sortText.empty())
         item.sortText = item.label;
     if (item.insertText.empty())
         item.insertText = item.label;
-    item.kind = IntOr(element, "kind", 0);
-    JsonElement edit;
-    if (GetMember(element, "textEdit", edit)) {
-        JsonElement range;
-        item.edit.newText = std::string(StringMember(edit, "newText"));
-        // An insert-and-replace edit: insert, so that the text after the caret stays.
-        item.hasEdit = (GetMember(edit, "range", range) || GetMember(edit, "insert", range)) &&
-                       ReadRange(range, item.edit.range);
-    }
-    JsonElement additional;
-    if (GetMember(element, "additionalTextEdits", additional))
-        item.additionalEdits = ReadTextEdits(additional);
     return true;
 }
 

@@ -9,7 +9,9 @@ namespace tn {
 namespace {
 
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
-constexpr std::size_t kKeptBodyCapacity = 1u << 20;
+// Room of a message this large goes at once; smaller room is kept for the next message until
+// the client lets it go (ReleaseMemory) when the server has been quiet for a moment.
+constexpr std::size_t kKeptBodyCapacity = 16u << 20;
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -54,6 +56,13 @@ std::string FrameMessage(std::string_view body) {
     std::string framed = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     framed.append(body);
     return framed;
+}
+
+void CMessageReader::ReleaseMemory() {
+    if (state_ == State::header || state_ == State::skip) {
+        body_.clear();
+        body_.shrink_to_fit();
+    }
 }
 
 void CMessageReader::Reset() {
@@ -160,7 +169,7 @@ void CMessageReader::StartBody(std::size_t length, IMessageSink& sink) {
     }
     state_ = State::body;
     body_.clear();
-    body_.reserve(length);
+    body_.reserve(length + kBodyPadding);
 }
 
 } // namespace tn

@@ -29,6 +29,8 @@ public:
 // byte can be trusted to start a message.
 class CMessageReader {
 public:
+    static constexpr std::size_t kBodyPadding = 64;
+
     explicit CMessageReader(std::size_t maxMessageBytes = kDefaultMaxMessageBytes)
         : maxMessageBytes_(maxMessageBytes) {}
 
@@ -36,11 +38,18 @@ public:
     // is broken; the bytes of a broken stream are ignored.
     bool Feed(std::string_view bytes, IMessageSink& sink);
 
+    // While the sink is given a message: how many bytes from the start of its body may be read,
+    // its length and at least kBodyPadding more, so that a parser that reads in blocks of
+    // several bytes can work on the body where it is instead of on a copy.
+    std::size_t BodyRoom() const { return body_.capacity(); }
+
     bool Broken() const { return state_ == State::broken; }
     // Whether a message is partly read (a server that dies now dies mid-message).
     bool InMessage() const { return state_ != State::header || !header_.empty(); }
     // Forgets a partly read message and a broken state, for a new stream.
     void Reset();
+    // Gives back the room kept from the last message, unless a message is being read.
+    void ReleaseMemory();
 
 private:
     enum class State { header, body, skip, broken };

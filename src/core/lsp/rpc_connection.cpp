@@ -10,7 +10,9 @@ namespace tn {
 class CRpcConnection::Sink final : public IMessageSink {
 public:
     explicit Sink(CRpcConnection& connection) : connection_(connection) {}
-    void OnMessage(std::string_view body) override { connection_.Dispatch(body); }
+    void OnMessage(std::string_view body) override {
+        connection_.Dispatch(body, connection_.reader_.BodyRoom());
+    }
     void OnMessageRefused(std::size_t) override { ++connection_.stats_.refusedMessages; }
 
 private:
@@ -73,6 +75,11 @@ bool CRpcConnection::Receive(std::string_view bytes) {
     return reader_.Feed(bytes, sink);
 }
 
+void CRpcConnection::ReleaseMemory() {
+    reader_.ReleaseMemory();
+    parser_.ReleaseMemory();
+}
+
 void CRpcConnection::Close() {
     if (!open_)
         return;
@@ -89,11 +96,14 @@ void CRpcConnection::Close() {
             handler(reply);
 }
 
-void CRpcConnection::Dispatch(std::string_view body) {
+static_assert(CMessageReader::kBodyPadding >= CJsonParser::kPadding,
+              "the reader leaves the parser the room it reads beyond a message");
+
+void CRpcConnection::Dispatch(std::string_view body, std::size_t readable) {
     if (!open_)
         return;
     JsonElement message;
-    if (!parser_.Parse(body, message) ||
+    if (!parser_.Parse(body, message, readable) ||
         message.type() != simdjson::dom::element_type::OBJECT) {
         ++stats_.malformedMessages;
         return;

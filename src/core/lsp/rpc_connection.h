@@ -67,6 +67,8 @@ public:
     bool Receive(std::string_view bytes);
     // Ends the connection: every waiting handler hears kRpcConnectionClosed, once.
     void Close();
+    // Gives back the room kept for large messages; never while one is being handled.
+    void ReleaseMemory();
 
     bool IsOpen() const { return open_; }
     bool IsWaiting(std::int64_t id) const { return pending_.count(id) != 0; }
@@ -76,7 +78,7 @@ public:
 
 private:
     class Sink;
-    void Dispatch(std::string_view body);
+    void Dispatch(std::string_view body, std::size_t readable);
     void HandleReply(std::int64_t id, JsonElement message);
     void HandleServerRequest(JsonElement id, std::string_view method, JsonElement params);
     void Send(std::string_view body);

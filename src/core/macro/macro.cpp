@@ -114,6 +114,15 @@ void CMacro::AddKey(std::string_view keyName) {
     steps_.push_back({MacroStep::Kind::key, std::string(keyName)});
 }
 
+void CMacro::Append(const CMacro& other) {
+    for (const MacroStep& step : other.steps_) {
+        if (step.kind == MacroStep::Kind::text)
+            AddText(step.value);
+        else
+            steps_.push_back(step);
+    }
+}
+
 unsigned CMacro::CommandOf(const MacroStep& step) {
     if (step.kind != MacroStep::Kind::command)
         return 0;

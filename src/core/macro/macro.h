@@ -33,6 +33,8 @@ public:
     // Typed text joins the text typed just before it.
     void AddText(std::string_view text);
     void AddKey(std::string_view keyName);
+    // Every step of `other` after these (its text joining text before it).
+    void Append(const CMacro& other);
 
     // The command id of a command step; 0 when the name is no command's.
     static unsigned CommandOf(const MacroStep& step);

@@ -1,7 +1,10 @@
 // The named macros and their section of the settings file.
 #include "core/macro/macro_library.h"
 
+#include "core/resources/command_ids.h"
 #include "core/settings/profile_store.h"
+
+#include <algorithm>
 
 namespace tn {
 
@@ -24,14 +27,18 @@ std::string CMacroLibrary::Folded(std::string_view name) {
 
 void CMacroLibrary::Load(const CProfileStore& store, int section) {
     macros_.clear();
+    retired_.clear();
     CProfileStore copy = store;
     copy.BeginEnum(section);
     std::string key, value;
     while (copy.EnumNext(key, value)) {
         std::optional<CMacro> macro = ParseMacro(value);
         if (macro && IsValidName(key))
-            macros_[Folded(key)] = {key, std::move(*macro)};
+            macros_[Folded(key)] = {key, std::move(*macro), 0};
     }
+    unsigned next = kCmdPlayMacroFirst;
+    for (auto& [folded, entry] : macros_)
+        entry.command = next <= kCmdPlayMacroLast ? next++ : 0;
 }
 
 void CMacroLibrary::Save(CProfileStore& store, int section) const {
@@ -55,12 +62,61 @@ const CMacro* CMacroLibrary::Find(std::string_view name) const {
 bool CMacroLibrary::Set(std::string_view name, CMacro macro) {
     if (!IsValidName(name))
         return false;
-    macros_[Folded(name)] = {std::string(name), std::move(macro)};
+    auto [at, added] = macros_.try_emplace(Folded(name));
+    at->second.name = std::string(name);
+    at->second.macro = std::move(macro);
+    if (added)
+        at->second.command = FreeCommand();
     return true;
 }
 
 bool CMacroLibrary::Remove(std::string_view name) {
-    return macros_.erase(Folded(name)) > 0;
+    auto found = macros_.find(Folded(name));
+    if (found == macros_.end())
+        return false;
+    if (found->second.command)
+        retired_.push_back(found->second.command);
+    macros_.erase(found);
+    return true;
+}
+
+unsigned CMacroLibrary::FreeCommand() const {
+    for (unsigned id = kCmdPlayMacroFirst; id <= kCmdPlayMacroLast; ++id) {
+        const bool taken = std::any_of(macros_.begin(), macros_.end(),
+                                       [id](const auto& item) { return item.second.command == id; });
+        if (!taken && std::find(retired_.begin(), retired_.end(), id) == retired_.end())
+            return id;
+    }
+    return 0;
+}
+
+unsigned CMacroLibrary::CommandOf(std::string_view name) const {
+    auto found = macros_.find(Folded(name));
+    return found == macros_.end() ? 0 : found->second.command;
+}
+
+const CMacro* CMacroLibrary::FindByCommand(unsigned id, std::string* name) const {
+    if (id == 0)
+        return nullptr;
+    for (const auto& [folded, entry] : macros_)
+        if (entry.command == id) {
+            if (name)
+                *name = entry.name;
+            return &entry.macro;
+        }
+    return nullptr;
+}
+
+std::vector<std::pair<unsigned, std::string>> CMacroLibrary::BindableCommands() const {
+    std::vector<std::pair<unsigned, std::string>> commands;
+    for (const auto& [folded, entry] : macros_)
+        if (entry.command)
+            commands.emplace_back(entry.command, BindingName(entry.name));
+    return commands;
+}
+
+std::string CMacroLibrary::BindingName(std::string_view name) {
+    return "Macro:" + std::string(name);
 }
 
 } // namespace tn

@@ -1,5 +1,7 @@
 // The named macros, kept in the settings file's section Macros: one key per macro, its name,
-// with the macro's stored form as the value.
+// with the macro's stored form as the value. Each named macro holds one of the commands
+// kCmdPlayMacroFirst..kCmdPlayMacroLast while the program runs, so that a key can play it;
+// the key bindings know it by "Macro:" and its name, which outlives the command's number.
 #pragma once
 
 #include "core/macro/macro.h"
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tn {
@@ -32,13 +35,30 @@ public:
     bool Set(std::string_view name, CMacro macro);
     bool Remove(std::string_view name);
 
+    // The command that plays the macro, 0 when it has none. Loaded macros take the commands
+    // in the order of the list, a new one the first that is free; a command freed by a
+    // removal is not given again until the next Load, so that a key bound to the macro
+    // removed never plays another. Macros past the last command have none.
+    unsigned CommandOf(std::string_view name) const;
+    // The macro a command plays, or none, with its name.
+    const CMacro* FindByCommand(unsigned id, std::string* name = nullptr) const;
+    // The commands of the macros and their names in the key bindings, in the order of the
+    // list.
+    std::vector<std::pair<unsigned, std::string>> BindableCommands() const;
+
+    // "Macro:" and the name: the name of the macro's command in the key bindings.
+    static std::string BindingName(std::string_view name);
+
 private:
     static std::string Folded(std::string_view name);
+    unsigned FreeCommand() const;
     struct Entry {
         std::string name;
         CMacro macro;
+        unsigned command = 0;
     };
     std::map<std::string, Entry> macros_; // by the folded name
+    std::vector<unsigned> retired_;       // commands freed since the last Load
 };
 
 } // namespace tn

@@ -110,6 +110,9 @@ enum CommandId : unsigned {
     kCmdRun = 6006,
     kCmdRecord = 6007,
     kCmdMacro = 6008,
+    // Each plays one named macro: the key-bindable commands of the macro library.
+    kCmdPlayMacroFirst = 6100,
+    kCmdPlayMacroLast = 6149,
 
     // Window
     kCmdTileVert = 7000,
@@ -118,6 +121,7 @@ enum CommandId : unsigned {
     kCmdArrangeIcons = 7003,
     kCmdCloseAll = 7004,
     kCmdSelector = 7005,
+    kCmdNewWindow = 7006,
 
     // Help
     kCmdHelpContents = 8001,

@@ -112,6 +112,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdArrangeIcons, "Window:Arrange"},
     {kCmdCloseAll, "Window:CloseAll"},
     {kCmdSelector, "Window:Selector"},
+    {kCmdNewWindow, "Window:NewWindow"},
     // Help
     {kCmdHelpContents, "Help:Contents"},
     {kCmdHelpSearch, "Help:Search"},
@@ -341,6 +342,21 @@ unsigned CommandId(std::string_view name) {
     for (const CommandEntry& entry : kCommands)
         if (EqualsIgnoringCase(entry.name, name))
             return entry.id;
+    return 0;
+}
+
+std::vector<BindableCommand> TableCommands() {
+    std::vector<BindableCommand> commands;
+    commands.reserve(std::size(kCommands));
+    for (const CommandEntry& entry : kCommands)
+        commands.push_back({entry.id, entry.name});
+    return commands;
+}
+
+unsigned BindableCommandId(const std::vector<BindableCommand>& commands, std::string_view name) {
+    for (const BindableCommand& command : commands)
+        if (EqualsIgnoringCase(command.name, name))
+            return command.id;
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -36,6 +37,19 @@ struct AccelEntry {
 
     friend bool operator==(const AccelEntry&, const AccelEntry&) = default;
 };
+
+// A command the user may bind to a key, by the name the key bindings store: one of the
+// command table's, or one a capability adds while the program runs (a named macro's).
+struct BindableCommand {
+    unsigned id;
+    std::string name;
+};
+
+// The command table's commands as bindable commands, in their order.
+std::vector<BindableCommand> TableCommands();
+
+// The id of the command among `commands` whose name equals `name` ignoring case (A to Z), or 0.
+unsigned BindableCommandId(const std::vector<BindableCommand>& commands, std::string_view name);
 
 // Resource id of the shipped accelerator table.
 inline constexpr unsigned kShippedAcceleratorsId = 2;

@@ -174,6 +174,8 @@ constexpr MenuItem kDocProject[] = {
 };
 
 constexpr MenuItem kDocWindow[] = {
+    {kCmdNewWindow, "&New Window"},
+    kSeparator,
     {kCmdTileVert, "Tile &Across"},
     {kCmdTileHorz, "Tile &Down"},
     {kCmdCascade, "&Cascade"},

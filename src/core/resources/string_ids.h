@@ -249,6 +249,10 @@ inline constexpr unsigned kReloadedFromDisk = 9622;
 inline constexpr unsigned kOverwriteChangedFile = 9623;
 inline constexpr unsigned kUsageText = 9630;
 inline constexpr unsigned kVersionText = 9631;
+// A large file loading beside its window: the progress, a load given up, a command refused.
+inline constexpr unsigned kLoadingProgress = 10200;
+inline constexpr unsigned kLoadingCancelled = 10201;
+inline constexpr unsigned kStillLoading = 10202;
 
 // Tool windows: the cancel box, the Compare Files and Extract Strings dialogs (9000 on).
 inline constexpr unsigned kYieldCancel = 9000;

@@ -101,6 +101,7 @@ const StringEntry kCommandStrings[] = {
     {7003, "Arranges the icons of minimized windows"},
     {7004, "Closes every document window"},
     {7005, "Displays the window selector list box"},
+    {7006, "Opens another window on the active document"},
     // Help
     {8001, "Lists the help topics"},
     {8002, "Searches the help for a topic by keyword"},

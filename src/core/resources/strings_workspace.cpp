@@ -1,4 +1,5 @@
-// Texts of the workspace: view switches, recovery, files changed on disk, command-line help.
+// Texts of the workspace: view switches, recovery, files changed on disk, command-line help,
+// loading a large file.
 #include "core/resources/string_parts.h"
 
 namespace tn {
@@ -43,6 +44,9 @@ const StringEntry kWorkspaceStrings[] = {
            "Settings: $XDG_CONFIG_HOME/tarnel/tarnel.ini (~/.config/tarnel/tarnel.ini) unless\n"
            "-i names another; a tarnel.ini in the current folder opens that folder's project.\n"},
     {9631, "%s %s\n"},
+    {10200, "Loading %d%% (Escape gives it up): %s"},
+    {10201, "Opening given up, the file is untouched: %s"},
+    {10202, "Wait until the whole file is loaded: %s"},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/resources/format.h"
 
 #include <new>
+#include <set>
 
 namespace tn {
 namespace {
@@ -60,11 +61,15 @@ void CAppSettings::SaveSession(const IDocumentWindows& windows, const UserInterf
         return;
     try {
         unsigned n = 0;
+        std::set<std::string> stored;
         for (const DocumentWindowInfo& window : windows.DocumentWindows()) {
             if (!(window.flags & IDocumentWindows::kFileDocument) ||
                 (window.flags & IDocumentWindows::kUntitled))
                 continue;
             unsigned options = window.flags & IDocumentWindows::kOpenOptionsMask;
+            // A file shown in several windows opens once; the others are windows on it.
+            if (!stored.insert(window.path).second)
+                options |= IDocumentWindows::kAnotherWindow;
             store->SetString(kSectionSession, EditKey(++n), window.path + Format(",%u", options));
             if (!window.bookmarks.empty())
                 store->SetString(kSectionSession, MarksKey(n), MarksValue(window.bookmarks));
@@ -83,7 +88,11 @@ bool CAppSettings::OpenSessionEntry(IDocumentWindows& windows, const std::string
     if (comma == std::string::npos || comma == 0)
         return windows.OpenFile(entry, std::nullopt);
     unsigned options = ParseUnsigned32(std::string_view(entry).substr(comma + 1), 10);
-    return windows.OpenFile(entry.substr(0, comma), options & IDocumentWindows::kOpenOptionsMask);
+    const std::string path = entry.substr(0, comma);
+    // Another window on a file that did not open (or cannot have one) opens the file.
+    if ((options & IDocumentWindows::kAnotherWindow) && windows.OpenAnotherWindow(path))
+        return true;
+    return windows.OpenFile(path, options & IDocumentWindows::kOpenOptionsMask);
 }
 
 void CAppSettings::RestoreSession(IDocumentWindows& windows, const UserInterface& ui) {

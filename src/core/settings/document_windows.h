@@ -20,6 +20,9 @@ public:
     static constexpr unsigned kOpenOptionsMask = 0x3F; // read-only .. block indent
     static constexpr unsigned kFileDocument = 0x040;
     static constexpr unsigned kUntitled = 0x080;
+    // Beside the open options of a stored window: another window on a file the session opened
+    // before it. Outside the flags word, so that a reader that masks the options ignores it.
+    static constexpr unsigned kAnotherWindow = 0x10000;
 
     IDocumentWindows() = default;
     IDocumentWindows(const IDocumentWindows&) = delete;
@@ -34,6 +37,12 @@ public:
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
     virtual bool HasActiveWindow() const = 0;
+    // Opens another window on the open file `path` and activates it; false (the default) when
+    // that cannot be done.
+    virtual bool OpenAnotherWindow(const std::string& path) {
+        (void)path;
+        return false;
+    }
     // Marks `lines` (from 0) in the active window, the one just opened.
     virtual void MarkActiveLines(const std::vector<std::size_t>& lines) { (void)lines; }
     // 0 tile across, 1 cascade, 2 maximize the active window, 3 tile down.

@@ -37,6 +37,9 @@ public:
     }
     // The open options the session gave the files it left to the recovery, by name.
     std::map<std::string, unsigned> TakeLeftOptions() { return std::move(leftOptions_); }
+    bool OpenAnotherWindow(const std::string& path) override {
+        return windows_.OpenAnotherWindow(path);
+    }
     void BeginBatch() override { windows_.BeginBatch(); }
     void EndBatch() override { windows_.EndBatch(); }
     bool HasActiveWindow() const override { return windows_.HasActiveWindow(); }

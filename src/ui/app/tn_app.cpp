@@ -115,8 +115,9 @@ bool CTnApp::InitInstance(const std::vector<std::string>& arguments) {
     // it brings back; its offer comes once the start is through.
     if (!commandLine.printMode)
         frame_->StartRecovery();
-    OpenCommandLineFiles(commandLine);
+    // Set before the files open: a window of print mode loads its whole text at once.
     printMode_ = commandLine.printMode;
+    OpenCommandLineFiles(commandLine);
     return !printMode_;
 }
 

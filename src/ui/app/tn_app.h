@@ -46,7 +46,8 @@ public:
     CTnFrame* Frame() const { return frame_.get(); }
     // The frame as the main window, for what needs no more of it; none before it is made.
     QWidget* MainWindow() const;
-    // Whether the start ended because the program was run to print its files.
+    // Whether the program was run to print its files (set before they open), so that its start
+    // ends after printing them.
     bool EndedInPrintMode() const { return printMode_; }
     // The exit status of print mode: 0 when every file opened and printed, else 1.
     int PrintModeStatus() const { return printFailed_ ? 1 : 0; }

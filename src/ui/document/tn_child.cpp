@@ -78,6 +78,7 @@ void CTnChild::DestroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    Destroying();
     if (created_)
         host_.ChildDestroyed(*this);
     hide();
@@ -119,6 +120,9 @@ void CTnChild::InitMenuPopup(QMenu* menu, int index) {
         break;
     case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, false);
+        break;
+    case kDocumentWindowListPopup:
+        EnableMenuItem(menu, kCmdNewWindow, false);
         break;
     default:
         break;
@@ -231,6 +235,22 @@ void CTnChild::SetDocumentName(const std::string& name) {
         host_.WindowListChanged(kWindowRetitled, this);
 }
 
+void CTnChild::SetWindowNumber(int number) {
+    if (number == windowNumber_)
+        return;
+    windowNumber_ = number;
+    UpdateIconTitle();
+    if (created_ && !destroyed_)
+        host_.WindowListChanged(kWindowRetitled, this);
+}
+
+std::string CTnChild::GetWindowTitle() const {
+    std::string title = GetDocumentName();
+    if (windowNumber_ > 0)
+        title += ":" + std::to_string(windowNumber_);
+    return title;
+}
+
 void CTnChild::UpdateIconTitle() {
     if (!documentName_)
         return;
@@ -238,6 +258,8 @@ void CTnChild::UpdateIconTitle() {
     const std::size_t slash = title.rfind('/');
     if (isMinimized() && slash != std::string::npos && slash > 0)
         title[slash] = ' ';
+    if (windowNumber_ > 0)
+        title += ":" + std::to_string(windowNumber_);
     if (windowTitle().toStdString() != title)
         setWindowTitle(QString::fromStdString(title));
 }

@@ -91,6 +91,12 @@ public:
     // The name kept by SetDocumentName, whatever the title shows; without one, the window
     // text.
     virtual std::string GetDocumentName() const;
+    // Which of the windows on one document this is, shown after the name as ":n" (0: the
+    // only one, no number). The name and the document's identity stay as they are.
+    void SetWindowNumber(int number);
+    int WindowNumber() const { return windowNumber_; }
+    // The document name with the window's number, as lists of the windows show it.
+    std::string GetWindowTitle() const;
     // Makes the window's directory current when it is not, and then has the recent files
     // shown relative to it.
     void SyncDirectory();
@@ -115,6 +121,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void ChooseFont();
+    // The window is being destroyed (DestroyWindow): it is off the frame's lists, and the
+    // object goes when control returns to the event loop.
+    virtual void Destroying() {}
     // Keeps `name` as the window's name, apart from its title, and shows it as the title.
     // While the window is minimised the title shows the name's last "/" as a blank, so that
     // the icon title can break between directory and file name; as the name is kept apart,
@@ -130,6 +139,7 @@ private:
     bool created_ = false;
     bool destroyed_ = false;
     std::optional<std::string> documentName_;
+    int windowNumber_ = 0;
 };
 
 } // namespace tn::ui

@@ -101,9 +101,16 @@ bool CFileEditFactory::OpenFileWindow(IFrameServices& frame, const std::string& 
             BringToTop(frame, *window);
             if (!ReplaceOtherKind(frame, *window, options))
                 return true;
-            if (!window->QueryEndSession())
-                return false;
-            window->DestroyWindow();
+            // Every window on the file goes; its text is asked about once.
+            std::vector<CTnChild*> windows;
+            for (CTnChild* child : frame.Children())
+                if (child->GetDocumentName() == path)
+                    windows.push_back(child);
+            for (CTnChild* child : windows)
+                if (!child->QueryEndSession())
+                    return false;
+            for (CTnChild* child : windows)
+                child->DestroyWindow();
         }
     } else {
         if (options & kOpenReadOnly) {

@@ -5,12 +5,14 @@
 #include "core/editor/edit_services.h"
 #include "core/editor/window_flags.h"
 #include "ui/document/document_factory.h"
+#include "ui/editor/background_load.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tn::ui {
 
@@ -75,6 +77,12 @@ public:
     // Where the free memory is read before a large file is loaded (the machine's by default).
     void SetMemoryProbe(MemoryProbe probe) { memoryProbe_ = std::move(probe); }
 
+    // When and in what steps the windows load large files beside the view.
+    const BackgroundLoadSettings& BackgroundLoad() const { return backgroundLoad_; }
+    void SetBackgroundLoad(BackgroundLoadSettings settings) {
+        backgroundLoad_ = std::move(settings);
+    }
+
     // The name of the next untitled window: File1, File2, ...; numbers are never reused.
     std::string NextUntitledName() { return "File" + std::to_string(++untitledCount_); }
     // The filter chosen last in any of the file dialogs.
@@ -92,6 +100,7 @@ private:
     CProgramStarter programs_;
     HexViewOpener hexViewOpener_;
     MemoryProbe memoryProbe_;
+    BackgroundLoadSettings backgroundLoad_;
 };
 
 } // namespace tn::ui

@@ -25,11 +25,15 @@ constexpr unsigned long kModificationEvents =
 
 CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     : QsciScintilla(parent), owner_(owner), extensions_(*this, owner),
-      plainAccessibleAfter_(kPlainAccessibilityBytes) {
+      plainAccessibleAfter_(kPlainAccessibilityBytes), breakLimits_(GetDefaultBreakLimits()) {
     Configure();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                OnModified(type);
+            [this](int position, int type, const char* text, int length, int, int, int, int, int,
+                   int) {
+                if (followBreaks_)
+                    FollowBreaks(position, type, text, length);
+                if (!modifying_)
+                    OnModified(type);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CTnEdit::OnUpdateUi);
 }
@@ -145,14 +149,14 @@ void CTnEdit::ClearCommandKeys() {
 // --- selection and lines
 
 void CTnEdit::GetSel(TextPos& start, TextPos& end) const {
-    start = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART));
-    end = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONEND));
+    start = RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART)));
+    end = RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONEND)));
 }
 
 void CTnEdit::SetSel(TextPos anchor, TextPos caret) {
     const TextPos length = GetTextLength();
-    anchor = std::min(anchor, length);
-    caret = std::min(caret, length);
+    anchor = ShownPos(std::min(anchor, length));
+    caret = ShownPos(std::min(caret, length));
     // One selection from now on; SCI_SETSELECTION leaves the view where it is.
     if (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE) != 0)
         SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(caret),
@@ -184,8 +188,8 @@ std::vector<SelectionRange> CTnEdit::GetSelections() const {
     ranges.reserve(static_cast<std::size_t>(count));
     for (long n = 0; n < count; ++n) {
         const auto i = static_cast<unsigned long>(n);
-        ranges.push_back({static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
-                          static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))});
+        ranges.push_back({RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i))),
+                          RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i)))});
     }
     std::size_t main = static_cast<std::size_t>(SendScintilla(SCI_GETMAINSELECTION));
     main = main < ranges.size() ? main : 0;
@@ -198,8 +202,8 @@ std::size_t CTnEdit::GetMainSelection() const {
     const long main = SendScintilla(SCI_GETMAINSELECTION);
     const auto i = static_cast<unsigned long>(main);
     const SelectionRange mainRange{
-        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i)),
-        static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i))};
+        RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNANCHOR, i))),
+        RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONNCARET, i)))};
     const auto found = std::find(ranges.begin(), ranges.end(), mainRange);
     return found == ranges.end() ? 0 : static_cast<std::size_t>(found - ranges.begin());
 }
@@ -208,7 +212,9 @@ void CTnEdit::SetSelections(const std::vector<SelectionRange>& ranges, std::size
     if (ranges.empty())
         return;
     const TextPos length = GetTextLength();
-    auto at = [length](TextPos p) { return static_cast<unsigned long>(std::min(p, length)); };
+    auto at = [this, length](TextPos p) {
+        return static_cast<unsigned long>(ShownPos(std::min(p, length)));
+    };
     SendScintilla(SCI_SETSELECTION, at(ranges[0].caret), static_cast<long>(at(ranges[0].anchor)));
     for (std::size_t n = 1; n < ranges.size(); ++n)
         SendScintilla(SCI_ADDSELECTION, at(ranges[n].caret),
@@ -218,6 +224,10 @@ void CTnEdit::SetSelections(const std::vector<SelectionRange>& ranges, std::size
 }
 
 std::size_t CTnEdit::GetLineCount() const {
+    return RowCount() - breaks_.Count();
+}
+
+std::size_t CTnEdit::RowCount() const {
     return static_cast<std::size_t>(std::max(1L, SendScintilla(SCI_GETLINECOUNT)));
 }
 
@@ -226,32 +236,34 @@ TextPos CTnEdit::LineIndex(std::size_t line) const {
         line = LineFromChar(kNoPos);
     if (line >= GetLineCount())
         return kNoPos;
-    return static_cast<TextPos>(
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    return RealPos(static_cast<TextPos>(
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(FirstRow(line)))));
 }
 
 std::size_t CTnEdit::LineFromChar(TextPos offset) const {
     if (offset == kNoPos)
-        offset = static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART));
+        offset = RealPos(static_cast<TextPos>(SendScintilla(SCI_GETSELECTIONSTART)));
     offset = std::min(offset, GetTextLength());
-    return static_cast<std::size_t>(
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(offset)));
+    return RealLineOfRow(static_cast<std::size_t>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ShownPos(offset)))));
 }
 
 std::size_t CTnEdit::LineLength(TextPos offset) const {
-    const auto line = static_cast<unsigned long>(LineFromChar(offset));
-    return static_cast<std::size_t>(SendScintilla(SCI_GETLINEENDPOSITION, line) -
-                                    SendScintilla(SCI_POSITIONFROMLINE, line));
+    const std::size_t line = LineFromChar(offset);
+    return RealPos(static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, LastRow(line)))) -
+           RealPos(static_cast<TextPos>(SendScintilla(SCI_POSITIONFROMLINE, FirstRow(line))));
 }
 
 std::string CTnEdit::GetLine(std::size_t line) const {
     if (line >= GetLineCount())
         return {};
-    const auto n = static_cast<unsigned long>(line);
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, n);
-    const long length = SendScintilla(SCI_GETLINEENDPOSITION, n) - start;
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, FirstRow(line));
+    const long length = SendScintilla(SCI_GETLINEENDPOSITION, LastRow(line)) - start;
     if (length <= 0)
         return {};
+    if (!breaks_.Empty())
+        return breaks_.RealText(ShownText(), static_cast<TextPos>(start),
+                                static_cast<TextPos>(start + length));
     // Moves the gap only when the line spans it.
     const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));
@@ -261,8 +273,13 @@ std::string CTnEdit::GetLine(std::size_t line) const {
 // --- text
 
 std::string_view CTnEdit::GetText() const {
+    return breaks_.Empty() ? ShownText() : RealText();
+}
+
+std::string_view CTnEdit::ShownText() const {
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return bytes ? std::string_view(bytes, GetTextLength()) : std::string_view("", 0);
+    return bytes ? std::string_view(bytes, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)))
+                 : std::string_view("", 0);
 }
 
 // The component moves its gap only when the range spans it, and then only as far as the
@@ -272,13 +289,15 @@ std::string_view CTnEdit::GetTextRange(TextPos start, TextPos end) const {
     start = std::min(start, end);
     if (start == end)
         return std::string_view("", 0);
+    if (!breaks_.Empty())
+        return RealTextRange(start, end);
     const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
         SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
     return bytes ? std::string_view(bytes, end - start) : std::string_view("", 0);
 }
 
 std::size_t CTnEdit::GetTextLength() const {
-    return static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    return static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)) - breaks_.Count();
 }
 
 template <typename Change> void CTnEdit::Modify(Change change) {
@@ -287,8 +306,12 @@ template <typename Change> void CTnEdit::Modify(Change change) {
         SendScintilla(SCI_SETREADONLY, 0UL);
     // No notification per step: the listener hears of the change once, and QScintilla makes
     // no copy of the text for its accessibility events (a copy of a whole loaded file).
-    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    // Display breaks follow each step, so the reports made before each step stay on for them.
+    if (!followBreaks_)
+        SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    modifying_ = true;
     const bool changed = change();
+    modifying_ = false;
     SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 1UL);
@@ -307,13 +330,9 @@ void CTnEdit::ReplaceSel(std::string_view text) {
     if (text.size() <= kAlwaysCopied) {
         copy.assign(text);
         text = copy;
-    } else {
-        const std::string_view whole = GetText();
-        const auto* begin = whole.data();
-        if (text.data() >= begin && text.data() <= begin + whole.size()) {
-            copy.assign(text);
-            text = copy;
-        }
+    } else if (LiesInText(text)) {
+        copy.assign(text);
+        text = copy;
     }
     Modify([&] {
         // Its own step, never joined to the typing before or after it.
@@ -377,6 +396,8 @@ void CTnEdit::SetText(std::string text) {
 }
 
 void CTnEdit::BeginLoad(std::uint64_t length) {
+    colouring_.Reset();
+    BeginBreaking();
     loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
     SendScintilla(SCI_SETREADONLY, 0UL);
     // Loading is no change of the document: the owner hears nothing of it, and nothing
@@ -385,35 +406,47 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-    // A large text that is not coloured keeps no styles; the view has chosen its colouring.
-    const bool coloured = ColoursText(wantedDisplay_, length);
-    UsePlainDocument(length > kPlainDocumentBytes && !coloured);
+    UsePlainDocument(WantsPlainDocument(length));
     SetLargeTextAccessibility(*this, length > kPlainAccessibilityBytes);
     // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
     const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(length + room + 4096));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(length + BreakRoom(length) + room + 4096));
     utf8_ = CUtf8Check();
 }
 
 void CTnEdit::AppendLoaded(std::string_view piece) {
     utf8_.Feed(piece);
+    loader_->Feed(piece);
+}
+
+void CTnEdit::AppendShown(std::string_view piece) {
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
 }
 
 void CTnEdit::EndLoad() {
-    if (!utf8_.Valid())
-        SendScintilla(SCI_SETCODEPAGE, 0UL);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETSAVEPOINT);
+    EndBreaking();
+    FinishLoad(utf8_.Valid());
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     xOffset_ = 0;
-    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     SendScintilla(SCI_SETREADONLY, loadReadOnly_ ? 1UL : 0UL);
+}
+
+// A large text that is not coloured keeps no styles; the view has chosen its colouring.
+bool CTnEdit::WantsPlainDocument(std::uint64_t length) const {
+    return length > kPlainDocumentBytes && !ColoursText(wantedDisplay_, length);
+}
+
+void CTnEdit::FinishLoad(bool utf8) {
+    if (!utf8)
+        SendScintilla(SCI_SETCODEPAGE, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    EmptyUndoBuffer();
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationEvents);
     CheckOutOfSpace();
     UpdateNumberMargin();
 }
@@ -438,6 +471,24 @@ void CTnEdit::UsePlainDocument(bool plain) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
 }
 
+void CTnEdit::ShareDocument(CTnEdit& other) {
+    void* document = other.SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    if (SendScintillaPtrResult(SCI_GETDOCPOINTER) == document)
+        return;
+    // The view takes its own hold on the document; what belongs to the document (the text,
+    // undo, markers, the lexer, read-only) comes with it.
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    plainDocument_ = other.plainDocument_;
+    // The rows long lines are shown in belong to the text: this view follows them from here.
+    breaks_ = other.breaks_;
+    followBreaks_ = other.followBreaks_;
+    realTextStale_ = true;
+    SetLargeTextAccessibility(*this, GetTextLength() > kPlainAccessibilityBytes);
+    xOffset_ = 0;
+    // The view's colouring and folds as the document can show them.
+    SetDisplayOptions(wantedDisplay_);
+}
+
 // --- bookmarks
 
 std::vector<std::size_t> CTnEdit::GetMarkedLines() const {
@@ -445,7 +496,9 @@ std::vector<std::size_t> CTnEdit::GetMarkedLines() const {
     long line = 0;
     while ((line = SendScintilla(SCI_MARKERNEXT, static_cast<unsigned long>(line),
                                  1L << kBookmarkMarker)) >= 0) {
-        lines.push_back(static_cast<std::size_t>(line));
+        const std::size_t real = RealLineOfRow(static_cast<std::size_t>(line));
+        if (lines.empty() || lines.back() != real)
+            lines.push_back(real);
         ++line;
     }
     return lines;
@@ -454,7 +507,7 @@ std::vector<std::size_t> CTnEdit::GetMarkedLines() const {
 void CTnEdit::SetLineMarked(std::size_t line, bool marked) {
     if (line >= GetLineCount())
         return;
-    const auto n = static_cast<unsigned long>(line);
+    const auto n = FirstRow(line);
     const bool present =
         (SendScintilla(SCI_MARKERGET, n) & (1L << kBookmarkMarker)) != 0;
     if (marked && !present)
@@ -524,14 +577,15 @@ void CTnEdit::EndUndoStep() {
 
 void CTnEdit::EmptyUndoBuffer() {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    breaks_.ForgetHistory();
 }
 
 // --- view
 
 std::size_t CTnEdit::GetFirstVisibleLine() const {
     const long visible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
-    return static_cast<std::size_t>(
-        SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible)));
+    return RealLineOfRow(static_cast<std::size_t>(
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible))));
 }
 
 std::size_t CTnEdit::GetVisibleLineCount() const {
@@ -539,6 +593,10 @@ std::size_t CTnEdit::GetVisibleLineCount() const {
 }
 
 void CTnEdit::LineScroll(std::ptrdiff_t lines) {
+    if (!breaks_.Empty()) {
+        ScrollRealLines(lines);
+        return;
+    }
     SendScintilla(SCI_LINESCROLL, 0UL, static_cast<long>(lines));
 }
 

@@ -2,10 +2,12 @@
 // bytes with CR LF line breaks and byte offsets.
 #pragma once
 
+#include "core/editor/display_breaks.h"
 #include "core/editor/syntax_language.h"
 #include "core/editor/text_buffer.h"
 #include "core/editor/tn_edit.h"
 #include "core/files/utf8_text.h"
+#include "ui/editor/background_colouring.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,10 +16,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tn::ui {
+
+// The edit component's document loader, as SCI_CREATELOADER hands it out: a document that is
+// in no view yet, which one thread at a time may fill. The layout is the component's.
+class ISciLoader {
+public:
+    // Gives the document up unused.
+    virtual int Release() = 0;
+    // Appends `length` bytes; SC_STATUS_OK, or a failure such as SC_STATUS_BADALLOC.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    // The filled document, held once by the caller; the loader is gone.
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ISciLoader() = default;
+};
 
 // The window that owns the control: what the editor's extensions need of it, and what the
 // control tells it besides text changes.
@@ -102,6 +120,37 @@ public:
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
+    // Loading beside the view (tn_edit_loader.cpp): a document of its own that another thread
+    // fills through CreateLoader's loader while the view shows what it shows, then takes the
+    // place of the view's document, the caret and the scroll kept where they are.
+    // `plain` (WantsPlainDocument): a document without styles. The loader's document is made
+    // at its full size at once; this touches nothing of the view, so that the worker thread
+    // may call it and the view need not wait for the memory.
+    ISciLoader* CreateLoader(std::uint64_t length, bool plain) const;
+    // `utf8`: whether the text loaded is valid UTF-8.
+    // `breaks`: those a CBreakingLoader with LoadBreakLimits made of the text on its way in.
+    void TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain, bool utf8,
+                            CDisplayBreaks breaks);
+    // The limits the long lines of the next text loaded are split by.
+    BreakLimits LoadBreakLimits() const { return breakLimits_; }
+    // Whether a text of `length` goes into a document without styles.
+    bool WantsPlainDocument(std::uint64_t length) const;
+    // Shows the text of `other` (the same document, not a copy: a change in either shows in
+    // both), with this view's own caret, selection, scroll position and folds.
+    void ShareDocument(CTnEdit& other);
+    // Display breaks (tn_edit_breaks.cpp): a text loaded with lines too long to lay out is
+    // shown with those lines split into rows. Every operation above speaks of the real text;
+    // these map offsets for code that talks to the edit component itself.
+    // The limits new controls take; a control's own apply to the texts it is given next.
+    static void SetDefaultBreakLimits(BreakLimits limits);
+    static BreakLimits GetDefaultBreakLimits();
+    void SetBreakLimits(BreakLimits limits) { breakLimits_ = limits; }
+    bool HasDisplayBreaks() const { return !breaks_.Empty(); }
+    TextPos ShownPos(TextPos real) const;
+    TextPos RealPos(TextPos shown) const;
+    // The component's line (row) on which real line `line` starts.
+    unsigned long RowOfLine(std::size_t line) const { return FirstRow(line); }
+
     tn::CTnEdit& Extensions() { return extensions_; }
     const tn::CTnEdit& Extensions() const { return extensions_; }
     IEditWindow& Owner() const { return owner_; }
@@ -122,8 +171,11 @@ public:
     bool ToggleFoldAtCaret();
     void FoldAll(bool fold);
     bool IsLineShown(std::size_t line) const;
+    // The colouring in slices, which each paint and the folding go through.
+    CBackgroundColouring& Colouring() { return colouring_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -131,17 +183,38 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    // What a copy, a cut or a drag takes: the real bytes of the selection.
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
     // Runs `change` (which says whether it changed the text) with read-only lifted, as one
     // notification of the listener; reports lack of memory to the owner.
     template <typename Change> void Modify(Change change);
     void OnModified(int type);
+    // --- display breaks (tn_edit_breaks.cpp)
+    std::size_t RowCount() const;
+    unsigned long FirstRow(std::size_t line) const;
+    unsigned long LastRow(std::size_t line) const;
+    std::size_t RealLineOfRow(std::size_t row) const;
+    void ScrollRealLines(std::ptrdiff_t lines);
+    // The component's text, with the break bytes, and the real text, made when asked.
+    std::string_view ShownText() const;
+    std::string_view RealText() const;
+    std::string_view RealTextRange(TextPos start, TextPos end) const;
+    bool LiesInText(std::string_view text) const;
+    void BeginBreaking();
+    void AppendShown(std::string_view piece);
+    void EndBreaking();
+    std::uint64_t BreakRoom(std::uint64_t length) const;
+    // A change of the shown text, reported before it is made.
+    void FollowBreaks(int position, int type, const char* text, int length);
     void OnUpdateUi(int updated);
     void CheckOutOfSpace();
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    // The document's settings and state once its whole text is in.
+    void FinishLoad(bool utf8);
     void ReserveForAppend(std::size_t added);
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
@@ -179,6 +252,16 @@ private:
     int numberDigits_ = 0;     // the digits the number margin is wide enough for
     std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
     std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
+    CBackgroundColouring colouring_{*this};
+    bool modifying_ = false;   // inside Modify, which tells the listener once
+    BreakLimits breakLimits_;
+    CDisplayBreaks breaks_;
+    bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
+    std::unique_ptr<CBreakingLoader> loader_;
+    mutable std::string realText_;
+    mutable std::string realRanges_[2]; // the latest two short ranges asked for
+    mutable int latestRange_ = 0;
+    mutable bool realTextStale_ = true;
 };
 
 } // namespace tn::ui

@@ -66,6 +66,7 @@ void CTnEdit::SetDisplayOptions(const DisplayOptions& options) {
 }
 
 void CTnEdit::ApplyLexer() {
+    colouring_.Reset();
     // Coloured, a paint styles only a few milliseconds' worth of lines from where the styles
     // end; the rest up to the view follows while the program is idle, so that a jump to the
     // end of a large text, or an edit near its start, never waits for all of it.
@@ -94,6 +95,14 @@ void CTnEdit::ApplyLexer() {
     SendScintilla(SCI_SETPROPERTY, "fold.preprocessor", "0");
 }
 
+// The view's lines are coloured before they are painted, in slices that keep the program
+// responsive (background_colouring.h).
+void CTnEdit::paintEvent(QPaintEvent* event) {
+    if ((display_.colouring || display_.folding) && !plainDocument_)
+        colouring_.BeforePaint();
+    QsciScintilla::paintEvent(event);
+}
+
 void CTnEdit::ApplyStyles() {
     SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(STYLE_LINENUMBER),
                   Rgb(0x80, 0x80, 0x80));
@@ -106,7 +115,9 @@ void CTnEdit::ApplyStyles() {
 }
 
 void CTnEdit::UpdateNumberMargin() {
-    if (!display_.lineNumbers) {
+    // The component numbers rows; a text shown with long lines in rows would show row numbers
+    // as line numbers, so it shows none (the status bar has the real line).
+    if (!display_.lineNumbers || !breaks_.Empty()) {
         if (numberDigits_ != -1)
             SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, 0L);
         numberDigits_ = -1;

@@ -60,8 +60,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     // The fold levels of the lines up to the caret's must be known.
-    SendScintilla(SCI_COLOURISE, 0UL,
-                  SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
+    colouring_.ColourUpTo(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line + 1)));
     const long level = SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
     if (!(level & SC_FOLDLEVELHEADERFLAG))
         line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
@@ -76,7 +76,8 @@ bool CTnEdit::ToggleFoldAtCaret() {
                                                           SendScintilla(SCI_LINEFROMPOSITION,
                                                                         static_cast<unsigned long>(
                                                                             caret))))) {
-        const auto end = static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header));
+        const TextPos end =
+            RealPos(static_cast<TextPos>(SendScintilla(SCI_GETLINEENDPOSITION, header)));
         extensions_.SetSelection(end, end);
     }
     return true;
@@ -86,7 +87,7 @@ void CTnEdit::FoldAll(bool fold) {
     if (!display_.folding)
         return;
     // Every line's fold level, then every fold at once.
-    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+    colouring_.ColourUpTo(SendScintilla(SCI_GETLENGTH));
     SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(fold ? SC_FOLDACTION_CONTRACT
                                                                : SC_FOLDACTION_EXPAND));
     KeepLastLineShown();
@@ -97,8 +98,8 @@ void CTnEdit::FoldAll(bool fold) {
         while (line > 0 && !SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
             line = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
         if (line >= 0 && line != SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret))) {
-            const auto end = static_cast<TextPos>(
-                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+            const TextPos end = RealPos(static_cast<TextPos>(
+                SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
             extensions_.SetSelection(end, end);
         }
     }
@@ -114,7 +115,7 @@ void CTnEdit::KeepLastLineShown() {
 }
 
 bool CTnEdit::IsLineShown(std::size_t line) const {
-    return SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
+    return SendScintilla(SCI_GETLINEVISIBLE, FirstRow(line)) != 0;
 }
 
 // Every caret move the program makes scrolls through here: a search, a jump or a goto into

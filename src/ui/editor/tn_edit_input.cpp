@@ -121,7 +121,8 @@ void CTnEdit::BreakTypingStep(const std::string& typed) {
     GetSel(start, end);
     const char before =
         start > 0
-            ? static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)))
+            ? static_cast<char>(
+                  SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(ShownPos(start - 1))))
             : '\0';
     if (tn::CTnEdit::StartsUndoStep(before, typed)) {
         SendScintilla(SCI_BEGINUNDOACTION);
@@ -184,7 +185,7 @@ void CTnEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     if (event->position().x() < MarginsWidth()) {
         // The caret's line together with its line break.
-        const auto caret = static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS));
+        const TextPos caret = RealPos(static_cast<TextPos>(SendScintilla(SCI_GETCURRENTPOS)));
         const std::size_t line = LineFromChar(caret);
         const TextPos next = LineIndex(line + 1);
         SetSel(LineIndex(line), next == kNoPos ? GetTextLength() : next);

@@ -5,6 +5,7 @@
 #include "core/editor/edit_window_limits.h"
 #include "core/editor/save_as_names.h"
 #include "core/files/file_utils.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/format.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -74,11 +76,13 @@ CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory,
     } else {
         SetDocumentName(factory_.NextUntitledName());
     }
+    doc_->windows.push_back(this);
     CreateControl();
 }
 
 CTnFileEdit::CTnFileEdit(IFrameServices& frame, CFileEditFactory& factory, unsigned options)
     : CTnChild(frame, options), factory_(factory) {
+    doc_->windows.push_back(this);
     CreateControl();
 }
 
@@ -95,8 +99,9 @@ void CTnFileEdit::CreateControl() {
 }
 
 CTnFileEdit::~CTnFileEdit() {
-    // Closed, whether saved or given up: nothing of it is left to recover.
-    RemoveRecoveryCopy();
+    // The worker goes before the control it fills a document for.
+    load_.reset();
+    LeaveDocument();
     // The control goes first, while the window it reports to is still whole.
     edit_->removeEventFilter(this);
     edit_->SetListener(nullptr);
@@ -110,27 +115,33 @@ CTnApp& CTnFileEdit::App() const {
 bool CTnFileEdit::Create() {
     const std::string name = GetDocumentName();
     const bool named = !(flags & kWindowUntitled);
+    if (named && LoadsBesideView(name))
+        return CreateLoading(name);
     if (named && !LoadFile(name))
         return false;
     CreateEditWindow();
     if (named) {
         TakeDiskStamp();
-        App().settings.AddRecentFile(name, App().Ui());
-        ShowFileStatistics();
+        TextTaken(name);
     }
     return true;
+}
+
+void CTnFileEdit::TextTaken(const std::string& name) {
+    App().settings.AddRecentFile(name, App().Ui());
+    ShowFileStatistics();
 }
 
 void CTnFileEdit::CreateForMissingFile() {
     CreateEditWindow();
     TakeDiskStamp();
-    fileMissing_ = true;
+    doc_->fileMissing = true;
 }
 
 bool CTnFileEdit::LoadFile(const std::string& name) {
     // Straight into the control, a piece at a time: a large file is never held twice.
     EditLoad load(*edit_);
-    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, format_);
+    const bool loaded = LoadTextFile(App().Ui(), name, kEditWindowLimit, load, doc_->format);
     load.End();
     if (!loaded) {
         deleteLater();
@@ -152,7 +163,11 @@ void CTnFileEdit::CreateEditWindow() {
     CreateWindow(edit_);
 }
 
-void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool) {
+void CTnFileEdit::JumpTo(long long lineOrAddress, long column, bool hexadecimal) {
+    if (IsLoading()) {
+        WhenLoaded([=, this] { JumpTo(lineOrAddress, column, hexadecimal); });
+        return;
+    }
     const std::size_t count = edit_->GetLineCount();
     const auto line = std::min(static_cast<std::size_t>(std::max(lineOrAddress, 1LL)), count);
     // A column past the line's end (a compiler counting tabs as their width) stays on the line.
@@ -168,13 +183,16 @@ bool CTnFileEdit::IsModified() const {
 }
 
 void CTnFileEdit::ClearModified() {
-    flags &= ~kWindowModified;
     edit_->ClearModify();
+    SetDocumentModified(false);
     RemoveRecoveryCopy();
 }
 
+// The text is asked about once, through the first of its windows: the others answer yes,
+// so that a round over every window (saving before a build, the end of the program) asks
+// once and a "No" is not asked again.
 bool CTnFileEdit::QuerySave(unsigned promptId) {
-    if (!(flags & kWindowModified))
+    if (!(flags & kWindowModified) || doc_->First() != this)
         return true;
     int answer = IDYES;
     if (!(App().settings.flags & kFlagAutoSave) && promptId != 0) {
@@ -190,14 +208,22 @@ bool CTnFileEdit::QuerySave(unsigned promptId) {
 bool CTnFileEdit::QueryEndSession() {
     return QuerySave(str::kSaveBeforeClosing);
 }
+// Closing one of several windows on a text keeps the text in the others.
 bool CTnFileEdit::QueryClose() {
+    if (doc_->windows.size() > 1)
+        return true;
     return QuerySave(str::kSaveBeforeClosing);
 }
 
 bool CTnFileEdit::SaveDocument(bool saveAs) {
+    // Only the start of the text is here: it must never be written as the whole file.
+    if (IsLoading()) {
+        RefusedWhileLoading(kCmdSave);
+        return false;
+    }
     const std::string oldName = GetDocumentName();
     const std::string oldDirectory = directory;
-    const FileFormat oldFormat = format_;
+    const FileFormat oldFormat = doc_->format;
     const unsigned oldModified = flags & kWindowModified;
     if (saveAs) {
         if (!SaveAsDialog())
@@ -215,7 +241,7 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
             // The window stays what it was: name, directory, format and modified state.
             SetDocumentName(oldName);
             directory = oldDirectory;
-            format_ = oldFormat;
+            doc_->format = oldFormat;
             flags = (flags & ~kWindowModified) | oldModified;
         }
         return false;
@@ -225,9 +251,10 @@ bool CTnFileEdit::SaveDocument(bool saveAs) {
         flags &= ~kWindowUntitled;
         // The new name may make it a C source, or no longer one.
         ApplyDisplayOptions();
+        ShareNameWithOthers();
     }
     TakeDiskStamp();
-    fileMissing_ = false;
+    doc_->fileMissing = false;
     ShowFileStatistics();
     SetPane(&CTnApp::modifiedPane, flags & kWindowModified);
     return true;
@@ -241,12 +268,12 @@ void CTnFileEdit::FollowRename(const std::string& fullName) {
     if (Frame().ActiveChild() == this)
         SyncDirectory();
     TakeDiskStamp();
-    fileMissing_ = false;
+    doc_->fileMissing = false;
     // The new name may make it a C source, or no longer one.
     ApplyDisplayOptions();
-    if (HasRecoveryCopy() || (recoveryTimer_ && recoveryTimer_->isActive())) {
-        if (recoveryTimer_)
-            recoveryTimer_->stop();
+    if (HasRecoveryCopy() || (doc_->recoveryTimer && doc_->recoveryTimer->isActive())) {
+        if (doc_->recoveryTimer)
+            doc_->recoveryTimer->stop();
         WriteRecoveryCopy();
     }
 }
@@ -259,7 +286,7 @@ bool CTnFileEdit::SaveAsDialog() {
     CTnFileDialog dialog(this, false, ProposedSaveAsName(current, flags & kWindowUntitled),
                          kDialogHideReadOnly | kDialogOverwritePrompt, filter,
                          factory_.FilterIndex());
-    dialog.SetFormat(format_);
+    dialog.SetFormat(doc_->format);
     if (app.Services().dialogs.Run(dialog) != QDialog::Accepted || dialog.FileNames().empty()) {
         // The dialog may have changed the current directory.
         app.settings.mruDirty = 1;
@@ -275,7 +302,7 @@ bool CTnFileEdit::SaveAsDialog() {
     SetDocumentName(target.name);
     directory = target.directory;
     SyncDirectory();
-    format_ = static_cast<FileFormat>(dialog.Format());
+    doc_->format = static_cast<FileFormat>(dialog.Format());
     return true;
 }
 
@@ -292,10 +319,7 @@ void CTnFileEdit::ShowFileStatistics(const std::string* name) {
 void CTnFileEdit::OnTextChanged() {
     // Undo and redo can bring the text back to where it was saved: the flag follows the
     // control's.
-    const bool modified = edit_->GetModify() || fileMissing_;
-    if (modified != ((flags & kWindowModified) != 0))
-        SetPane(&CTnApp::modifiedPane, modified);
-    flags = modified ? flags | kWindowModified : flags & ~kWindowModified;
+    SetDocumentModified(edit_->GetModify() || doc_->fileMissing);
     NoteChangeForRecovery();
 }
 
@@ -315,6 +339,9 @@ void CTnFileEdit::PostCaretMoved() {
 void CTnFileEdit::ShowStatus() {
     CTnChild::ShowStatus();
     ShowCaretPosition();
+    // The progress of a load stays in view whenever the window is.
+    if (IsLoading())
+        ShowLoadProgress(loadPercent_);
 }
 
 void CTnFileEdit::ShowCaretPosition() {
@@ -396,6 +423,11 @@ void CTnFileEdit::UpdateScrollBars() {
 }
 
 bool CTnFileEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && IsLoading() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelLoad();
+        return true;
+    }
     // The caret position follows the focus into the window.
     if (watched == edit_ && event->type() == QEvent::FocusIn)
         PostCaretMoved();

@@ -7,14 +7,16 @@
 #include "core/editor/text_file.h"
 #include "core/search/find_replace.h"
 #include "ui/document/tn_child.h"
+#include "ui/editor/background_load.h"
+#include "ui/editor/edit_document.h"
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
-#include <QFileSystemWatcher>
-#include <QTimer>
-
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tn::ui {
 
@@ -33,6 +35,13 @@ public:
                 unsigned options);
     ~CTnFileEdit() override;
 
+    // Window New Window (tn_file_edit_windows.cpp): another window on this window's text,
+    // with its own caret, selection and scroll position, made and activated; none (after the
+    // alert) for a window that is not a file document.
+    CTnFileEdit* NewWindow();
+    // The windows on this window's text, this one among them, in the order they were made.
+    const std::vector<CTnFileEdit*>& TextWindows() const { return doc_->windows; }
+
     // Loads the file (for a named window) and creates the window; false when the load failed,
     // after which the object is gone and nothing of it is shown.
     bool Create();
@@ -40,8 +49,17 @@ public:
     // unsaved work, and Save writes the file.
     void CreateForMissingFile();
 
+    // While a large file loads beside the view (tn_file_edit_loading.cpp) the window shows the
+    // start of its text read-only, and saves nothing; Escape gives the load up and closes it.
+    bool IsLoading() const { return load_ != nullptr; }
+    // Runs `action` once the whole text is in: at once when it is; never when the load is
+    // given up or fails.
+    void WhenLoaded(std::function<void()> action);
+    // Gives the load up, as Escape does.
+    void CancelLoad();
+
     CTnEdit& Edit() const { return *edit_; }
-    FileFormat Format() const { return format_; }
+    FileFormat Format() const { return doc_->format; }
     bool OutOfMemory() const { return outOfMemory_; }
 
     // Saves the text; as Save As the dialog asks for a new name and format first.
@@ -80,7 +98,7 @@ public:
     // window takes the new name (title, directory, the session, the recovery copy), modified
     // or not, so that a save writes the renamed file.
     void FollowRename(const std::string& fullName);
-    bool HasRecoveryCopy() const { return !recoveryKey_.empty(); }
+    bool HasRecoveryCopy() const { return !doc_->recoveryKey.empty(); }
     bool TakeRecoveredText(const RecoveryRecord& record) override;
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
@@ -91,7 +109,9 @@ public:
     // --- IEditWindow
     void Alert(unsigned beepType) override { CTnChild::Alert(beepType); }
     void PostCaretMoved() override;
-    unsigned GetFlags() const override { return flags; }
+    unsigned GetFlags() const override {
+        return IsLoading() ? flags | kWindowReadOnly : flags;
+    }
     bool IsMinimized() const override { return isMinimized(); }
     void SetWaitCursor(bool on) override;
     EditSettings GetEditSettings() const override;
@@ -103,7 +123,7 @@ public:
     ITextBuffer& GetTextBuffer() override { return *edit_; }
     // The full path (or the untitled name), whatever the title shows while minimised.
     std::string GetDocumentName() const override { return CTnChild::GetDocumentName(); }
-    FileFormat GetFileFormat() const override { return format_; }
+    FileFormat GetFileFormat() const override { return doc_->format; }
     bool IsModified() const override;
     void ClearModified() override;
 
@@ -120,8 +140,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window on `original`'s text (NewWindow).
+    CTnFileEdit(CTnFileEdit& original);
     void CreateControl();
+    bool LoadsBesideView(const std::string& name) const;
+    bool CreateLoading(const std::string& name);
+    void ShowLoadProgress(int percent);
+    void LoadFinished(LoadEnd end);
+    // A command that needs the whole text, refused while the load runs.
+    bool RefusedWhileLoading(unsigned id);
+    // What a window takes on with its text: the disk stamp (for a load beside the view, taken
+    // when it began), the recent files, the statistics.
+    void TextTaken(const std::string& name);
     void OnTextChanged() override;
+    // The modified state of the text, in every window on it.
+    void SetDocumentModified(bool modified);
+    // The windows on the text take this one's name, directory and state after it was saved
+    // under a new name; their titles show which of them each is.
+    void ShareNameWithOthers();
+    void NumberWindows();
+    void Destroying() override;
+    // Off the document's windows (the text stays with the others); the last window to go
+    // takes the recovery copy with it.
+    void LeaveDocument();
+    // After the text was loaded anew, the other windows show the document this one holds.
+    void ShareTextWithOthers();
     // The file on disk (tn_file_edit_disk.cpp): its state as last read or written, and taking
     // its new text in place of the window's.
     void TakeDiskStamp();
@@ -149,19 +192,16 @@ private:
 
     CFileEditFactory& factory_;
     CTnEdit* edit_ = nullptr;
-    FileFormat format_ = kFormatUnix; // a new document has this platform's line ends
+    // The text's own state, shared with the other windows on it.
+    std::shared_ptr<CEditDocument> doc_ = std::make_shared<CEditDocument>();
     bool outOfMemory_ = false;
     bool colouringAllowed_ = true;
-    FileStamp diskStamp_;    // the file's state last seen here
-    FileStamp writtenStamp_; // the file's state last read or written here
-    bool fileMissing_ = false;
-    bool checkingDisk_ = false;
-    QFileSystemWatcher* diskWatch_ = nullptr; // tells of changes while the window is not active
-    bool diskCheckPosted_ = false;
-    QTimer* recoveryTimer_ = nullptr;
-    std::string recoveryKey_; // of the copy in the recovery folder, empty while there is none
     bool caretPostPending_ = false;
+    bool leftDocument_ = false;
     int waitCursors_ = 0;
+    std::unique_ptr<CBackgroundLoad> load_;
+    int loadPercent_ = 0;
+    std::vector<std::function<void()>> afterLoad_;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
 };
 

@@ -76,6 +76,8 @@ EditContext CTnFileEdit::MakeContext() {
 }
 
 bool CTnFileEdit::OnCommand(unsigned id) {
+    if (RefusedWhileLoading(id))
+        return true;
     if (DocumentCommand(id) || SettingsCommand(id) || FoldCommand(id))
         return true;
     if (id == kCmdPasteFile) {
@@ -118,6 +120,9 @@ bool CTnFileEdit::DocumentCommand(unsigned id) {
         return true;
     case kCmdFileStats:
         ShowFileStatistics();
+        return true;
+    case kCmdNewWindow:
+        NewWindow();
         return true;
     case kCmdPrint:
         PrintWindow(App(), this,
@@ -170,11 +175,16 @@ bool CTnFileEdit::SettingsCommand(unsigned id) {
                            ? unsigned{kWindowMaintainIndent}
                            : unsigned{kWindowMaintainIndent | kWindowBlockIndent});
         return true;
-    case kCmdReadOnly:
-        flags ^= kWindowReadOnly;
-        edit_->SetReadOnly(flags & kWindowReadOnly);
-        SetPane(&CTnApp::readOnlyPane, flags & kWindowReadOnly);
+    case kCmdReadOnly: {
+        // Read-only belongs to the text: every window on it follows.
+        const unsigned readOnly = (flags & kWindowReadOnly) ^ kWindowReadOnly;
+        for (CTnFileEdit* window : doc_->windows)
+            window->flags = (window->flags & ~kWindowReadOnly) | readOnly;
+        flags = (flags & ~kWindowReadOnly) | readOnly;
+        edit_->SetReadOnly(readOnly != 0);
+        SetPane(&CTnApp::readOnlyPane, readOnly != 0);
         return true;
+    }
     case kCmdClean:
         ClearModified();
         SetPane(&CTnApp::modifiedPane, false);
@@ -211,6 +221,10 @@ void CTnFileEdit::PasteFile() {
 }
 
 void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
+    if (IsLoading()) {
+        WhenLoaded([this, lines] { SetBookmarks(lines); });
+        return;
+    }
     for (std::size_t line : lines)
         edit_->SetLineMarked(line, true);
 }
@@ -264,6 +278,9 @@ void CTnFileEdit::InitMenuPopup(QMenu* menu, int index) {
         break;
     case kDocumentHelpPopup:
         EnableMenuItem(menu, kCmdFileStats, App().statusBar.Exists());
+        break;
+    case kDocumentWindowListPopup:
+        EnableMenuItem(menu, kCmdNewWindow, (flags & kWindowFileDocument) != 0);
         break;
     default:
         CTnChild::InitMenuPopup(menu, index);

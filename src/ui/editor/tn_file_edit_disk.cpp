@@ -14,41 +14,53 @@
 namespace tn::ui {
 
 void CTnFileEdit::TakeDiskStamp() {
-    diskStamp_ = StampOf(GetDocumentName());
-    writtenStamp_ = diskStamp_;
+    doc_->diskStamp = StampOf(GetDocumentName());
+    doc_->writtenStamp = doc_->diskStamp;
     WatchFile();
 }
 
 // A file replaced by a rename (as careful writers save) leaves the watch: it is set again
-// on the name whenever the state on disk is taken.
+// on the name whenever the state on disk is taken. One watch serves all the windows on the
+// text, and one check follows its notice, in the first of them.
 void CTnFileEdit::WatchFile() {
     if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled))
         return;
-    if (!diskWatch_) {
-        diskWatch_ = new QFileSystemWatcher(this);
-        connect(diskWatch_, &QFileSystemWatcher::fileChanged, this, [this] { PostDiskCheck(); });
+    if (!doc_->diskWatch) {
+        doc_->diskWatch = std::make_unique<QFileSystemWatcher>();
+        CEditDocument* doc = doc_.get();
+        connect(doc->diskWatch.get(), &QFileSystemWatcher::fileChanged, doc->diskWatch.get(),
+                [doc] {
+                    if (CTnFileEdit* first = doc->First())
+                        first->PostDiskCheck();
+                });
     }
-    const QStringList watched = diskWatch_->files();
+    QFileSystemWatcher& watch = *doc_->diskWatch;
+    const QStringList watched = watch.files();
     const QString name = QString::fromStdString(GetDocumentName());
     if (watched.size() == 1 && watched.front() == name)
         return;
     if (!watched.isEmpty())
-        diskWatch_->removePaths(watched);
-    if (diskStamp_.exists)
-        diskWatch_->addPath(name);
+        watch.removePaths(watched);
+    if (doc_->diskStamp.exists)
+        watch.addPath(name);
 }
 
-// Several notices of one change make one check, once the change's events are through.
+// Several notices of one change make one check, once the change's events are through. The
+// check is posted to the watch, which lives as long as the text: the window that was first
+// may have gone by then.
 void CTnFileEdit::PostDiskCheck() {
-    if (diskCheckPosted_)
+    if (doc_->diskCheckPosted || !doc_->diskWatch)
         return;
-    diskCheckPosted_ = true;
+    doc_->diskCheckPosted = true;
+    CEditDocument* doc = doc_.get();
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            diskCheckPosted_ = false;
-            CheckFileOnDisk();
-            WatchFile();
+        doc->diskWatch.get(),
+        [doc] {
+            doc->diskCheckPosted = false;
+            if (CTnFileEdit* first = doc->First()) {
+                first->CheckFileOnDisk();
+                first->WatchFile();
+            }
         },
         Qt::QueuedConnection);
 }
@@ -59,7 +71,7 @@ bool CTnFileEdit::MayOverwriteFile() {
     const std::string name = GetDocumentName();
     // Against the state read or written, not the one last seen: a change the user chose not
     // to reload is still another program's.
-    if (CompareStamps(writtenStamp_, StampOf(name)) != DiskChange::changed)
+    if (CompareStamps(doc_->writtenStamp, StampOf(name)) != DiskChange::changed)
         return true;
     return MessageBoxFormat(App().Ui(), MB_OKCANCEL | MB_ICONQUESTION, str::kOverwriteChangedFile,
                             name.c_str()) == IDOK;
@@ -67,13 +79,15 @@ bool CTnFileEdit::MayOverwriteFile() {
 
 void CTnFileEdit::CheckFileOnDisk() {
     // Only a window of a file of its own: not an untitled text, not a log.
-    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled) || checkingDisk_ ||
-        IsDestroyed())
+    // A file still loading is looked at once its text is in.
+    if (!(flags & kWindowFileDocument) || (flags & kWindowUntitled) || doc_->checkingDisk ||
+        IsDestroyed() || IsLoading())
         return;
     const FileStamp now = StampOf(GetDocumentName());
-    const DiskChange change = CompareStamps(diskStamp_, now);
-    // A question below lets other windows be activated; this one asks once.
-    checkingDisk_ = true;
+    const DiskChange change = CompareStamps(doc_->diskStamp, now);
+    // A question below lets other windows be activated (other windows on the text among
+    // them); the text is asked about once.
+    doc_->checkingDisk = true;
     const std::string name = GetDocumentName();
     switch (ActionForChange(change, flags & kWindowModified)) {
     case DiskAction::nothing:
@@ -83,27 +97,27 @@ void CTnFileEdit::CheckFileOnDisk() {
         break;
     case DiskAction::askReload:
         // Kept or not, this state of the file has been seen.
-        diskStamp_ = now;
+        doc_->diskStamp = now;
         if (MessageBoxFormat(App().Ui(), MB_YESNO | MB_ICONQUESTION, str::kChangedOnDisk,
                              name.c_str()) == IDYES)
             ReloadFromDisk();
         break;
     case DiskAction::tellDeleted:
-        diskStamp_ = now;
+        doc_->diskStamp = now;
         // The text is all that is left of the file: it is unsaved work from now on.
-        fileMissing_ = true;
+        doc_->fileMissing = true;
         OnTextChanged();
         MessageBoxFormat(App().Ui(), MB_OK | MB_ICONEXCLAMATION, str::kDeletedOnDisk, name.c_str());
         break;
     }
-    checkingDisk_ = false;
+    doc_->checkingDisk = false;
 }
 
 bool CTnFileEdit::ReloadFromDisk() {
     const std::string name = GetDocumentName();
     // Into a text of its own first: a load that fails or is refused leaves the window as it is.
     std::string text;
-    FileFormat format = format_;
+    FileFormat format = doc_->format;
     const FileStamp stamp = StampOf(name);
     if (!LoadTextFile(App().Ui(), name, kEditWindowLimit, text, format))
         return false;
@@ -113,10 +127,11 @@ bool CTnFileEdit::ReloadFromDisk() {
     const TextPos column = end - edit_->LineIndex(line);
     const std::size_t firstVisible = edit_->GetFirstVisibleLine();
     edit_->SetText(std::move(text));
-    format_ = format;
-    diskStamp_ = stamp;
-    writtenStamp_ = stamp;
-    fileMissing_ = false;
+    ShareTextWithOthers();
+    doc_->format = format;
+    doc_->diskStamp = stamp;
+    doc_->writtenStamp = stamp;
+    doc_->fileMissing = false;
     ClearModified();
     SetPane(&CTnApp::modifiedPane, false);
     // The caret stays on its line (the last line when the text is now shorter).

@@ -20,7 +20,7 @@ bool CTnFileEdit::FindPattern(FindState& state, bool interactive, long long star
 }
 
 void CTnFileEdit::ReplaceSelection(FindState& state) {
-    if (flags & kWindowReadOnly) {
+    if (GetFlags() & kWindowReadOnly) {
         Alert(MB_ICONEXCLAMATION);
         return;
     }
@@ -28,7 +28,7 @@ void CTnFileEdit::ReplaceSelection(FindState& state) {
 }
 
 int CTnFileEdit::ReplaceAll(FindState& state) {
-    if (flags & kWindowReadOnly) {
+    if (GetFlags() & kWindowReadOnly) {
         Alert(MB_ICONEXCLAMATION);
         return 0;
     }

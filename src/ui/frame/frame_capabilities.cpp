@@ -34,4 +34,12 @@ void CTnFrame::AddCapabilities() {
     AddController(std::make_unique<CMacroController>(*this));
 }
 
+std::vector<BindableCommand> CTnFrame::BindableCommands() const {
+    std::vector<BindableCommand> commands = TableCommands();
+    for (const auto& controller : controllers_)
+        for (BindableCommand& command : controller->BindableCommands())
+            commands.push_back(std::move(command));
+    return commands;
+}
+
 } // namespace tn::ui

@@ -100,6 +100,9 @@ void CTnFrame::RegisterWindowCommands() {
         if (QueryCloseAll())
             CloseAll();
     });
+    // A file edit window makes its other window itself; another window (a view, none at all)
+    // has no text to show twice.
+    router_.Add(kCmdNewWindow, [this] { Alert(MB_ICONEXCLAMATION); });
 }
 
 void CTnFrame::Arrange(int arrange) {

@@ -214,6 +214,7 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
     CKeyBindings copy;
     copy.LoadFromTable(accelerators_.Entries());
     int applied = 0;
+    const std::vector<BindableCommand> commands = BindableCommands();
     CAppSettings& settings = app_.settings;
     settings.BeginSettingEnum(kSectionKeyBindings);
     std::string name, value;
@@ -222,7 +223,7 @@ void CTnFrame::LoadMenusAndKeys(bool reloadMenus) {
         std::uint8_t flags = 0;
         if (!ParseBindingValue(value, key, flags))
             continue;
-        unsigned id = CommandId(name);
+        unsigned id = BindableCommandId(commands, name);
         std::optional<std::string> text = BindingText(key, flags);
         if (id == 0 || !text || !copy.SetBinding(flags, key, id))
             continue;

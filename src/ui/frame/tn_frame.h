@@ -81,6 +81,7 @@ public:
     QRect GetDocumentAreaOnScreen() const override;
     void LoadMenusAndKeys(bool reloadMenus) override;
     void SetMenuKeyText(unsigned command, const std::string& keyText) override;
+    std::vector<BindableCommand> BindableCommands() const override;
     void ShowEditPopup(const QPoint& screenPoint) override;
     // The close-down of File Exit and of closing the window; false when a window refused.
     bool CloseDown();
@@ -107,6 +108,7 @@ public:
     // IDocumentWindows, for the session.
     std::vector<DocumentWindowInfo> DocumentWindows() const override;
     bool OpenFile(const std::string& path, std::optional<unsigned> options) override;
+    bool OpenAnotherWindow(const std::string& path) override;
     void BeginBatch() override { BeginBatch(true); }
     void EndBatch() override;
     bool HasActiveWindow() const override { return activeChild_ != nullptr; }

@@ -36,10 +36,28 @@ QString PlainToolTip(const std::string& text) {
            "</p>";
 }
 
-CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
-                         std::string path)
-    : QObject(&window), window_(&window), client_(client), status_(status),
-      path_(std::move(path)) {
+void CLspOpenDocuments::Open(const std::string& path, std::string_view text) {
+    if (++users_[path] == 1)
+        client_.OpenDocument(path, text);
+}
+
+void CLspOpenDocuments::Close(const std::string& path) {
+    const auto found = users_.find(path);
+    if (found == users_.end() || --found->second > 0)
+        return;
+    users_.erase(found);
+    client_.CloseDocument(path);
+}
+
+int CLspOpenDocuments::Users(const std::string& path) const {
+    const auto found = users_.find(path);
+    return found == users_.end() ? 0 : found->second;
+}
+
+CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, CLspOpenDocuments& documents,
+                         IStatusMessages& status, std::string path)
+    : QObject(&window), window_(&window), client_(client), documents_(documents),
+      status_(status), path_(std::move(path)) {
     CTnEdit& edit = Edit();
     // A change reported (the user's, before it is made) or seen (the program's, once the view
     // updates): the copy follows when the event loop is idle.
@@ -59,12 +77,12 @@ CLspBinding::CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessage
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] { completing_ = false; });
     connect(&edit, &QsciScintillaBase::SCN_AUTOCCHARDELETED, this, [this] {
         if (completing_)
-            FilterCompletions();
+            RefineCompletions();
     });
     edit.installEventFilter(this);
     DefineStyles();
     const std::string_view text = edit.GetText();
-    client_.OpenDocument(path_, text);
+    documents_.Open(path_, text);
 }
 
 CLspBinding::~CLspBinding() {
@@ -74,7 +92,7 @@ CLspBinding::~CLspBinding() {
         Paint();
         Edit().removeEventFilter(this);
     }
-    client_.CloseDocument(path_);
+    documents_.Close(path_);
 }
 
 CTnEdit& CLspBinding::Edit() const {
@@ -82,9 +100,9 @@ CTnEdit& CLspBinding::Edit() const {
 }
 
 void CLspBinding::Rename(std::string path) {
-    client_.CloseDocument(path_);
+    documents_.Close(path_);
     path_ = std::move(path);
-    client_.OpenDocument(path_, Edit().GetText());
+    documents_.Open(path_, Edit().GetText());
 }
 
 void CLspBinding::DefineStyles() {
@@ -160,9 +178,13 @@ void CLspBinding::Paint() {
         const int severity = SeverityIndex(diagnostic.severity);
         edit.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT,
                            static_cast<unsigned long>(kFirstIndicator + severity));
+        const TextPos shownStart = edit.ShownPos(start);
         edit.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE,
-                           static_cast<unsigned long>(start), static_cast<long>(end - start));
-        const std::size_t line = edit.LineFromChar(static_cast<TextPos>(start));
+                           static_cast<unsigned long>(shownStart),
+                           static_cast<long>(edit.ShownPos(end) - shownStart));
+        // The row the diagnostic starts on (a long line is shown in rows).
+        const auto line = static_cast<std::size_t>(edit.SendScintilla(
+            QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(shownStart)));
         const auto mark = worstOfLine.emplace(line, severity).first;
         mark->second = std::min(mark->second, severity);
         painted_.push_back({start, end, i});
@@ -204,6 +226,7 @@ void CLspBinding::OnDwellStart(int position, int x, int y) {
     if (position < 0 || !window_)
         return;
     Sync();
+    position = static_cast<int>(Edit().RealPos(static_cast<TextPos>(position)));
     const std::string message = DiagnosticAt(static_cast<std::size_t>(position));
     const QPoint at = Edit().viewport()->mapToGlobal(QPoint(x, y));
     if (!message.empty()) {
@@ -221,10 +244,9 @@ void CLspBinding::ShowHover(std::size_t offset, bool atMouse) {
     CTnEdit& edit = Edit();
     QPoint at = QCursor::pos();
     if (!atMouse) {
-        const int x = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
-                                                          static_cast<long>(offset)));
-        const int y = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
-                                                          static_cast<long>(offset)));
+        const auto shown = static_cast<long>(edit.ShownPos(offset));
+        const int x = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, shown));
+        const int y = static_cast<int>(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, shown));
         at = edit.viewport()->mapToGlobal(QPoint(x, y + edit.LineHeight()));
     }
     QPointer<CLspBinding> self(this);
@@ -265,8 +287,9 @@ bool CLspBinding::eventFilter(QObject* watched, QEvent* event) {
 void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits) {
     edit.BeginUndoStep();
     for (const ByteEdit& change : edits) {
-        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(change.start),
-                           static_cast<long>(change.end));
+        edit.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,
+                           static_cast<unsigned long>(edit.ShownPos(change.start)),
+                           static_cast<long>(edit.ShownPos(change.end)));
         edit.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(change.text.size()),
                            change.text.c_str());
     }

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tn {
@@ -32,11 +34,26 @@ void ApplyByteEdits(CTnEdit& edit, const std::vector<ByteEdit>& edits);
 class CTnEdit;
 class CTnFileEdit;
 
+// The client's documents as the windows use them: a text shown in several windows is one
+// document to the server, opened with its first window and closed with its last.
+class CLspOpenDocuments {
+public:
+    explicit CLspOpenDocuments(CLspClient& client) : client_(client) {}
+    void Open(const std::string& path, std::string_view text);
+    void Close(const std::string& path);
+    // How many windows use the document now.
+    int Users(const std::string& path) const;
+
+private:
+    CLspClient& client_;
+    std::map<std::string, int> users_;
+};
+
 class CLspBinding final : public QObject {
     Q_OBJECT
 public:
-    CLspBinding(CTnFileEdit& window, CLspClient& client, IStatusMessages& status,
-                std::string path);
+    CLspBinding(CTnFileEdit& window, CLspClient& client, CLspOpenDocuments& documents,
+                IStatusMessages& status, std::string path);
     ~CLspBinding() override;
 
     const std::string& Path() const { return path_; }
@@ -85,6 +102,9 @@ private:
     void OnCompletionChosen();
     void ShowCompletionList();
     void FilterCompletions();
+    // Sends the completion request at the caret; false when the server cannot be asked.
+    bool RequestCompletions(std::string_view trigger);
+    void RefineCompletions();
     std::size_t WordStart(std::size_t offset) const;
     void Paint();
     void DefineStyles();
@@ -92,6 +112,7 @@ private:
 
     QPointer<CTnFileEdit> window_;
     CLspClient& client_;
+    CLspOpenDocuments& documents_;
     IStatusMessages& status_;
     std::string path_;
     // The diagnostics' byte ranges as painted, the most severe first.
@@ -108,6 +129,7 @@ private:
     std::vector<CompletionItem> shown_;
     std::size_t completionStart_ = 0; // where the word being completed starts
     bool completing_ = false;
+    bool incomplete_ = false; // the server cut the list short
     int publications_ = 0;
     bool inserting_ = false;
     bool syncScheduled_ = false;

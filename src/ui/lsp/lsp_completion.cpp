@@ -60,12 +60,18 @@ void CLspBinding::Complete(std::string_view trigger) {
     if (!window_)
         return;
     Sync();
+    if (!RequestCompletions(trigger) && trigger.empty())
+        window_->Alert(MB_ICONEXCLAMATION);
+}
+
+bool CLspBinding::RequestCompletions(std::string_view trigger) {
     const std::size_t caret = Caret();
     QPointer<CLspBinding> self(this);
     const bool asked = client_.Complete(path_, caret, trigger, [self](std::optional<CompletionList> list) {
         if (!self || !self->window_ || !list)
             return;
         self->completions_ = std::move(list->items);
+        self->incomplete_ = list->incomplete;
         std::stable_sort(self->completions_.begin(), self->completions_.end(),
                          [](const CompletionItem& a, const CompletionItem& b) {
                              return a.sortText < b.sortText;
@@ -74,8 +80,15 @@ void CLspBinding::Complete(std::string_view trigger) {
         self->FilterCompletions();
     });
     completionStart_ = WordStart(caret);
-    if (!asked && trigger.empty())
-        window_->Alert(MB_ICONEXCLAMATION);
+    return asked;
+}
+
+// The list is filtered at once by what is typed; a list the server cut short is asked for
+// again, since the items that match what is typed now may be among those it left out.
+void CLspBinding::RefineCompletions() {
+    FilterCompletions();
+    if (incomplete_)
+        RequestCompletions({});
 }
 
 void CLspBinding::FilterCompletions() {
@@ -185,7 +198,7 @@ void CLspBinding::OnCharAdded(int character) {
     }
     if (completing_) {
         if (IsWordByte(static_cast<char>(character)))
-            FilterCompletions();
+            RefineCompletions();
         else
             Edit().SendScintilla(QsciScintillaBase::SCI_AUTOCCANCEL);
     }
@@ -208,7 +221,8 @@ void CLspBinding::ShowSignature() {
             return;
         }
         const SignatureInformation& signature = help->signatures[help->activeSignature];
-        edit.SendScintilla(QsciScintillaBase::SCI_CALLTIPSHOW, static_cast<unsigned long>(caret),
+        edit.SendScintilla(QsciScintillaBase::SCI_CALLTIPSHOW,
+                           static_cast<unsigned long>(edit.ShownPos(caret)),
                            signature.label.c_str());
         if (help->activeParameter < signature.parameters.size()) {
             const auto [from, to] = signature.parameters[help->activeParameter];

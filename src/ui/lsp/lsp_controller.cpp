@@ -158,7 +158,7 @@ void CLspController::WindowListChanged(int code, CTnChild* window) {
         Unbind(window, true);
         return;
     }
-    if (code == kWindowCreated || code == kWindowActivated) {
+    if (code == kWindowCreated || code == kWindowActivated || code == kWindowTextLoaded) {
         if (!bindings_.count(window))
             Bind(window);
         return;
@@ -174,14 +174,15 @@ void CLspController::WindowListChanged(int code, CTnChild* window) {
 
 void CLspController::Bind(CTnChild* window) {
     auto* edit = dynamic_cast<CTnFileEdit*>(window);
+    // A file still loading opens to the server once its whole text is in.
     if (!edit || !(edit->flags & kWindowFileDocument) || (edit->flags & kWindowUntitled) ||
-        !Enabled())
+        edit->IsLoading() || !Enabled())
         return;
     const std::string path = edit->GetDocumentName();
     if (path.empty() || path[0] != '/')
         return;
     EnsureRunning();
-    auto* binding = new CLspBinding(*edit, client_, frame_.App().StatusMessages(), path);
+    auto* binding = new CLspBinding(*edit, client_, documents_, frame_.App().StatusMessages(), path);
     bindings_[window] = binding;
     connect(binding, &QObject::destroyed, this, [this, window] { bindings_.erase(window); });
     const auto known = diagnostics_.find(path);

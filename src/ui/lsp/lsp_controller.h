@@ -5,6 +5,7 @@
 
 #include "core/lsp/compile_database.h"
 #include "core/lsp/lsp_client.h"
+#include "ui/lsp/lsp_binding.h"
 #include "ui/lsp/qt_lsp_host.h"
 #include "ui/shell/capability_controller.h"
 
@@ -38,6 +39,7 @@ public:
 
     CLspClient& Client() { return client_; }
     CQtLspHost& Host() { return host_; }
+    const CLspOpenDocuments& OpenDocuments() const { return documents_; }
     // The binding of a window, or none (tests and the commands use it).
     CLspBinding* BindingOf(const CTnChild* window) const;
     // The server command as the settings give it now.
@@ -101,6 +103,7 @@ private:
     IFrameServices& frame_;
     CQtLspHost host_;
     CLspClient client_;
+    CLspOpenDocuments documents_{client_};
     std::map<const CTnChild*, CLspBinding*> bindings_;
     // Diagnostics of files not open: they show when the file opens.
     std::map<std::string, std::vector<Diagnostic>> diagnostics_;

@@ -57,6 +57,10 @@ bool CLspController::OpenAtOffset(const Place& place) {
     CTnFileEdit* window = WindowOf(place.path);
     if (!window)
         return false;
+    if (window->IsLoading()) {
+        window->WhenLoaded([this, place] { OpenAtOffset(place); });
+        return true;
+    }
     frame_.ActivateChild(*window);
     CTnEdit& edit = window->Edit();
     const auto offset = static_cast<TextPos>(std::min(place.offset, edit.GetTextLength()));
@@ -71,6 +75,10 @@ bool CLspController::OpenAt(const std::string& path, TextPosition position) {
     CTnFileEdit* window = WindowOf(path);
     if (!window)
         return false;
+    if (window->IsLoading()) {
+        window->WhenLoaded([this, path, position] { OpenAt(path, position); });
+        return true;
+    }
     if (!bindings_.count(window))
         Bind(window);
     const CLspDocument* document = client_.Document(path);

@@ -47,6 +47,27 @@ CMacroController::CMacroController(IFrameServices& frame) : frame_(frame) {
 void CMacroController::RegisterCommands(CCommandRouter& router) {
     router.Add(kCmdRecord, [this] { ToggleRecording(); });
     router.Add(kCmdMacro, [this] { OpenDialog(); });
+    router.AddRange(kCmdPlayMacroFirst, kCmdPlayMacroLast,
+                    [this](unsigned id) { PlayNamed(id); });
+}
+
+std::vector<BindableCommand> CMacroController::BindableCommands() const {
+    std::vector<BindableCommand> commands;
+    for (auto& [id, name] : library_.BindableCommands())
+        commands.push_back({id, std::move(name)});
+    return commands;
+}
+
+void CMacroController::PlayNamed(unsigned command) {
+    const CMacro* macro = library_.FindByCommand(command);
+    if (!macro) {
+        frame_.Alert(MB_ICONEXCLAMATION);
+        return;
+    }
+    // A recording takes what the key did, which stays right when the key is bound anew.
+    if (recording_ && !playing_)
+        recording_macro_.Append(*macro);
+    Play(*macro, 1);
 }
 
 void CMacroController::ToggleRecording() {
@@ -66,7 +87,8 @@ void CMacroController::ShowRecording() {
 }
 
 void CMacroController::CommandCarriedOut(unsigned id) {
-    if (!recording_ || playing_ || id == kCmdRecord || id == kCmdMacro)
+    if (!recording_ || playing_ || id == kCmdRecord || id == kCmdMacro ||
+        (id >= kCmdPlayMacroFirst && id <= kCmdPlayMacroLast))
         return;
     recording_macro_.AddCommand(id);
     ShowRecording();
@@ -111,22 +133,31 @@ void CMacroController::Play(const CMacro& macro, int count) {
         frame_.Alert(MB_ICONEXCLAMATION);
         return;
     }
-    // Each window's changes of the whole playing are one undo step.
+    // Each window's changes of the whole playing are one undo step. Its painting is held and
+    // its caret brought into view once, after the last step, as a command at many carets
+    // does: a scroll at every step would cost more than the steps.
     std::vector<QPointer<CTnFileEdit>> windows;
     for (CTnChild* child : frame_.Children())
         if (auto* window = dynamic_cast<CTnFileEdit*>(child)) {
             window->Edit().BeginUndoStep();
+            window->Edit().SetRedraw(false);
+            window->Edit().Extensions().BeginSelectionBatch();
             windows.emplace_back(window);
         }
     playing_ = true;
-    FrameBatch batch(frame_, false);
-    for (int n = 0; n < count; ++n)
-        for (const MacroStep& step : macro.Steps())
-            PlayStep(step);
+    {
+        FrameBatch batch(frame_, false);
+        for (int n = 0; n < count; ++n)
+            for (const MacroStep& step : macro.Steps())
+                PlayStep(step);
+    }
     playing_ = false;
     for (const QPointer<CTnFileEdit>& window : windows)
-        if (window)
+        if (window) {
+            window->Edit().Extensions().EndSelectionBatch();
+            window->Edit().SetRedraw(true);
             window->Edit().EndUndoStep();
+        }
 }
 
 bool CMacroController::SaveLast(const std::string& name) {

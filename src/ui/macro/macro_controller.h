@@ -9,6 +9,7 @@
 #include "ui/shell/capability_controller.h"
 
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QObject;
@@ -24,6 +25,8 @@ public:
     void RegisterCommands(CCommandRouter& router) override;
     void CommandCarriedOut(unsigned id) override;
     void KeyForDocument(QObject* target, const QKeyEvent& key) override;
+    // The named macros' own commands, "Macro:" and the name.
+    std::vector<BindableCommand> BindableCommands() const override;
 
     bool Recording() const { return recording_; }
     void ToggleRecording();
@@ -40,6 +43,8 @@ public:
 
 private:
     void OpenDialog();
+    // A key bound to a named macro: plays it once (recorded as its steps while recording).
+    void PlayNamed(unsigned command);
     void ShowRecording();
     void PlayStep(const MacroStep& step);
     void StoreLibrary();

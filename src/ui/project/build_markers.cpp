@@ -62,7 +62,7 @@ void CBuildMarkers::Apply(CTnEdit& edit, const std::string& file, const CBuildMe
             Prepare(edit);
         const int marker = message.kind == MessageKind::error ? kErrorMarker : kWarningMarker;
         const long handle = edit.SendScintilla(QsciScintillaBase::SCI_MARKERADD,
-                                               static_cast<unsigned long>(message.line - 1),
+                                               edit.RowOfLine(static_cast<std::size_t>(message.line - 1)),
                                                static_cast<long>(marker));
         if (handle >= 0)
             marks.push_back({static_cast<int>(handle), message.text});

@@ -196,8 +196,10 @@ void CGlobalSettingsDialog::ChoosePrinterFont() {
 }
 
 void CGlobalSettingsDialog::SetKeyBindings(std::vector<AccelEntry> inForce,
+                                           std::vector<BindableCommand> commands,
                                            std::function<void()> help) {
     acceleratorsInForce_ = std::move(inForce);
+    bindableCommands_ = std::move(commands);
     keysHelp_ = std::move(help);
     keysButton_->setEnabled(true);
 }
@@ -209,7 +211,7 @@ void CGlobalSettingsDialog::ChooseKeyBindings() {
     if (!bindingsChosen_)
         load = std::span<const AccelEntry>(acceleratorsInForce_);
     CKeyBindings before = keyBindings_;
-    CKeyBindingsDialog dialog(keyBindings_, load, ui_, keysHelp_, this);
+    CKeyBindingsDialog dialog(keyBindings_, load, bindableCommands_, ui_, keysHelp_, this);
     if (dialogs_.Run(dialog) == QDialog::Accepted) {
         bindingsChosen_ = true;
     } else if (bindingsChosen_) {

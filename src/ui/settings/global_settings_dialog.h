@@ -79,9 +79,10 @@ public:
                           const UserInterface& ui, IDialogRunner& dialogs,
                           std::function<void()> help, QWidget* parent = nullptr);
 
-    // What the Key Bindings button works from: the accelerator table in force, and the
-    // dialog's help. Without it the button stays greyed.
-    void SetKeyBindings(std::vector<AccelEntry> inForce, std::function<void()> help);
+    // What the Key Bindings button works from: the accelerator table in force, the commands
+    // that can be bound, and the dialog's help. Without it the button stays greyed.
+    void SetKeyBindings(std::vector<AccelEntry> inForce, std::vector<BindableCommand> commands,
+                        std::function<void()> help);
 
     // The settings as stored by Apply.
     const GlobalSettingsChoice& Choice() const { return choice_; }
@@ -115,6 +116,7 @@ private:
     std::optional<ScreenFontDescription> printerFont_;
     QPushButton* keysButton_ = nullptr;
     std::vector<AccelEntry> acceleratorsInForce_;
+    std::vector<BindableCommand> bindableCommands_ = TableCommands();
     std::function<void()> keysHelp_;
     CKeyBindings keyBindings_;
     bool bindingsChosen_ = false;

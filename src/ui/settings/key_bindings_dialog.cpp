@@ -25,9 +25,11 @@ template <typename Widget> Widget* Named(Widget* widget, int id) {
 
 CKeyBindingsDialog::CKeyBindingsDialog(CKeyBindings& bindings,
                                        std::optional<std::span<const AccelEntry>> load,
+                                       std::vector<BindableCommand> commands,
                                        const UserInterface& ui, std::function<void()> help,
                                        QWidget* parent)
-    : QDialog(parent), bindings_(bindings), ui_(ui), help_(std::move(help)) {
+    : QDialog(parent), bindings_(bindings), commandList_(std::move(commands)), ui_(ui),
+      help_(std::move(help)) {
     setObjectName("480");
     setWindowTitle("Key Bindings");
     commands_ = Named(new QListWidget(this), kCommands);
@@ -87,8 +89,8 @@ void CKeyBindingsDialog::Prepare(std::optional<std::span<const AccelEntry>> load
     try {
         if (load)
             bindings_.LoadFromTable(*load);
-        for (const CommandEntry& entry : CommandTable())
-            commands_->addItem(QString::fromLatin1(entry.name));
+        for (const BindableCommand& command : commandList_)
+            commands_->addItem(QString::fromStdString(command.name));
         for (const KeyEntry& entry : KeyNameTable())
             keys_->addItem(QString::fromLatin1(entry.name), entry.key);
         commands_->setCurrentRow(0);
@@ -114,8 +116,8 @@ QCheckBox* CKeyBindingsDialog::Box(int id) const {
 
 unsigned CKeyBindingsDialog::SelectedCommand() const {
     int row = commands_->currentRow();
-    std::span<const CommandEntry> table = CommandTable();
-    return row >= 0 && static_cast<std::size_t>(row) < table.size() ? table[row].id : 0;
+    return row >= 0 && static_cast<std::size_t>(row) < commandList_.size() ? commandList_[row].id
+                                                                            : 0;
 }
 
 unsigned CKeyBindingsDialog::SelectedKey() const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -36,9 +37,10 @@ public:
 
     // Works on `bindings`. With `load`, the bindings are first loaded from that table (the
     // accelerator table in force); without it they are shown as they stand.
+    // The command list shows `commands` in their order.
     CKeyBindingsDialog(CKeyBindings& bindings, std::optional<std::span<const AccelEntry>> load,
-                       const UserInterface& ui, std::function<void()> help,
-                       QWidget* parent = nullptr);
+                       std::vector<BindableCommand> commands, const UserInterface& ui,
+                       std::function<void()> help, QWidget* parent = nullptr);
 
     QListWidget* Commands() const { return commands_; }
     QComboBox* Keys() const { return keys_; }
@@ -58,6 +60,7 @@ private:
     void MakeBinding();
 
     CKeyBindings& bindings_;
+    std::vector<BindableCommand> commandList_;
     const UserInterface& ui_;
     std::function<void()> help_;
     QListWidget* commands_ = nullptr;

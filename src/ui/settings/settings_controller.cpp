@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace tn::ui {
 
 namespace {
@@ -44,7 +46,7 @@ void CSettingsController::GlobalSettings() {
         current, app.screenFont, app.Ui(), app.Services().dialogs,
         [this] { frame_.HelpContext(kGlobalSettingsTopic); }, &frame_.Window());
     dialog.SetPrintChoosers(printing_.MakePrintChoosers());
-    dialog.SetKeyBindings(frame_.Accelerators().Entries(),
+    dialog.SetKeyBindings(frame_.Accelerators().Entries(), frame_.BindableCommands(),
                           [this] { frame_.HelpContext(kKeyBindingsTopic); });
     if (app.Services().dialogs.Run(dialog) == QDialog::Accepted)
         ApplyGlobalSettings(dialog.Choice());
@@ -144,11 +146,15 @@ void CSettingsController::ApplyFonts(const GlobalSettingsChoice& choice, int old
 // stored, so that the settings file holds every command whose binding was ever changed.
 void CSettingsController::ApplyKeyBindings(CKeyBindings bindings) {
     frame_.SetAccelerators(CAcceleratorTable(bindings.BuildTable()));
+    const std::vector<BindableCommand> commands = frame_.BindableCommands();
     while (std::optional<AccelEntry> change = bindings.NextChange()) {
-        const char* name = CommandName(change->command);
+        const auto named = std::find_if(commands.begin(), commands.end(), [&](const auto& c) {
+            return c.id == change->command;
+        });
         std::optional<std::string> text = BindingText(change->key, change->flags);
-        if (!name || !text)
+        if (named == commands.end() || !text)
             continue;
+        const std::string& name = named->name;
         frame_.SetMenuKeyText(change->command, *text);
         frame_.App().settings.SetSetting(kSectionKeyBindings, name,
                                          std::to_string(change->key) + "," +

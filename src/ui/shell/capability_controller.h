@@ -3,6 +3,10 @@
 // router and reaches the frame only through IFrameServices.
 #pragma once
 
+#include "core/resources/command_table.h"
+
+#include <vector>
+
 class QKeyEvent;
 class QMenu;
 class QObject;
@@ -54,6 +58,9 @@ public:
     // A key press on its way to `target` in a document window, after the frame's
     // accelerators let it pass.
     virtual void KeyForDocument(QObject* /*target*/, const QKeyEvent& /*key*/) {}
+    // Commands of the capability the user may bind to keys beyond the command table's, as
+    // they stand now.
+    virtual std::vector<BindableCommand> BindableCommands() const { return {}; }
 };
 
 } // namespace tn::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor/jump_line.h"
+#include "core/resources/command_table.h"
 
 #include <QRect>
 
@@ -27,6 +28,8 @@ enum WindowListCode : int {
     kWindowDestroyed = 2,
     kWindowActivated = 6,
     kWindowRetitled = 12,
+    // A file edit window that loaded its file beside the view has its whole text now.
+    kWindowTextLoaded = 13,
 };
 
 class IFrameServices {
@@ -106,6 +109,9 @@ public:
     // The accelerator table in force, and a new one (the key bindings' editor).
     virtual const CAcceleratorTable& Accelerators() const = 0;
     virtual void SetAccelerators(CAcceleratorTable table) = 0;
+    // The commands the user may bind to keys: the command table's, then the capabilities'
+    // own, in the order of the Key Bindings list.
+    virtual std::vector<BindableCommand> BindableCommands() const = 0;
     // Puts the key text (beginning with a tab) on the command's items in both menu bars.
     virtual void SetMenuKeyText(unsigned command, const std::string& keyText) = 0;
 

@@ -109,11 +109,12 @@ void CWinSelector::WindowList(int code, CTnChild* window) {
     }
 }
 
-// A minimised window's title breaks its name for the icon; the list shows the name.
+// A minimised window's title breaks its name for the icon; the list shows the name (with the
+// window's number when there are several windows on its document).
 void CWinSelector::AddWindow(CTnChild* window) {
     if (!window)
         return;
-    QString title = QString::fromStdString(window->GetDocumentName()).left(kTitleLength);
+    QString title = QString::fromStdString(window->GetWindowTitle()).left(kTitleLength);
     auto* item = new QListWidgetItem(title);
     item->setData(kWindowRole, QVariant::fromValue(static_cast<void*>(window)));
     settingCurrent_ = true;

@@ -155,5 +155,41 @@ TEST_F(ModelParseTest, WorkspaceEditsOfTextOnly) {
     EXPECT_FALSE(ReadWorkspaceEdit(Parse("null")));
 }
 
+// A text parsed where it lies, with room after it: what follows the text is never read as
+// part of it; without the room it is parsed from a copy; a parser that gave its room back
+// reads on.
+TEST(JsonParserTest, ParsedInPlaceOnlyUpToItsEnd) {
+    const struct {
+        std::string buffer;
+        std::size_t length;
+        const char* read; // nullptr: refused
+    } cases[] = {
+        {"[1]" + std::string(64, ','), 3, "[1]"},
+        {"[1]" + std::string(64, ']'), 2, nullptr},  // "[1" is cut short whatever follows
+        {"\"\xC3\xA9\"" + std::string(64, ' '), 4, "\"\xC3\xA9\""},
+        {"\"\xC3\xA9\"" + std::string(64, ' '), 3, nullptr}, // the character split
+        {"{\"a\":2}" + std::string(64, '\0'), 7, "{\"a\":2}"},
+    };
+    CJsonParser parser;
+    for (const auto& test : cases) {
+        for (std::size_t readable : {test.buffer.size(), std::size_t(0)}) {
+            JsonElement root;
+            const bool read =
+                parser.Parse(std::string_view(test.buffer.data(), test.length), root, readable);
+            EXPECT_EQ(read, test.read != nullptr)
+                << test.buffer.substr(0, test.length) << " readable " << readable;
+            if (read && test.read) {
+                EXPECT_EQ(JsonText(root), test.read);
+            }
+        }
+    }
+    const std::string large = "[" + std::string(3000000, ' ') + "7]";
+    JsonElement root;
+    ASSERT_TRUE(parser.Parse(large, root));
+    parser.ReleaseMemory();
+    ASSERT_TRUE(parser.Parse("[8]", root));
+    EXPECT_EQ(JsonText(root), "[8]");
+}
+
 } // namespace
 } // namespace tn

@@ -38,6 +38,36 @@ TEST(MessageFramingTest, StreamSplitAtEveryByteGivesTheSameMessages) {
     EXPECT_FALSE(reader.InMessage());
 }
 
+// While a body is delivered, the room after it that a block-reading parser may touch is there,
+// whatever the body's size and however it arrived; after ReleaseMemory the reader goes on.
+TEST(MessageFramingTest, ABodyComesWithRoomAfterIt) {
+    struct RoomSink final : IMessageSink {
+        const CMessageReader* reader = nullptr;
+        std::vector<std::size_t> spare;
+        void OnMessage(std::string_view body) override {
+            spare.push_back(reader->BodyRoom() - body.size());
+        }
+        void OnMessageRefused(std::size_t) override {}
+    };
+    for (std::size_t size : {0u, 1u, 63u, 64u, 65536u, 200000u}) {
+        const std::string stream = FrameMessage(std::string(size, 'x'));
+        for (std::size_t piece : {std::size_t(1), std::size_t(4096), stream.size()}) {
+            if (piece == 1 && size > 70000)
+                continue;
+            CMessageReader reader;
+            RoomSink sink;
+            sink.reader = &reader;
+            for (std::size_t at = 0; at < stream.size(); at += piece)
+                ASSERT_TRUE(reader.Feed(std::string_view(stream).substr(at, piece), sink));
+            reader.ReleaseMemory();
+            ASSERT_TRUE(reader.Feed(FrameMessage("[]"), sink));
+            ASSERT_EQ(sink.spare.size(), 2u) << size;
+            for (std::size_t spare : sink.spare)
+                EXPECT_GE(spare, CMessageReader::kBodyPadding) << size << " in pieces of " << piece;
+        }
+    }
+}
+
 TEST(MessageFramingTest, MalformedHeadersBreakTheStreamForGood) {
     const std::vector<std::string> cases = {
         "Content-Length: 12x\r\n\r\n",         // not a number

@@ -2,9 +2,11 @@
 #include "core/lsp/pipe_host.h"
 
 #include <chrono>
+#include <ctime>
 #include <csignal>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +93,11 @@ std::int64_t CPipeHost::NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void CPipeHost::ReleaseMemory() {
+    ++releases_;
+    ::malloc_trim(0);
+}
+
 void CPipeHost::ReadOutput() {
     char buffer[65536];
     for (;;) {
@@ -99,6 +106,9 @@ void CPipeHost::ReadOutput() {
             lastRead_ = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
+            timespec cpu{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            lastReadCpu_ = static_cast<std::int64_t>(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000;
             if (client_)
                 client_->OnServerOutput(std::string_view(buffer, static_cast<std::size_t>(got)));
             if (fromServer_ < 0)

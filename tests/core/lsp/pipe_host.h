@@ -24,6 +24,9 @@ public:
     void StopServer() override;
     void Schedule(int delayMs, std::function<void()> task) override;
     std::int64_t NowMs() override;
+    // As the program's host does: freed memory back to the system.
+    void ReleaseMemory() override;
+    int Releases() const { return releases_; }
 
     // Runs the loop until `done` holds; false when `limitMs` passed first (a hung server, not
     // a slow one: the limits are far above any real wait).
@@ -35,6 +38,8 @@ public:
     // The steady clock in microseconds when the latest output was read, just before the
     // client was given it (the probe tells the client's own time from the server's by it).
     std::int64_t LastReadMicros() const { return lastRead_; }
+    // The thread's processor time in microseconds at that moment.
+    std::int64_t LastReadCpuMicros() const { return lastReadCpu_; }
 
 private:
     void RunOnce(int waitMs);
@@ -52,6 +57,8 @@ private:
     bool ended_ = false;
     std::size_t written_ = 0;
     std::int64_t lastRead_ = 0;
+    std::int64_t lastReadCpu_ = 0;
+    int releases_ = 0;
     std::vector<Task> tasks_;
 };
 

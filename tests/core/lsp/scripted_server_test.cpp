@@ -160,6 +160,38 @@ big-reply-last 52428800
     EXPECT_GT(items, 200000u);
 }
 
+// Large replies one after another reuse the room of the first; once the server is quiet the
+// room goes back, and the replies after that are read as well.
+TEST_F(ScriptedServerTest, TheRoomOfLargeRepliesGoesBackWhenTheServerIsQuiet) {
+    Start(kInitialized + R"(expect textDocument/didOpen
+expect textDocument/completion
+big-reply-last 3000000
+expect textDocument/completion
+big-reply-last 2000000
+expect textDocument/completion
+big-reply-last 3000000
+)");
+    ASSERT_TRUE(WaitRunning());
+    client_.OpenDocument("/p/a.c", "x");
+    std::vector<std::size_t> items;
+    auto complete = [&] {
+        const std::size_t before = items.size();
+        ASSERT_TRUE(client_.Complete("/p/a.c", 1, "", [&](std::optional<CompletionList> list) {
+            items.push_back(list ? list->items.size() : 0);
+        }));
+        ASSERT_TRUE(host_.RunUntil([&] { return items.size() > before; }));
+    };
+    complete();
+    complete();
+    EXPECT_EQ(host_.Releases(), 0);
+    ASSERT_TRUE(host_.RunUntil([&] { return host_.Releases() == 1; }));
+    complete();
+    ASSERT_EQ(items.size(), 3u);
+    for (std::size_t count : items)
+        EXPECT_GT(count, 5000u);
+    EXPECT_EQ(client_.MalformedMessages(), 0u);
+}
+
 TEST_F(ScriptedServerTest, PositionsCountTheNegotiatedUnits) {
     // e acute, a face (four bytes, two UTF-16 units), then "x".
     const std::string text = "\xC3\xA9\xF0\x9F\x98\x80x";

@@ -83,5 +83,57 @@ TEST(MacroLibrary, NamedMacrosGoToTheirSectionAndComeBack) {
     EXPECT_FALSE(store.GetString(1, "Broken", value)) << "the section holds the library only";
 }
 
+// The commands that play named macros: given in the order of the list when loaded, the first
+// free one to a new macro, never again to another once freed until the next load, and none
+// past the last.
+TEST(MacroLibrary, EachNamedMacroHoldsACommandThatAKeyCanPlay) {
+    const std::vector<std::string> sections{"Macros"};
+    CProfileStore store(sections);
+    store.SetString(0, "b", "T:2");
+    store.SetString(0, "A", "T:1");
+    CMacroLibrary library;
+    library.Load(store, 0);
+    EXPECT_EQ(library.CommandOf("a"), kCmdPlayMacroFirst);
+    EXPECT_EQ(library.CommandOf("B"), kCmdPlayMacroFirst + 1);
+    EXPECT_EQ(library.CommandOf("none"), 0u);
+    CMacro one;
+    one.AddText("1");
+    EXPECT_TRUE(library.Set("a", one));
+    EXPECT_EQ(library.CommandOf("a"), kCmdPlayMacroFirst) << "a macro saved anew keeps its own";
+    std::string name;
+    ASSERT_NE(library.FindByCommand(kCmdPlayMacroFirst + 1, &name), nullptr);
+    EXPECT_EQ(name, "b");
+    EXPECT_EQ(library.FindByCommand(0), nullptr);
+
+    EXPECT_TRUE(library.Remove("A"));
+    EXPECT_EQ(library.FindByCommand(kCmdPlayMacroFirst), nullptr);
+    EXPECT_TRUE(library.Set("c", one));
+    EXPECT_EQ(library.CommandOf("c"), kCmdPlayMacroFirst + 2) << "the removed one's is not reused";
+    EXPECT_EQ(library.BindableCommands(),
+              (std::vector<std::pair<unsigned, std::string>>{{kCmdPlayMacroFirst + 1, "Macro:b"},
+                                                             {kCmdPlayMacroFirst + 2, "Macro:c"}}));
+
+    // Every command taken: the next macro has none and cannot be bound.
+    const unsigned slots = kCmdPlayMacroLast - kCmdPlayMacroFirst + 1;
+    for (unsigned n = 0; n < slots; ++n)
+        library.Set("m" + std::to_string(100 + n), one);
+    EXPECT_EQ(library.CommandOf("m100"), kCmdPlayMacroFirst + 3);
+    EXPECT_EQ(library.CommandOf("m" + std::to_string(100 + slots - 4)), kCmdPlayMacroLast);
+    EXPECT_EQ(library.CommandOf("m" + std::to_string(100 + slots - 3)), 0u);
+    EXPECT_EQ(library.BindableCommands().size(), slots - 1);
+    library.Load(store, 0);
+    EXPECT_EQ(library.CommandOf("A"), kCmdPlayMacroFirst) << "a load gives them out afresh";
+}
+
+TEST(Macro, AppendedStepsFollowWithTextJoined) {
+    CMacro macro, other;
+    macro.AddText("a");
+    other.AddText("b");
+    other.AddCommand(kCmdUpperCase);
+    other.AddKey("Home");
+    macro.Append(other);
+    EXPECT_EQ(SerializeMacro(macro), "T:ab;C:Edit:Upper;K:Home");
+}
+
 } // namespace
 } // namespace tn

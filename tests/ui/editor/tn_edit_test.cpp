@@ -51,6 +51,18 @@ TARNEL_TEXT_BUFFER_CONFORMANCE(Scintilla, (test::TextBufferMaker{
                                               },
                                               SelectRectangle}));
 
+// The same with every line longer than four bytes shown in rows of two: every operation
+// speaks of the real text whatever the rows.
+TARNEL_TEXT_BUFFER_CONFORMANCE(ScintillaInRows, (test::TextBufferMaker{
+                                                    "ScintillaInRows",
+                                                    [] {
+                                                        auto edit = MakeShownEdit(ConformanceOwner());
+                                                        edit->SetBreakLimits(BreakLimits{4, 2});
+                                                        return std::unique_ptr<ITextBuffer>(
+                                                            std::move(edit));
+                                                    },
+                                                    nullptr}));
+
 class CountingListener final : public ITextBufferListener {
 public:
     void OnTextChanged() override { ++changes; }

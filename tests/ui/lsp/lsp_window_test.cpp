@@ -107,6 +107,44 @@ TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     EXPECT_EQ(Sci(QsciScintillaBase::SCI_MARKERGET, 3) & (1L << 16), 0);
 }
 
+// Two windows on one file are one document to the server: opened once, edited from either,
+// its diagnostics shown in both, closed only with the last window.
+TEST_F(LspWindowTest, TwoWindowsOnAFileAreOneDocumentToTheServer) {
+    StartWith();
+    WaitReady();
+    ui::CTnFileEdit* first = Active();
+    ASSERT_TRUE(Frame().OnCommand(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    ui::CLspBinding* secondBinding = Binding();
+    ASSERT_NE(secondBinding, nullptr);
+    EXPECT_EQ(secondBinding->Path(), main_);
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 2);
+
+    // An error typed in the second window reaches the server and shows in both.
+    PutCaret("square(s.x);", 11);
+    Type(" +");
+    ASSERT_TRUE(Until([&] { return !secondBinding->Diagnostics().empty(); }));
+    ui::CLspBinding* firstBinding = Controller().BindingOf(first);
+    ASSERT_NE(firstBinding, nullptr);
+    EXPECT_EQ(firstBinding->Diagnostics().size(), secondBinding->Diagnostics().size());
+    EXPECT_EQ(Controller().Client().Document(main_)->Text(), Text());
+
+    // The first window goes: the document stays open for the second.
+    first->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 1);
+    EXPECT_TRUE(Controller().Client().IsSent(main_));
+    Type(";");
+    ASSERT_TRUE(Until([&] { return Controller().Client().Document(main_)->Text() == Text(); }));
+    messages.answers = {IDNO};
+    second->close();
+    Pump();
+    EXPECT_EQ(Controller().OpenDocuments().Users(main_), 0);
+    EXPECT_EQ(Controller().Client().Document(main_), nullptr);
+}
+
 // An error and a warning on one line: one mark, the error's.
 TEST_F(LspWindowTest, ALineShowsTheMarkOfItsWorstDiagnostic) {
     StartWith();
@@ -153,6 +191,29 @@ TEST_F(LspWindowTest, CompletionAfterADotListsTheMembersAndInsertsTheChosen) {
     QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
     EXPECT_NE(Text().find("\ns.y  return"), std::string::npos) << Text();
     EXPECT_FALSE(Sci(QsciScintillaBase::SCI_AUTOCACTIVE));
+}
+
+// A server that cuts lists short (here to one item): what is typed asks again, so that the
+// member left out the first time is offered.
+TEST_F(LspWindowTest, AListCutShortIsAskedForAgainAsTheUserTypes) {
+    const std::string wrapper = dir.Write("short-clangd", "#!/bin/sh\nexec " +
+                                          ui::FindServerProgram("clangd") +
+                                          " --limit-results=1 \"$@\"\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    StartWith("[Settings]\r\nClangdProgram=" + wrapper + "\r\n");
+    WaitReady();
+    PutCaret("  return");
+    Type("s.");
+    ASSERT_TRUE(Until([&] { return Binding()->ShownCompletions().size() == 1; }));
+    const std::string first = Binding()->ShownCompletions()[0].filterText;
+    const std::string other = first == "x" ? "y" : "x";
+    Type(other);
+    ASSERT_TRUE(Until([&] {
+        return Binding()->ShownCompletions().size() == 1 &&
+               Binding()->ShownCompletions()[0].filterText == other;
+    }));
+    QTest::keyClick(&Active()->Edit(), Qt::Key_Return);
+    EXPECT_NE(Text().find("\ns." + other + "  return"), std::string::npos) << Text();
 }
 
 TEST_F(LspWindowTest, TheServersCopyFollowsTypingAndTheEditorsOwnCommands) {

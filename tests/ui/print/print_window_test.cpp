@@ -94,6 +94,26 @@ TEST_F(PrintWindowTest, EachOfThreePagesCarriesTheFileNameAtTheTopAndItsNumberAt
     EXPECT_EQ(next, 2 * rows + 2);
 }
 
+// The second window on a file prints the text as it stands, under the file's own name.
+TEST_F(PrintWindowTest, ASecondWindowPrintsTheSharedTextUnderTheFilesName) {
+    Settings(kFont);
+    Start();
+    OpenFile("a.c", Lines(2));
+    ASSERT_NE(Active(), nullptr);
+    Active()->Edit().Extensions().SetSelection(0, 0);
+    Type("first ");
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    EXPECT_EQ(Active()->windowTitle().toStdString(), dir / "a.c:2");
+    EXPECT_EQ(Print(), PrintOutcome::printed);
+    std::vector<std::string> pages = PdfPages(dir / "a.pdf");
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> lines = NonEmptyLines(pages[0]);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Trim(lines.front()), "a.c");
+    EXPECT_EQ(Trim(lines[1]), "first line 1");
+}
+
 TEST_F(PrintWindowTest, PagesTwoToThreeOfFiveAreThosePagesOfTheWholePrintout) {
     Settings(kFont);
     Start();

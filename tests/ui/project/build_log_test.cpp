@@ -203,6 +203,38 @@ TEST_F(BuildLogTest, RecursiveMakeInParallelWalksEveryErrorToItsFile) {
     }
 }
 
+// Compile from the second window on a file: its text is saved once, the file compiled, and
+// the markers and their texts shown in both windows.
+TEST_F(BuildLogTest, CompileFromASecondWindowMarksBothWindows) {
+    if (!HaveTool("gcc"))
+        GTEST_SKIP() << "gcc is not installed";
+    const std::string folder = dir / "twin";
+    Open(folder);
+    const std::string source = dir.Write("twin/main.c", "int main(void) {\n    return 0\n}\n");
+    Frame().OpenFile(source, std::nullopt);
+    Pump();
+    ui::CTnFileEdit* first = Active();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    second->Edit().Extensions().SetSelection(0, 0);
+    Type("\n");
+    messages.answers = {IDYES}; // save before compiling
+    ASSERT_TRUE(RunCommand(kCmdCompile));
+    EXPECT_LE(messages.shown.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(source), "\nint main(void) {\n    return 0\n}\n");
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_NE(LogText().find("main.c:3:13: error"), std::string::npos) << LogText();
+    for (ui::CTnFileEdit* window : {first, second}) {
+        EXPECT_TRUE(Marked(*window, 3));
+        EXPECT_NE(Builds().Markers().TextAt(window->Edit(), 2).find("expected"), std::string::npos);
+        EXPECT_GT(window->Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 3UL), 0)
+            << "the marker margin shows in each window";
+    }
+}
+
 TEST_F(BuildLogTest, AHundredThousandWarningsAreWalkedFromTheLastBackToTheFirst) {
     if (!HaveTool("awk"))
         GTEST_SKIP() << "awk is not installed";

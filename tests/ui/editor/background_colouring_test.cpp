@@ -1,0 +1,200 @@
+// The colouring in slices: the view first, the rest in later turns of the event loop, with the
+// same styles as colouring the whole text at once, whatever changes come meanwhile.
+#include "ui/editor/tn_edit.h"
+
+#include "edit_window_fake.h"
+#include "ui_fakes.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tn::ui {
+namespace {
+
+using Base = QsciScintillaBase;
+
+// C text whose constructs cross line ends (block comments, continued preprocessor lines, raw
+// strings), so that most slices start inside one.
+std::string Source(int blocks) {
+    std::string text;
+    for (int i = 0; i < blocks; ++i) {
+        const std::string n = std::to_string(i);
+        text += "/* block " + n + "\r\n   spans lines */\r\n"
+                "#define TWICE(x) \\\r\n    ((x) * 2)\r\n"
+                "const char* raw = R\"x(first \"\r\nsecond)x\";\r\n"
+                "int value_" + n + " = 0x1F; // done\r\n";
+    }
+    return text;
+}
+
+const DisplayOptions kColoured{true, false, false};
+
+std::unique_ptr<CTnEdit> MakeEdit(test::FakeEditWindow& owner, const std::string& text) {
+    test::EnsureQApplication();
+    auto edit = std::make_unique<CTnEdit>(owner);
+    edit->SetDisplayOptions(kColoured);
+    edit->SetText(text);
+    edit->resize(400, 300);
+    edit->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+    return edit;
+}
+
+std::vector<int> StylesOf(const CTnEdit& edit) {
+    std::vector<int> styles;
+    const long length = edit.SendScintilla(Base::SCI_GETLENGTH);
+    for (long at = 0; at < length; ++at)
+        styles.push_back(static_cast<int>(
+            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+    return styles;
+}
+
+// The styles of the same text coloured at once.
+std::vector<int> StylesColouredAtOnce(const std::string& text) {
+    test::FakeEditWindow owner;
+    CTnEdit edit(owner);
+    edit.SetDisplayOptions(kColoured);
+    edit.SetText(text);
+    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
+    return StylesOf(edit);
+}
+
+// The first offset where the styles differ, -1 when none does.
+long FirstDifference(const std::vector<int>& a, const std::vector<int>& b) {
+    for (std::size_t at = 0; at < std::min(a.size(), b.size()); ++at)
+        if (a[at] != b[at])
+            return static_cast<long>(at);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
+class BackgroundColouring : public ::testing::Test {
+protected:
+    BackgroundColouring() : text(Source(2000)), edit(MakeEdit(owner, text)) {
+        // No time to spare: each paint and each turn colours one smallest slice.
+        edit->Colouring().SetBudget({CBackgroundColouring::Micro{0}, CBackgroundColouring::Micro{0}, 0});
+        edit->viewport()->repaint();
+    }
+    long Length() const { return edit->SendScintilla(Base::SCI_GETLENGTH); }
+    void CtrlEnd() {
+        edit->SendScintilla(Base::SCI_DOCUMENTEND);
+        edit->viewport()->repaint();
+    }
+    // Runs the event loop until the colouring is done; false when it never is.
+    bool Finish() {
+        for (int turn = 0; turn < 100000; ++turn) {
+            if (!edit->Colouring().Busy())
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+    std::string Text() const { return std::string(edit->GetText()); }
+
+    test::FakeEditWindow owner;
+    std::string text;
+    std::unique_ptr<CTnEdit> edit;
+};
+
+TEST_F(BackgroundColouring, TheViewComesFirstAndTheRestInLaterTurnsAsAtOnce) {
+    ASSERT_FALSE(edit->Colouring().Busy()) << "the first page fits in a paint";
+    const long firstPage = edit->Colouring().ColouredTo();
+    EXPECT_GT(firstPage, 0);
+    EXPECT_LT(firstPage, Length() / 10) << "only the view was coloured";
+
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_GETENDSTYLED), Length())
+        << "the component is left nothing to colour on its own";
+    long reached = edit->Colouring().ColouredTo();
+    EXPECT_LT(reached, Length() / 10);
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        EXPECT_GT(edit->Colouring().ColouredTo(), reached) << "turn " << turn;
+        reached = edit->Colouring().ColouredTo();
+    }
+    EXPECT_LT(reached, Length());
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(edit->Colouring().ColouredTo(), Length());
+    EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(text)), -1);
+}
+
+// Changes made while the colouring is under way, before the point it has reached or after it,
+// still end in the styles of the changed text coloured at once.
+TEST_F(BackgroundColouring, ChangesMeanwhileEndInTheStylesOfTheChangedText) {
+    const struct {
+        const char* name;
+        std::function<void(CTnEdit&, long reached)> change;
+    } cases[] = {
+        {"a comment opened at the start, which reaches far",
+         [](CTnEdit& e, long) { e.SendScintilla(Base::SCI_INSERTTEXT, 0UL, "/* open\r\n"); }},
+        {"a line deleted just before the point reached",
+         [](CTnEdit& e, long reached) {
+             const long line = e.SendScintilla(Base::SCI_LINEFROMPOSITION,
+                                               static_cast<unsigned long>(reached)) - 1;
+             e.SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(e.SendScintilla(
+                                                   Base::SCI_POSITIONFROMLINE, line - 1)),
+                             e.SendScintilla(Base::SCI_POSITIONFROMLINE, line));
+             e.ReplaceSel("");
+         }},
+        {"typing at the end, in the view, far past the point reached",
+         [](CTnEdit& e, long) {
+             e.SendScintilla(Base::SCI_DOCUMENTEND);
+             e.ReplaceSel("int late = 1; /* still open");
+         }},
+        {"a string closed in the middle, past the point reached",
+         [](CTnEdit& e, long) {
+             e.SendScintilla(Base::SCI_INSERTTEXT,
+                             static_cast<unsigned long>(e.SendScintilla(Base::SCI_GETLENGTH) / 2),
+                             "\"\r\n");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetText(text);
+        edit->viewport()->repaint();
+        CtrlEnd();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(edit->Colouring().Busy());
+        c.change(*edit, edit->Colouring().ColouredTo());
+        edit->viewport()->repaint();
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(Text())), -1);
+    }
+}
+
+// A new text or the colouring switched off drops what was under way; the component's mark is
+// true again, so that the text is coloured in full once it is shown coloured.
+TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    edit->SetDisplayOptions({});
+    EXPECT_FALSE(edit->Colouring().Busy());
+    EXPECT_EQ(StylesOf(*edit), std::vector<int>(static_cast<std::size_t>(Length()), 0));
+    edit->SetDisplayOptions(kColoured);
+    edit->viewport()->repaint();
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(text)), -1)
+        << "coloured again in full";
+
+    edit->SetText(text);
+    edit->viewport()->repaint();
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    const std::string other = Source(1500) + "/* unclosed\r\nint tail;\r\n";
+    edit->SetText(other);
+    EXPECT_FALSE(edit->Colouring().Busy());
+    edit->viewport()->repaint();
+    CtrlEnd();
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(other)), -1);
+}
+
+} // namespace
+} // namespace tn::ui

@@ -113,6 +113,10 @@ private:
         ++workers_;
     }
     void GrowWorkers();
+    bool HasParts(const Slot& slot) {
+        std::lock_guard lock(mutex_);
+        return !slot.parts.empty();
+    }
     bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
     void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, const CPieceFilter& filter,
                 CSearchFile& file);
@@ -312,7 +316,7 @@ bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield
         }
         if (slot.ready)
             break;
-        if (!Poll(yield, [&] { return slot.ready || !slot.parts.empty(); }))
+        if (!Poll(yield, [&] { return slot.ready || HasParts(slot); }))
             return false;
     }
     if (slot.outOfMemory)

@@ -365,6 +365,7 @@ void CTnEdit::AppendAtEnd(std::string_view text) {
         if (GetTextLength() > plainAccessibleAfter_)
             SetLargeTextAccessibility(*this, true);
         SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(GetTextLength()));
+        outputChanged_ = outputChanged_ || (outputDocument_ && !text.empty());
         return !text.empty();
     });
 }
@@ -387,9 +388,13 @@ void CTnEdit::UseOutputDocument() {
     UsePlainDocument(true);
     SetReadOnly(readOnly);
     plainAccessibleAfter_ = kPlainOutputAccessibilityBytes;
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    // Nothing of a log is undone: the component keeps no copy of its output, and the modified
+    // flag of the output is kept here.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    outputDocument_ = true;
+    outputChanged_ = false;
 }
 
 void CTnEdit::SetText(std::string text) {
@@ -400,6 +405,7 @@ void CTnEdit::SetText(std::string text) {
 }
 
 void CTnEdit::BeginLoad(std::uint64_t length) {
+    outputDocument_ = outputChanged_ = false;
     colouring_.Reset();
     BeginBreaking();
     loadReadOnly_ = SendScintilla(SCI_GETREADONLY) != 0;
@@ -525,9 +531,10 @@ void CTnEdit::SetLineMarked(std::size_t line, bool marked) {
 // --- state
 
 bool CTnEdit::GetModify() const {
-    return changeAhead_ || SendScintilla(SCI_GETMODIFY) != 0;
+    return changeAhead_ || outputChanged_ || SendScintilla(SCI_GETMODIFY) != 0;
 }
 void CTnEdit::ClearModify() {
+    outputChanged_ = false;
     SendScintilla(SCI_SETSAVEPOINT);
 }
 bool CTnEdit::IsReadOnly() const {

@@ -91,8 +91,8 @@ public:
     // Output of a log: `text` added at the end of the text, read-only or not, with the caret
     // after it as ReplaceSel there leaves it, but without scrolling to it.
     void AppendAtEnd(std::string_view text);
-    // A log's text, which is never coloured: a document without styles, empty, unmodified,
-    // whose accessible interface goes plain early as output comes.
+    // A log's text, which is never coloured or undone: a document without styles or undo,
+    // empty, unmodified, whose accessible interface goes plain early as output comes.
     void UseOutputDocument();
     void SetText(std::string text) override;
     std::vector<std::size_t> GetMarkedLines() const override;
@@ -263,6 +263,8 @@ private:
     bool numbersRows_ = false; // the margin numbers the real lines of rows itself
     std::size_t appendRoom_ = 0; // the text length room was last reserved for by AppendAtEnd
     std::size_t plainAccessibleAfter_; // bytes of appended text that make the interface plain
+    bool outputDocument_ = false; // a log's document, which collects no undo
+    bool outputChanged_ = false;  // output came since it was last marked unmodified
     CBackgroundColouring colouring_{*this};
     bool modifying_ = false;   // inside Modify, which tells the listener once
     BreakLimits breakLimits_;

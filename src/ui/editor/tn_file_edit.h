@@ -12,6 +12,8 @@
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -201,6 +203,7 @@ private:
     int waitCursors_ = 0;
     std::unique_ptr<CBackgroundLoad> load_;
     int loadPercent_ = 0;
+    QElapsedTimer refusedAt_; // when a command was last refused while loading
     std::vector<std::function<void()>> afterLoad_;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
 };

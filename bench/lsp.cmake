@@ -7,3 +7,12 @@ add_executable(lsp_probe lsp/lsp_probe.cpp)
 target_link_libraries(lsp_probe PRIVATE tarnel_options tarnel_core_lsp)
 target_sources(lsp_probe PRIVATE ${PROJECT_SOURCE_DIR}/tests/core/lsp/pipe_host.cpp)
 target_include_directories(lsp_probe PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+
+# lsp_window_probe off|on CLANGD SOURCE_ROOT BUILD_FOLDER: the client in the running program
+# (typing while clangd indexes, Go to Definition into a file not yet open, diagnostics
+# painted, memory); bench/peers/lsp.sh runs it.
+if(TARNEL_UI)
+  add_executable(lsp_window_probe lsp/lsp_window_probe.cpp)
+  target_link_libraries(lsp_window_probe PRIVATE tarnel_options tarnel_ui)
+  target_include_directories(lsp_window_probe PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+endif()

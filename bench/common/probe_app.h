@@ -76,7 +76,9 @@ class ProbeApp {
 public:
     // `programPath` is where the program pretends to live (its help files and nt/jobhost are
     // looked for there); by default a folder inside the temporary one.
-    explicit ProbeApp(ui::IDialogRunner& dialogs, std::string programPath = {})
+    // `languageServer`: whether the code intelligence client may run (its setting decides).
+    explicit ProbeApp(ui::IDialogRunner& dialogs, std::string programPath = {},
+                      bool languageServer = false)
         : services_{quiet.messages,
                     quiet.beeper,
                     clock_,
@@ -87,7 +89,7 @@ public:
                     &documents_,
                     programPath.empty() ? settings_.filePath("tarnel").toStdString() : programPath,
                     Ini(),
-                    false},
+                    languageServer},
           app_(services_) {}
     ~ProbeApp() {
         if (started_)

@@ -1,5 +1,6 @@
 // Times the editing power of a file edit window in the running program: typing at 1,000 carets
-// in a 100,000-line file, a macro of 10 commands played over 10,000 lines, and fold all and
+// in a 100,000-line file (alone, or in the second window on the file, the first shown beside
+// it), a macro of 10 commands played over 10,000 lines, and fold all and
 // unfold all of a 50,000-line C file. Each prints the median of its runs in milliseconds.
 #include "core/editor/multi_selection.h"
 #include "core/macro/macro.h"
@@ -83,8 +84,13 @@ int Macro(tn::bench::ProbeApp& probe, tn::ui::CTnFileEdit& window) {
     window.Edit().SetSel(0, 0);
     const auto start = Clock::now();
     macros->Play(macro, 10000);
-    std::printf("macro of %zu steps over 10,000 lines: %.1f ms\n", macro.Steps().size(),
-                Milliseconds(start, Clock::now()));
+    const auto played = Clock::now();
+    // What the playing left for the event loop (painting, the status bar) is part of the wait.
+    QApplication::processEvents();
+    std::printf("macro of %zu steps over 10,000 lines: %.1f ms (%.1f ms of it after the"
+                " playing)\n",
+                macro.Steps().size(), Milliseconds(start, Clock::now()),
+                Milliseconds(played, Clock::now()));
     return 0;
 }
 
@@ -114,7 +120,7 @@ int Fold(tn::ui::CTnFileEdit& window) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: editing_probe carets|macro|fold FILE\n");
+        std::fprintf(stderr, "usage: editing_probe carets|carets2|macro|fold FILE\n");
         return 2;
     }
     const std::string mode = argv[1], file = argv[2];
@@ -130,6 +136,17 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (mode == "carets")
         return Carets(*window);
+    if (mode == "carets2") {
+        // The first window hears of every change too, and paints it.
+        tn::ui::CTnFileEdit* second = window->NewWindow();
+        if (!second)
+            return 1;
+        probe.App().Frame()->OnCommand(tn::kCmdTileVert);
+        QApplication::processEvents();
+        const int result = Carets(*second);
+        window->Edit().viewport()->repaint();
+        return result;
+    }
     if (mode == "macro")
         return Macro(probe, *window);
     if (mode == "fold")

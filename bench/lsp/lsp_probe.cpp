@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: lsp_probe CLANGD BUILD_FOLDER SOURCE_ROOT [ROUNDS]\n");
         return 2;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it comes
     const std::string root = argv[3];
     const int rounds = argc > 4 ? std::stoi(argv[4]) : 30;
     test::CPipeHost host;

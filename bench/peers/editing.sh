@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Several carets, macros and folding in a file edit window: typing at 1,000 carets of a
-# 100,000-line file (aim: under 16 ms a key), a 10-command macro over 10,000 lines (under 1 s),
-# fold all and unfold all of a 50,000-line C file (under 50 ms). No peer runs these.
+# 100,000-line file (aim: under 16 ms a key; also in the second window on the file), a
+# 10-command macro over 10,000 lines (under 1 s), fold all and unfold all of a 50,000-line C
+# file (under 50 ms). No peer runs these.
 # Measured: spans inside the probe (offscreen), one run each; no peer.
 set -euo pipefail
 probe=$TARNEL_BUILD/bench/editing_probe
@@ -15,5 +16,6 @@ if [ ! -s "$source" ]; then
 fi
 echo "  load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
 "$probe" carets "$lines" | sed 's/^/  /'
+"$probe" carets2 "$lines" | sed 's/^/  second window: /'
 "$probe" macro "$lines" | sed 's/^/  /'
 "$probe" fold "$source" | sed 's/^/  /'

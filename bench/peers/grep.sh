@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Global search of the installed Qt 6 headers beside GNU grep and ripgrep: wall time of
-# `tarnel-tool grep` against `grep -rn` and `rg -n --no-ignore` on the same files for a literal
-# word, the same with -i, a bracket-set pattern, an anchored pattern and a pattern with a great
-# many matching lines, with the ratios (goal: faster than grep on every pattern, at most
-# ripgrep's time).
+# `tarnel-tool grep -r` against `grep -rn` and `rg -n --no-ignore`, each walking the same tree
+# itself, for a literal word, the same with -i, a bracket-set pattern, an anchored pattern and
+# a pattern with a great many matching lines, with the ratios (goal: faster than grep on every
+# pattern, at most ripgrep's time).
 # Measured: whole processes, each writing its output to a file, taking turns round after
 # round; the medians of the rounds.
 set -euo pipefail
@@ -21,33 +21,28 @@ done
 [ -d "$tree" ] || { echo "grep: $tree is missing (scripts/setup installs qt6-base-dev)"; exit 1; }
 cd "$tree"
 
-# tarnel-tool's file specifications take wildcards in the last part of a name only: one "DIR/*"
-# for every directory of the tree gives the files that the recursive peers read.
-specs=""
-while IFS= read -r dir; do
-  specs+=" '${dir}/*'"
-done < <(find . -type d | sed 's|^\./||' | sort)
-
 files=$(find . -type f | wc -l)
 bytes=$(find . -type f -print0 | du -cb --files0-from=- | tail -n 1 | cut -f1)
 echo "tree: $tree, $files files, $((bytes / 1024 / 1024)) MB; $(nproc) cores, LC_ALL=$LC_ALL, load $(load_average)"
 echo "measured: whole processes writing to a file, in turns, median of 15 rounds"
-printf '%-22s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg vs-grep vs-rg lines
+printf '%-22s %9s %9s %9s %9s %9s %9s %s\n' pattern tarnel grep rg rg-sorted vs-grep vs-rg lines
 status=0
 run() {
   local label=$1 option=$2 pattern=$3
-  local ours="$tool grep $option '$pattern' . $specs"
+  local ours="$tool grep -r $option '$pattern' . '*'"
   local theirs="grep -rn $option '$pattern' ."
   local rg="rg -n --no-ignore $option '$pattern' ."
-  read -r t g r < <(interleaved 15 "$out/result.txt" "$ours" "$theirs" "$rg")
+  local sorted="rg -n --no-ignore --sort path $option '$pattern' ."
+  read -r t g r o < <(interleaved 15 "$out/result.txt" "$ours" "$theirs" "$rg" "$sorted")
   set -f
   local ours_lines theirs_lines
   ours_lines=$(eval "$ours" | wc -l)
   theirs_lines=$(eval "$theirs" | wc -l)
   set +f
-  awk -v l="$label" -v t="$t" -v g="$g" -v r="$r" -v a="$ours_lines" -v b="$theirs_lines" 'BEGIN {
-    printf "%-22s %7.1fms %7.1fms %7.1fms %8.2fx %8.2fx %s/%s\n", l, t * 1000, g * 1000, r * 1000,
-      t / g, t / r, a, b
+  awk -v l="$label" -v t="$t" -v g="$g" -v r="$r" -v o="$o" -v a="$ours_lines" \
+    -v b="$theirs_lines" 'BEGIN {
+    printf "%-22s %7.1fms %7.1fms %7.1fms %7.1fms %8.2fx %8.2fx %s/%s\n", l, t * 1000, g * 1000,
+      r * 1000, o * 1000, t / g, t / r, a, b
   }'
   if ! awk -v t="$t" -v g="$g" -v r="$r" 'BEGIN { exit !(t < g && t <= r) }'; then
     status=1
@@ -58,5 +53,8 @@ run "-i qstring" "-i" "qstring"
 run "Q[A-Z][a-z]*Widget" "" "Q[A-Z][a-z]*Widget"
 run "^#include" "" "^#include"
 run "[a-z][a-z]*_t (many)" "" "[a-z][a-z]*_t"
-echo "(vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's matching lines)"
+echo "(vs-grep, vs-rg: tarnel's time over the peer's; lines: tarnel's / grep's matching lines;"
+echo " rg prints files in the order its threads finish them, grep in the order the folders list"
+echo " them, tarnel in sorted order on all its threads; rg-sorted is ripgrep in sorted order,"
+echo " which it gives on one thread only)"
 [ "$status" -eq 0 ] || echo "grep: a goal was missed (faster than grep, at most ripgrep's time)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The event loop's latency in a file edit window on the coloured 100 MB C file of editwindow.sh:
 # a timer due every millisecond notes how long each of its turns waited while Ctrl+End sets
-# off the colouring of everything before the end, while Page Down is held and while keys are
-# typed, the keys arriving as queued events as real input does (goal: no wait over 50 ms),
-# and the peak memory beside the file's size (goal: at most 2.5 times).
+# off the colouring of everything before the end (until it gets there), while Page Down is held
+# and while keys are typed, the keys arriving as queued events as real input does (goal: no
+# wait over 50 ms); under each figure the probe names the longest events it delivered. Then
+# the memory between the steps and the peak beside the file's size (goal: at most 2.5 times).
 # Measured: one run of the probe (offscreen, which paints into memory as a screen would), with
 # the load average of the machine, which lengthens every wait on a busy machine.
 set -euo pipefail

@@ -71,10 +71,10 @@ report() {
   tool=$(median <"$out/$mode.tool")
   peer=$(median <"$out/$mode.peer")
   echo "logwindow: $title"
-  printf '  %-40s %8.3f s\n' "$label, the command's span" "$span"
-  printf '  %-40s %8.3f s\n' "the probe's whole process" "$whole"
-  printf '  %-40s %8.3f s\n' "$toolname" "$tool"
-  printf '  %-40s %8.3f s\n' "$peername" "$peer"
+  printf '  %-48s %8.3f s\n' "$label, the command's span" "$span"
+  printf '  %-48s %8.3f s\n' "the probe's whole process" "$whole"
+  printf '  %-48s %8.3f s\n' "$toolname" "$tool"
+  printf '  %-48s %8.3f s\n' "$peername" "$peer"
   print_ratio "time ratio log/$toolname" "$span" "$tool" "goal: at most 2"
   print_ratio "time ratio log/$peername" "$span" "$peer"
 }

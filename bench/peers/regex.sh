@@ -6,7 +6,7 @@
 # Measured: whole processes, each writing its output to a file, taking turns round after
 # round; the medians of the rounds.
 set -euo pipefail
-# GNU grep in the C locale, as tarnel-tool matches bytes; ripgrep takes no locale.
+# GNU grep in the C locale, as tarnel-tool matches bytes; both walk the tree themselves.
 export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/lib/measure.sh"
 tool=$TARNEL_BUILD/src/tool/tarnel-tool
@@ -25,12 +25,6 @@ if [ ! -f "$line" ] || [ "$(stat -c %s "$line")" -ne 1048577 ]; then
   echo >>"$line"
 fi
 
-# One "DIR/*" per directory of the tree gives tarnel-tool the files that grep -r reads.
-specs=""
-while IFS= read -r dir; do
-  specs+=" '${dir}/*'"
-done < <(cd "$tree" && find . -type d | sed 's|^\./||' | sort)
-
 echo "input: a line of 1 MB of a's; $tree, $(find "$tree" -type f | wc -l) files; $(nproc) cores, LC_ALL=$LC_ALL, load $(load_average)"
 echo "measured: whole processes writing to a file, in turns, median of 5 rounds"
 printf '%-14s %-8s %10s %10s %8s %s\n' pattern input tarnel grep vs-grep lines
@@ -41,7 +35,7 @@ run() {
     ours="$tool grep '$pattern' $line"
     theirs="grep -n '$pattern' $line"
   else
-    ours="$tool grep '$pattern' . $specs"
+    ours="$tool grep -r '$pattern' . '*'"
     theirs="grep -rn '$pattern' ."
   fi
   read -r t g < <(cd "$tree" && interleaved 5 "$out/result.txt" "$ours" "$theirs")

@@ -51,17 +51,22 @@ TextPos CDisplayBreaks::ToShown(TextPos real) const {
 
 std::string CDisplayBreaks::RealText(std::string_view shown, TextPos from, TextPos to) const {
     to = std::min<TextPos>(to, shown.size());
-    std::string real;
     if (from >= to)
-        return real;
-    real.reserve(to - from);
-    auto next = std::lower_bound(breaks_.begin(), breaks_.end(), from);
-    TextPos at = from;
-    for (; next != breaks_.end() && *next < to; ++next) {
-        real.append(shown.substr(at, *next - at));
-        at = *next + 1;
+        return {};
+    return RealPart(shown.substr(from, to - from), from);
+}
+
+std::string CDisplayBreaks::RealPart(std::string_view part, TextPos at) const {
+    std::string real;
+    real.reserve(part.size());
+    const TextPos end = at + part.size();
+    TextPos from = at;
+    for (auto next = std::lower_bound(breaks_.begin(), breaks_.end(), at);
+         next != breaks_.end() && *next < end; ++next) {
+        real.append(part.substr(from - at, *next - from));
+        from = *next + 1;
     }
-    real.append(shown.substr(at, to - at));
+    real.append(part.substr(from - at));
     return real;
 }
 

@@ -17,7 +17,7 @@ namespace tn {
 // longer). Lines up to `longLine` bytes are shown as they are.
 struct BreakLimits {
     std::size_t longLine = 4096;
-    std::size_t rowBytes = 1024;
+    std::size_t rowBytes = 512;
 };
 
 // The byte that ends a row inside a long line: a line feed, which the display takes as a line
@@ -50,6 +50,8 @@ public:
     std::size_t CountBefore(TextPos shown) const;
     // The real bytes of shown[from, to).
     std::string RealText(std::string_view shown, TextPos from, TextPos to) const;
+    // The real bytes of a part of the shown text that starts at shown offset `at`.
+    std::string RealPart(std::string_view part, TextPos at) const;
 
     // --- lines. `lineOf` gives the shown line (row) of a shown offset.
     using LineOf = std::function<std::size_t(TextPos)>;

@@ -274,11 +274,16 @@ bool CRecoverySession::Open(const std::string& root) {
 }
 
 bool CRecoverySession::Write(const std::string& key, const RecoveryRecord& record) {
+    return Write(key, record, record.text);
+}
+
+bool CRecoverySession::Write(const std::string& key, const RecoveryRecord& record,
+                             std::string_view text) {
     if (!IsOpen())
         return false;
     CSafeFileWriter writer(folder_ + "/" + key);
-    const std::string bytes = EncodeRecoveryRecord(record);
-    if (writer.Open() && writer.Write(bytes) && writer.Commit())
+    if (writer.Open() && writer.Write(EncodeRecoveryHeader(record, text.size())) &&
+        writer.Write(text) && writer.Commit())
         return true;
     return Fail(folder_, writer.FailureCause());
 }

@@ -29,6 +29,9 @@ public:
     // Replaces the copy under `key` through the safe writer; false when it could not be
     // written (the old copy then stays).
     bool Write(const std::string& key, const RecoveryRecord& record);
+    // The same with the text given apart (the record's own is not read), so that a large
+    // document is written from where it is held, never copied.
+    bool Write(const std::string& key, const RecoveryRecord& record, std::string_view text);
     void Remove(const std::string& key);
     // The clean end: the copies, the lock and the session folder go.
     void Close();

@@ -147,16 +147,19 @@ std::optional<std::uint64_t> RecordSizeFromHeader(std::string_view start) {
     return header->size + *header->length;
 }
 
-std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
+std::string EncodeRecoveryHeader(const RecoveryRecord& record, std::uint64_t length) {
     std::string out(kMagic);
     out += "\nname=" + Escape(record.name);
     out += "\nuntitled=" + std::string(record.untitled ? "1" : "0");
     out += "\nformat=" + std::to_string(static_cast<int>(record.format));
     out += "\ncaret=" + std::to_string(record.caret);
-    out += "\nlength=" + std::to_string(record.text.size());
+    out += "\nlength=" + std::to_string(length);
     out += "\n\n";
-    out += record.text;
     return out;
+}
+
+std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
+    return EncodeRecoveryHeader(record, record.text.size()) + record.text;
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {

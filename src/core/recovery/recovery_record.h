@@ -23,6 +23,8 @@ struct RecoveryRecord {
 // bytes and "%" written as %XX), an empty line, then the text, exactly as long as "length"
 // says.
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
+// The header alone (up to and with the empty line), for a text of `length` bytes given apart.
+std::string EncodeRecoveryHeader(const RecoveryRecord& record, std::uint64_t length);
 // None when the bytes are not a whole record of this form, or name no document the program
 // may open: the name of a file must be an absolute path, and no name may hold a NUL.
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);

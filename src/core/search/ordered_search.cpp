@@ -21,7 +21,13 @@ namespace {
 
 // More workers than this only add contention on the kernel's file tables.
 constexpr int kMaxWorkers = 8;
-// How many files the workers may run ahead of the delivery, per worker.
+// The search starts with kFirstWorkers workers and adds one whenever more listed files wait
+// unclaimed than kGrowBacklog for each worker running: a small tree is done by few threads (each
+// more costs its start and, on a busy machine, turns of the scheduler that the delivery in order
+// waits for), a large one soon has them all.
+constexpr int kFirstWorkers = 2;
+constexpr std::size_t kGrowBacklog = 128;
+// How many files the workers may run ahead of the delivery, per worker asked for.
 constexpr std::size_t kLookAhead = 512;
 // Files listed and not yet delivered live in a ring of this many slots; a full ring pauses the
 // listing until a quarter of it is free again.
@@ -60,13 +66,13 @@ class OrderedSearch {
 public:
     OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
                   int workers)
-        : source_(source), listLines_(listLines), pattern_(pattern),
+        : source_(source), listLines_(listLines), pattern_(pattern), maxWorkers_(workers),
           window_(kLookAhead * static_cast<std::size_t>(workers)) {
         try {
             threads_.reserve(static_cast<std::size_t>(workers) + 1);
             threads_.emplace_back([this] { Produce(); });
-            for (int i = 0; i < workers; ++i)
-                threads_.emplace_back([this] { Work(); });
+            for (int i = std::min(workers, kFirstWorkers); i > 0; --i)
+                AddWorker();
         } catch (...) {
             Stop();
             throw;
@@ -102,6 +108,11 @@ private:
         std::size_t next = claimed_;
         return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
     }
+    void AddWorker() {
+        threads_.emplace_back([this] { Work(); });
+        ++workers_;
+    }
+    void GrowWorkers();
     bool Finished() const { return stop_ || (listingDone_ && claimed_ >= listed_); }
     void Search(std::size_t index, Slot& slot, CompiledRegex& pattern, const CPieceFilter& filter,
                 CSearchFile& file);
@@ -121,6 +132,8 @@ private:
     const SearchItemSource& source_;
     bool listLines_;
     const CompiledRegex& pattern_;
+    int maxWorkers_;
+    int workers_ = 0; // started; only the calling thread changes it, and `threads_`
     std::size_t window_;
     std::unique_ptr<Slot[]> chunks_[kRingSlots / kChunkSlots]; // written by the listing only
     std::vector<std::thread> threads_;
@@ -232,10 +245,27 @@ void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) 
     lines.clear();
 }
 
+// Called by the delivery: one worker more while files wait unclaimed. The claimed count is read
+// first, so that the difference never goes below zero.
+void OrderedSearch::GrowWorkers() {
+    if (workers_ >= maxWorkers_)
+        return;
+    const std::size_t claimed = claimed_;
+    const std::size_t listed = listed_;
+    if (listed - claimed < kGrowBacklog * static_cast<std::size_t>(workers_))
+        return;
+    try {
+        AddWorker();
+    } catch (const std::system_error&) { // no more threads to be had: those running go on
+        maxWorkers_ = workers_;
+    }
+}
+
 // Looks every kPoll until `ready` holds, serving the user interface every kPollsPerYield
 // looks; false once the user cancelled.
 template <class Ready> bool OrderedSearch::Poll(IYieldHook& yield, Ready ready) {
     for (int polls = 1; !ready(); ++polls) {
+        GrowWorkers();
         std::this_thread::sleep_for(kPoll);
         if (polls % kPollsPerYield == 0 && !ready()) {
             lastYield_ = Clock::now();
@@ -310,6 +340,7 @@ bool OrderedSearch::Deliver(IYieldHook& yield, const SearchResultSink& deliver) 
                 std::rethrow_exception(listingError_);
             return true;
         }
+        GrowWorkers();
         Slot& slot = At(index);
         if (!YieldNow(yield, slot) || !DeliverFile(index, slot, yield, deliver))
             return false;

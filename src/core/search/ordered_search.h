@@ -26,9 +26,9 @@ using SearchItemSource = std::function<void(const std::function<bool(SearchItem&
 using SearchResultSink =
     std::function<void(const SearchItem& item, FileSearchResult& result, bool complete)>;
 
-// Runs `source` on a thread of its own and searches its items on `threads` workers (0: one per
-// core, 1: everything on the calling thread), handing each result to `deliver` on the calling
-// thread exactly as a sequential run would. The calling thread tells `yield` the file it waits
+// Runs `source` on a thread of its own and searches its items on up to `threads` workers (0: one
+// per core, 1: everything on the calling thread; more are started as files wait), handing each
+// result to `deliver` on the calling thread exactly as a sequential run would. The calling thread tells `yield` the file it waits
 // for and yields between files and every few milliseconds while it waits; a cancel (false or
 // CYieldException) stops the work at once and gives false. Out of memory in a worker or the
 // source, or an exception from `deliver`, stops the work and is passed on.

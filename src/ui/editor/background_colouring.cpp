@@ -47,10 +47,13 @@ void CBackgroundColouring::BeforePaint() {
     }
     const long from = StyledMark();
     const long goal = VisibleEnd();
-    if (from >= goal)
+    if (from >= goal) {
+        if (toEnd_ && from < length)
+            Continue(from, length);
         return;
+    }
     const long reached = Colour(from, goal, budget_.paint);
-    if (reached < goal)
+    if (reached < goal || toEnd_)
         Continue(reached, length);
 }
 

@@ -45,6 +45,9 @@ public:
     // the styles or the fold levels there.
     void ColourUpTo(long position);
     void SetBudget(const Budget& budget) { budget_ = budget; }
+    // With `toEnd`, a paint leaves the text past the view to later turns as well, so that
+    // what needs all of it (the fold levels of a fold all) finds it done.
+    void SetColourToEnd(bool toEnd) { toEnd_ = toEnd; }
 
 private:
     void OnTurn();
@@ -67,6 +70,7 @@ private:
     QTimer timer_;
     Budget budget_;
     long pending_ = -1;           // while busy: everything before it is coloured
+    bool toEnd_ = false;
     double bytesPerMicro_ = 16.0; // the lexer's speed as last measured
 };
 

@@ -289,9 +289,8 @@ std::string_view CTnEdit::GetTextRange(TextPos start, TextPos end) const {
     start = std::min(start, end);
     if (start == end)
         return std::string_view("", 0);
-    // Shown in rows, the real bytes are those of the real text (kept until the next change).
     if (!breaks_.Empty())
-        return GetText().substr(start, end - start);
+        return RealTextRange(start, end);
     const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(SendScintilla(
         SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
     return bytes ? std::string_view(bytes, end - start) : std::string_view("", 0);

@@ -206,6 +206,7 @@ private:
     // The component's text, with the break bytes, and the real text, made when asked.
     std::string_view ShownText() const;
     std::string_view RealText() const;
+    std::string_view RealTextRange(TextPos start, TextPos end) const;
     bool LiesInText(std::string_view text) const;
     void BeginBreaking();
     void AppendShown(std::string_view piece);
@@ -266,6 +267,8 @@ private:
     bool followBreaks_ = false; // the text was loaded with breaks: its changes move them
     std::unique_ptr<CBreakingLoader> loader_;
     mutable std::string realText_;
+    mutable std::string realRanges_[2]; // the latest two short ranges asked for
+    mutable int latestRange_ = 0;
     mutable bool realTextStale_ = true;
 };
 

@@ -82,11 +82,31 @@ std::string_view CTnEdit::RealText() const {
     return realText_;
 }
 
+// A short range is joined up on its own, in one of two buffers, so that a caller may hold the
+// range it read before; a long one is a part of the whole real text.
+std::string_view CTnEdit::RealTextRange(TextPos start, TextPos end) const {
+    constexpr TextPos kShortRange = TextPos{1} << 20;
+    if (end - start > kShortRange || !realTextStale_)
+        return RealText().substr(start, end - start);
+    const TextPos shownStart = ShownPos(start);
+    const TextPos shownEnd = ShownPos(end);
+    const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(shownStart),
+                      static_cast<long>(shownEnd - shownStart))));
+    if (!bytes)
+        return std::string_view("", 0);
+    latestRange_ = 1 - latestRange_;
+    std::string& range = realRanges_[latestRange_];
+    range = breaks_.RealPart(std::string_view(bytes, shownEnd - shownStart), shownStart);
+    return range;
+}
+
 bool CTnEdit::LiesInText(std::string_view text) const {
     auto inside = [&text](std::string_view whole) {
         return text.data() >= whole.data() && text.data() <= whole.data() + whole.size();
     };
-    return inside(ShownText()) || (!realText_.empty() && inside(realText_));
+    return inside(ShownText()) || (!realText_.empty() && inside(realText_)) ||
+           inside(realRanges_[0]) || inside(realRanges_[1]);
 }
 
 QMimeData* CTnEdit::toMimeData(const QByteArray& text, bool rectangular) const {
@@ -143,6 +163,8 @@ void CTnEdit::FollowBreaks(int position, int type, const char* text, int length)
                          text ? std::string_view(text, bytes) : std::string_view());
     else
         breaks_.Deleted(at, bytes, origin, recorded);
+    if (!realTextStale_)
+        std::string().swap(realText_); // the copy is made again only when asked for
     realTextStale_ = true;
 }
 

@@ -115,7 +115,9 @@ void CTnEdit::ApplyStyles() {
 }
 
 void CTnEdit::UpdateNumberMargin() {
-    if (!display_.lineNumbers) {
+    // The component numbers rows; a text shown with long lines in rows would show row numbers
+    // as line numbers, so it shows none (the status bar has the real line).
+    if (!display_.lineNumbers || !breaks_.Empty()) {
         if (numberDigits_ != -1)
             SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, 0L);
         numberDigits_ = -1;

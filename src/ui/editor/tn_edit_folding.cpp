@@ -28,6 +28,8 @@ constexpr struct {
 } // namespace
 
 void CTnEdit::UpdateFoldMargin() {
+    // A fold all needs every line's fold level: the text is coloured to its end while idle.
+    colouring_.SetColourToEnd(display_.folding);
     if (!display_.folding) {
         SendScintilla(SCI_SETMARGINWIDTHN, kFoldMargin, 0L);
         SendScintilla(SCI_SETAUTOMATICFOLD, 0UL);

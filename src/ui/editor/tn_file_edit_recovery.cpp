@@ -46,10 +46,10 @@ void CTnFileEdit::WriteRecoveryCopy() {
     record.untitled = flags & kWindowUntitled;
     record.format = doc_->format;
     record.caret = end;
-    record.text.assign(edit_->GetText());
-    // A copy that cannot be written leaves the last one; the next change tries again, and the
-    // user hears of it once.
-    if (!recovery.Write(doc_->recoveryKey, record))
+    // Written from the control's own buffer: a copy of a large text would double the memory
+    // the document takes for as long as the write lasts. A copy that cannot be written leaves
+    // the last one; the next change tries again, and the user hears of it once.
+    if (!recovery.Write(doc_->recoveryKey, record, edit_->GetText()))
         NoteRecoveryFailure(App().Ui(), recovery);
 }
 

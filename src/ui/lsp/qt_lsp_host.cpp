@@ -6,10 +6,22 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <chrono>
+
 #include <malloc.h>
 #include <unistd.h>
 
 namespace tn::ui {
+
+namespace {
+
+qint64 SteadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 CQtLspHost::CQtLspHost(QObject* parent) : QObject(parent) {
     clock_.start();
@@ -61,8 +73,10 @@ bool CQtLspHost::StartServer(const std::vector<std::string>& arguments) {
 }
 
 void CQtLspHost::WriteToServer(std::string_view bytes) {
-    if (process_ && process_->state() != QProcess::NotRunning)
+    if (process_ && process_->state() != QProcess::NotRunning) {
         process_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        lastWrite_ = SteadyNanos();
+    }
 }
 
 void CQtLspHost::StopServer() {
@@ -88,6 +102,7 @@ void CQtLspHost::OnOutput() {
     if (!process_ || !client_)
         return;
     const QByteArray bytes = process_->readAllStandardOutput();
+    lastRead_ = SteadyNanos();
     client_->OnServerOutput(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

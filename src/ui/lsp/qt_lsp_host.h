@@ -32,6 +32,10 @@ public:
 
     // The server's process id, 0 when none runs (tests end it to play a crash).
     qint64 ServerPid() const;
+    // When the latest bytes were written to the server and read from it, in nanoseconds of
+    // the steady clock (the benchmarks tell the server's time from the program's by them).
+    qint64 LastWriteNanos() const { return lastWrite_; }
+    qint64 LastReadNanos() const { return lastRead_; }
 
 private:
     void OnOutput();
@@ -40,6 +44,8 @@ private:
     CLspClient* client_ = nullptr;
     QPointer<QProcess> process_;
     QElapsedTimer clock_;
+    qint64 lastWrite_ = 0;
+    qint64 lastRead_ = 0;
 };
 
 // The full path of a program named without a folder, found on PATH; the name itself when it

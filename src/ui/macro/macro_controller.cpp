@@ -133,22 +133,31 @@ void CMacroController::Play(const CMacro& macro, int count) {
         frame_.Alert(MB_ICONEXCLAMATION);
         return;
     }
-    // Each window's changes of the whole playing are one undo step.
+    // Each window's changes of the whole playing are one undo step. Its painting is held and
+    // its caret brought into view once, after the last step, as a command at many carets
+    // does: a scroll at every step would cost more than the steps.
     std::vector<QPointer<CTnFileEdit>> windows;
     for (CTnChild* child : frame_.Children())
         if (auto* window = dynamic_cast<CTnFileEdit*>(child)) {
             window->Edit().BeginUndoStep();
+            window->Edit().SetRedraw(false);
+            window->Edit().Extensions().BeginSelectionBatch();
             windows.emplace_back(window);
         }
     playing_ = true;
-    FrameBatch batch(frame_, false);
-    for (int n = 0; n < count; ++n)
-        for (const MacroStep& step : macro.Steps())
-            PlayStep(step);
+    {
+        FrameBatch batch(frame_, false);
+        for (int n = 0; n < count; ++n)
+            for (const MacroStep& step : macro.Steps())
+                PlayStep(step);
+    }
     playing_ = false;
     for (const QPointer<CTnFileEdit>& window : windows)
-        if (window)
+        if (window) {
+            window->Edit().Extensions().EndSelectionBatch();
+            window->Edit().SetRedraw(true);
             window->Edit().EndUndoStep();
+        }
 }
 
 bool CMacroController::SaveLast(const std::string& name) {

@@ -125,6 +125,18 @@ TEST_F(BackgroundColouring, TheViewComesFirstAndTheRestInLaterTurnsAsAtOnce) {
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(text)), -1);
 }
 
+// Folding needs every line's fold level: the text past the view is coloured in later turns
+// too, without a jump there, so that a fold all finds the levels known.
+TEST_F(BackgroundColouring, FoldingColoursPastTheViewWhileIdle) {
+    edit->SetDisplayOptions({true, false, true});
+    edit->viewport()->repaint();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    EXPECT_LT(edit->Colouring().ColouredTo(), Length() / 10);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(edit->Colouring().ColouredTo(), Length());
+    EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(text)), -1);
+}
+
 // Changes made while the colouring is under way, before the point it has reached or after it,
 // still end in the styles of the changed text coloured at once.
 TEST_F(BackgroundColouring, ChangesMeanwhileEndInTheStylesOfTheChangedText) {

@@ -174,6 +174,14 @@ TEST_F(LongLineWindow, PositionsAndJumpsCountRealLinesAndColumns) {
     // Bookmarks are on real lines.
     Edit().SetLineMarked(1, true);
     EXPECT_EQ(Edit().GetMarkedLines(), std::vector<std::size_t>{1});
+
+    // The component numbers rows, so a text in rows shows no numbers; a short file does.
+    constexpr unsigned long kNumberMargin = 1;
+    ASSERT_TRUE(App().settings.lineNumbers);
+    EXPECT_EQ(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
+    ASSERT_TRUE(Frame().OpenFile(dir.Write("short.c", "int x;\r\n"), std::nullopt));
+    EXPECT_FALSE(Edit().HasDisplayBreaks());
+    EXPECT_GT(Edit().SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, kNumberMargin), 0);
 }
 
 } // namespace

@@ -210,6 +210,32 @@ TEST_F(MacroWindow, ANamedMacroBoundToAKeyPlaysByItAfterARestart) {
     EXPECT_EQ(Text(), before);
 }
 
+// A long playing brings the caret into view once at the end, gives the painting back, and a
+// step that fails at every turn beeps once, as a command at many carets does.
+TEST_F(MacroWindow, ALongPlayingEndsWithTheCaretInViewAndBeepsOnce) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "x\r\n";
+    Start({dir.Write("long.txt", text)});
+    ASSERT_NE(Active(), nullptr);
+    Edit().SetSel(0, 0);
+    CMacro down;
+    down.AddCommand(kCmdMoveFwdStart); // to the next line's start: no scroll of its own
+    Macros().Play(down, 300);
+    EXPECT_EQ(Edit().LineFromChar(kNoPos), 300u);
+    const std::size_t first = Edit().GetFirstVisibleLine();
+    EXPECT_LE(first, 300u);
+    EXPECT_LT(300u, first + Edit().GetVisibleLineCount());
+    EXPECT_TRUE(Edit().viewport()->updatesEnabled());
+
+    Edit().SetSel(Edit().GetTextLength(), Edit().GetTextLength());
+    beeper.beeps.clear();
+    CMacro upper;
+    upper.AddCommand(kCmdUpperCase); // nothing to change at the end of the text
+    Macros().Play(upper, 5);
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+}
+
 TEST_F(MacroWindow, PlayingNothingOnlyBeeps) {
     Start();
     Command(kNew);

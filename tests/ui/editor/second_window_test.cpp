@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -365,6 +366,20 @@ TEST_F(SecondWindow, TheWindowListsShowBothWindows) {
     EXPECT_EQ(items(), std::vector<std::string>{path_});
 }
 
+TEST_F(SecondWindow, NewWindowTakesAKeyOfTheUsersOwn) {
+    std::ofstream(ini) << "[Key Bindings]\nWindow:NewWindow=78,25\n"; // Ctrl+Alt+N
+    path_ = dir.Write("a.c", kSource);
+    Start({path_});
+    ASSERT_NE(Active(), nullptr);
+    QAction* item = MenuItem(Frame(), kCmdNewWindow);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text().toStdString(), "&New Window\tCtrl+Alt+N");
+    Key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    Pump();
+    ASSERT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(Title(*Active()), path_ + ":2");
+}
+
 TEST_F(SecondWindow, AViewInHexadecimalHasNoSecondWindow) {
     const std::string path = dir.Write("bytes.bin", "abc");
     Start();
@@ -401,6 +416,23 @@ TEST_F(SecondWindow, AChangeOnDiskIsTakenOnceForBothWindows) {
     first_->CheckFileOnDisk();
     EXPECT_EQ(PromptsShown(), 1u);
     EXPECT_EQ(Text(*first_), "1new text\r\n");
+}
+
+// A text grown past the size kept without styles is reloaded into a new document: the second
+// window goes over to it with the first.
+TEST_F(SecondWindow, AReloadIntoANewDocumentTakesBothWindowsAlong) {
+    OpenTwice("notes.txt", "small\n");
+    std::string large(ui::CTnEdit::kPlainDocumentBytes + 1000, 'z');
+    large += "\n";
+    dir.Write("notes.txt", large);
+    first_->CheckFileOnDisk();
+    ASSERT_EQ(first_->Edit().GetTextLength(), large.size() + 1);
+    EXPECT_EQ(second_->Edit().GetTextLength(), large.size() + 1);
+    Frame().ActivateChild(*second_);
+    CaretAt(*second_, 0);
+    Type("a");
+    EXPECT_EQ(first_->Edit().GetText().substr(0, 3), "azz") << "still one text";
+    EXPECT_TRUE(first_->IsModified());
 }
 
 TEST_F(SecondWindow, TheRecoveryCopyIsTheTextsAndGoesWithItsLastWindow) {

@@ -76,6 +76,7 @@ void CTnFileEdit::LoadFinished(LoadEnd end) {
     const FileFormat format = load->Format();
     load->deleteLater();
     std::vector<std::function<void()>> waiting = std::move(afterLoad_);
+    waitingBookmarks_.clear(); // the actions waiting set them
     const std::string name = GetDocumentName();
     if (end != LoadEnd::loaded) {
         // A recovered text that waited for the file stays in the recovery folder for the

@@ -281,7 +281,8 @@ TEST_F(BackgroundLoadWindow, WhatNeedsTheWholeTextWaitsForIt) {
     std::string recovered = BufferForm(bytes);
     recovered.insert(window->Edit().GetTextLength() + 100, "/* kept */");
     window->TakeRecoveredText(RecoveryRecord{path, false, kFormatUnix, 7, recovered});
-    EXPECT_TRUE(window->GetBookmarks().empty());
+    EXPECT_EQ(window->GetBookmarks(), (std::vector<std::size_t>{20000, 29000}))
+        << "the session keeps the bookmarks that wait";
     EXPECT_FALSE(window->IsModified());
 
     ASSERT_TRUE(Finish(window));

@@ -1,6 +1,8 @@
 // The document copy and its incremental changes.
 #include "core/lsp/lsp_document.h"
 
+#include "core/editor/syntax_language.h"
+#include "core/files/path_names.h"
 #include "core/files/utf8_text.h"
 #include "core/lsp/document_uri.h"
 #include "core/lsp/json_writer.h"
@@ -63,6 +65,14 @@ std::string LanguageIdOf(std::string_view path) {
         if (extension == cpp)
             return "cpp";
     return "c";
+}
+
+bool ServedByLanguageServer(std::string_view path) {
+    if (LanguageOfName(path) == SyntaxLanguage::cpp)
+        return true;
+    const std::string_view name = NamePart(path);
+    return name.find('.') == std::string_view::npos &&
+           path.find("/include/") != std::string_view::npos;
 }
 
 CLspDocument::CLspDocument(std::string path, std::string languageId, std::string_view text,

@@ -87,4 +87,8 @@ TextDifference DifferenceOf(std::string_view old, std::string_view now);
 // names; "c" otherwise.
 std::string LanguageIdOf(std::string_view path);
 
+// Whether the server is given the file at all: C and C++ sources and headers by their names,
+// and the headers without an extension of a folder named "include" (the C++ library's own).
+bool ServedByLanguageServer(std::string_view path);
+
 } // namespace tn

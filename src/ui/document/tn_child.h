@@ -77,6 +77,9 @@ public:
     virtual void UpdateScrollBars();
     // Puts the caret on a 1-based line and column, or on an address in a hexadecimal view.
     virtual void JumpTo(long long lineOrAddress, long column, bool hexadecimal);
+    // Opens another window on the window's text (Window New Window), at once or as soon as
+    // the text is all there; false (the default) for a window without a text to show twice.
+    virtual bool OpenAnotherWindow() { return false; }
     // The marked lines (from 0) that the session keeps with the document; none by default.
     virtual std::vector<std::size_t> GetBookmarks() const { return {}; }
     virtual void SetBookmarks(const std::vector<std::size_t>& lines) { (void)lines; }

@@ -38,7 +38,11 @@ CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CTnEdit::OnUpdateUi);
 }
 
-CTnEdit::~CTnEdit() = default;
+CTnEdit::~CTnEdit() {
+    // Colouring under way has told the document that its styles reach the end; another view
+    // on the document must see where they really end, and colour the rest itself.
+    colouring_.Reset();
+}
 
 void CTnEdit::Configure() {
     ConfigureDocument();

@@ -41,6 +41,7 @@ public:
     // with its own caret, selection and scroll position, made and activated; none (after the
     // alert) for a window that is not a file document.
     CTnFileEdit* NewWindow();
+    bool OpenAnotherWindow() override;
     // The windows on this window's text, this one among them, in the order they were made.
     const std::vector<CTnFileEdit*>& TextWindows() const { return doc_->windows; }
 

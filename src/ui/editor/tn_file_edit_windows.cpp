@@ -23,21 +23,39 @@ CTnFileEdit::CTnFileEdit(CTnFileEdit& original)
 }
 
 CTnFileEdit* CTnFileEdit::NewWindow() {
-    // A log's text is its producer's; a window being closed has no text to share.
-    if (!(flags & kWindowFileDocument) || IsDestroyed()) {
+    // A log's text is its producer's; a window being closed has no text to share; a text
+    // still loading goes into a document of its own at the end, which a second window would
+    // not show.
+    if (!(flags & kWindowFileDocument) || IsDestroyed() || IsLoading()) {
         Alert(MB_ICONEXCLAMATION);
         return nullptr;
     }
     const SelectionRange main = edit_->GetSelections()[edit_->GetMainSelection()];
-    const std::size_t firstVisible = edit_->GetFirstVisibleLine();
+    // The component's own row at the top (a long line may be shown in several rows); the new
+    // view has no folds, so that row is also its visible line.
+    const long topRow = edit_->SendScintilla(
+        QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+        static_cast<unsigned long>(edit_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)));
     auto* window = new CTnFileEdit(*this);
     NumberWindows();
     window->CreateEditWindow();
     window->edit_->Extensions().SetSelection(main.anchor, main.caret);
     window->edit_->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
-                                 static_cast<unsigned long>(firstVisible));
+                                 static_cast<unsigned long>(topRow));
     window->ShowStatus();
     return window;
+}
+
+// The session's other window on a file still loading opens once the text is in: made before,
+// it would show only the start.
+bool CTnFileEdit::OpenAnotherWindow() {
+    if (!(flags & kWindowFileDocument) || IsDestroyed())
+        return false;
+    if (IsLoading()) {
+        WhenLoaded([this] { NewWindow(); });
+        return true;
+    }
+    return NewWindow() != nullptr;
 }
 
 void CTnFileEdit::NumberWindows() {

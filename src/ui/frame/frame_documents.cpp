@@ -2,8 +2,6 @@
 // and going, alerts, and what the session and the document windows ask of the frame.
 #include "ui/frame/tn_frame.h"
 
-#include "core/editor/window_flags.h"
-#include "core/resources/command_ids.h"
 #include "core/settings/global_flags.h"
 #include "ui/app/tn_app.h"
 #include "ui/document/tn_child.h"
@@ -184,17 +182,12 @@ bool CTnFrame::OpenFile(const std::string& path, std::optional<unsigned> options
     return factory_->OpenFile(*this, path, options);
 }
 
-// The window on the file makes the other one itself (Window New Window); a view of the file
-// in hexadecimal makes none.
+// The window on the file makes the other one itself; a view of the file in hexadecimal
+// makes none.
 bool CTnFrame::OpenAnotherWindow(const std::string& path) {
-    for (CTnChild* child : Children()) {
-        if (child->GetDocumentName() != path || (child->flags & kWindowHexView))
-            continue;
-        const std::size_t before = children_.size();
-        ActivateChild(*child);
-        child->OnCommand(kCmdNewWindow);
-        return children_.size() > before;
-    }
+    for (CTnChild* child : Children())
+        if (child->GetDocumentName() == path)
+            return child->OpenAnotherWindow();
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/build/cmake_project.h"
 #include "core/lsp/compile_database.h"
+#include "core/lsp/lsp_document.h"
 #include "core/project/project_settings.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/format.h"
@@ -179,7 +180,7 @@ void CLspController::Bind(CTnChild* window) {
         edit->IsLoading() || !Enabled())
         return;
     const std::string path = edit->GetDocumentName();
-    if (path.empty() || path[0] != '/')
+    if (path.empty() || path[0] != '/' || !ServedByLanguageServer(path))
         return;
     EnsureRunning();
     auto* binding = new CLspBinding(*edit, client_, documents_, frame_.App().StatusMessages(), path);

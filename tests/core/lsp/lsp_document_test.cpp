@@ -162,5 +162,20 @@ TEST(LspDocumentTest, OpenParamsCarryTheTextAndANewVersion) {
     EXPECT_EQ(LanguageIdOf("/p/x.hpp"), "cpp");
 }
 
+// Only C and C++ files go to the server: anything else would fill its window with errors.
+TEST(LspDocument, OnlyCAndCppFilesAreServed) {
+    const struct {
+        const char* path;
+        bool served;
+    } cases[] = {
+        {"/p/a.c", true},          {"/p/A.CPP", true},          {"/p/x.hpp", true},
+        {"/p/notes.txt", false},   {"/p/Makefile", false},      {"/p/.c", false},
+        {"/p.c/readme", false},    {"/usr/include/c++/14/vector", true},
+        {"/usr/include/c++/14/bits/x.tcc.txt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ServedByLanguageServer(c.path), c.served) << c.path;
+}
+
 } // namespace
 } // namespace tn

@@ -208,5 +208,30 @@ TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(other)), -1);
 }
 
+// Two views on one text: the one colouring goes before it is done, and the other colours the
+// rest, as the component's mark of the styled text no longer stands past what is coloured.
+TEST_F(BackgroundColouring, AViewThatGoesMidwayLeavesTheRestToTheOther) {
+    test::FakeEditWindow otherOwner;
+    auto other = std::make_unique<CTnEdit>(otherOwner);
+    other->SetDisplayOptions(kColoured);
+    other->ShareDocument(*edit);
+    other->resize(400, 300);
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+    // The first view shows the end: it colours a slice and goes on in later turns.
+    CtrlEnd();
+    ASSERT_TRUE(edit->Colouring().Busy());
+    edit.reset();
+    for (int turn = 0; turn < 100000 && (turn == 0 || other->Colouring().Busy()); ++turn) {
+        other->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    other->SendScintilla(Base::SCI_DOCUMENTEND);
+    other->viewport()->repaint();
+    for (int turn = 0; turn < 100000 && other->Colouring().Busy(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(FirstDifference(StylesOf(*other), StylesColouredAtOnce(text)), -1);
+}
+
 } // namespace
 } // namespace tn::ui

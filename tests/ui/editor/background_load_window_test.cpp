@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -313,6 +314,28 @@ TEST_F(BackgroundLoadWindow, ARecoveredTextWaitingForAGivenUpLoadStaysForTheNext
         if (auto copy = DecodeRecoveryRecord(ReadFileBytes(entry.path().string())))
             copies.push_back(*copy);
     EXPECT_EQ(copies, std::vector<RecoveryRecord>{record});
+}
+
+// The session's second window on a file that loads beside its view opens once the whole text
+// is in, on that text; meanwhile New Window is refused.
+TEST_F(BackgroundLoadWindow, TheSessionsSecondWindowOnALoadingFileWaitsForTheText) {
+    const std::string text = Lines(20000, "\n");
+    const std::string path = dir.Write("big.c", text);
+    std::ofstream(ini) << "[Session]\nEditCount=2\nEdit01=" << path << ",12\nEdit02=" << path
+                       << ",65548\n";
+    gate.Hold();
+    Start();
+    ASSERT_EQ(Windows().size(), 1u);
+    ui::CTnFileEdit* first = Windows()[0];
+    ASSERT_TRUE(first->IsLoading());
+    beeper.beeps.clear();
+    Command(kCmdNewWindow);
+    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    ASSERT_TRUE(Finish(first));
+    ASSERT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(first->TextWindows().size(), 2u);
+    for (ui::CTnFileEdit* window : Windows())
+        EXPECT_EQ(window->Edit().GetText(), BufferForm(text));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/resources/string_table.h"
+#include "core/editor/display_breaks.h"
 #include "core/editor/window_flags.h"
+#include "ui/editor/tn_log.h"
 #include "ui/frame/menu_bar.h"
 #include "ui/macro/macro_controller.h"
 #include "ui/tools/win_selector.h"
@@ -100,6 +102,43 @@ TEST_F(SecondWindow, TheTwoWindowsShowOneTextWithTheirOwnCaretsAndTitles) {
     EXPECT_FALSE(first_->IsModified());
     EXPECT_FALSE(second_->IsModified());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The new window opens at the first one's caret and top line, counted in the text's own
+// rows: a long line shown in several rows above it moves nothing.
+TEST_F(SecondWindow, TheNewWindowOpensWhereTheFirstStands) {
+    const BreakLimits limits = ui::CTnEdit::GetDefaultBreakLimits();
+    ui::CTnEdit::SetDefaultBreakLimits(BreakLimits{256, 64});
+    std::string text = std::string(1000, 'x') + "\n"; // one line, shown in rows
+    for (int n = 1; n < 300; ++n)
+        text += "line " + std::to_string(n) + "\n";
+    path_ = dir.Write("rows.txt", text);
+    Start({path_});
+    ui::CTnFileEdit* first = Active();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->Edit().HasDisplayBreaks());
+    const TextPos caret = first->Edit().LineIndex(150) + 2;
+    CaretAt(*first, caret);
+    first->Edit().LineScroll(120);
+    const std::size_t top = first->Edit().GetFirstVisibleLine();
+    ASSERT_GT(top, 100u);
+    ASSERT_TRUE(Command(kCmdNewWindow));
+    Pump();
+    ui::CTnFileEdit* second = Active();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->Edit().GetFirstVisibleLine(), top);
+    EXPECT_EQ(Caret(*second), caret);
+    // Both read the same real text, whichever changes it, typing or a command.
+    CaretAt(*second, 500);
+    Type("ab");
+    EXPECT_EQ(Text(*first), Text(*second));
+    EXPECT_EQ(Text(*first).substr(499, 4), "xabx");
+    Frame().ActivateChild(*first);
+    Select(*first, 0, 10);
+    ASSERT_TRUE(Command(kCmdUpperCase));
+    EXPECT_EQ(Text(*second).substr(0, 11), "XXXXXXXXXXx");
+    EXPECT_EQ(Text(*first), Text(*second));
+    ui::CTnEdit::SetDefaultBreakLimits(limits);
 }
 
 // Each command runs in the second window; the first sees the text (or, for what belongs to a
@@ -380,19 +419,29 @@ TEST_F(SecondWindow, NewWindowTakesAKeyOfTheUsersOwn) {
     EXPECT_EQ(Title(*Active()), path_ + ":2");
 }
 
-TEST_F(SecondWindow, AViewInHexadecimalHasNoSecondWindow) {
+// A view in hexadecimal and a log have no text of a file to show twice: the item is grey and
+// the command (by its key, say) only beeps.
+TEST_F(SecondWindow, AViewInHexadecimalAndALogHaveNoSecondWindow) {
     const std::string path = dir.Write("bytes.bin", "abc");
     Start();
     ASSERT_TRUE(Frame().OpenFile(path, ui::kOpenHexView | ui::kOpenReadOnly));
     Pump();
     ASSERT_NE(Frame().ActiveChild(), nullptr);
-    QAction* item = MenuItem(Frame(), kCmdNewWindow);
-    ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isEnabled());
-    beeper.beeps.clear();
-    Command(kCmdNewWindow);
-    EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
-    EXPECT_EQ(Frame().Children().size(), 1u);
+    ui::CTnLog::CreateForOutput(Frame(), 0, false);
+    Pump();
+    ASSERT_NE(dynamic_cast<ui::CTnLog*>(Frame().ActiveChild()), nullptr);
+    for (ui::CTnChild* window : Frame().Children()) {
+        SCOPED_TRACE(window->GetDocumentName());
+        Frame().ActivateChild(*window);
+        Pump();
+        QAction* item = MenuItem(Frame(), kCmdNewWindow);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+        beeper.beeps.clear();
+        Command(kCmdNewWindow);
+        EXPECT_EQ(beeper.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    }
+    EXPECT_EQ(Frame().Children().size(), 2u);
 }
 
 TEST_F(SecondWindow, AChangeOnDiskIsTakenOnceForBothWindows) {

@@ -146,6 +146,16 @@ TEST_F(LspWindowTest, TwoWindowsOnAFileAreOneDocumentToTheServer) {
 }
 
 // An error and a warning on one line: one mark, the error's.
+TEST_F(LspWindowTest, AFileThatIsNotCOrCppIsNotGivenToTheServer) {
+    const std::string notes = dir.Write("notes.txt", "struct s { int x; };\n");
+    dir.Write("tarnel.ini", "[Project]\r\nProject=" + root_ + "\r\n");
+    Start({notes});
+    ASSERT_TRUE(Active());
+    Pump();
+    EXPECT_EQ(Binding(), nullptr);
+    EXPECT_EQ(Controller().Client().Document(notes), nullptr);
+}
+
 TEST_F(LspWindowTest, ALineShowsTheMarkOfItsWorstDiagnostic) {
     StartWith();
     WaitReady();

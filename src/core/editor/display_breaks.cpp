@@ -16,6 +16,14 @@ bool ContinuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// Where the first line end of `bytes` is; their length when there is none.
+std::size_t LineEndIn(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size() && !EndsLine(bytes[at]))
+        ++at;
+    return at;
+}
+
 // The longest run of continuation bytes a well-formed character has; past it any byte is a
 // boundary (the text is no UTF-8 there).
 constexpr std::size_t kMaxContinuation = 3;
@@ -208,8 +216,23 @@ CBreakingLoader::CBreakingLoader(CDisplayBreaks& breaks, BreakLimits limits, Emi
 
 void CBreakingLoader::Feed(std::string_view real) {
     out_.reserve(out_.size() + real.size() + real.size() / limits_.rowBytes + 1);
-    for (char byte : real)
-        Put(byte);
+    while (!real.empty()) {
+        // The bytes of a line not yet known to be long go as they are up to its line end, at
+        // once: what Put does with each of them, without a call per byte.
+        if (held_) {
+            const std::size_t budget = limits_.longLine - std::min(lineBytes_, limits_.longLine);
+            const std::size_t plain = LineEndIn(real.substr(0, std::min(real.size(), budget)));
+            if (plain > 0) {
+                out_.append(real.data(), plain);
+                lineBytes_ += plain;
+                rowBytes_ += plain;
+                real.remove_prefix(plain);
+                continue;
+            }
+        }
+        Put(real.front());
+        real.remove_prefix(1);
+    }
     EmitPending();
 }
 

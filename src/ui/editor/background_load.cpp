@@ -29,14 +29,14 @@ constexpr std::size_t kPiecesAhead = 8;
 // makes the loader at the text's size.
 class LoaderSink final : public ITextSink {
 public:
-    LoaderSink(const CTnEdit& edit, bool plain, ISciLoader*& loader)
+    LoaderSink(const CTnEdit& edit, bool plain, ILoader*& loader)
         : edit_(edit), plain_(plain), loader_(loader) {}
     void Begin(std::uint64_t length) override {
         if (!(loader_ = edit_.CreateLoader(length, plain_)))
             throw std::bad_alloc();
     }
     void Append(std::string_view piece) override {
-        if (AddLoaderData(*loader_, piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
+        if (loader_->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
             QsciScintillaBase::SC_STATUS_OK)
             throw std::bad_alloc();
     }
@@ -44,7 +44,7 @@ public:
 private:
     const CTnEdit& edit_;
     const bool plain_;
-    ISciLoader*& loader_;
+    ILoader*& loader_;
 };
 
 // Long lines split into rows on the way to the sink, as a text loaded at once is shown.
@@ -94,7 +94,7 @@ CBackgroundLoad::~CBackgroundLoad() {
     cancel_ = true;
     Join();
     if (loader_)
-        ReleaseLoader(*loader_);
+        loader_->Release();
 }
 
 void CBackgroundLoad::Join() {
@@ -209,12 +209,12 @@ void CBackgroundLoad::CopyDone(StreamOutcome outcome) {
     Join();
     if (outcome != StreamOutcome::done || cancel_) {
         if (loader_)
-            ReleaseLoader(*loader_);
+            loader_->Release();
         loader_ = nullptr;
         ReportFailure(cancel_ ? StreamOutcome::cancelled : outcome, copyError_);
         return;
     }
-    ISciLoader* loader = loader_;
+    ILoader* loader = loader_;
     loader_ = nullptr;
     edit_.TakeLoadedDocument(loader, length_, plain_, utf8_, std::move(breaks_));
     End(LoadEnd::loaded);

@@ -14,10 +14,11 @@
 #include <string>
 #include <thread>
 
+class ILoader;
+
 namespace tn::ui {
 
 class CTnEdit;
-class ISciLoader;
 
 // When a file edit window loads its file beside the view, and in what steps. Tests make them
 // small.
@@ -75,7 +76,7 @@ private:
     StreamScan scan_;
     FileFormat format_ = kFormatDos;
     std::uint64_t length_ = 0;
-    ISciLoader* loader_ = nullptr; // made and filled by the worker during the copy
+    ILoader* loader_ = nullptr; // made and filled by the worker during the copy
     bool plain_ = false;           // a document without styles
     BreakLimits breakLimits_;
     CDisplayBreaks breaks_; // of the long lines the copy split

@@ -405,6 +405,17 @@ void CTnEdit::SetText(std::string text) {
 }
 
 void CTnEdit::BeginLoad(std::uint64_t length) {
+    BeginLoadInto(length, WantsPlainDocument(length));
+}
+
+void CTnEdit::SetStartOfText(std::string text, std::uint64_t wholeLength) {
+    BeginLoadInto(text.size(), WantsPlainDocument(wholeLength));
+    AppendLoaded(text);
+    std::string().swap(text);
+    EndLoad();
+}
+
+void CTnEdit::BeginLoadInto(std::uint64_t length, bool plain) {
     outputDocument_ = outputChanged_ = false;
     colouring_.Reset();
     BeginBreaking();
@@ -416,7 +427,7 @@ void CTnEdit::BeginLoad(std::uint64_t length) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-    UsePlainDocument(WantsPlainDocument(length));
+    UsePlainDocument(plain);
     SetLargeTextAccessibility(*this, length > kPlainAccessibilityBytes);
     // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));

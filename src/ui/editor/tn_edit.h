@@ -20,11 +20,11 @@
 #include <string>
 #include <string_view>
 
-namespace tn::ui {
-
 // The edit component's document loader, as SCI_CREATELOADER hands it out: a document that is
-// in no view yet, which one thread at a time may fill. The layout is the component's.
-class ISciLoader {
+// in no view yet, which one thread at a time may fill. The component does not install the
+// header of this interface; this is its declaration, the same class under the same name (in
+// the global namespace, where this version of the component has it).
+class ILoader {
 public:
     // Gives the document up unused.
     virtual int Release() = 0;
@@ -34,13 +34,10 @@ public:
     virtual void* ConvertToDocument() = 0;
 
 protected:
-    ~ISciLoader() = default;
+    ~ILoader() = default;
 };
-// The loader is the component's own object, whose type information is not this class's: its
-// calls go through these, where the sanitizer's check of the dynamic type is left out.
-int AddLoaderData(ISciLoader& loader, const char* data, std::ptrdiff_t length);
-void ReleaseLoader(ISciLoader& loader);
-void* LoaderDocument(ISciLoader& loader);
+
+namespace tn::ui {
 
 // The window that owns the control: what the editor's extensions need of it, and what the
 // control tells it besides text changes.
@@ -122,6 +119,9 @@ public:
     // Loading a text a piece at a time (SetText in parts), so that a large file is never held
     // twice: BeginLoad with the length it will have, the pieces, then EndLoad.
     void BeginLoad(std::uint64_t length);
+    // The start of a text of `wholeLength` bytes, shown while the rest loads: in a document
+    // with styles or without as the whole text will have, so that it looks the same.
+    void SetStartOfText(std::string text, std::uint64_t wholeLength);
     void AppendLoaded(std::string_view piece);
     void EndLoad();
 
@@ -131,10 +131,10 @@ public:
     // `plain` (WantsPlainDocument): a document without styles. The loader's document is made
     // at its full size at once; this touches nothing of the view, so that the worker thread
     // may call it and the view need not wait for the memory.
-    ISciLoader* CreateLoader(std::uint64_t length, bool plain) const;
+    ILoader* CreateLoader(std::uint64_t length, bool plain) const;
     // `utf8`: whether the text loaded is valid UTF-8.
     // `breaks`: those a CBreakingLoader with LoadBreakLimits made of the text on its way in.
-    void TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain, bool utf8,
+    void TakeLoadedDocument(ILoader* loader, std::uint64_t length, bool plain, bool utf8,
                             CDisplayBreaks breaks);
     // The limits the long lines of the next text loaded are split by.
     BreakLimits LoadBreakLimits() const { return breakLimits_; }
@@ -222,6 +222,8 @@ private:
     void Configure();
     void ConfigureDocument(int tabWidth = 8);
     void UsePlainDocument(bool plain);
+    // BeginLoad with the kind of document chosen.
+    void BeginLoadInto(std::uint64_t length, bool plain);
     // The document's settings and state once its whole text is in.
     void FinishLoad(bool utf8);
     void ReserveForAppend(std::size_t added);

@@ -9,28 +9,15 @@
 
 namespace tn::ui {
 
-__attribute__((no_sanitize("vptr"))) int AddLoaderData(ISciLoader& loader, const char* data,
-                                                       std::ptrdiff_t length) {
-    return loader.AddData(data, length);
-}
-
-__attribute__((no_sanitize("vptr"))) void ReleaseLoader(ISciLoader& loader) {
-    loader.Release();
-}
-
-__attribute__((no_sanitize("vptr"))) void* LoaderDocument(ISciLoader& loader) {
-    return loader.ConvertToDocument();
-}
-
-ISciLoader* CTnEdit::CreateLoader(std::uint64_t length, bool plain) const {
+ILoader* CTnEdit::CreateLoader(std::uint64_t length, bool plain) const {
     // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
     const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
     const long options = plain ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
-    return reinterpret_cast<ISciLoader*>(SendScintilla(
+    return reinterpret_cast<ILoader*>(SendScintilla(
         SCI_CREATELOADER, static_cast<unsigned long>(length + room + 4096), options));
 }
 
-void CTnEdit::TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool plain,
+void CTnEdit::TakeLoadedDocument(ILoader* loader, std::uint64_t length, bool plain,
                                  bool utf8, CDisplayBreaks breaks) {
     // The view stays where the user has taken it in the text shown so far: the same line and
     // column, the same first line.
@@ -44,7 +31,7 @@ void CTnEdit::TakeLoadedDocument(ISciLoader* loader, std::uint64_t length, bool 
     const int tabWidth = GetTabWidth();
 
     colouring_.Reset();
-    void* document = LoaderDocument(*loader);
+    void* document = loader->ConvertToDocument();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     // The view holds the document now.
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);

@@ -12,6 +12,8 @@
 #include "ui/editor/qt_clipboard.h"
 #include "ui/editor/tn_edit.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,7 +106,10 @@ public:
     // Whether a C or C++ document may be coloured; log windows turn it off.
     void AllowSyntaxColouring(bool allowed);
     void JumpTo(long long lineOrAddress, long column, bool hexadecimal) override;
-    std::vector<std::size_t> GetBookmarks() const override { return edit_->GetMarkedLines(); }
+    // While loading, the bookmarks that wait for the whole text (the session keeps them).
+    std::vector<std::size_t> GetBookmarks() const override {
+        return IsLoading() ? waitingBookmarks_ : edit_->GetMarkedLines();
+    }
     void SetBookmarks(const std::vector<std::size_t>& lines) override;
 
     // --- IEditWindow
@@ -202,6 +207,8 @@ private:
     int waitCursors_ = 0;
     std::unique_ptr<CBackgroundLoad> load_;
     int loadPercent_ = 0;
+    std::vector<std::size_t> waitingBookmarks_;
+    QElapsedTimer refusedAt_; // when a command was last refused while loading
     std::vector<std::function<void()>> afterLoad_;
     CQtClipboard clipboard_{[this] { return edit_->ShowsUtf8(); }};
 };

@@ -222,6 +222,7 @@ void CTnFileEdit::PasteFile() {
 
 void CTnFileEdit::SetBookmarks(const std::vector<std::size_t>& lines) {
     if (IsLoading()) {
+        waitingBookmarks_.insert(waitingBookmarks_.end(), lines.begin(), lines.end());
         WhenLoaded([this, lines] { SetBookmarks(lines); });
         return;
     }

@@ -30,7 +30,7 @@ bool CTnFileEdit::CreateLoading(const std::string& name) {
         deleteLater();
         return false;
     }
-    edit_->SetText(std::move(head.preview));
+    edit_->SetStartOfText(std::move(head.preview), head.size);
     edit_->SetReadOnly(true);
     load_ = std::make_unique<CBackgroundLoad>(App().Ui(), *edit_, name, head.size, settings);
     CreateEditWindow();
@@ -43,8 +43,12 @@ bool CTnFileEdit::CreateLoading(const std::string& name) {
 }
 
 void CTnFileEdit::ShowLoadProgress(int percent) {
+    constexpr qint64 kRefusalShownMs = 3000;
     loadPercent_ = percent;
     if (!IsLoading() || IsDestroyed() || Frame().ActiveChild() != this)
+        return;
+    // A refusal stays readable for a while before the progress takes its place again.
+    if (refusedAt_.isValid() && !refusedAt_.hasExpired(kRefusalShownMs))
         return;
     const std::string name = GetDocumentName();
     App().Ui().status.ShowStatusMessage(
@@ -72,6 +76,7 @@ void CTnFileEdit::LoadFinished(LoadEnd end) {
     const FileFormat format = load->Format();
     load->deleteLater();
     std::vector<std::function<void()>> waiting = std::move(afterLoad_);
+    waitingBookmarks_.clear(); // the actions waiting set them
     const std::string name = GetDocumentName();
     if (end != LoadEnd::loaded) {
         // A recovered text that waited for the file stays in the recovery folder for the
@@ -114,6 +119,7 @@ bool CTnFileEdit::RefusedWhileLoading(unsigned id) {
         return false;
     }
     Alert(MB_ICONEXCLAMATION);
+    refusedAt_.start();
     const std::string name = GetDocumentName();
     App().Ui().status.ShowStatusMessage(
         FormatBounded(kMessageBufferSize, LoadString(str::kStillLoading).c_str(), name.c_str()), 5);

@@ -10,6 +10,8 @@
 #include "core/resources/string_table.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -175,7 +177,10 @@ TEST_F(BackgroundLoadWindow, WhileLoadingTheWindowIsLiveButSavesNothing) {
     // Nothing changes the text shown, and nothing writes it as the file.
     const std::string shown(edit.GetText());
     Type("typed");
+    QGuiApplication::clipboard()->setText("pasted");
     Command(kCmdPaste);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Backspace);
     Command(kCmdReadOnly);
     Type("typed");
     EXPECT_EQ(std::string(edit.GetText()), shown);
@@ -187,6 +192,9 @@ TEST_F(BackgroundLoadWindow, WhileLoadingTheWindowIsLiveButSavesNothing) {
         EXPECT_FALSE(beeper.beeps.empty());
     }
     EXPECT_EQ(dialogs.script.size(), 2u) << "no Save As dialog came up";
+    EXPECT_EQ(StatusMessage(),
+              FormatBounded(kMessageBufferSize, LoadString(str::kStillLoading).c_str(),
+                            path.c_str()));
     EXPECT_FALSE(fs::exists(dir / "copy.c"));
     EXPECT_FALSE(window->SaveDocument(true));
     EXPECT_TRUE(window->QueryClose()) << "nothing to save: closing gives the load up";
@@ -274,7 +282,8 @@ TEST_F(BackgroundLoadWindow, WhatNeedsTheWholeTextWaitsForIt) {
     std::string recovered = BufferForm(bytes);
     recovered.insert(window->Edit().GetTextLength() + 100, "/* kept */");
     window->TakeRecoveredText(RecoveryRecord{path, false, kFormatUnix, 7, recovered});
-    EXPECT_TRUE(window->GetBookmarks().empty());
+    EXPECT_EQ(window->GetBookmarks(), (std::vector<std::size_t>{20000, 29000}))
+        << "the session keeps the bookmarks that wait";
     EXPECT_FALSE(window->IsModified());
 
     ASSERT_TRUE(Finish(window));

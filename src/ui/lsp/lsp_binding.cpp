@@ -141,6 +141,10 @@ void CLspBinding::Sync() {
         return;
     const std::string_view now = Edit().GetText();
     const std::string_view old = document->Text();
+    // A text too large for the server is never sent: while it and the copy both stay so, the
+    // copy is left behind instead of compared at every change; one difference catches it up.
+    if (now.size() > kMaxDocumentBytes && old.size() > kMaxDocumentBytes)
+        return;
     if (old == now)
         return;
     const TextDifference change = DifferenceOf(old, now);

@@ -156,6 +156,22 @@ TEST_F(LspWindowTest, AFileThatIsNotCOrCppIsNotGivenToTheServer) {
     EXPECT_EQ(Controller().Client().Document(notes), nullptr);
 }
 
+TEST_F(LspWindowTest, ATextTooLargeToSendIsCaughtUpOnceItFits) {
+    const std::string big = dir.Write("big.c", std::string(kMaxDocumentBytes, '/') + "\n");
+    dir.Write("tarnel.ini", "[Project]\r\nProject=" + root_ + "\r\n");
+    Start({big});
+    ASSERT_TRUE(Active());
+    ASSERT_TRUE(Until([&] { return Running() && Binding(); }));
+    Type("x");
+    Pump();
+    EXPECT_FALSE(Controller().Client().IsSent(big));
+    // Cut down to a size the server takes, the copy follows and is sent.
+    Active()->Edit().Extensions().SetSelection(0, static_cast<TextPos>(kMaxDocumentBytes - 2));
+    Type("int v;");
+    ASSERT_TRUE(Until([&] { return Controller().Client().Document(big)->Text() == Text(); }));
+    EXPECT_TRUE(Controller().Client().IsSent(big));
+}
+
 TEST_F(LspWindowTest, ALineShowsTheMarkOfItsWorstDiagnostic) {
     StartWith();
     WaitReady();

@@ -72,6 +72,11 @@ protected:
                                                    static_cast<TextPos>(at + plus));
     }
     std::string Text() { return std::string(Active()->Edit().GetText()); }
+    // Leaves a dangling "+" in the call of square in the active window: an error the server reports.
+    void TypeAnError() {
+        PutCaret("square(s.x);", 11);
+        Type(" +");
+    }
     long Sci(unsigned message, unsigned long w = 0, long l = 0) {
         return Active()->Edit().SendScintilla(message, w, l);
     }
@@ -82,8 +87,7 @@ protected:
 TEST_F(LspWindowTest, AnErrorIsPaintedAndGoesWhenFixed) {
     StartWith();
     WaitReady();
-    PutCaret("square(s.x);", 11);
-    Type(" +");
+    TypeAnError();
     ASSERT_TRUE(Until([&] { return !Binding()->Diagnostics().empty(); }));
     const Diagnostic error = Binding()->Diagnostics()[0];
     EXPECT_EQ(error.severity, kSeverityError);
@@ -123,8 +127,7 @@ TEST_F(LspWindowTest, TwoWindowsOnAFileAreOneDocumentToTheServer) {
     EXPECT_EQ(Controller().OpenDocuments().Users(main_), 2);
 
     // An error typed in the second window reaches the server and shows in both.
-    PutCaret("square(s.x);", 11);
-    Type(" +");
+    TypeAnError();
     ASSERT_TRUE(Until([&] { return !secondBinding->Diagnostics().empty(); }));
     ui::CLspBinding* firstBinding = Controller().BindingOf(first);
     ASSERT_NE(firstBinding, nullptr);
@@ -472,8 +475,7 @@ TEST_F(LspWindowTest, AKilledServerComesBackWithTheDocuments) {
 TEST_F(LspWindowTest, TheServersNewsLeavesTheMessageUnderTheCaret) {
     StartWith();
     WaitReady();
-    PutCaret("square(s.x);", 11);
-    Type(" +");
+    TypeAnError();
     ASSERT_TRUE(Until([&] { return !Binding()->Diagnostics().empty(); }));
     const Diagnostic error = Binding()->Diagnostics()[0];
     const std::size_t start = Controller().Client().Document(main_)->OffsetOf(error.range.start);

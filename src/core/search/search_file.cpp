@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TN_WIDE_COUNT 1
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,10 +34,45 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = 128;
 
-// The LFs in `text`, whole blocks of kBlock bytes sixteen bytes at a time.
+#if defined(TN_WIDE_COUNT)
+// The LFs of `text` from `at` on, thirty-two bytes at a time while they last; `at` is left
+// where it stopped.
+__attribute__((target("avx2"))) std::int64_t CountLineFeedsWide(const char* text,
+                                                                 std::size_t size,
+                                                                 std::size_t& at) {
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i total = zero; // four 64-bit sums
+    while (at + 32 <= size) {
+        // Byte-wide counters, each at most 255 before they are added up.
+        std::size_t blocks = std::min<std::size_t>((size - at) / 32, 255);
+        __m256i counts = zero;
+        for (; blocks > 0; --blocks, at += 32) {
+            __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at));
+            counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(bytes, lf));
+        }
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(counts, zero));
+    }
+    std::uint64_t sums[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), total);
+    return static_cast<std::int64_t>(sums[0] + sums[1] + sums[2] + sums[3]);
+}
+
+bool HasWideCount() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#endif
+
+// The LFs in `text`: with AVX2 thirty-two bytes at a time, else whole blocks of kBlock bytes
+// sixteen bytes at a time.
 std::int64_t CountLineFeeds(const char* text, std::size_t size) {
     std::int64_t count = 0;
     std::size_t at = 0;
+#if defined(TN_WIDE_COUNT)
+    if (HasWideCount())
+        count = CountLineFeedsWide(text, size, at);
+#endif
     for (; at + kBlock <= size; at += kBlock) {
         Bytes16 sum{};
         for (std::size_t i = 0; i < kBlock; i += sizeof(Bytes16)) {
@@ -60,7 +100,16 @@ int SearchFileCause(int errnoValue) {
     return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
 }
 
-CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]), capacity_(kChunk + kSlack) {}
+void CSearchFile::FreeAligned::operator()(char* bytes) const {
+    ::operator delete[](bytes, std::align_val_t{kReadAlign});
+}
+
+CSearchFile::AlignedBytes CSearchFile::Allocate(std::size_t capacity) {
+    return AlignedBytes(
+        static_cast<char*>(::operator new[](capacity, std::align_val_t{kReadAlign})));
+}
+
+CSearchFile::CSearchFile() : buffer_(Allocate(kChunk + kSlack)), capacity_(kChunk + kSlack) {}
 
 CSearchFile::~CSearchFile() {
     if (fd_ >= 0)
@@ -76,7 +125,7 @@ void CSearchFile::Open(const std::string& name, bool knownRegular) {
     pos_ = end_ = 0;
     heldCR_ = atEnd_ = stopped_ = lineOpen_ = false;
     if (capacity_ > kKeptCapacity) {
-        buffer_.reset(new char[kChunk + kSlack]);
+        buffer_ = Allocate(kChunk + kSlack);
         capacity_ = kChunk + kSlack;
     }
     sinceYield_ = 0;
@@ -161,8 +210,9 @@ std::size_t CSearchFile::Convert(std::size_t from, std::size_t to) {
 }
 
 // Reads one more block after the data, keeping the bytes from pos_ on (and the one before it
-// while a line is open). The block grows with the line being read, so that a long line is
-// scanned again only a few times as it comes in.
+// while a line is open), placed so that they end where the read begins, at a multiple of
+// kReadAlign. The block grows with the line being read, so that a long line is scanned again
+// only a few times as it comes in.
 void CSearchFile::ReadMore() {
     std::size_t wanted = std::clamp(end_ - pos_, kChunk, kWhole / 2);
     if (yield_ && (sinceYield_ += wanted) >= kYieldBytes) {
@@ -176,22 +226,23 @@ void CSearchFile::ReadMore() {
     }
     std::size_t from = pos_ - (lineOpen_ ? 1 : 0);
     std::size_t kept = end_ - from + (heldCR_ ? 1 : 0);
-    if (kept + wanted + kSlack > capacity_) {
-        std::size_t capacity = std::max(kept + wanted + kSlack, 2 * capacity_);
-        std::unique_ptr<char[]> grown(new char[capacity]);
-        std::memcpy(grown.get(), buffer_.get() + from, kept);
+    std::size_t lead = (kReadAlign - kept % kReadAlign) % kReadAlign;
+    if (lead + kept + wanted + kSlack > capacity_) {
+        std::size_t capacity = std::max(lead + kept + wanted + kSlack, 2 * capacity_);
+        AlignedBytes grown = Allocate(capacity);
+        std::memcpy(grown.get() + lead, buffer_.get() + from, kept);
         buffer_ = std::move(grown);
         capacity_ = capacity;
-    } else {
-        std::memmove(buffer_.get(), buffer_.get() + from, kept);
+    } else if (from != lead) {
+        std::memmove(buffer_.get() + lead, buffer_.get() + from, kept);
     }
-    pos_ -= from;
-    end_ = kept - (heldCR_ ? 1 : 0);
-    std::size_t got = ReadRaw(buffer_.get() + kept, wanted);
+    pos_ = pos_ - from + lead;
+    end_ = lead + kept - (heldCR_ ? 1 : 0);
+    std::size_t got = ReadRaw(buffer_.get() + lead + kept, wanted);
     if (got < wanted || readSoFar_ == knownSize_)
         atEnd_ = true;
     heldCR_ = false;
-    end_ = Convert(end_, kept + got);
+    end_ = Convert(end_, lead + kept + got);
 }
 
 // Counts the lines that end before `candidate` (an offset from pos_) and moves past them.

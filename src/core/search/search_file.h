@@ -27,6 +27,11 @@ struct LinePart {
 };
 
 class CSearchFile {
+    struct FreeAligned {
+        void operator()(char* bytes) const;
+    };
+    using AlignedBytes = std::unique_ptr<char[], FreeAligned>;
+
 public:
     CSearchFile();
     ~CSearchFile();
@@ -71,8 +76,12 @@ public:
     static constexpr std::size_t kPartStep = kWholeLineBytes - kLineOverlap;
     // The most of a line's bytes a match line shows.
     static constexpr std::size_t kHeadBytes = 4096;
+    // The kernel copies a file's bytes into memory at a cache line's boundary far faster than
+    // elsewhere (a third of the time on some processors).
+    static constexpr std::size_t kReadAlign = 64;
 
 private:
+    static AlignedBytes Allocate(std::size_t capacity);
     void ReadMore();
     void SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped);
     bool TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped);
@@ -82,7 +91,9 @@ private:
 
     int fd_ = -1;
     std::string name_;
-    std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
+    // Not zeroed: only what is read is touched. Aligned to kReadAlign, and each read lands at a
+    // multiple of it (see ReadMore).
+    AlignedBytes buffer_;
     std::size_t capacity_ = 0;
     std::size_t pos_ = 0; // next byte to hand out
     std::size_t end_ = 0; // end of the converted bytes

@@ -149,11 +149,13 @@ private:
     std::atomic<int> sleepers_{0};
     std::atomic<int> partSleepers_{0}; // workers waiting in HoldPart
     std::atomic<bool> producerSleeps_{false};
-    std::atomic<std::size_t> listed_{0};
-    std::atomic<std::size_t> claimed_{0};
-    std::atomic<std::size_t> delivered_{0};
-    std::atomic<std::size_t> heldBytes_{0};
-    std::atomic<bool> listingDone_{false};
+    // Each written by other threads than the next, in a cache line of its own: all are read for
+    // every file claimed.
+    alignas(64) std::atomic<std::size_t> listed_{0};
+    alignas(64) std::atomic<std::size_t> claimed_{0};
+    alignas(64) std::atomic<std::size_t> delivered_{0};
+    alignas(64) std::atomic<std::size_t> heldBytes_{0};
+    alignas(64) std::atomic<bool> listingDone_{false};
     std::exception_ptr listingError_; // set before listingDone_
     std::atomic<bool> stop_{false};
     Clock::time_point lastYield_{}; // the first file is always named
@@ -233,7 +235,8 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
         result = FileSearchResult{};
         outOfMemory = true;
     }
-    heldBytes_ += result.lines.size();
+    if (!result.lines.empty()) // most files match nothing: their slots leave the count alone
+        heldBytes_ += result.lines.size();
     slot.result = std::move(result);
     slot.outOfMemory = outOfMemory;
     slot.ready = true;
@@ -328,7 +331,8 @@ bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield
     if (slot.outOfMemory)
         throw std::bad_alloc();
     deliver(slot.item, slot.result, true);
-    heldBytes_ -= slot.result.lines.size();
+    if (!slot.result.lines.empty())
+        heldBytes_ -= slot.result.lines.size();
     slot.item = SearchItem{};
     slot.result = FileSearchResult{};
     slot.ready = false;

@@ -123,7 +123,7 @@ void CSearchFile::Open(const std::string& name, bool knownRegular) {
         close(fd_);
     fd_ = -1;
     pos_ = end_ = 0;
-    heldCR_ = atEnd_ = stopped_ = lineOpen_ = false;
+    heldCR_ = atEnd_ = stopped_ = lineOpen_ = uncounted_ = false;
     if (capacity_ > kKeptCapacity) {
         buffer_ = Allocate(kChunk + kSlack);
         capacity_ = kChunk + kSlack;
@@ -245,18 +245,33 @@ void CSearchFile::ReadMore() {
     end_ = Convert(end_, lead + kept + got);
 }
 
-// Counts the lines that end before `candidate` (an offset from pos_) and moves past them.
+// Moves past the lines that end before `candidate` (an offset from pos_), which are counted
+// only when CountSkipped needs them: most files hold no candidate at all, and the lines of their
+// last read are then never counted.
 void CSearchFile::SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped) {
     const char* start = buffer_.get() + pos_;
     const void* lf = memrchr(start, '\n', std::min(candidate, end_ - pos_));
     if (!lf)
         return;
     std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+    if (!uncounted_) {
+        uncounted_ = true;
+        uncountedFrom_ = pos_;
+    }
     // The first LF ends a line that an open line has counted already.
-    skipped += CountLineFeeds(start, size) - (lineOpen_ ? 1 : 0);
+    skipped -= lineOpen_ ? 1 : 0;
     lineOpen_ = false;
     pos_ += size;
     candidate -= size;
+}
+
+// Adds the lines skipped since the last count: before a part is given, and before the bytes
+// they are counted in are moved or dropped.
+void CSearchFile::CountSkipped(std::int64_t& skipped) {
+    if (!uncounted_)
+        return;
+    skipped += CountLineFeeds(buffer_.get() + uncountedFrom_, pos_ - uncountedFrom_);
+    uncounted_ = false;
 }
 
 // The line at pos_ goes on past what is handed out or skipped of it: it is counted now.
@@ -274,7 +289,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
         throw CFileException(CFileException::invalidFile, name_);
     for (;;) {
         if (!atEnd_ && end_ - pos_ < kChunk)
-            ReadMore();
+            ReadMore(); // nothing skipped waits to be counted here
         if (end_ == pos_) {
             if (atEnd_)
                 return false;
@@ -292,6 +307,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
         }
         // Of a line too long to be searched whole, only what a match that is found in parts
         // could still need is kept.
+        CountSkipped(skipped);
         if (end_ - pos_ >= kWhole) {
             OpenLine(skipped);
             pos_ = end_ - CSearchFile::kLineOverlap;
@@ -303,6 +319,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
 // Gives the line at pos_, which holds `candidate`, whole when it is at most kWholeLineBytes
 // long; else the part of it from pos_ that holds the candidate, the parts before it skipped.
 bool CSearchFile::TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped) {
+    CountSkipped(skipped);
     std::size_t scanned = candidate; // no LF stands before it
     for (;;) {
         std::size_t available = end_ - pos_;

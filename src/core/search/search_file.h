@@ -55,7 +55,8 @@ public:
 
     // Skips the lines that end before the next candidate, adding their number to `skipped`,
     // and gives the line that holds it (or, of a line longer than kWholeLineBytes, the part
-    // that holds it); valid until the next call. False at the end of the file.
+    // that holds it); valid until the next call. False at the end of the file, when the lines
+    // skipped after the last part given may be left out of `skipped`.
     bool NextCandidatePart(CandidateFinder find, const void* context, LinePart& part,
                            std::int64_t& skipped);
 
@@ -84,6 +85,7 @@ private:
     static AlignedBytes Allocate(std::size_t capacity);
     void ReadMore();
     void SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped);
+    void CountSkipped(std::int64_t& skipped);
     bool TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped);
     void OpenLine(std::int64_t& skipped);
     std::size_t ReadRaw(char* into, std::size_t size);
@@ -101,6 +103,9 @@ private:
     // counted already, the byte before pos_ is kept, and head_ holds its first bytes.
     bool lineOpen_ = false;
     std::string head_;
+    // The LFs from uncountedFrom_ to pos_, skipped, are not counted yet (see SkipLinesBefore).
+    bool uncounted_ = false;
+    std::size_t uncountedFrom_ = 0;
     bool heldCR_ = false; // a CR at end_ waits for the next read to know whether LF follows
     bool atEnd_ = false;
     std::uint64_t knownSize_ = 0; // the file's size when it was opened

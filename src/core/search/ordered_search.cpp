@@ -193,6 +193,7 @@ bool OrderedSearch::Add(SearchItem& item) {
 }
 
 void OrderedSearch::Work() {
+    UseOwnDescriptorTable();
     CompiledRegex pattern = pattern_; // matching rewrites the code: one copy per worker
     CPieceFilter filter(pattern);
     CSearchFile file;

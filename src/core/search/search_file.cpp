@@ -96,6 +96,14 @@ std::size_t EveryLine(const void*, std::string_view) {
 
 } // namespace
 
+void UseOwnDescriptorTable() {
+#if defined(CLOSE_RANGE_UNSHARE)
+    // One call unshares the table and closes every descriptor in the new copy; should it fail
+    // (an older kernel), the thread goes on with the shared table.
+    (void)close_range(0, ~0U, CLOSE_RANGE_UNSHARE);
+#endif
+}
+
 int SearchFileCause(int errnoValue) {
     return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
 }

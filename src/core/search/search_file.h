@@ -15,6 +15,13 @@ namespace tn {
 // that a loop of symbolic links is one.
 int SearchFileCause(int errnoValue);
 
+// Gives the calling thread a table of descriptors of its own, empty, where the system allows
+// it: the files a search thread opens and closes then never wait for the table the other
+// threads share (each open and close locks it). No copy of the process's descriptors is kept,
+// so that closing one elsewhere (the end of a pipe, say) still closes it. Only for a thread
+// that uses no descriptor it did not open itself.
+void UseOwnDescriptorTable();
+
 // A line as the search reads it, or one part of a line longer than CSearchFile::kWholeLineBytes.
 struct LinePart {
     std::string_view text;  // without the line's LF

@@ -240,7 +240,7 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
         heldBytes_ += result.lines.size();
     slot.result = std::move(result);
     slot.outOfMemory = outOfMemory;
-    slot.ready = true;
+    slot.ready.store(true, std::memory_order_release); // publishes the result
 }
 
 // Hands flushed lines to the delivery, waiting while too many are held. The file being

@@ -42,9 +42,11 @@ bool HasWideScan() {
     return wide;
 }
 
-// The scan of CPieceFilter::FindLiteral thirty-two positions at a time, from `at` while a whole
-// block of them fits before `starts`; `at` is left where it stopped. Returns the first position
-// holding the literal, or `starts` when the blocks hold none.
+// The scan of CPieceFilter::FindLiteral sixty-four positions at a time, in two blocks of
+// thirty-two, from `at` while a whole pair of blocks fits before `starts`; `at` is left where
+// it stopped. Returns the first position holding the literal, or `starts` when the blocks hold
+// none. Without folding each end is one byte, compared once.
+template <bool Folding>
 __attribute__((target("avx2"))) std::size_t FindLiteralWide(
     const char* data, std::size_t starts, std::size_t& at, std::string_view literal,
     const std::uint8_t* fold, const unsigned char first[2], const unsigned char last[2]) {
@@ -53,17 +55,31 @@ __attribute__((target("avx2"))) std::size_t FindLiteralWide(
     const __m256i firstB = _mm256_set1_epi8(static_cast<char>(first[1]));
     const __m256i lastA = _mm256_set1_epi8(static_cast<char>(last[0]));
     const __m256i lastB = _mm256_set1_epi8(static_cast<char>(last[1]));
-    for (; at + 32 <= starts; at += 32) {
-        __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
-        __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + span));
-        __m256i fits = _mm256_and_si256(
-            _mm256_or_si256(_mm256_cmpeq_epi8(head, firstA), _mm256_cmpeq_epi8(head, firstB)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(tail, lastA), _mm256_cmpeq_epi8(tail, lastB)));
-        for (auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(fits)); mask != 0;
-             mask &= mask - 1) {
-            std::size_t hit = at + static_cast<std::size_t>(std::countr_zero(mask));
-            if (LiteralAt(data + hit, literal, fold))
-                return hit;
+    for (; at + 64 <= starts; at += 64) {
+        __m256i fits[2];
+        for (int half = 0; half < 2; ++half) {
+            const char* block = data + at + 32 * static_cast<std::size_t>(half);
+            __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+            __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + span));
+            __m256i heads = _mm256_cmpeq_epi8(head, firstA);
+            __m256i tails = _mm256_cmpeq_epi8(tail, lastA);
+            if constexpr (Folding) {
+                heads = _mm256_or_si256(heads, _mm256_cmpeq_epi8(head, firstB));
+                tails = _mm256_or_si256(tails, _mm256_cmpeq_epi8(tail, lastB));
+            }
+            fits[half] = _mm256_and_si256(heads, tails);
+        }
+        if (_mm256_testz_si256(_mm256_or_si256(fits[0], fits[1]),
+                               _mm256_or_si256(fits[0], fits[1])))
+            continue;
+        for (int half = 0; half < 2; ++half) {
+            std::size_t from = at + 32 * static_cast<std::size_t>(half);
+            for (auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(fits[half]));
+                 mask != 0; mask &= mask - 1) {
+                std::size_t hit = from + static_cast<std::size_t>(std::countr_zero(mask));
+                if (LiteralAt(data + hit, literal, fold))
+                    return hit;
+            }
         }
     }
     return starts;
@@ -222,7 +238,10 @@ std::size_t CPieceFilter::FindLiteral(std::string_view text) const {
     std::size_t at = 0;
 #if defined(TN_WIDE_SCAN)
     if (HasWideScan()) {
-        std::size_t hit = FindLiteralWide(data, starts, at, literal_, fold_, first_, last_);
+        const bool folding = first_[0] != first_[1] || last_[0] != last_[1];
+        std::size_t hit =
+            folding ? FindLiteralWide<true>(data, starts, at, literal_, fold_, first_, last_)
+                    : FindLiteralWide<false>(data, starts, at, literal_, fold_, first_, last_);
         if (hit < starts)
             return hit;
     }

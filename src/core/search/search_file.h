@@ -85,7 +85,7 @@ public:
     // The most of a line's bytes a match line shows.
     static constexpr std::size_t kHeadBytes = 4096;
     // The kernel copies a file's bytes into memory at a cache line's boundary far faster than
-    // elsewhere (a third of the time on some processors).
+    // elsewhere (in about a third less time on some processors).
     static constexpr std::size_t kReadAlign = 64;
 
 private:

@@ -119,6 +119,7 @@ void CFolderReader::Offer(const std::string& path, const std::vector<std::string
 }
 
 void CFolderReader::Help() {
+    UseOwnDescriptorTable();
     std::unique_lock lock(mutex_);
     for (;;) {
         work_.wait(lock, [&] { return stopping_ || !stack_.empty(); });

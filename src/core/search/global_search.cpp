@@ -123,7 +123,7 @@ FileSearchResult SearchFile(const std::string& name, const std::string& shownNam
             if (!listLines)
                 continue;
             AppendMatchLine(result.lines, shownName, line, part.head);
-            if (control.flush && result.lines.size() >= kFlushBytes)
+            if (control.flush && result.lines.size() >= control.flushBytes)
                 control.flush(result.lines);
         }
         result.cancelled = file.Stopped();

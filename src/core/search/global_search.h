@@ -102,6 +102,8 @@ struct FileSearchResult {
 
 class CPieceFilter;
 
+inline constexpr std::size_t kFlushBytes = 1 << 20;
+
 // What SearchFile is given besides the file.
 struct FileSearchControl {
     // The scan for lines that may match, made for the pattern searched with; none: one is
@@ -112,12 +114,11 @@ struct FileSearchControl {
     // Asked every CSearchFile::kYieldBytes read; a cancel (false or CYieldException) ends the
     // file with `cancelled` set and what was found kept.
     IYieldHook* yield = nullptr;
-    // Takes the match lines (and empties them) whenever they pass kFlushBytes, so that a file
+    // Takes the match lines (and empties them) whenever they pass flushBytes, so that a file
     // with a great many matches is never held whole. None: they all stay in the result.
     std::function<void(std::string& lines)> flush;
+    std::size_t flushBytes = kFlushBytes;
 };
-
-inline constexpr std::size_t kFlushBytes = 1 << 20;
 
 // Searches one file line by line (see CSearchFile for long lines); an empty line is skipped,
 // and with `listLines` a matching one gives the line "%s(%d): %s" with `shownName`, the line

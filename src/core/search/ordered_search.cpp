@@ -36,9 +36,8 @@ constexpr std::size_t kRingSlots = 8192;
 // few files touches a few chunks, not the whole ring.
 constexpr std::size_t kChunkSlots = 256;
 static_assert(kRingSlots % kChunkSlots == 0);
-// Match lines held for files the delivery has not reached yet, in bytes, and flushed parts of
-// one file: a worker that would pass them waits.
-constexpr std::size_t kMaxHeldBytes = 32 << 20;
+// Flushed parts of one file held for the delivery: a worker that would pass them waits, as it
+// does past OrderedSearchLimits::heldBytes.
 constexpr std::size_t kMaxHeldParts = 2;
 // The delivery looks for finished files this often rather than being woken for each, and
 // serves the user interface after kPollsPerYield looks without news; between files it yields
@@ -65,9 +64,9 @@ private:
 class OrderedSearch {
 public:
     OrderedSearch(const SearchItemSource& source, bool listLines, const CompiledRegex& pattern,
-                  int workers)
-        : source_(source), listLines_(listLines), pattern_(pattern), maxWorkers_(workers),
-          window_(kLookAhead * static_cast<std::size_t>(workers)) {
+                  int workers, const OrderedSearchLimits& limits)
+        : source_(source), listLines_(listLines), pattern_(pattern), limits_(limits),
+          maxWorkers_(workers), window_(kLookAhead * static_cast<std::size_t>(workers)) {
         try {
             threads_.reserve(static_cast<std::size_t>(workers) + 1);
             threads_.emplace_back([this] { Produce(); });
@@ -106,7 +105,7 @@ private:
     void Work();
     bool CanClaim() const {
         std::size_t next = claimed_;
-        return next < listed_ && next < delivered_ + window_ && heldBytes_ < kMaxHeldBytes;
+        return next < listed_ && next < delivered_ + window_ && heldBytes_ < limits_.heldBytes;
     }
     void AddWorker() {
         threads_.emplace_back([this] { Work(); });
@@ -136,6 +135,7 @@ private:
     const SearchItemSource& source_;
     bool listLines_;
     const CompiledRegex& pattern_;
+    OrderedSearchLimits limits_;
     int maxWorkers_;
     int workers_ = 0; // started; only the calling thread changes it, and `threads_`
     std::size_t window_;
@@ -147,12 +147,15 @@ private:
     std::condition_variable partsWake_;    // workers wait for room for flushed lines
     std::condition_variable producerWake_; // the listing waits for room in the ring
     std::atomic<int> sleepers_{0};
+    std::atomic<int> partSleepers_{0}; // workers waiting in HoldPart
     std::atomic<bool> producerSleeps_{false};
-    std::atomic<std::size_t> listed_{0};
-    std::atomic<std::size_t> claimed_{0};
-    std::atomic<std::size_t> delivered_{0};
-    std::atomic<std::size_t> heldBytes_{0};
-    std::atomic<bool> listingDone_{false};
+    // Each written by other threads than the next, in a cache line of its own: all are read for
+    // every file claimed.
+    alignas(64) std::atomic<std::size_t> listed_{0};
+    alignas(64) std::atomic<std::size_t> claimed_{0};
+    alignas(64) std::atomic<std::size_t> delivered_{0};
+    alignas(64) std::atomic<std::size_t> heldBytes_{0};
+    alignas(64) std::atomic<bool> listingDone_{false};
     std::exception_ptr listingError_; // set before listingDone_
     std::atomic<bool> stop_{false};
     Clock::time_point lastYield_{}; // the first file is always named
@@ -190,6 +193,7 @@ bool OrderedSearch::Add(SearchItem& item) {
 }
 
 void OrderedSearch::Work() {
+    UseOwnDescriptorTable();
     CompiledRegex pattern = pattern_; // matching rewrites the code: one copy per worker
     CPieceFilter filter(pattern);
     CSearchFile file;
@@ -224,6 +228,7 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
             control.filter = &filter;
             control.knownRegular = slot.item.regular;
             control.flush = [&](std::string& lines) { HoldPart(index, slot, lines); };
+            control.flushBytes = limits_.flushBytes;
             result =
                 SearchFile(slot.item.name, slot.item.shown, listLines_, pattern, file, control);
         }
@@ -231,19 +236,24 @@ void OrderedSearch::Search(std::size_t index, Slot& slot, CompiledRegex& pattern
         result = FileSearchResult{};
         outOfMemory = true;
     }
-    heldBytes_ += result.lines.size();
+    if (!result.lines.empty()) // most files match nothing: their slots leave the count alone
+        heldBytes_ += result.lines.size();
     slot.result = std::move(result);
     slot.outOfMemory = outOfMemory;
-    slot.ready = true;
+    slot.ready.store(true, std::memory_order_release); // publishes the result
 }
 
-// Hands flushed lines to the delivery, waiting while too many are held.
+// Hands flushed lines to the delivery, waiting while too many are held. The file being
+// delivered waits only for its own parts to be taken; any other also for the bytes held to drop,
+// which they do as files are delivered (the delivery wakes the waiters then).
 void OrderedSearch::HoldPart(std::size_t index, Slot& slot, std::string& lines) {
     Lock lock(mutex_);
+    ++partSleepers_;
     partsWake_.wait(lock, [&] {
         return stop_ || (slot.parts.size() < kMaxHeldParts &&
-                         (index == delivered_ || heldBytes_ < kMaxHeldBytes));
+                         (index == delivered_ || heldBytes_ < limits_.heldBytes));
     });
+    --partSleepers_;
     heldBytes_ += lines.size();
     slot.parts.push_back(std::move(lines));
     lines.clear();
@@ -322,12 +332,19 @@ bool OrderedSearch::DeliverFile(std::size_t index, Slot& slot, IYieldHook& yield
     if (slot.outOfMemory)
         throw std::bad_alloc();
     deliver(slot.item, slot.result, true);
-    heldBytes_ -= slot.result.lines.size();
+    if (!slot.result.lines.empty())
+        heldBytes_ -= slot.result.lines.size();
     slot.item = SearchItem{};
     slot.result = FileSearchResult{};
     slot.ready = false;
     delivered_ = index + 1;
     WakeWorker();
+    // A worker holding parts of a later file may wait for this: the next file to be delivered
+    // could be its own, and fewer bytes are held.
+    if (partSleepers_ > 0) {
+        std::lock_guard lock(mutex_);
+        partsWake_.notify_all();
+    }
     if (producerSleeps_) {
         std::lock_guard lock(mutex_);
         producerWake_.notify_one();
@@ -367,7 +384,7 @@ void OrderedSearch::Stop() {
 // Everything on the calling thread: each file is searched as it is listed.
 bool SearchSequentially(const SearchItemSource& source, bool listLines,
                         const CompiledRegex& pattern, IYieldHook& yield,
-                        const SearchResultSink& deliver) {
+                        const SearchResultSink& deliver, const OrderedSearchLimits& limits) {
     CompiledRegex copy = pattern;
     CPieceFilter filter(copy);
     CSearchFile file;
@@ -387,6 +404,7 @@ bool SearchSequentially(const SearchItemSource& source, bool listLines,
             control.filter = &filter;
             control.knownRegular = item.regular;
             control.yield = &yield;
+            control.flushBytes = limits.flushBytes;
             control.flush = [&](std::string& lines) {
                 FileSearchResult partial;
                 partial.lines = std::move(lines);
@@ -411,15 +429,15 @@ int WorkerCount(int requested) {
 
 bool SearchFilesInOrder(const SearchItemSource& source, bool listLines,
                         const CompiledRegex& pattern, int threads, IYieldHook& yield,
-                        const SearchResultSink& deliver) {
+                        const SearchResultSink& deliver, const OrderedSearchLimits& limits) {
     int workers = WorkerCount(threads);
     if (workers <= 1)
-        return SearchSequentially(source, listLines, pattern, yield, deliver);
+        return SearchSequentially(source, listLines, pattern, yield, deliver, limits);
     std::unique_ptr<OrderedSearch> search;
     try {
-        search = std::make_unique<OrderedSearch>(source, listLines, pattern, workers);
+        search = std::make_unique<OrderedSearch>(source, listLines, pattern, workers, limits);
     } catch (const std::system_error&) { // no threads to be had: nothing was delivered yet
-        return SearchSequentially(source, listLines, pattern, yield, deliver);
+        return SearchSequentially(source, listLines, pattern, yield, deliver, limits);
     }
     return search->Deliver(yield, deliver); // the destructor stops the work on any way out
 }

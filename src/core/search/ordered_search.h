@@ -6,6 +6,7 @@
 #include "core/search/compiled_regex.h"
 #include "core/search/global_search.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,14 @@ using SearchItemSource = std::function<void(const std::function<bool(SearchItem&
 using SearchResultSink =
     std::function<void(const SearchItem& item, FileSearchResult& result, bool complete)>;
 
+// How much the workers hold for the delivery: past `heldBytes` of match lines of files not yet
+// delivered a worker waits (the file being delivered excepted), and a file hands over its match
+// lines whenever they pass `flushBytes`. Tests make them small.
+struct OrderedSearchLimits {
+    std::size_t heldBytes = 32 << 20;
+    std::size_t flushBytes = kFlushBytes;
+};
+
 // Runs `source` on a thread of its own and searches its items on up to `threads` workers (0: one
 // per core, 1: everything on the calling thread; more are started as files wait), handing each
 // result to `deliver` on the calling thread exactly as a sequential run would. The calling thread tells `yield` the file it waits
@@ -34,7 +43,7 @@ using SearchResultSink =
 // source, or an exception from `deliver`, stops the work and is passed on.
 bool SearchFilesInOrder(const SearchItemSource& source, bool listLines,
                         const CompiledRegex& pattern, int threads, IYieldHook& yield,
-                        const SearchResultSink& deliver);
+                        const SearchResultSink& deliver, const OrderedSearchLimits& limits = {});
 
 // The number of workers when `requested` (0: one per core) are asked for.
 int WorkerCount(int requested);

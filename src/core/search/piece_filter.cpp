@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TN_WIDE_SCAN 1
+#endif
 
 namespace tn {
 namespace {
@@ -21,6 +25,66 @@ using Bytes16 = unsigned char __attribute__((vector_size(16)));
 unsigned char OtherCase(unsigned char c, bool folding) {
     return folding && c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
 }
+
+bool LiteralAt(const char* at, std::string_view literal, const std::uint8_t* fold) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(at);
+    if (fold == kIdentityTable.data())
+        return std::memcmp(at, literal.data(), literal.size()) == 0;
+    for (std::size_t i = 0; i < literal.size(); ++i)
+        if (fold[bytes[i]] != static_cast<std::uint8_t>(literal[i]))
+            return false;
+    return true;
+}
+
+#if defined(TN_WIDE_SCAN)
+bool HasWideScan() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// The scan of CPieceFilter::FindLiteral sixty-four positions at a time, in two blocks of
+// thirty-two, from `at` while a whole pair of blocks fits before `starts`; `at` is left where
+// it stopped. Returns the first position holding the literal, or `starts` when the blocks hold
+// none. Without folding each end is one byte, compared once.
+template <bool Folding>
+__attribute__((target("avx2"))) std::size_t FindLiteralWide(
+    const char* data, std::size_t starts, std::size_t& at, std::string_view literal,
+    const std::uint8_t* fold, const unsigned char first[2], const unsigned char last[2]) {
+    const std::size_t span = literal.size() - 1;
+    const __m256i firstA = _mm256_set1_epi8(static_cast<char>(first[0]));
+    const __m256i firstB = _mm256_set1_epi8(static_cast<char>(first[1]));
+    const __m256i lastA = _mm256_set1_epi8(static_cast<char>(last[0]));
+    const __m256i lastB = _mm256_set1_epi8(static_cast<char>(last[1]));
+    for (; at + 64 <= starts; at += 64) {
+        __m256i fits[2];
+        for (int half = 0; half < 2; ++half) {
+            const char* block = data + at + 32 * static_cast<std::size_t>(half);
+            __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+            __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + span));
+            __m256i heads = _mm256_cmpeq_epi8(head, firstA);
+            __m256i tails = _mm256_cmpeq_epi8(tail, lastA);
+            if constexpr (Folding) {
+                heads = _mm256_or_si256(heads, _mm256_cmpeq_epi8(head, firstB));
+                tails = _mm256_or_si256(tails, _mm256_cmpeq_epi8(tail, lastB));
+            }
+            fits[half] = _mm256_and_si256(heads, tails);
+        }
+        if (_mm256_testz_si256(_mm256_or_si256(fits[0], fits[1]),
+                               _mm256_or_si256(fits[0], fits[1])))
+            continue;
+        for (int half = 0; half < 2; ++half) {
+            std::size_t from = at + 32 * static_cast<std::size_t>(half);
+            for (auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(fits[half]));
+                 mask != 0; mask &= mask - 1) {
+                std::size_t hit = from + static_cast<std::size_t>(std::countr_zero(mask));
+                if (LiteralAt(data + hit, literal, fold))
+                    return hit;
+            }
+        }
+    }
+    return starts;
+}
+#endif
 
 } // namespace
 
@@ -161,13 +225,7 @@ std::size_t CPieceFilter::FindCandidate(std::string_view text) const {
 }
 
 bool CPieceFilter::LiteralAt(const char* at) const {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(at);
-    if (fold_ == kIdentityTable.data())
-        return std::memcmp(at, literal_.data(), literal_.size()) == 0;
-    for (std::size_t i = 0; i < literal_.size(); ++i)
-        if (fold_[bytes[i]] != static_cast<std::uint8_t>(literal_[i]))
-            return false;
-    return true;
+    return tn::LiteralAt(at, literal_, fold_);
 }
 
 // Sixteen positions at a time: those whose first and last bytes fit are compared in full.
@@ -178,6 +236,16 @@ std::size_t CPieceFilter::FindLiteral(std::string_view text) const {
     const std::size_t starts = text.size() - span; // positions where the literal fits
     const char* data = text.data();
     std::size_t at = 0;
+#if defined(TN_WIDE_SCAN)
+    if (HasWideScan()) {
+        const bool folding = first_[0] != first_[1] || last_[0] != last_[1];
+        std::size_t hit =
+            folding ? FindLiteralWide<true>(data, starts, at, literal_, fold_, first_, last_)
+                    : FindLiteralWide<false>(data, starts, at, literal_, fold_, first_, last_);
+        if (hit < starts)
+            return hit;
+    }
+#endif
 #if defined(__SSE2__)
     // The same with the bytes' mask in one register, which lets a run of positions without a
     // fit cost a compare each.

@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TN_WIDE_COUNT 1
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,10 +34,45 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = 128;
 
-// The LFs in `text`, whole blocks of kBlock bytes sixteen bytes at a time.
+#if defined(TN_WIDE_COUNT)
+// The LFs of `text` from `at` on, thirty-two bytes at a time while they last; `at` is left
+// where it stopped.
+__attribute__((target("avx2"))) std::int64_t CountLineFeedsWide(const char* text,
+                                                                 std::size_t size,
+                                                                 std::size_t& at) {
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i total = zero; // four 64-bit sums
+    while (at + 32 <= size) {
+        // Byte-wide counters, each at most 255 before they are added up.
+        std::size_t blocks = std::min<std::size_t>((size - at) / 32, 255);
+        __m256i counts = zero;
+        for (; blocks > 0; --blocks, at += 32) {
+            __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at));
+            counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(bytes, lf));
+        }
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(counts, zero));
+    }
+    std::uint64_t sums[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), total);
+    return static_cast<std::int64_t>(sums[0] + sums[1] + sums[2] + sums[3]);
+}
+
+bool HasWideCount() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#endif
+
+// The LFs in `text`: with AVX2 thirty-two bytes at a time, else whole blocks of kBlock bytes
+// sixteen bytes at a time.
 std::int64_t CountLineFeeds(const char* text, std::size_t size) {
     std::int64_t count = 0;
     std::size_t at = 0;
+#if defined(TN_WIDE_COUNT)
+    if (HasWideCount())
+        count = CountLineFeedsWide(text, size, at);
+#endif
     for (; at + kBlock <= size; at += kBlock) {
         Bytes16 sum{};
         for (std::size_t i = 0; i < kBlock; i += sizeof(Bytes16)) {
@@ -56,11 +96,28 @@ std::size_t EveryLine(const void*, std::string_view) {
 
 } // namespace
 
+void UseOwnDescriptorTable() {
+#if defined(CLOSE_RANGE_UNSHARE)
+    // One call unshares the table and closes every descriptor in the new copy; should it fail
+    // (an older kernel), the thread goes on with the shared table.
+    (void)close_range(0, ~0U, CLOSE_RANGE_UNSHARE);
+#endif
+}
+
 int SearchFileCause(int errnoValue) {
     return errnoValue == ELOOP ? CFileException::linkLoop : FileErrorCause(errnoValue);
 }
 
-CSearchFile::CSearchFile() : buffer_(new char[kChunk + kSlack]), capacity_(kChunk + kSlack) {}
+void CSearchFile::FreeAligned::operator()(char* bytes) const {
+    ::operator delete[](bytes, std::align_val_t{kReadAlign});
+}
+
+CSearchFile::AlignedBytes CSearchFile::Allocate(std::size_t capacity) {
+    return AlignedBytes(
+        static_cast<char*>(::operator new[](capacity, std::align_val_t{kReadAlign})));
+}
+
+CSearchFile::CSearchFile() : buffer_(Allocate(kChunk + kSlack)), capacity_(kChunk + kSlack) {}
 
 CSearchFile::~CSearchFile() {
     if (fd_ >= 0)
@@ -74,9 +131,9 @@ void CSearchFile::Open(const std::string& name, bool knownRegular) {
         close(fd_);
     fd_ = -1;
     pos_ = end_ = 0;
-    heldCR_ = atEnd_ = stopped_ = lineOpen_ = false;
+    heldCR_ = atEnd_ = stopped_ = lineOpen_ = uncounted_ = false;
     if (capacity_ > kKeptCapacity) {
-        buffer_.reset(new char[kChunk + kSlack]);
+        buffer_ = Allocate(kChunk + kSlack);
         capacity_ = kChunk + kSlack;
     }
     sinceYield_ = 0;
@@ -161,8 +218,9 @@ std::size_t CSearchFile::Convert(std::size_t from, std::size_t to) {
 }
 
 // Reads one more block after the data, keeping the bytes from pos_ on (and the one before it
-// while a line is open). The block grows with the line being read, so that a long line is
-// scanned again only a few times as it comes in.
+// while a line is open), placed so that they end where the read begins, at a multiple of
+// kReadAlign. The block grows with the line being read, so that a long line is scanned again
+// only a few times as it comes in.
 void CSearchFile::ReadMore() {
     std::size_t wanted = std::clamp(end_ - pos_, kChunk, kWhole / 2);
     if (yield_ && (sinceYield_ += wanted) >= kYieldBytes) {
@@ -176,36 +234,52 @@ void CSearchFile::ReadMore() {
     }
     std::size_t from = pos_ - (lineOpen_ ? 1 : 0);
     std::size_t kept = end_ - from + (heldCR_ ? 1 : 0);
-    if (kept + wanted + kSlack > capacity_) {
-        std::size_t capacity = std::max(kept + wanted + kSlack, 2 * capacity_);
-        std::unique_ptr<char[]> grown(new char[capacity]);
-        std::memcpy(grown.get(), buffer_.get() + from, kept);
+    std::size_t lead = (kReadAlign - kept % kReadAlign) % kReadAlign;
+    if (lead + kept + wanted + kSlack > capacity_) {
+        std::size_t capacity = std::max(lead + kept + wanted + kSlack, 2 * capacity_);
+        AlignedBytes grown = Allocate(capacity);
+        std::memcpy(grown.get() + lead, buffer_.get() + from, kept);
         buffer_ = std::move(grown);
         capacity_ = capacity;
-    } else {
-        std::memmove(buffer_.get(), buffer_.get() + from, kept);
+    } else if (from != lead) {
+        std::memmove(buffer_.get() + lead, buffer_.get() + from, kept);
     }
-    pos_ -= from;
-    end_ = kept - (heldCR_ ? 1 : 0);
-    std::size_t got = ReadRaw(buffer_.get() + kept, wanted);
+    pos_ = pos_ - from + lead;
+    end_ = lead + kept - (heldCR_ ? 1 : 0);
+    std::size_t got = ReadRaw(buffer_.get() + lead + kept, wanted);
     if (got < wanted || readSoFar_ == knownSize_)
         atEnd_ = true;
     heldCR_ = false;
-    end_ = Convert(end_, kept + got);
+    end_ = Convert(end_, lead + kept + got);
 }
 
-// Counts the lines that end before `candidate` (an offset from pos_) and moves past them.
+// Moves past the lines that end before `candidate` (an offset from pos_), which are counted
+// only when CountSkipped needs them: most files hold no candidate at all, and the lines of their
+// last read are then never counted.
 void CSearchFile::SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped) {
     const char* start = buffer_.get() + pos_;
     const void* lf = memrchr(start, '\n', std::min(candidate, end_ - pos_));
     if (!lf)
         return;
     std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+    if (!uncounted_) {
+        uncounted_ = true;
+        uncountedFrom_ = pos_;
+    }
     // The first LF ends a line that an open line has counted already.
-    skipped += CountLineFeeds(start, size) - (lineOpen_ ? 1 : 0);
+    skipped -= lineOpen_ ? 1 : 0;
     lineOpen_ = false;
     pos_ += size;
     candidate -= size;
+}
+
+// Adds the lines skipped since the last count: before a part is given, and before the bytes
+// they are counted in are moved or dropped.
+void CSearchFile::CountSkipped(std::int64_t& skipped) {
+    if (!uncounted_)
+        return;
+    skipped += CountLineFeeds(buffer_.get() + uncountedFrom_, pos_ - uncountedFrom_);
+    uncounted_ = false;
 }
 
 // The line at pos_ goes on past what is handed out or skipped of it: it is counted now.
@@ -223,7 +297,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
         throw CFileException(CFileException::invalidFile, name_);
     for (;;) {
         if (!atEnd_ && end_ - pos_ < kChunk)
-            ReadMore();
+            ReadMore(); // nothing skipped waits to be counted here
         if (end_ == pos_) {
             if (atEnd_)
                 return false;
@@ -241,6 +315,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
         }
         // Of a line too long to be searched whole, only what a match that is found in parts
         // could still need is kept.
+        CountSkipped(skipped);
         if (end_ - pos_ >= kWhole) {
             OpenLine(skipped);
             pos_ = end_ - CSearchFile::kLineOverlap;
@@ -252,6 +327,7 @@ bool CSearchFile::NextCandidatePart(CandidateFinder find, const void* context, L
 // Gives the line at pos_, which holds `candidate`, whole when it is at most kWholeLineBytes
 // long; else the part of it from pos_ that holds the candidate, the parts before it skipped.
 bool CSearchFile::TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped) {
+    CountSkipped(skipped);
     std::size_t scanned = candidate; // no LF stands before it
     for (;;) {
         std::size_t available = end_ - pos_;

@@ -15,6 +15,13 @@ namespace tn {
 // that a loop of symbolic links is one.
 int SearchFileCause(int errnoValue);
 
+// Gives the calling thread a table of descriptors of its own, empty, where the system allows
+// it: the files a search thread opens and closes then never wait for the table the other
+// threads share (each open and close locks it). No copy of the process's descriptors is kept,
+// so that closing one elsewhere (the end of a pipe, say) still closes it. Only for a thread
+// that uses no descriptor it did not open itself.
+void UseOwnDescriptorTable();
+
 // A line as the search reads it, or one part of a line longer than CSearchFile::kWholeLineBytes.
 struct LinePart {
     std::string_view text;  // without the line's LF
@@ -27,6 +34,11 @@ struct LinePart {
 };
 
 class CSearchFile {
+    struct FreeAligned {
+        void operator()(char* bytes) const;
+    };
+    using AlignedBytes = std::unique_ptr<char[], FreeAligned>;
+
 public:
     CSearchFile();
     ~CSearchFile();
@@ -50,7 +62,8 @@ public:
 
     // Skips the lines that end before the next candidate, adding their number to `skipped`,
     // and gives the line that holds it (or, of a line longer than kWholeLineBytes, the part
-    // that holds it); valid until the next call. False at the end of the file.
+    // that holds it); valid until the next call. False at the end of the file, when the lines
+    // skipped after the last part given may be left out of `skipped`.
     bool NextCandidatePart(CandidateFinder find, const void* context, LinePart& part,
                            std::int64_t& skipped);
 
@@ -71,10 +84,15 @@ public:
     static constexpr std::size_t kPartStep = kWholeLineBytes - kLineOverlap;
     // The most of a line's bytes a match line shows.
     static constexpr std::size_t kHeadBytes = 4096;
+    // The kernel copies a file's bytes into memory at a cache line's boundary far faster than
+    // elsewhere (in about a third less time on some processors).
+    static constexpr std::size_t kReadAlign = 64;
 
 private:
+    static AlignedBytes Allocate(std::size_t capacity);
     void ReadMore();
     void SkipLinesBefore(std::size_t& candidate, std::int64_t& skipped);
+    void CountSkipped(std::int64_t& skipped);
     bool TakeLine(std::size_t candidate, LinePart& part, std::int64_t& skipped);
     void OpenLine(std::int64_t& skipped);
     std::size_t ReadRaw(char* into, std::size_t size);
@@ -82,7 +100,9 @@ private:
 
     int fd_ = -1;
     std::string name_;
-    std::unique_ptr<char[]> buffer_; // not zeroed: only what is read is touched
+    // Not zeroed: only what is read is touched. Aligned to kReadAlign, and each read lands at a
+    // multiple of it (see ReadMore).
+    AlignedBytes buffer_;
     std::size_t capacity_ = 0;
     std::size_t pos_ = 0; // next byte to hand out
     std::size_t end_ = 0; // end of the converted bytes
@@ -90,6 +110,9 @@ private:
     // counted already, the byte before pos_ is kept, and head_ holds its first bytes.
     bool lineOpen_ = false;
     std::string head_;
+    // The LFs from uncountedFrom_ to pos_, skipped, are not counted yet (see SkipLinesBefore).
+    bool uncounted_ = false;
+    std::size_t uncountedFrom_ = 0;
     bool heldCR_ = false; // a CR at end_ waits for the next read to know whether LF follows
     bool atEnd_ = false;
     std::uint64_t knownSize_ = 0; // the file's size when it was opened

@@ -548,6 +548,48 @@ TEST_F(GlobalSearch, ACancelEndsTheSearchAndKeepsWhatWasFound) {
     }
 }
 
+// Closes the write end of a pipe when the search names its first file, and reads the other end:
+// end of file when nothing else holds the write end, "try again" while a copy of it is held.
+class PipeClosingYield final : public IYieldHook {
+public:
+    PipeClosingYield(int readEnd, int writeEnd) : readEnd_(readEnd), writeEnd_(writeEnd) {}
+    bool Yield() override { return true; }
+    void Reading(const std::string&) override {
+        if (writeEnd_ < 0)
+            return;
+        close(writeEnd_);
+        writeEnd_ = -1;
+        char byte;
+        readResult = read(readEnd_, &byte, 1);
+    }
+    ssize_t readResult = 99;
+
+private:
+    int readEnd_;
+    int writeEnd_;
+};
+
+// The search's threads open and close files in descriptor tables of their own, which hold no
+// copy of the process's descriptors: one the process closes while the search runs is closed.
+TEST_F(GlobalSearch, DescriptorsClosedDuringASearchAreClosed) {
+    for (int i = 0; i < 300; ++i)
+        dir_.Write("sub/f" + std::to_string(100 + i) + ".txt", "main " + std::to_string(i) + "\n");
+    GrepRequest request = Request("main", "*.txt");
+    request.includeSubfolders = true;
+    Run(request, root_, 1);
+    const std::vector<std::string> sequential = Lines();
+    for (int round = 0; round < 3; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+        PipeClosingYield yield(ends[0], ends[1]);
+        GrepResult result = Run(request, root_, 4, &yield);
+        close(ends[0]);
+        EXPECT_EQ(result.outcome, GrepOutcome::matched);
+        EXPECT_EQ(yield.readResult, 0) << "a copy of the write end is still open";
+        EXPECT_TRUE(Lines() == sequential);
+    }
+}
+
 TEST_F(GlobalSearch, ACancelWithinALongFileKeepsItsLinesFound) {
     std::string content;
     const std::string filler(99, 'f');

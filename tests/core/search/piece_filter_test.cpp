@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -64,6 +65,42 @@ TEST(PieceFilter, TheEarliestStartOfALine) {
         CPieceFilter filter(re);
         EXPECT_EQ(filter.EarliestStart(c.line, filter.FindCandidate(c.line)), c.earliest)
             << c.pattern;
+    }
+}
+
+// The scan takes many positions at a time: the literal is found first wherever it stands in a
+// text of any length, after decoys with its first and last bytes but not its middle, and with
+// or without case.
+TEST(PieceFilter, TheLiteralIsFoundFirstAtEveryOffset) {
+    struct Case {
+        const char* pattern;
+        bool matchCase;
+        const char* placed; // the literal as it stands in the text
+        const char* decoy;
+    };
+    const Case cases[] = {
+        {"QString", true, "QString", "QStrinX QxxxxxgQ"},
+        {"qstring", false, "QsTrInG", "qstrinX Qxxxxxg"},
+        {"QSTRING", false, "qStRiNg", "QSTRINX qXXXXXG"},
+        {"Q[A-Z][a-z]*Widget", true, "Widget", "Wxxxxt"},
+        {"_t", true, "_t", "_T t_"},
+    };
+    for (const Case& c : cases) {
+        CompiledRegex re = Compiled(c.pattern, c.matchCase);
+        CPieceFilter filter(re);
+        for (std::size_t at = 0; at < 140; ++at) {
+            std::string text;
+            while (text.size() < at)
+                text += c.decoy;
+            text.resize(at);
+            std::string tail = text; // decoys after the literal too
+            text += c.placed;
+            text += tail.substr(0, at % 70);
+            EXPECT_EQ(filter.FindCandidate(text), at) << c.pattern << " at " << at;
+            // Without the literal, nothing in the text is a candidate.
+            std::string without = text.substr(0, at) + text.substr(at + std::strlen(c.placed));
+            EXPECT_EQ(filter.FindCandidate(without), without.size()) << c.pattern << " at " << at;
+        }
     }
 }
 

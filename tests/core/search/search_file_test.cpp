@@ -87,12 +87,15 @@ std::size_t FindX(const void*, std::string_view text) {
 TEST(SearchFile, SkippedLinesAreCounted) {
     std::mt19937 random(11);
     test::TempDir dir;
-    for (int round = 0; round < 41; ++round) {
+    for (int round = 0; round < 42; ++round) {
         std::string content;
-        // Lines that end exactly where each read chunk ends, and a candidate after them.
-        if (round == 40)
+        // Lines that end exactly where each read chunk ends, and a candidate after them; then
+        // lines as long as a block of the line count, which puts an LF at the same place in
+        // every block.
+        if (round >= 40)
             content = std::string(3 * CSearchFile::kChunkBytes, 'a') + "x\n";
-        for (std::size_t at = 63; round == 40 && at < content.size(); at += 64)
+        const std::size_t every = round == 40 ? 64 : 32;
+        for (std::size_t at = every - 1; round >= 40 && at < content.size(); at += every)
             content[at] = '\n';
         std::uniform_int_distribution<int> shortLine(0, 80), longLine(200, 900),
             hugeLine(60000, 200000);

@@ -11,9 +11,9 @@ namespace tn::ui {
 // How much of each large block is made ready.
 enum class ReadyPart {
     whole, // a block written all at once
-    // A block that takes the place of one it grows from, by a third at most: the three
-    // quarters that the old contents are copied to. The rest is touched once the old block
-    // is gone, so that the two never take all their room at once.
+    // A block that takes the place of the last large one, which it grows from: the part that
+    // the old contents are copied to at once, the rest once a large block (the old one) is
+    // freed, so that the two never take all their room at once.
     grownFrom,
 };
 

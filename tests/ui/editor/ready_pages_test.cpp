@@ -7,15 +7,36 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tn::ui {
 namespace {
 
-// The share of the block's whole pages that are in memory.
-double ResidentShare(const char* block, std::size_t size) {
+// A block as a container's storage takes it, from operator new and back to operator delete.
+class Block {
+public:
+    explicit Block(std::size_t size)
+        : size_(size), bytes_(static_cast<char*>(::operator new(size))) {}
+    ~Block() { Free(); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    void Free() {
+        if (bytes_)
+            ::operator delete(bytes_, size_);
+        bytes_ = nullptr;
+    }
+    // The share of the block's whole pages that are in memory.
+    double ResidentShare() const;
+
+private:
+    const std::size_t size_;
+    char* bytes_;
+};
+
+double Block::ResidentShare() const {
+    const char* block = bytes_;
+    const std::size_t size = size_;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (start + page - 1) / page * page;
@@ -55,7 +76,8 @@ TEST(ReadyPages, OnlyLargeBlocksAskedForInAScopeArePopulated) {
         double least, most; // of the share of pages in memory
     } cases[] = {
         {"a large block, whole", ReadyPart::whole, 2 * kReadyBlockBytes, 1.0, 1.0},
-        {"a grown block, three quarters", ReadyPart::grownFrom, 2 * kReadyBlockBytes, 0.74, 0.76},
+        {"a grown block with none before it, whole", ReadyPart::grownFrom, 2 * kReadyBlockBytes,
+         1.0, 1.0},
         {"no scope", std::nullopt, 2 * kReadyBlockBytes, 0.0, 0.01},
     };
     for (const auto& c : cases) {
@@ -63,20 +85,35 @@ TEST(ReadyPages, OnlyLargeBlocksAskedForInAScopeArePopulated) {
         std::optional<CReadyPagesScope> ready;
         if (c.scope)
             ready.emplace(*c.scope);
-        const std::unique_ptr<char[]> block(new char[c.size]);
+        const Block block(c.size);
         ready.reset();
-        const double share = ResidentShare(block.get(), c.size);
+        const double share = block.ResidentShare();
         EXPECT_GE(share, c.least);
         EXPECT_LE(share, c.most);
     }
+}
+
+// A block that grows from another, as a vector's storage does: the part beyond what the old
+// contents fill waits until the old block is freed.
+TEST(ReadyPages, AGrownBlocksRestIsPopulatedOnceTheOldOneIsFreed) {
+    SKIP_WITHOUT_READY_PAGES();
+    const std::size_t oldSize = 2 * kReadyBlockBytes, newSize = 3 * kReadyBlockBytes;
+    const CReadyPagesScope ready(ReadyPart::grownFrom);
+    Block old(oldSize);
+    const Block grown(newSize);
+    EXPECT_NEAR(grown.ResidentShare(), 2.0 / 3, 0.01);
+    Block(4096).Free(); // a small block freed changes nothing
+    EXPECT_NEAR(grown.ResidentShare(), 2.0 / 3, 0.01);
+    old.Free();
+    EXPECT_EQ(grown.ResidentShare(), 1.0);
 }
 
 TEST(ReadyPages, AnInnerScopeGivesBackTheOuterOnesPart) {
     SKIP_WITHOUT_READY_PAGES();
     const CReadyPagesScope outer(ReadyPart::whole);
     { const CReadyPagesScope inner(ReadyPart::grownFrom); }
-    const std::unique_ptr<char[]> block(new char[2 * kReadyBlockBytes]);
-    EXPECT_EQ(ResidentShare(block.get(), 2 * kReadyBlockBytes), 1.0);
+    const Block block(2 * kReadyBlockBytes);
+    EXPECT_EQ(block.ResidentShare(), 1.0);
 }
 
 } // namespace

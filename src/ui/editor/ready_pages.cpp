@@ -129,6 +129,8 @@ void operator delete(void* block, std::size_t size) noexcept {
 
 // The other forms of delete come here too.
 void operator delete(void* block) noexcept {
-    operator delete(block, block && tn::ui::large.last ? malloc_usable_size(block) : 0);
+    // The size matters only while a block waits.
+    const std::size_t size = tn::ui::large.waitingFrom && block ? malloc_usable_size(block) : 0;
+    operator delete(block, size);
 }
 #endif

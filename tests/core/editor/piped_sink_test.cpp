@@ -39,7 +39,8 @@ TEST(PipedSink, EveryPieceArrivesInOrder) {
             pipe.Begin(12345);
             for (int n = 0; n < 500; ++n) {
                 // Longer and shorter in turn: the room of a taken piece holds a next one.
-                const std::string piece = std::string(n % 3 == 0 ? 40 : 1, 'a') + std::to_string(n) + ",";
+                const std::string piece =
+                    std::string(n % 3 == 0 ? 40 : 1, 'a') + std::to_string(n) + ",";
                 expected += piece;
                 pipe.Append(piece);
             }

@@ -61,8 +61,8 @@ bool SystemPopulates() {
 #if defined(__SANITIZE_ADDRESS__)
 #define SKIP_WITHOUT_READY_PAGES() GTEST_SKIP() << "the sanitizers keep their own operator new"
 #else
-#define SKIP_WITHOUT_READY_PAGES()                                                              \
-    if (!SystemPopulates())                                                                    \
+#define SKIP_WITHOUT_READY_PAGES()                                                                 \
+    if (!SystemPopulates())                                                                        \
     GTEST_SKIP() << "the system populates no pages"
 #endif
 

@@ -21,6 +21,27 @@ namespace {
 thread_local int readyScopes = 0;
 thread_local ReadyPart readyPart = ReadyPart::whole;
 
+} // namespace
+
+CReadyPagesScope::CReadyPagesScope(ReadyPart part) : outer_(readyPart) {
+    ++readyScopes;
+    readyPart = part;
+}
+
+CReadyPagesScope::~CReadyPagesScope() {
+    --readyScopes;
+    readyPart = outer_;
+}
+
+} // namespace tn::ui
+
+// The sanitizers' own allocator keeps its operator new and delete: they report what they
+// did not allocate themselves.
+#if !defined(__SANITIZE_ADDRESS__)
+namespace tn::ui {
+
+namespace {
+
 // The last large block given in a scope, while it lives, and the part of it that waits.
 struct LargeBlocks {
     void* last = nullptr;
@@ -93,21 +114,8 @@ void BlockFreed(void* block, std::size_t size) {
 
 } // namespace
 
-CReadyPagesScope::CReadyPagesScope(ReadyPart part) : outer_(readyPart) {
-    ++readyScopes;
-    readyPart = part;
-}
-
-CReadyPagesScope::~CReadyPagesScope() {
-    --readyScopes;
-    readyPart = outer_;
-}
-
 } // namespace tn::ui
 
-// The sanitizers' own allocator keeps its operator new and delete: they report what they
-// did not allocate themselves.
-#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     for (;;) {
         if (void* block = std::malloc(size == 0 ? 1 : size)) {
@@ -127,7 +135,7 @@ void operator delete(void* block, std::size_t size) noexcept {
         tn::ui::BlockFreed(block, size);
 }
 
-// The other forms of delete come here too.
+// A delete without a size.
 void operator delete(void* block) noexcept {
     // The size matters only while a block waits.
     const std::size_t size = tn::ui::large.waitingFrom && block ? malloc_usable_size(block) : 0;

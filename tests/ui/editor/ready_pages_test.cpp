@@ -49,6 +49,9 @@ double Block::ResidentShare() const {
     return static_cast<double>(resident) / static_cast<double>(pages.size());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WITHOUT_READY_PAGES() GTEST_SKIP() << "the sanitizers keep their own operator new"
+#else
 // Whether the system populates pages when asked (Linux 5.14 on).
 bool SystemPopulates() {
     const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -57,10 +60,6 @@ bool SystemPopulates() {
     munmap(page, size);
     return populates;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define SKIP_WITHOUT_READY_PAGES() GTEST_SKIP() << "the sanitizers keep their own operator new"
-#else
 #define SKIP_WITHOUT_READY_PAGES()                                                                 \
     if (!SystemPopulates())                                                                        \
     GTEST_SKIP() << "the system populates no pages"

@@ -16,12 +16,13 @@ bool ContinuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Where the first line end of `bytes` is; their length when there is none.
-std::size_t LineEndIn(std::string_view bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size() && !EndsLine(bytes[at]))
-        ++at;
-    return at;
+// Where the last line end of `bytes` is; npos when there is none. Looked for from the end,
+// so that in a text of short lines only the last few bytes are read.
+std::size_t LastLineEndIn(std::string_view bytes) {
+    for (std::size_t at = bytes.size(); at > 0; --at)
+        if (EndsLine(bytes[at - 1]))
+            return at - 1;
+    return std::string_view::npos;
 }
 
 // The longest run of continuation bytes a well-formed character has; past it any byte is a
@@ -217,23 +218,38 @@ CBreakingLoader::CBreakingLoader(CDisplayBreaks& breaks, BreakLimits limits, Emi
 void CBreakingLoader::Feed(std::string_view real) {
     out_.reserve(out_.size() + real.size() + real.size() / limits_.rowBytes + 1);
     while (!real.empty()) {
-        // The bytes of a line not yet known to be long go as they are up to its line end, at
-        // once: what Put does with each of them, without a call per byte.
-        if (held_) {
-            const std::size_t budget = limits_.longLine - std::min(lineBytes_, limits_.longLine);
-            const std::size_t plain = LineEndIn(real.substr(0, std::min(real.size(), budget)));
-            if (plain > 0) {
-                out_.append(real.data(), plain);
-                lineBytes_ += plain;
-                rowBytes_ += plain;
-                real.remove_prefix(plain);
-                continue;
-            }
-        }
+        if (held_ && FeedShortLines(real))
+            continue;
         Put(real.front());
         real.remove_prefix(1);
     }
     EmitPending();
+}
+
+// What Put does with each byte of lines not yet known to be long, for a run of them at once:
+// the bytes up to the last line end within the current line's budget and one byte more are
+// all in short lines (the first line ends within its budget, every other one is shorter than
+// the window). False when the window holds no line end: the line proves long at its next byte.
+bool CBreakingLoader::FeedShortLines(std::string_view& real) {
+    const std::size_t budget = limits_.longLine - std::min(lineBytes_, limits_.longLine);
+    const std::string_view window = real.substr(0, std::min(real.size(), budget + 1));
+    const std::size_t lastEnd = LastLineEndIn(window);
+    if (lastEnd != std::string_view::npos) {
+        out_.append(real.data(), lastEnd + 1);
+        real.remove_prefix(lastEnd + 1);
+        lineBytes_ = rowBytes_ = 0;
+        heldFrom_ = out_.size();
+        return true;
+    }
+    // No line end: the whole window is the line's, and fits unless it is budget + 1 bytes.
+    const std::size_t plain = std::min(window.size(), budget);
+    if (plain == 0)
+        return false;
+    out_.append(real.data(), plain);
+    lineBytes_ += plain;
+    rowBytes_ += plain;
+    real.remove_prefix(plain);
+    return true;
 }
 
 void CBreakingLoader::Finish() {

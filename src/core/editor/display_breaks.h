@@ -103,6 +103,7 @@ public:
     void Finish();
 
 private:
+    bool FeedShortLines(std::string_view& real);
     void Put(char byte);
     void EmitPending();
 

@@ -6,7 +6,10 @@
 namespace tn {
 
 CPipedSink::CPipedSink(ITextSink& inner, std::size_t depth)
-    : inner_(inner), depth_(depth == 0 ? 1 : depth) {}
+    : inner_(inner), depth_(depth == 0 ? 1 : depth) {
+    // Every piece's room at once: those waiting, the one taken and the one being filled.
+    spare_.reserve(depth_ + 2);
+}
 
 CPipedSink::~CPipedSink() {
     {
@@ -35,6 +38,10 @@ void CPipedSink::Run(std::uint64_t length) {
             }
             changed_.notify_all();
             inner_.Append(piece);
+            // The room goes back for a next piece: a large block freed and taken again would
+            // have its pages cleared and faulted in anew.
+            std::lock_guard lock(mutex_);
+            spare_.push_back(std::move(piece));
         }
     } catch (const std::bad_alloc&) {
         std::lock_guard lock(mutex_);
@@ -45,12 +52,22 @@ void CPipedSink::Run(std::uint64_t length) {
 }
 
 void CPipedSink::Append(std::string_view piece) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return pieces_.size() < depth_ || failed_; });
-    if (failed_)
-        throw std::bad_alloc();
-    pieces_.emplace_back(piece);
-    lock.unlock();
+    std::string room;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return pieces_.size() < depth_ || failed_; });
+        if (failed_)
+            throw std::bad_alloc();
+        if (!spare_.empty()) {
+            room = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    room.assign(piece);
+    {
+        std::lock_guard lock(mutex_);
+        pieces_.push_back(std::move(room));
+    }
     changed_.notify_all();
 }
 

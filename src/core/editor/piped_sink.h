@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tn {
 
@@ -39,6 +40,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::string> pieces_;
+    std::vector<std::string> spare_; // taken pieces, whose room the next ones reuse
     bool ending_ = false; // no more pieces come
     bool dropping_ = false;
     bool failed_ = false;

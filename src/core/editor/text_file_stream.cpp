@@ -187,7 +187,7 @@ private:
 
 StreamOutcome CTailScan::Run(std::uint64_t from, std::uint64_t to, std::uint64_t passedBefore,
                              StreamScan& scan) {
-    constexpr std::uint64_t kMostThreads = 4;
+    constexpr std::uint64_t kMostThreads = 8;
     const std::uint64_t piece = std::max<std::size_t>(control_.pieceBytes, 1);
     const std::uint64_t threads = std::clamp<std::uint64_t>((to - from) / (16 * piece), 1,
                                                             kMostThreads);

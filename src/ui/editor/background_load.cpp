@@ -7,6 +7,7 @@
 #include "core/files/file_errors.h"
 #include "core/files/utf8_text.h"
 #include "core/resources/format.h"
+#include "ui/editor/ready_pages.h"
 #include "ui/editor/tn_edit.h"
 
 #include <QPointer>
@@ -26,16 +27,19 @@ constexpr int kScanPercent = 20;
 constexpr std::size_t kPiecesAhead = 8;
 
 // The edit component's loader as a sink of the copy, on a thread of the copy's own: Begin
-// makes the loader at the text's size.
+// makes the loader at the text's size. The component writes all of each large block it takes
+// for the text and its lines at once, so their pages are made ready first.
 class LoaderSink final : public ITextSink {
 public:
     LoaderSink(const CTnEdit& edit, bool plain, ILoader*& loader)
         : edit_(edit), plain_(plain), loader_(loader) {}
     void Begin(std::uint64_t length) override {
+        CReadyPagesScope ready(ReadyPart::whole);
         if (!(loader_ = edit_.CreateLoader(length, plain_)))
             throw std::bad_alloc();
     }
     void Append(std::string_view piece) override {
+        CReadyPagesScope ready(ReadyPart::grownFrom);
         if (loader_->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) !=
             QsciScintillaBase::SC_STATUS_OK)
             throw std::bad_alloc();

@@ -74,6 +74,9 @@ void CTnEdit::Configure() {
     SendScintilla(SCI_SETMULTIPASTE, static_cast<unsigned long>(SC_MULTIPASTE_EACH));
     SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+    // No annotations are ever shown: while they may be, every new document has the height of
+    // each of its lines set one by one (a pause of a third of a second for 50 million lines).
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     ClearCommandKeys();
     setContextMenuPolicy(Qt::PreventContextMenu);
     // One key event is one character, as the editor's typing rules expect.

@@ -58,6 +58,32 @@ TEST(DisplayBreaks, LoaderSplitsOnlyLongLinesAtCharacterBoundaries) {
     }
 }
 
+// Lines of every length around the limit, with each kind of line end, cut into pieces of
+// several sizes: the runs of short lines taken at once give what a byte at a time gives.
+TEST(DisplayBreaks, LoaderGivesTheSameRowsForAnyPieces) {
+    std::string real;
+    const char* ends[] = {"\r\n", "\r", "\n", "\r\n\r\n"};
+    for (std::size_t length = 0; length <= 20; ++length)
+        for (const char* end : ends)
+            real += std::string(length, static_cast<char>('a' + length)) + end;
+    real += "abc\xC3\xA9" "defghijk\r\n" + std::string(30, 'z'); // ends inside a long line
+    std::vector<std::string> bytes;
+    for (char byte : real)
+        bytes.emplace_back(1, byte);
+    CDisplayBreaks expected;
+    const std::string shown = Load(bytes, expected);
+    EXPECT_EQ(expected.RealText(shown, 0, shown.size()), real);
+    for (std::size_t size : {2, 3, 7, 8, 9, 17, 64, 100000}) {
+        SCOPED_TRACE(size);
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < real.size(); at += size)
+            pieces.push_back(real.substr(at, size));
+        CDisplayBreaks breaks;
+        EXPECT_EQ(Load(pieces, breaks), shown);
+        EXPECT_EQ(breaks.Positions(), expected.Positions());
+    }
+}
+
 // A shown text with its breaks, changed as the display would change it, with the display's
 // undo: each change is one step.
 class Display {

@@ -38,7 +38,9 @@ TEST(PipedSink, EveryPieceArrivesInOrder) {
             CPipedSink pipe(inner, depth);
             pipe.Begin(12345);
             for (int n = 0; n < 500; ++n) {
-                const std::string piece = std::to_string(n) + ",";
+                // Longer and shorter in turn: the room of a taken piece holds a next one.
+                const std::string piece =
+                    std::string(n % 3 == 0 ? 40 : 1, 'a') + std::to_string(n) + ",";
                 expected += piece;
                 pipe.Append(piece);
             }

@@ -31,11 +31,11 @@ constexpr std::size_t kPiecesAhead = 8;
 // for the text and its lines at once, so their pages are made ready first.
 class LoaderSink final : public ITextSink {
 public:
-    LoaderSink(const CTnEdit& edit, bool plain, ILoader*& loader)
-        : edit_(edit), plain_(plain), loader_(loader) {}
+    LoaderSink(const CTnEdit& edit, QsciScintillaBase& maker, bool plain, ILoader*& loader)
+        : edit_(edit), maker_(maker), plain_(plain), loader_(loader) {}
     void Begin(std::uint64_t length) override {
         CReadyPagesScope ready(ReadyPart::whole);
-        if (!(loader_ = edit_.CreateLoader(length, plain_)))
+        if (!(loader_ = edit_.CreateLoader(maker_, length, plain_)))
             throw std::bad_alloc();
     }
     void Append(std::string_view piece) override {
@@ -47,6 +47,7 @@ public:
 
 private:
     const CTnEdit& edit_;
+    QsciScintillaBase& maker_;
     const bool plain_;
     ILoader*& loader_;
 };
@@ -182,11 +183,12 @@ void CBackgroundLoad::ScanDone(StreamOutcome outcome) {
     }
     plain_ = edit_.WantsPlainDocument(length_);
     breakLimits_ = edit_.LoadBreakLimits();
+    loaderMaker_ = std::make_unique<QsciScintillaBase>();
     StreamControl control = Control(kScanPercent, 100);
     control.size = scan_.size; // no more than the scan saw
     RunWorker([this, control] {
         // Reading and converting on this thread, the loader on the pipe's: they overlap.
-        LoaderSink loader(edit_, plain_, loader_);
+        LoaderSink loader(edit_, *loaderMaker_, plain_, loader_);
         StreamOutcome outcome;
         {
             CPipedSink pipe(loader, kPiecesAhead);

@@ -11,10 +11,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 class ILoader;
+class QsciScintillaBase;
 
 namespace tn::ui {
 
@@ -77,6 +79,9 @@ private:
     FileFormat format_ = kFormatDos;
     std::uint64_t length_ = 0;
     ILoader* loader_ = nullptr; // made and filled by the worker during the copy
+    // Never shown: the loader is made through it (see CTnEdit::CreateLoader). Made and
+    // destroyed on the interface's thread, after the worker has gone.
+    std::unique_ptr<QsciScintillaBase> loaderMaker_;
     bool plain_ = false;           // a document without styles
     BreakLimits breakLimits_;
     CDisplayBreaks breaks_; // of the long lines the copy split

@@ -129,9 +129,11 @@ public:
     // fills through CreateLoader's loader while the view shows what it shows, then takes the
     // place of the view's document, the caret and the scroll kept where they are.
     // `plain` (WantsPlainDocument): a document without styles. The loader's document is made
-    // at its full size at once; this touches nothing of the view, so that the worker thread
-    // may call it and the view need not wait for the memory.
-    ILoader* CreateLoader(std::uint64_t length, bool plain) const;
+    // at its full size at once, by the worker thread so that the view need not wait for the
+    // memory. The component's loader message also resets the fold and hidden-line state of
+    // the view it is sent to, so it goes to `maker`, a control made on the interface's
+    // thread that nothing shows, and this view is left alone.
+    ILoader* CreateLoader(QsciScintillaBase& maker, std::uint64_t length, bool plain) const;
     // `utf8`: whether the text loaded is valid UTF-8.
     // `breaks`: those a CBreakingLoader with LoadBreakLimits made of the text on its way in.
     void TakeLoadedDocument(ILoader* loader, std::uint64_t length, bool plain, bool utf8,

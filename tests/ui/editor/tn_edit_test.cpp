@@ -318,6 +318,24 @@ TEST_F(EditControl, LargeTextsGetAPlainDocumentThatWorksTheSame) {
     EXPECT_NE(full->textInterface(), nullptr);
 }
 
+// The loader of a text loading beside the view is made while the view shows the start of it:
+// the lines the view hides stay hidden, and the loader fills a document of its own.
+TEST_F(EditControl, MakingALoaderLeavesTheViewAlone) {
+    using Base = QsciScintillaBase;
+    edit->SetText("zero\r\none\r\ntwo\r\nthree\r\nfour\r\n");
+    edit->SendScintilla(Base::SCI_HIDELINES, 1UL, 2L);
+    ASSERT_EQ(edit->SendScintilla(Base::SCI_GETLINEVISIBLE, 1UL), 0);
+    Base maker;
+    ILoader* loader = edit->CreateLoader(maker, 8, false);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_GETLINEVISIBLE, 1UL), 0);
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_GETLINEVISIBLE, 2UL), 0);
+    EXPECT_EQ(edit->SendScintilla(Base::SCI_VISIBLEFROMDOCLINE, 3UL), 1);
+    ASSERT_EQ(loader->AddData("loaded", 6), Base::SC_STATUS_OK);
+    loader->Release();
+    EXPECT_EQ(edit->GetText(), "zero\r\none\r\ntwo\r\nthree\r\nfour\r\n");
+}
+
 TEST_F(EditControl, ChangesAndUndoReachTheListener) {
     edit->SetText("abc");
     edit->SetSel(1, 2);

@@ -21,7 +21,7 @@ constexpr std::chrono::hours kNoBudget{24};
 
 } // namespace
 
-CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit) {
+CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit), lexer_(edit) {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &CBackgroundColouring::OnTurn);
 }
@@ -113,12 +113,13 @@ long CBackgroundColouring::Colour(long from, long goal, Micro budget) {
     do {
         const long end = SliceEnd(at, goal);
         const auto sliceStart = Clock::now();
-        Send(Base::SCI_COLOURISE, static_cast<unsigned long>(at), end);
+        const long reached = lexer_.Colour(at, end);
         const double micros =
             std::chrono::duration<double, std::micro>(Clock::now() - sliceStart).count();
         if (micros >= kShortestMeasuredMicros)
-            bytesPerMicro_ = 0.75 * bytesPerMicro_ + 0.25 * static_cast<double>(end - at) / micros;
-        at = end;
+            bytesPerMicro_ =
+                0.75 * bytesPerMicro_ + 0.25 * static_cast<double>(reached - at) / micros;
+        at = reached;
     } while (at < goal && Clock::now() - start < budget);
     return at;
 }

@@ -2,6 +2,8 @@
 // the rest in turns of the event loop, each within a time budget.
 #pragma once
 
+#include "ui/editor/slice_lexer.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QObject>
@@ -52,6 +54,8 @@ public:
     // With `toEnd`, a paint leaves the text past the view to later turns as well, so that
     // what needs all of it (the fold levels of a fold all) finds it done.
     void SetColourToEnd(bool toEnd) { toEnd_ = toEnd; }
+    // Whether the slices get fold levels too.
+    void SetFolding(bool folding) { lexer_.SetFolding(folding); }
 
 private:
     void OnTurn();
@@ -71,6 +75,7 @@ private:
     }
 
     QsciScintillaBase& edit_;
+    CSliceLexer lexer_;
     QTimer timer_;
     Budget budget_;
     long pending_ = -1;           // while busy: everything before it is coloured

@@ -56,14 +56,38 @@ std::vector<int> StylesOf(const CTnEdit& edit) {
     return styles;
 }
 
-// The styles of the same text coloured at once.
+// The styles of the same text coloured at once by the lexer in the document itself.
 std::vector<int> StylesColouredAtOnce(const std::string& text) {
-    test::FakeEditWindow owner;
-    CTnEdit edit(owner);
-    edit.SetDisplayOptions(kColoured);
-    edit.SetText(text);
+    test::EnsureQApplication();
+    Base edit;
+    CSliceLexer::UseCppLexer(edit, false);
+    edit.SendScintilla(Base::SCI_SETCODEPAGE, static_cast<unsigned long>(Base::SC_CP_UTF8));
+    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
-    return StylesOf(edit);
+    std::vector<int> styles;
+    for (long at = 0; at < static_cast<long>(text.size()); ++at)
+        styles.push_back(static_cast<int>(
+            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+    return styles;
+}
+
+std::vector<int> LevelsOf(const Base& edit) {
+    std::vector<int> levels;
+    const long lines = edit.SendScintilla(Base::SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        levels.push_back(static_cast<int>(
+            edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))));
+    return levels;
+}
+
+// The fold levels the lexer gives the same text at once in the document itself.
+std::vector<int> LevelsFoldedAtOnce(const std::string& text) {
+    test::EnsureQApplication();
+    Base edit;
+    CSliceLexer::UseCppLexer(edit, true);
+    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
+    return LevelsOf(edit);
 }
 
 // The first offset where the styles differ, -1 when none does.
@@ -231,6 +255,7 @@ TEST_F(BackgroundColouring, AFoldClosedMeanwhileColoursWhatItNeedsFirst) {
     once.SetText(text);
     once.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesOf(once)), -1);
+    EXPECT_EQ(FirstDifference(LevelsOf(*edit), LevelsFoldedAtOnce(text)), -1);
 }
 
 // A second view of the same document: the view that colours goes while it is under way, and

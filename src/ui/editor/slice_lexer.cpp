@@ -1,0 +1,143 @@
+// CSliceLexer: lexing a document's lines in a small document of its own.
+#include "ui/editor/slice_lexer.h"
+
+#include "core/editor/syntax_language.h"
+
+#include <algorithm>
+
+namespace tn::ui {
+
+namespace {
+
+using Base = QsciScintillaBase;
+
+// The C lexer's style of raw strings (R"x(...)x").
+constexpr int kRawStringStyle = 20;
+
+} // namespace
+
+CSliceLexer::CSliceLexer(QsciScintillaBase& edit) : edit_(edit) {}
+
+CSliceLexer::~CSliceLexer() = default;
+
+void CSliceLexer::UseCppLexer(QsciScintillaBase& edit, bool folding) {
+    edit.SendScintilla(Base::SCI_SETLEXER, static_cast<unsigned long>(Base::SCLEX_CPP));
+    // Inactive branches are not worked out: that would read the whole text.
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "lexer.cpp.update.preprocessor", "0");
+    edit.SendScintilla(Base::SCI_SETKEYWORDS, 0UL, std::string(CppKeywords()).c_str());
+    edit.SendScintilla(Base::SCI_SETKEYWORDS, 1UL, std::string(CppSecondaryWords()).c_str());
+    // Blocks and comments fold; preprocessor branches and blank lines do not.
+    const char* fold = folding ? "1" : "0";
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "fold", fold);
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "fold.comment", fold);
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "fold.compact", "0");
+    edit.SendScintilla(Base::SCI_SETPROPERTY, "fold.preprocessor", "0");
+}
+
+void CSliceLexer::SetFolding(bool folding) {
+    folding_ = folding;
+    if (scratch_)
+        UseCppLexer(*scratch_, folding_);
+}
+
+QsciScintillaBase& CSliceLexer::Scratch() {
+    if (!scratch_) {
+        // Never shown: a document and a lexer, and no undo of what passes through.
+        scratch_ = std::make_unique<QsciScintillaBase>();
+        scratch_->SendScintilla(Base::SCI_SETUNDOCOLLECTION, 0UL);
+        UseCppLexer(*scratch_, folding_);
+    }
+    return *scratch_;
+}
+
+long CSliceLexer::Colour(long from, long to) {
+    // The component asks nothing while a slice is copied back (see below); should it still,
+    // the scratch document is in use.
+    if (lexing_)
+        return from;
+    const long length = Send(Base::SCI_GETLENGTH);
+    const long firstLine = Send(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+    from = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine));
+    to = std::min(to, length);
+    const long toLine = Send(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+    if (to > Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(toLine))) {
+        const long next = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(toLine + 1));
+        to = next < 0 ? length : std::min(length, next);
+    }
+    if (to <= from)
+        return from;
+    // The lines the slice holds: up to the text's last line, or the one before `to`, which
+    // starts a line that stays as it is.
+    const long lastLine =
+        Send(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to)) - (to < length ? 1 : 0);
+
+    // The lexing starts at the line a raw string going on into the slice started on, and the
+    // copy one line before, which gives the lexer its state.
+    long lexLine = firstLine;
+    while (lexLine > 0 &&
+           Send(Base::SCI_GETSTYLEAT,
+                static_cast<unsigned long>(
+                    Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lexLine)) - 1)) ==
+               kRawStringStyle)
+        --lexLine;
+    const long contextLine = std::max(0L, lexLine - 1);
+    const long copyStart = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(contextLine));
+    const long lexStart = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lexLine));
+
+    QsciScintillaBase& scratch = Scratch();
+    lexing_ = true;
+    scratch.SendScintilla(Base::SCI_SETCODEPAGE,
+                          static_cast<unsigned long>(Send(Base::SCI_GETCODEPAGE)));
+    // The range in one piece (the component moves its gap only when the range spans it).
+    const auto* text = reinterpret_cast<const char*>(
+        Send(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(copyStart), to - copyStart));
+    scratch.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(to - copyStart), text);
+    if (lexStart > copyStart) {
+        ReadStyles(edit_, copyStart, lexStart);
+        scratch.SendScintilla(Base::SCI_STARTSTYLING, 0UL, 0L);
+        scratch.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
+                              styles_.data());
+        if (folding_)
+            scratch.SendScintilla(
+                Base::SCI_SETFOLDLEVEL, 0UL,
+                Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(contextLine)));
+    }
+    scratch.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(lexStart - copyStart),
+                          -1L);
+
+    ReadStyles(scratch, from - copyStart, to - copyStart);
+    Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+    edit_.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
+                        styles_.data());
+    if (folding_) {
+        // A new fold header makes the component look at the levels of the lines after it,
+        // styling them first: the mark goes to the end meanwhile, so that it asks for nothing.
+        Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
+        CopyFoldLevels(firstLine, lastLine, firstLine - contextLine);
+        Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
+    }
+    scratch.SendScintilla(Base::SCI_CLEARALL);
+    lexing_ = false;
+    return to;
+}
+
+void CSliceLexer::ReadStyles(const QsciScintillaBase& edit, long from, long to) {
+    // Two bytes a character and two bytes of end.
+    cells_.resize(static_cast<std::size_t>(2 * (to - from) + 2));
+    edit.SendScintilla(Base::SCI_GETSTYLEDTEXT, from, to, cells_.data());
+    styles_.resize(static_cast<std::size_t>(to - from));
+    for (std::size_t at = 0; at < styles_.size(); ++at)
+        styles_[at] = cells_[2 * at + 1];
+}
+
+void CSliceLexer::CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine) {
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long level = scratch_->SendScintilla(
+            Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(scratchFirstLine + line - firstLine));
+        if (level != Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)))
+            Send(Base::SCI_SETFOLDLEVEL, static_cast<unsigned long>(line), level);
+    }
+}
+
+} // namespace tn::ui

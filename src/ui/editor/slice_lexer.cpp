@@ -72,29 +72,26 @@ long CSliceLexer::Colour(long from, long to) {
     const long lastLine =
         Send(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to)) - (to < length ? 1 : 0);
 
-    // The lexing starts at the line a raw string going on into the slice started on, and the
-    // copy one line before, which gives the lexer its state.
-    long lexLine = firstLine;
-    while (lexLine > 0 &&
-           Send(Base::SCI_GETSTYLEAT,
-                static_cast<unsigned long>(
-                    Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lexLine)) - 1)) ==
-               kRawStringStyle)
-        --lexLine;
-    const long contextLine = std::max(0L, lexLine - 1);
-    const long copyStart = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(contextLine));
-    const long lexStart = Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lexLine));
+    // The copy starts one line before the slice, which gives the lexer its state. A raw
+    // string going on into the slice learns its end from its start: the line it starts on
+    // comes between, and the line before that one gives the state instead. (The lines
+    // between hold nothing but the string.)
+    long rawLine = firstLine;
+    while (rawLine > 0 && Send(Base::SCI_GETSTYLEAT,
+                               static_cast<unsigned long>(LineStart(rawLine) - 1)) == kRawStringStyle)
+        --rawLine;
+    const bool raw = rawLine < firstLine;
+    const long contextLine = rawLine - 1; // -1: none, at the text's start
 
     QsciScintillaBase& scratch = Scratch();
     lexing_ = true;
     scratch.SendScintilla(Base::SCI_SETCODEPAGE,
                           static_cast<unsigned long>(Send(Base::SCI_GETCODEPAGE)));
-    // The range in one piece (the component moves its gap only when the range spans it).
-    const auto* text = reinterpret_cast<const char*>(
-        Send(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(copyStart), to - copyStart));
-    scratch.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(to - copyStart), text);
-    if (lexStart > copyStart) {
-        ReadStyles(edit_, copyStart, lexStart);
+    long lexStart = 0;
+    long scratchLine = 0; // the scratch document's line of `firstLine`
+    if (contextLine >= 0) {
+        lexStart = AppendToScratch(LineStart(contextLine), LineStart(rawLine));
+        ReadStyles(edit_, LineStart(contextLine), LineStart(rawLine));
         scratch.SendScintilla(Base::SCI_STARTSTYLING, 0UL, 0L);
         scratch.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
                               styles_.data());
@@ -102,11 +99,15 @@ long CSliceLexer::Colour(long from, long to) {
             scratch.SendScintilla(
                 Base::SCI_SETFOLDLEVEL, 0UL,
                 Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(contextLine)));
+        ++scratchLine;
     }
-    scratch.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(lexStart - copyStart),
-                          -1L);
+    const long sliceStart =
+        raw ? lexStart + AppendToScratch(LineStart(rawLine), LineStart(rawLine + 1)) : lexStart;
+    scratchLine += raw ? 1 : 0;
+    AppendToScratch(from, to);
+    scratch.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(lexStart), -1L);
 
-    ReadStyles(scratch, from - copyStart, to - copyStart);
+    ReadStyles(scratch, sliceStart, sliceStart + (to - from));
     Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
     edit_.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
                         styles_.data());
@@ -114,12 +115,24 @@ long CSliceLexer::Colour(long from, long to) {
         // A new fold header makes the component look at the levels of the lines after it,
         // styling them first: the mark goes to the end meanwhile, so that it asks for nothing.
         Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
-        CopyFoldLevels(firstLine, lastLine, firstLine - contextLine);
+        CopyFoldLevels(firstLine, lastLine, scratchLine);
         Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
     }
     scratch.SendScintilla(Base::SCI_CLEARALL);
     lexing_ = false;
     return to;
+}
+
+long CSliceLexer::LineStart(long line) const {
+    return Send(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+}
+
+long CSliceLexer::AppendToScratch(long from, long to) {
+    // The range in one piece (the component moves its gap only when the range spans it).
+    const auto* text = reinterpret_cast<const char*>(
+        Send(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    scratch_->SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(to - from), text);
+    return to - from;
 }
 
 void CSliceLexer::ReadStyles(const QsciScintillaBase& edit, long from, long to) {

@@ -15,7 +15,7 @@ namespace tn::ui {
 // request); each slice is copied with the line before it, styles and fold level included, into
 // a small document of this object's own, lexed there, and its styles and fold levels copied
 // back. The line before gives the lexer the state it starts in; a raw string, whose end the
-// lexer learns from its start, is lexed again from the line it starts on.
+// lexer learns from its start, has the line it starts on copied before the slice as well.
 class CSliceLexer {
 public:
     explicit CSliceLexer(QsciScintillaBase& edit);
@@ -37,6 +37,9 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return edit_.SendScintilla(message, wParam, lParam);
     }
+    long LineStart(long line) const;
+    // Appends the edit's bytes [from, to) to the scratch document; answers how many.
+    long AppendToScratch(long from, long to);
     // The styles of `edit`'s bytes [from, to) into styles_.
     void ReadStyles(const QsciScintillaBase& edit, long from, long to);
     void CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine);

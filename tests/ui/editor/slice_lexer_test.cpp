@@ -20,7 +20,7 @@ const std::string kSource =
     "/** Doc comment with @param and \\brief\r\n * on lines */\r\n"
     "#include <stdio.h> // a comment after\r\n"
     "#define TWICE(x) \\\r\n    ((x) * 2) /* in the\r\n   definition */ + 1\r\n"
-    "const char* raw = R\"x(first \"\r\nsecond\r\n)\" third)x\";\r\n"
+    "const char* raw = R\"x(first \"\r\nsecond\r\n{ not a fold\r\n\r\n)\" third)x\";\r\n"
     "const char* wide = u8R\"(one\r\ntwo)\" L\"w\" u8\"s\";\r\n"
     "const char* cont = \"continued \\\r\nstring\"; char c = '\\'';\r\n"
     "const char* open = \"never closed\r\n"

@@ -3,6 +3,8 @@
 
 #include "core/editor/syntax_language.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace tn::ui {
@@ -115,12 +117,29 @@ long CSliceLexer::Colour(long from, long to) {
         // A new fold header makes the component look at the levels of the lines after it,
         // styling them first: the mark goes to the end meanwhile, so that it asks for nothing.
         Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
+        // Each level set repaints the whole fold margin; lines out of the view (and not next
+        // to it) change nothing the view shows.
+        const bool unseen = !ShowsAnyOf(firstLine - 1, lastLine + 1);
+        QWidget& view = *edit_.viewport();
+        const bool updating = !view.testAttribute(Qt::WA_UpdatesDisabled);
+        if (unseen && updating)
+            view.setAttribute(Qt::WA_UpdatesDisabled, true);
         CopyFoldLevels(firstLine, lastLine, scratchLine);
+        if (unseen && updating)
+            view.setAttribute(Qt::WA_UpdatesDisabled, false);
         Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
     }
     scratch.SendScintilla(Base::SCI_CLEARALL);
     lexing_ = false;
     return to;
+}
+
+bool CSliceLexer::ShowsAnyOf(long firstLine, long lastLine) const {
+    const long top = Send(Base::SCI_GETFIRSTVISIBLELINE);
+    const long first = Send(Base::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(top));
+    const long last = Send(Base::SCI_DOCLINEFROMVISIBLE,
+                           static_cast<unsigned long>(top + Send(Base::SCI_LINESONSCREEN) + 1));
+    return firstLine <= last && lastLine >= first;
 }
 
 long CSliceLexer::LineStart(long line) const {

@@ -38,6 +38,8 @@ private:
         return edit_.SendScintilla(message, wParam, lParam);
     }
     long LineStart(long line) const;
+    // Whether the view shows any of the lines.
+    bool ShowsAnyOf(long firstLine, long lastLine) const;
     // Appends the edit's bytes [from, to) to the scratch document; answers how many.
     long AppendToScratch(long from, long to);
     // The styles of `edit`'s bytes [from, to) into styles_.

@@ -5,6 +5,10 @@
 
 #include "ui_fakes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -160,6 +164,52 @@ TEST_F(SliceLexer, AnEmptyTextAndAnEmptySliceColourNothing) {
     EXPECT_EQ(lexer.Colour(8, 8), 8) << "an empty slice at a line start";
     EXPECT_EQ(lexer.Colour(0, 3), 8) << "a slice ends at the end of its last line";
     EXPECT_EQ(lexer.Colour(8, 1000), Length()) << "and never past the text";
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Setting a fold level repaints the whole fold margin; the levels of lines out of the view
+// repaint nothing, those of lines in it still do.
+TEST_F(SliceLexer, OnlyLevelsInTheViewRepaintItsMargin) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += kSource;
+    SetText(edit, text);
+    edit.SendScintilla(Base::SCI_SETMARGINWIDTHN, 2UL, 16L);
+    edit.SendScintilla(Base::SCI_SETMARGINMASKN, 2UL, static_cast<long>(Base::SC_MASK_FOLDERS));
+    edit.resize(400, 300);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    lexer.SetFolding(true);
+    ColourInSlices(1L << 20);
+    const long far = edit.SendScintilla(Base::SCI_GETLINECOUNT) / 2;
+    ASSERT_GT(far, edit.SendScintilla(Base::SCI_LINESONSCREEN) + 10);
+    // Levels made wrong on a line far below the view and one in it, then lexed again.
+    for (const long line : {far, 1L}) {
+        const long level = edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
+        edit.SendScintilla(Base::SCI_SETFOLDLEVEL, static_cast<unsigned long>(line), level + 1);
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        edit.viewport()->installEventFilter(&counter);
+        const long start = edit.SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        lexer.Colour(start, start + 1);
+        QCoreApplication::processEvents();
+        edit.viewport()->removeEventFilter(&counter);
+        EXPECT_EQ(edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)), level);
+        if (line == far)
+            EXPECT_EQ(counter.paints, 0) << "line " << line << " is out of the view";
+        else
+            EXPECT_GT(counter.paints, 0) << "line " << line << " is in the view";
+        EXPECT_TRUE(edit.viewport()->updatesEnabled());
+    }
 }
 
 } // namespace

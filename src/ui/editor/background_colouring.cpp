@@ -76,7 +76,17 @@ void CBackgroundColouring::ColourUpTo(long position) {
         Continue(std::max(from, position), length);
 }
 
+void CBackgroundColouring::BeforeChange(long position, long length, bool insertion) {
+    if (insertion)
+        changedTo_ = std::max(changedTo_ >= position ? changedTo_ + length : changedTo_,
+                              position + length);
+    else
+        changedTo_ = changedTo_ >= position + length ? changedTo_ - length : position;
+}
+
 void CBackgroundColouring::Reset() {
+    colouredOnce_ = false;
+    changedTo_ = 0;
     if (Busy()) {
         const long truth = StyledMark();
         pending_ = -1;
@@ -105,6 +115,7 @@ void CBackgroundColouring::HoldMarkAtEnd() {
 
 long CBackgroundColouring::Colour(long from, long goal, Micro budget) {
     const auto start = Clock::now();
+    const long length = Send(Base::SCI_GETLENGTH);
     // A slice starts at a line start, as the component's own colouring does: the lexer takes
     // its state from the line before.
     long at = Send(Base::SCI_POSITIONFROMLINE,
@@ -112,15 +123,26 @@ long CBackgroundColouring::Colour(long from, long goal, Micro budget) {
                                                    static_cast<unsigned long>(from))));
     do {
         const long end = SliceEnd(at, goal);
+        const bool mayEnd = colouredOnce_ && at >= changedTo_;
+        bool unchanged = false;
         const auto sliceStart = Clock::now();
-        const long reached = lexer_.Colour(at, end);
+        const long reached = lexer_.Colour(at, end, mayEnd ? &unchanged : nullptr);
         const double micros =
             std::chrono::duration<double, std::micro>(Clock::now() - sliceStart).count();
         if (micros >= kShortestMeasuredMicros)
             bytesPerMicro_ =
                 0.75 * bytesPerMicro_ + 0.25 * static_cast<double>(reached - at) / micros;
         at = reached;
+        if (mayEnd && unchanged) {
+            // Everything after is as the lexer would make it again.
+            Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
+            at = length;
+        }
     } while (at < goal && Clock::now() - start < budget);
+    if (at >= length) {
+        colouredOnce_ = true;
+        changedTo_ = 0;
+    }
     return at;
 }
 

@@ -54,6 +54,8 @@ public:
     // With `toEnd`, a paint leaves the text past the view to later turns as well, so that
     // what needs all of it (the fold levels of a fold all) finds it done.
     void SetColourToEnd(bool toEnd) { toEnd_ = toEnd; }
+    // Before a change of the text (the component's insertion or deletion report).
+    void BeforeChange(long position, long length, bool insertion);
     // Whether the slices get fold levels too.
     void SetFolding(bool folding) { lexer_.SetFolding(folding); }
 
@@ -81,6 +83,10 @@ private:
     long pending_ = -1;           // while busy: everything before it is coloured
     bool toEnd_ = false;
     double bytesPerMicro_ = 16.0; // the lexer's speed as last measured
+    // Once the whole text has been coloured, the styles past every change made since are
+    // still those of their text: a slice past them that changes nothing ends the colouring.
+    bool colouredOnce_ = false;
+    long changedTo_ = 0; // the end of the last change since
 };
 
 } // namespace tn::ui

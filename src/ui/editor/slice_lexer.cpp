@@ -53,7 +53,7 @@ QsciScintillaBase& CSliceLexer::Scratch() {
     return *scratch_;
 }
 
-long CSliceLexer::Colour(long from, long to) {
+long CSliceLexer::Colour(long from, long to, bool* unchanged) {
     // The component asks nothing while a slice is copied back (see below); should it still,
     // the scratch document is in use.
     if (lexing_)
@@ -109,7 +109,14 @@ long CSliceLexer::Colour(long from, long to) {
     AppendToScratch(from, to);
     scratch.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(lexStart), -1L);
 
+    bool same = false;
+    if (unchanged) {
+        ReadStyles(edit_, from, to);
+        oldStyles_.swap(styles_);
+    }
     ReadStyles(scratch, sliceStart, sliceStart + (to - from));
+    if (unchanged)
+        same = styles_ == oldStyles_ && styles_.back() != kRawStringStyle;
     Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
     edit_.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
                         styles_.data());
@@ -124,13 +131,16 @@ long CSliceLexer::Colour(long from, long to) {
         const bool updating = !view.testAttribute(Qt::WA_UpdatesDisabled);
         if (unseen && updating)
             view.setAttribute(Qt::WA_UpdatesDisabled, true);
-        CopyFoldLevels(firstLine, lastLine, scratchLine);
+        if (CopyFoldLevels(firstLine, lastLine, scratchLine))
+            same = false;
         if (unseen && updating)
             view.setAttribute(Qt::WA_UpdatesDisabled, false);
         Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
     }
     scratch.SendScintilla(Base::SCI_CLEARALL);
     lexing_ = false;
+    if (unchanged)
+        *unchanged = same;
     return to;
 }
 
@@ -163,13 +173,17 @@ void CSliceLexer::ReadStyles(const QsciScintillaBase& edit, long from, long to) 
         styles_[at] = cells_[2 * at + 1];
 }
 
-void CSliceLexer::CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine) {
+bool CSliceLexer::CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine) {
+    bool changed = false;
     for (long line = firstLine; line <= lastLine; ++line) {
         const long level = scratch_->SendScintilla(
             Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(scratchFirstLine + line - firstLine));
-        if (level != Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)))
+        if (level != Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))) {
             Send(Base::SCI_SETFOLDLEVEL, static_cast<unsigned long>(line), level);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 } // namespace tn::ui

@@ -26,8 +26,10 @@ public:
     // Whether the lexer works out fold levels as well as styles.
     void SetFolding(bool folding);
     // Colours from `from`, a line start, to the end of the line `to` falls in (or to `to`
-    // when it is a line start or the text's end); answers where the colouring ends.
-    long Colour(long from, long to);
+    // when it is a line start or the text's end); answers where the colouring ends. With
+    // `unchanged`, tells whether the styles and fold levels were already what they are now,
+    // and the slice ends outside a raw string (whose end another line decides).
+    long Colour(long from, long to, bool* unchanged = nullptr);
 
     // Gives `edit`'s own document the C lexer with the settings the slices are lexed with.
     static void UseCppLexer(QsciScintillaBase& edit, bool folding);
@@ -44,7 +46,8 @@ private:
     long AppendToScratch(long from, long to);
     // The styles of `edit`'s bytes [from, to) into styles_.
     void ReadStyles(const QsciScintillaBase& edit, long from, long to);
-    void CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine);
+    // Answers whether any level changed.
+    bool CopyFoldLevels(long firstLine, long lastLine, long scratchFirstLine);
 
     QsciScintillaBase& edit_;
     std::unique_ptr<QsciScintillaBase> scratch_;
@@ -52,6 +55,7 @@ private:
     bool lexing_ = false;
     std::string cells_;  // text and style bytes in turn, as the component hands them out
     std::string styles_; // one byte a character
+    std::string oldStyles_;
 };
 
 } // namespace tn::ui

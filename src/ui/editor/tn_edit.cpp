@@ -30,6 +30,8 @@ CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
                    int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    colouring_.BeforeChange(position, length, (type & SC_MOD_BEFOREINSERT) != 0);
                 if (followBreaks_)
                     FollowBreaks(position, type, text, length);
                 if (!modifying_)

@@ -205,6 +205,68 @@ TEST_F(BackgroundColouring, ChangesMeanwhileEndInTheStylesOfTheChangedText) {
     }
 }
 
+// Once the whole text is coloured, a change colours on only until the styles come out as they
+// were, past every change made since; a change whose effect goes on colours to the end.
+TEST_F(BackgroundColouring, AChangeColoursOnUntilTheStylesSettle) {
+    const DisplayOptions folded{true, false, true};
+    // The offset of the third block's line of code.
+    const auto codeLine = [](const CTnEdit& e) {
+        return static_cast<unsigned long>(std::string(e.GetText()).find("int value_3 ="));
+    };
+    const struct {
+        const char* name;
+        std::function<void(CTnEdit&)> change;
+        bool settles;       // before the end, coloured only
+        bool settlesFolded; // the same, folded
+    } cases[] = {
+        {"a letter typed in a name near the start",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e) + 5, "x"); }, true,
+         true},
+        {"a line of code deleted near the start",
+         [&](CTnEdit& e) {
+             e.SendScintilla(Base::SCI_DELETERANGE, codeLine(e),
+                             static_cast<long>(std::string("int value_3 = 0x1F; // done\r\n").size()));
+         }, true, true},
+        {"a block opened near the start, which moves every fold after it",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e), "{"); }, true, false},
+        {"a raw string opened near the start and never closed",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e), "R\"q("); }, false,
+         false},
+        {"a string opened far below, then a letter typed near the start",
+         [&](CTnEdit& e) {
+             const long far = e.SendScintilla(Base::SCI_POSITIONFROMLINE,
+                                              static_cast<unsigned long>(e.SendScintilla(
+                                                  Base::SCI_GETLINECOUNT) * 3 / 4));
+             e.SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(far), "\"");
+             e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e) + 5, "x");
+         }, false, false},
+    };
+    for (const bool folding : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (folding ? ", folded" : ""));
+            edit->SetDisplayOptions(folding ? folded : kColoured);
+            edit->SetText(text);
+            CtrlEnd();
+            ASSERT_TRUE(Finish());
+            c.change(*edit); // the view stays at the end
+            edit->viewport()->repaint();
+            int turns = 0;
+            for (; turns < 100000 && edit->Colouring().Busy(); ++turns)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(edit->Colouring().ColouredTo(), Length());
+            if (folding ? c.settlesFolded : c.settles) {
+                EXPECT_LE(turns, 2);
+            } else {
+                EXPECT_GT(turns, 10);
+            }
+            EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(Text())), -1);
+            if (folding) {
+                EXPECT_EQ(FirstDifference(LevelsOf(*edit), LevelsFoldedAtOnce(Text())), -1);
+            }
+        }
+    }
+}
+
 // A new text or the colouring switched off drops what was under way; the component's mark is
 // true again, so that the text is coloured in full once it is shown coloured.
 TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {

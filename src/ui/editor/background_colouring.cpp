@@ -22,6 +22,9 @@ constexpr std::chrono::hours kNoBudget{24};
 } // namespace
 
 CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit), lexer_(edit) {
+    // Started again at the end of each turn, so that a timer that came due during the turn
+    // goes before the next one (a repeating timer would be due again from the turn's start).
+    timer_.setSingleShot(true);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &CBackgroundColouring::OnTurn);
 }

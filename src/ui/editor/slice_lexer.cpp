@@ -54,8 +54,8 @@ QsciScintillaBase& CSliceLexer::Scratch() {
 }
 
 long CSliceLexer::Colour(long from, long to, bool* unchanged) {
-    // The component asks nothing while a slice is copied back (see below); should it still,
-    // the scratch document is in use.
+    // The component asks nothing while a slice is copied back (CopyFoldLevelsBack); should it
+    // still, the scratch document is in use.
     if (lexing_)
         return from;
     const long length = Send(Base::SCI_GETLENGTH);
@@ -74,6 +74,21 @@ long CSliceLexer::Colour(long from, long to, bool* unchanged) {
     const long lastLine =
         Send(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to)) - (to < length ? 1 : 0);
 
+    Scratch();
+    lexing_ = true;
+    const ScratchCopy copy = CopyToScratch(firstLine, from, to);
+    scratch_->SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(copy.lexStart), -1L);
+    bool same = CopyStylesBack(from, to, copy.sliceStart, unchanged != nullptr);
+    if (folding_ && CopyFoldLevelsBack(firstLine, lastLine, copy.sliceLine, length, to))
+        same = false;
+    scratch_->SendScintilla(Base::SCI_CLEARALL);
+    lexing_ = false;
+    if (unchanged)
+        *unchanged = same;
+    return to;
+}
+
+CSliceLexer::ScratchCopy CSliceLexer::CopyToScratch(long firstLine, long from, long to) {
     // The copy starts one line before the slice, which gives the lexer its state. A raw
     // string going on into the slice learns its end from its start: the line it starts on
     // comes between, and the line before that one gives the state instead. (The lines
@@ -85,63 +100,60 @@ long CSliceLexer::Colour(long from, long to, bool* unchanged) {
     const bool raw = rawLine < firstLine;
     const long contextLine = rawLine - 1; // -1: none, at the text's start
 
-    QsciScintillaBase& scratch = Scratch();
-    lexing_ = true;
-    scratch.SendScintilla(Base::SCI_SETCODEPAGE,
-                          static_cast<unsigned long>(Send(Base::SCI_GETCODEPAGE)));
-    long lexStart = 0;
-    long scratchLine = 0; // the scratch document's line of `firstLine`
+    scratch_->SendScintilla(Base::SCI_SETCODEPAGE,
+                            static_cast<unsigned long>(Send(Base::SCI_GETCODEPAGE)));
+    ScratchCopy copy;
     if (contextLine >= 0) {
-        lexStart = AppendToScratch(LineStart(contextLine), LineStart(rawLine));
+        copy.lexStart = AppendToScratch(LineStart(contextLine), LineStart(rawLine));
         ReadStyles(edit_, LineStart(contextLine), LineStart(rawLine));
-        scratch.SendScintilla(Base::SCI_STARTSTYLING, 0UL, 0L);
-        scratch.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
-                              styles_.data());
+        scratch_->SendScintilla(Base::SCI_STARTSTYLING, 0UL, 0L);
+        scratch_->SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
+                                styles_.data());
         if (folding_)
-            scratch.SendScintilla(
+            scratch_->SendScintilla(
                 Base::SCI_SETFOLDLEVEL, 0UL,
                 Send(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(contextLine)));
-        ++scratchLine;
+        ++copy.sliceLine;
     }
-    const long sliceStart =
-        raw ? lexStart + AppendToScratch(LineStart(rawLine), LineStart(rawLine + 1)) : lexStart;
-    scratchLine += raw ? 1 : 0;
+    copy.sliceStart = copy.lexStart;
+    if (raw) {
+        copy.sliceStart += AppendToScratch(LineStart(rawLine), LineStart(rawLine + 1));
+        ++copy.sliceLine;
+    }
     AppendToScratch(from, to);
-    scratch.SendScintilla(Base::SCI_COLOURISE, static_cast<unsigned long>(lexStart), -1L);
+    return copy;
+}
 
-    bool same = false;
-    if (unchanged) {
+bool CSliceLexer::CopyStylesBack(long from, long to, long sliceStart, bool compare) {
+    if (compare) {
         ReadStyles(edit_, from, to);
         oldStyles_.swap(styles_);
     }
-    ReadStyles(scratch, sliceStart, sliceStart + (to - from));
-    if (unchanged)
-        same = styles_ == oldStyles_ && styles_.back() != kRawStringStyle;
+    ReadStyles(*scratch_, sliceStart, sliceStart + (to - from));
+    const bool same = compare && styles_ == oldStyles_ && styles_.back() != kRawStringStyle;
     Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
     edit_.SendScintilla(Base::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()),
                         styles_.data());
-    if (folding_) {
-        // A new fold header makes the component look at the levels of the lines after it,
-        // styling them first: the mark goes to the end meanwhile, so that it asks for nothing.
-        Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
-        // Each level set repaints the whole fold margin; lines out of the view (and not next
-        // to it) change nothing the view shows.
-        const bool unseen = !ShowsAnyOf(firstLine - 1, lastLine + 1);
-        QWidget& view = *edit_.viewport();
-        const bool updating = !view.testAttribute(Qt::WA_UpdatesDisabled);
-        if (unseen && updating)
-            view.setAttribute(Qt::WA_UpdatesDisabled, true);
-        if (CopyFoldLevels(firstLine, lastLine, scratchLine))
-            same = false;
-        if (unseen && updating)
-            view.setAttribute(Qt::WA_UpdatesDisabled, false);
-        Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
-    }
-    scratch.SendScintilla(Base::SCI_CLEARALL);
-    lexing_ = false;
-    if (unchanged)
-        *unchanged = same;
-    return to;
+    return same;
+}
+
+bool CSliceLexer::CopyFoldLevelsBack(long firstLine, long lastLine, long scratchLine, long length,
+                                     long to) {
+    // A new fold header makes the component look at the levels of the lines after it,
+    // styling them first: the mark goes to the end meanwhile, so that it asks for nothing.
+    Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
+    // Each level set repaints the whole fold margin; lines out of the view (and not next to
+    // it) change nothing the view shows.
+    const bool unseen = !ShowsAnyOf(firstLine - 1, lastLine + 1);
+    QWidget& view = *edit_.viewport();
+    const bool quiet = unseen && !view.testAttribute(Qt::WA_UpdatesDisabled);
+    if (quiet)
+        view.setAttribute(Qt::WA_UpdatesDisabled, true);
+    const bool changed = CopyFoldLevels(firstLine, lastLine, scratchLine);
+    if (quiet)
+        view.setAttribute(Qt::WA_UpdatesDisabled, false);
+    Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(to), 0L);
+    return changed;
 }
 
 bool CSliceLexer::ShowsAnyOf(long firstLine, long lastLine) const {

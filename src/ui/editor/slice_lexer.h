@@ -35,7 +35,19 @@ public:
     static void UseCppLexer(QsciScintillaBase& edit, bool folding);
 
 private:
+    // Where a slice is in the scratch document.
+    struct ScratchCopy {
+        long lexStart = 0;   // where the lexer starts, after the line that gives its state
+        long sliceStart = 0; // where the slice's own bytes start
+        long sliceLine = 0;  // the line the slice starts on
+    };
     QsciScintillaBase& Scratch();
+    ScratchCopy CopyToScratch(long firstLine, long from, long to);
+    // Answers, when `compare`, whether the styles were already those (and the slice ends
+    // outside a raw string).
+    bool CopyStylesBack(long from, long to, long sliceStart, bool compare);
+    // Answers whether any level changed; leaves the styled mark at `to`.
+    bool CopyFoldLevelsBack(long firstLine, long lastLine, long scratchLine, long length, long to);
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
         return edit_.SendScintilla(message, wParam, lParam);
     }

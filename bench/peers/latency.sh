@@ -21,7 +21,8 @@ report=$(mktemp)
 kb=$(tail -n 1 "$report")
 rm -f "$report"
 echo "  peak resident $(mb "$kb") MB: $(ratio "$kb" "$(($(stat -c %s "$source") / 1024))") times the file (goal: at most 2.5)"
-# Again in a new process, typing at the end while the first colouring is under way (the
-# lexer's per-line state then still grows as the colouring goes).
+# Again in a new process, typing at the end while the first colouring is under way (a line
+# typed may grow one of the text's per-line arrays, line starts or fold levels, which the edit
+# component copies as it grows them).
 echo "latency: the same, typing at the end during the first colouring, load $(load_average)"
 "$probe" "$source" typing 2>/dev/null | sed -n '/^Ctrl+End/,/memory after colouring/p' | sed 's/^/  /'

@@ -21,7 +21,10 @@ constexpr std::chrono::hours kNoBudget{24};
 
 } // namespace
 
-CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit) {
+CBackgroundColouring::CBackgroundColouring(QsciScintillaBase& edit) : edit_(edit), lexer_(edit) {
+    // Started again at the end of each turn, so that a timer that came due during the turn
+    // goes before the next one (a repeating timer would be due again from the turn's start).
+    timer_.setSingleShot(true);
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &CBackgroundColouring::OnTurn);
 }
@@ -76,7 +79,17 @@ void CBackgroundColouring::ColourUpTo(long position) {
         Continue(std::max(from, position), length);
 }
 
+void CBackgroundColouring::BeforeChange(long position, long length, bool insertion) {
+    if (insertion)
+        changedTo_ = std::max(changedTo_ >= position ? changedTo_ + length : changedTo_,
+                              position + length);
+    else
+        changedTo_ = changedTo_ >= position + length ? changedTo_ - length : position;
+}
+
 void CBackgroundColouring::Reset() {
+    colouredOnce_ = false;
+    changedTo_ = 0;
     if (Busy()) {
         const long truth = StyledMark();
         pending_ = -1;
@@ -105,6 +118,7 @@ void CBackgroundColouring::HoldMarkAtEnd() {
 
 long CBackgroundColouring::Colour(long from, long goal, Micro budget) {
     const auto start = Clock::now();
+    const long length = Send(Base::SCI_GETLENGTH);
     // A slice starts at a line start, as the component's own colouring does: the lexer takes
     // its state from the line before.
     long at = Send(Base::SCI_POSITIONFROMLINE,
@@ -112,14 +126,26 @@ long CBackgroundColouring::Colour(long from, long goal, Micro budget) {
                                                    static_cast<unsigned long>(from))));
     do {
         const long end = SliceEnd(at, goal);
+        const bool mayEnd = colouredOnce_ && at >= changedTo_;
+        bool unchanged = false;
         const auto sliceStart = Clock::now();
-        Send(Base::SCI_COLOURISE, static_cast<unsigned long>(at), end);
+        const long reached = lexer_.Colour(at, end, mayEnd ? &unchanged : nullptr);
         const double micros =
             std::chrono::duration<double, std::micro>(Clock::now() - sliceStart).count();
         if (micros >= kShortestMeasuredMicros)
-            bytesPerMicro_ = 0.75 * bytesPerMicro_ + 0.25 * static_cast<double>(end - at) / micros;
-        at = end;
+            bytesPerMicro_ =
+                0.75 * bytesPerMicro_ + 0.25 * static_cast<double>(reached - at) / micros;
+        at = reached;
+        if (mayEnd && unchanged) {
+            // Everything after is as the lexer would make it again.
+            Send(Base::SCI_STARTSTYLING, static_cast<unsigned long>(length), 0L);
+            at = length;
+        }
     } while (at < goal && Clock::now() - start < budget);
+    if (at >= length) {
+        colouredOnce_ = true;
+        changedTo_ = 0;
+    }
     return at;
 }
 

@@ -2,6 +2,8 @@
 // the rest in turns of the event loop, each within a time budget.
 #pragma once
 
+#include "ui/editor/slice_lexer.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QObject>
@@ -52,6 +54,10 @@ public:
     // With `toEnd`, a paint leaves the text past the view to later turns as well, so that
     // what needs all of it (the fold levels of a fold all) finds it done.
     void SetColourToEnd(bool toEnd) { toEnd_ = toEnd; }
+    // Before a change of the text (the component's insertion or deletion report).
+    void BeforeChange(long position, long length, bool insertion);
+    // Whether the slices get fold levels too.
+    void SetFolding(bool folding) { lexer_.SetFolding(folding); }
 
 private:
     void OnTurn();
@@ -71,11 +77,16 @@ private:
     }
 
     QsciScintillaBase& edit_;
+    CSliceLexer lexer_;
     QTimer timer_;
     Budget budget_;
     long pending_ = -1;           // while busy: everything before it is coloured
     bool toEnd_ = false;
     double bytesPerMicro_ = 16.0; // the lexer's speed as last measured
+    // Once the whole text has been coloured, the styles past every change made since are
+    // still those of their text: a slice past them that changes nothing ends the colouring.
+    bool colouredOnce_ = false;
+    long changedTo_ = 0; // the end of the last change since
 };
 
 } // namespace tn::ui

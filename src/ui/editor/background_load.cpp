@@ -23,8 +23,9 @@ namespace {
 // The scan takes this share of the progress figure, the copy the rest.
 constexpr int kScanPercent = 20;
 
-// Pieces that wait between reading and the loader.
-constexpr std::size_t kPiecesAhead = 8;
+// Pieces that wait between reading and the loader: enough to keep both busy, few enough
+// that they add little to the memory at the end of the load, when it is highest.
+constexpr std::size_t kPiecesAhead = 3;
 
 // The edit component's loader as a sink of the copy, on a thread of the copy's own: Begin
 // makes the loader at the text's size. The component writes all of each large block it takes

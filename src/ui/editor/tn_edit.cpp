@@ -30,12 +30,19 @@ CTnEdit::CTnEdit(IEditWindow& owner, QWidget* parent)
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
                    int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    colouring_.BeforeChange(position, length, (type & SC_MOD_BEFOREINSERT) != 0);
                 if (followBreaks_)
                     FollowBreaks(position, type, text, length);
                 if (!modifying_)
                     OnModified(type);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CTnEdit::OnUpdateUi);
+    // The document has no lexer of its own: what the component needs styled is coloured here.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        if (Lexed())
+            colouring_.ColourUpTo(position);
+    });
 }
 
 CTnEdit::~CTnEdit() {
@@ -435,8 +442,8 @@ void CTnEdit::BeginLoadInto(std::uint64_t length, bool plain) {
     // Most texts are UTF-8; changing the code page after the text is in costs a pass over it.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
-    const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(length + BreakRoom(length) + room + 4096));
+    SendScintilla(SCI_ALLOCATE,
+                  static_cast<unsigned long>(length + BreakRoom(length) + RoomAfterText(length)));
     utf8_ = CUtf8Check();
 }
 

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QPoint>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -140,6 +141,11 @@ public:
                             CDisplayBreaks breaks);
     // The limits the long lines of the next text loaded are split by.
     BreakLimits LoadBreakLimits() const { return breakLimits_; }
+    // The room a loaded text of `length` gets after it, so that typing does not copy all of it
+    // elsewhere: small beside a large text, whose text and styles both get it.
+    static std::uint64_t RoomAfterText(std::uint64_t length) {
+        return std::min<std::uint64_t>(length / 16, std::uint64_t{1} << 20) + 4096;
+    }
     // Whether a text of `length` goes into a document without styles.
     bool WantsPlainDocument(std::uint64_t length) const;
     // Shows the text of `other` (the same document, not a copy: a change in either shows in
@@ -232,6 +238,8 @@ private:
     // The document's lexer: C and C++ when coloured, none otherwise (a document without
     // styles has one that visits nothing).
     void ApplyLexer();
+    // Whether the text is coloured or folded, and so styled.
+    bool Lexed() const { return (display_.colouring || display_.folding) && !plainDocument_; }
     // The x of the left edge of the text in the viewport, and the width of the margins
     // before it (the selection strip and the line numbers).
     int TextLeft() const;

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace tn::ui {
@@ -72,7 +73,7 @@ void CTnEdit::ApplyLexer() {
     // Coloured, a paint styles only a few milliseconds' worth of lines from where the styles
     // end; the rest up to the view follows while the program is idle, so that a jump to the
     // end of a large text, or an edit near its start, never waits for all of it.
-    const bool lexed = (display_.colouring || display_.folding) && !plainDocument_;
+    const bool lexed = Lexed();
     SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(lexed ? SC_IDLESTYLING_TOVISIBLE
                                                                        : SC_IDLESTYLING_NONE));
     if (plainDocument_) {
@@ -83,24 +84,25 @@ void CTnEdit::ApplyLexer() {
         SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_NULL));
         return;
     }
-    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CPP));
-    // Inactive branches are not worked out: that would read the whole text.
-    SendScintilla(SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
-    SendScintilla(SCI_SETPROPERTY, "lexer.cpp.update.preprocessor", "0");
-    SendScintilla(SCI_SETKEYWORDS, 0UL, std::string(CppKeywords()).c_str());
-    SendScintilla(SCI_SETKEYWORDS, 1UL, std::string(CppSecondaryWords()).c_str());
-    // Blocks and comments fold; preprocessor branches and blank lines do not.
+    // The document styles on request; the C lexer works on copies of a few lines at a time
+    // (slice_lexer.h). The document notes whether its styles carry fold levels: a view that
+    // shares it colours nothing again, and folding switched on colours it all again.
     const char* fold = display_.folding ? "1" : "0";
+    const bool sameLexing =
+        SendScintilla(SCI_GETLEXER) == SCLEX_CONTAINER &&
+        SendScintilla(SCI_GETPROPERTYINT, reinterpret_cast<std::uintptr_t>("fold"), -1L) ==
+            (display_.folding ? 1 : 0);
+    SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(SCLEX_CONTAINER));
     SendScintilla(SCI_SETPROPERTY, "fold", fold);
-    SendScintilla(SCI_SETPROPERTY, "fold.comment", fold);
-    SendScintilla(SCI_SETPROPERTY, "fold.compact", "0");
-    SendScintilla(SCI_SETPROPERTY, "fold.preprocessor", "0");
+    colouring_.SetFolding(display_.folding);
+    if (!sameLexing)
+        SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
 }
 
 // The view's lines are coloured before they are painted, in slices that keep the program
 // responsive (background_colouring.h).
 void CTnEdit::paintEvent(QPaintEvent* event) {
-    if ((display_.colouring || display_.folding) && !plainDocument_)
+    if (Lexed())
         colouring_.BeforePaint();
     QsciScintilla::paintEvent(event);
 }

@@ -10,11 +10,9 @@
 namespace tn::ui {
 
 ILoader* CTnEdit::CreateLoader(QsciScintillaBase& maker, std::uint64_t length, bool plain) const {
-    // Room beyond the text, so that the first keystroke does not copy all of it elsewhere.
-    const std::uint64_t room = std::min<std::uint64_t>(length / 16, std::uint64_t{16} << 20);
     const long options = plain ? SC_DOCUMENTOPTION_STYLES_NONE : SC_DOCUMENTOPTION_DEFAULT;
     return reinterpret_cast<ILoader*>(maker.SendScintilla(
-        SCI_CREATELOADER, static_cast<unsigned long>(length + room + 4096), options));
+        SCI_CREATELOADER, static_cast<unsigned long>(length + RoomAfterText(length)), options));
 }
 
 void CTnEdit::TakeLoadedDocument(ILoader* loader, std::uint64_t length, bool plain,

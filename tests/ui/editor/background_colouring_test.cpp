@@ -56,14 +56,38 @@ std::vector<int> StylesOf(const CTnEdit& edit) {
     return styles;
 }
 
-// The styles of the same text coloured at once.
+// The styles of the same text coloured at once by the lexer in the document itself.
 std::vector<int> StylesColouredAtOnce(const std::string& text) {
-    test::FakeEditWindow owner;
-    CTnEdit edit(owner);
-    edit.SetDisplayOptions(kColoured);
-    edit.SetText(text);
+    test::EnsureQApplication();
+    Base edit;
+    CSliceLexer::UseCppLexer(edit, false);
+    edit.SendScintilla(Base::SCI_SETCODEPAGE, static_cast<unsigned long>(Base::SC_CP_UTF8));
+    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
-    return StylesOf(edit);
+    std::vector<int> styles;
+    for (long at = 0; at < static_cast<long>(text.size()); ++at)
+        styles.push_back(static_cast<int>(
+            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
+    return styles;
+}
+
+std::vector<int> LevelsOf(const Base& edit) {
+    std::vector<int> levels;
+    const long lines = edit.SendScintilla(Base::SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        levels.push_back(static_cast<int>(
+            edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))));
+    return levels;
+}
+
+// The fold levels the lexer gives the same text at once in the document itself.
+std::vector<int> LevelsFoldedAtOnce(const std::string& text) {
+    test::EnsureQApplication();
+    Base edit;
+    CSliceLexer::UseCppLexer(edit, true);
+    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
+    return LevelsOf(edit);
 }
 
 // The first offset where the styles differ, -1 when none does.
@@ -181,6 +205,68 @@ TEST_F(BackgroundColouring, ChangesMeanwhileEndInTheStylesOfTheChangedText) {
     }
 }
 
+// Once the whole text is coloured, a change colours on only until the styles come out as they
+// were, past every change made since; a change whose effect goes on colours to the end.
+TEST_F(BackgroundColouring, AChangeColoursOnUntilTheStylesSettle) {
+    const DisplayOptions folded{true, false, true};
+    // The offset of the third block's line of code.
+    const auto codeLine = [](const CTnEdit& e) {
+        return static_cast<unsigned long>(std::string(e.GetText()).find("int value_3 ="));
+    };
+    const struct {
+        const char* name;
+        std::function<void(CTnEdit&)> change;
+        bool settles;       // before the end, coloured only
+        bool settlesFolded; // the same, folded
+    } cases[] = {
+        {"a letter typed in a name near the start",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e) + 5, "x"); }, true,
+         true},
+        {"a line of code deleted near the start",
+         [&](CTnEdit& e) {
+             e.SendScintilla(Base::SCI_DELETERANGE, codeLine(e),
+                             static_cast<long>(std::string("int value_3 = 0x1F; // done\r\n").size()));
+         }, true, true},
+        {"a block opened near the start, which moves every fold after it",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e), "{"); }, true, false},
+        {"a raw string opened near the start and never closed",
+         [&](CTnEdit& e) { e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e), "R\"q("); }, false,
+         false},
+        {"a string opened far below, then a letter typed near the start",
+         [&](CTnEdit& e) {
+             const long far = e.SendScintilla(Base::SCI_POSITIONFROMLINE,
+                                              static_cast<unsigned long>(e.SendScintilla(
+                                                  Base::SCI_GETLINECOUNT) * 3 / 4));
+             e.SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(far), "\"");
+             e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e) + 5, "x");
+         }, false, false},
+    };
+    for (const bool folding : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (folding ? ", folded" : ""));
+            edit->SetDisplayOptions(folding ? folded : kColoured);
+            edit->SetText(text);
+            CtrlEnd();
+            ASSERT_TRUE(Finish());
+            c.change(*edit); // the view stays at the end
+            edit->viewport()->repaint();
+            int turns = 0;
+            for (; turns < 100000 && edit->Colouring().Busy(); ++turns)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(edit->Colouring().ColouredTo(), Length());
+            if (folding ? c.settlesFolded : c.settles) {
+                EXPECT_LE(turns, 2);
+            } else {
+                EXPECT_GT(turns, 10);
+            }
+            EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesColouredAtOnce(Text())), -1);
+            if (folding) {
+                EXPECT_EQ(FirstDifference(LevelsOf(*edit), LevelsFoldedAtOnce(Text())), -1);
+            }
+        }
+    }
+}
+
 // A new text or the colouring switched off drops what was under way; the component's mark is
 // true again, so that the text is coloured in full once it is shown coloured.
 TEST_F(BackgroundColouring, ANewTextOrTheSwitchDropsWhatWasUnderWay) {
@@ -231,6 +317,7 @@ TEST_F(BackgroundColouring, AFoldClosedMeanwhileColoursWhatItNeedsFirst) {
     once.SetText(text);
     once.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
     EXPECT_EQ(FirstDifference(StylesOf(*edit), StylesOf(once)), -1);
+    EXPECT_EQ(FirstDifference(LevelsOf(*edit), LevelsFoldedAtOnce(text)), -1);
 }
 
 // A second view of the same document: the view that colours goes while it is under way, and

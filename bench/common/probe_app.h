@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,24 @@ using Clock = std::chrono::steady_clock;
 
 inline double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Runs the step, then every event it caused (the repaint among them); the elapsed time.
+inline double Timed(QWidget& view, const std::function<void()>& step) {
+    const auto start = Clock::now();
+    step();
+    view.repaint();
+    QApplication::processEvents();
+    return Milliseconds(start, Clock::now());
+}
+
+// A key pressed and released on `target`, as the window system delivers it.
+inline void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers,
+                const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&target, &release);
 }
 
 // The peak resident memory so far, in kB, from /proc; -1 when it cannot be read.

@@ -20,23 +20,9 @@ namespace {
 using tn::bench::Clock;
 using tn::bench::Milliseconds;
 using tn::bench::NoDialogs;
+using tn::bench::Key;
 using tn::bench::PeakMb;
-
-// Runs the step, then every event it caused (the repaint among them); the elapsed time.
-double Timed(QWidget& view, const std::function<void()>& step) {
-    const auto start = Clock::now();
-    step();
-    view.repaint();
-    QApplication::processEvents();
-    return Milliseconds(start, Clock::now());
-}
-
-void Key(QWidget& target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(&target, &release);
-}
+using tn::bench::Timed;
 
 // Until a timer posted now fires: every event queued before it, and what they started, is done.
 void UntilLive() {

@@ -3,6 +3,7 @@
 #include "ui/editor/tn_edit.h"
 
 #include "edit_window_fake.h"
+#include "lexed_text.h"
 #include "ui_fakes.h"
 
 #include <QCoreApplication>
@@ -47,55 +48,22 @@ std::unique_ptr<CTnEdit> MakeEdit(test::FakeEditWindow& owner, const std::string
     return edit;
 }
 
-std::vector<int> StylesOf(const CTnEdit& edit) {
-    std::vector<int> styles;
-    const long length = edit.SendScintilla(Base::SCI_GETLENGTH);
-    for (long at = 0; at < length; ++at)
-        styles.push_back(static_cast<int>(
-            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
-    return styles;
+std::vector<int> StylesOf(const Base& edit) {
+    return Read(edit).styles;
 }
 
-// The styles of the same text coloured at once by the lexer in the document itself.
+std::vector<long> LevelsOf(const Base& edit) {
+    return Read(edit).levels;
+}
+
+// The styles and the fold levels of the same text coloured at once by the lexer in the
+// document itself.
 std::vector<int> StylesColouredAtOnce(const std::string& text) {
-    test::EnsureQApplication();
-    Base edit;
-    CSliceLexer::UseCppLexer(edit, false);
-    edit.SendScintilla(Base::SCI_SETCODEPAGE, static_cast<unsigned long>(Base::SC_CP_UTF8));
-    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
-    std::vector<int> styles;
-    for (long at = 0; at < static_cast<long>(text.size()); ++at)
-        styles.push_back(static_cast<int>(
-            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
-    return styles;
+    return LexedAtOnce(text, false).styles;
 }
 
-std::vector<int> LevelsOf(const Base& edit) {
-    std::vector<int> levels;
-    const long lines = edit.SendScintilla(Base::SCI_GETLINECOUNT);
-    for (long line = 0; line < lines; ++line)
-        levels.push_back(static_cast<int>(
-            edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))));
-    return levels;
-}
-
-// The fold levels the lexer gives the same text at once in the document itself.
-std::vector<int> LevelsFoldedAtOnce(const std::string& text) {
-    test::EnsureQApplication();
-    Base edit;
-    CSliceLexer::UseCppLexer(edit, true);
-    edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
-    return LevelsOf(edit);
-}
-
-// The first offset where the styles differ, -1 when none does.
-long FirstDifference(const std::vector<int>& a, const std::vector<int>& b) {
-    for (std::size_t at = 0; at < std::min(a.size(), b.size()); ++at)
-        if (a[at] != b[at])
-            return static_cast<long>(at);
-    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+std::vector<long> LevelsFoldedAtOnce(const std::string& text) {
+    return LexedAtOnce(text, true).levels;
 }
 
 class BackgroundColouring : public ::testing::Test {

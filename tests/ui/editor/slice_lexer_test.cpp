@@ -3,6 +3,7 @@
 // and end, and after changes.
 #include "ui/editor/slice_lexer.h"
 
+#include "lexed_text.h"
 #include "ui_fakes.h"
 
 #include <QCoreApplication>
@@ -47,41 +48,6 @@ void SetText(Base& edit, const std::string& text) {
     edit.SendScintilla(Base::SCI_SETCODEPAGE, static_cast<unsigned long>(Base::SC_CP_UTF8));
     edit.SendScintilla(Base::SCI_CLEARALL);
     edit.SendScintilla(Base::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
-}
-
-struct Lexed {
-    std::vector<int> styles;
-    std::vector<long> levels;
-};
-
-Lexed Read(const Base& edit) {
-    Lexed lexed;
-    const long length = edit.SendScintilla(Base::SCI_GETLENGTH);
-    for (long at = 0; at < length; ++at)
-        lexed.styles.push_back(static_cast<int>(
-            edit.SendScintilla(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(at))));
-    const long lines = edit.SendScintilla(Base::SCI_GETLINECOUNT);
-    for (long line = 0; line < lines; ++line)
-        lexed.levels.push_back(
-            edit.SendScintilla(Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)));
-    return lexed;
-}
-
-// The lexer over the whole text in the document itself.
-Lexed LexedAtOnce(const std::string& text, bool folding) {
-    Base edit;
-    CSliceLexer::UseCppLexer(edit, folding);
-    SetText(edit, text);
-    edit.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
-    return Read(edit);
-}
-
-// The first offset (or line) where the two differ, -1 when none does.
-template <typename T> long FirstDifference(const std::vector<T>& a, const std::vector<T>& b) {
-    for (std::size_t at = 0; at < std::min(a.size(), b.size()); ++at)
-        if (a[at] != b[at])
-            return static_cast<long>(at);
-    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }
 
 class SliceLexer : public ::testing::Test {

@@ -318,10 +318,11 @@ template <typename Change> void CTnEdit::Modify(Change change) {
     const bool readOnly = SendScintilla(SCI_GETREADONLY) != 0;
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 0UL);
-    // No notification per step: the listener hears of the change once, and QScintilla makes
-    // no copy of the text for its accessibility events (a copy of a whole loaded file).
-    // Display breaks follow each step, so the reports made before each step stay on for them.
-    if (!followBreaks_)
+    // No notification per step: the listener hears of the change once (modifying_), and
+    // QScintilla makes no copy of the text it reports (a copy of a whole pasted text). Display
+    // breaks and the colouring's record of what changed follow each step, so the reports made
+    // before each step stay on for them.
+    if (!followBreaks_ && !Lexed())
         SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     modifying_ = true;
     const bool changed = change();

@@ -208,6 +208,18 @@ TEST_F(BackgroundColouring, AChangeColoursOnUntilTheStylesSettle) {
              e.SendScintilla(Base::SCI_INSERTTEXT, static_cast<unsigned long>(far), "\"");
              e.SendScintilla(Base::SCI_INSERTTEXT, codeLine(e) + 5, "x");
          }, false, false},
+        {"the same through the editor's own changes, as typing makes them",
+         [&](CTnEdit& e) {
+             const auto far = static_cast<TextPos>(e.SendScintilla(
+                 Base::SCI_POSITIONFROMLINE,
+                 static_cast<unsigned long>(e.SendScintilla(Base::SCI_GETLINECOUNT) * 3 / 4)));
+             e.SetSel(far, far);
+             e.ReplaceSel("\"");
+             const auto near = static_cast<TextPos>(codeLine(e) + 5);
+             e.SetSel(near, near);
+             e.ReplaceSel("x");
+             e.SendScintilla(Base::SCI_DOCUMENTEND); // back to the end, as the others stay
+         }, false, false},
     };
     for (const bool folding : {false, true}) {
         for (const auto& c : cases) {

@@ -26,11 +26,6 @@ if [ ! -s "$source" ]; then
   for _ in 1 2 3 4 5 6 7 8 9 10; do cat "$piece"; done > "$source"
 fi
 
-# median: the middle of the numbers on standard input.
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
-
 out=$(mktemp)
 results=$(mktemp -d)
 cat "$source" > "$out" # the file in the page cache for every run alike

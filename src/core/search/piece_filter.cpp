@@ -3,16 +3,13 @@
 #include "core/search/piece_filter.h"
 
 #include "core/search/regex_code.h"
+#include "core/search/wide_vectors.h"
 
 #include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TN_WIDE_SCAN 1
 #endif
 
 namespace tn {
@@ -36,12 +33,7 @@ bool LiteralAt(const char* at, std::string_view literal, const std::uint8_t* fol
     return true;
 }
 
-#if defined(TN_WIDE_SCAN)
-bool HasWideScan() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
-}
-
+#if defined(TN_WIDE_VECTORS)
 // The scan of CPieceFilter::FindLiteral sixty-four positions at a time, in two blocks of
 // thirty-two, from `at` while a whole pair of blocks fits before `starts`; `at` is left where
 // it stopped. Returns the first position holding the literal, or `starts` when the blocks hold
@@ -236,8 +228,8 @@ std::size_t CPieceFilter::FindLiteral(std::string_view text) const {
     const std::size_t starts = text.size() - span; // positions where the literal fits
     const char* data = text.data();
     std::size_t at = 0;
-#if defined(TN_WIDE_SCAN)
-    if (HasWideScan()) {
+#if defined(TN_WIDE_VECTORS)
+    if (HasWideVectors()) {
         const bool folding = first_[0] != first_[1] || last_[0] != last_[1];
         std::size_t hit =
             folding ? FindLiteralWide<true>(data, starts, at, literal_, fold_, first_, last_)

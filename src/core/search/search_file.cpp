@@ -4,16 +4,13 @@
 #include "core/files/file_errors.h"
 #include "core/files/long_path.h"
 #include "core/platform/file_exception.h"
+#include "core/search/wide_vectors.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TN_WIDE_COUNT 1
-#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +31,7 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = 128;
 
-#if defined(TN_WIDE_COUNT)
+#if defined(TN_WIDE_VECTORS)
 // The LFs of `text` from `at` on, thirty-two bytes at a time while they last; `at` is left
 // where it stopped.
 __attribute__((target("avx2"))) std::int64_t CountLineFeedsWide(const char* text,
@@ -58,19 +55,21 @@ __attribute__((target("avx2"))) std::int64_t CountLineFeedsWide(const char* text
     return static_cast<std::int64_t>(sums[0] + sums[1] + sums[2] + sums[3]);
 }
 
-bool HasWideCount() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
-}
 #endif
+
+std::size_t EveryLine(const void*, std::string_view) {
+    return 0;
+}
+
+} // namespace
 
 // The LFs in `text`: with AVX2 thirty-two bytes at a time, else whole blocks of kBlock bytes
 // sixteen bytes at a time.
 std::int64_t CountLineFeeds(const char* text, std::size_t size) {
     std::int64_t count = 0;
     std::size_t at = 0;
-#if defined(TN_WIDE_COUNT)
-    if (HasWideCount())
+#if defined(TN_WIDE_VECTORS)
+    if (HasWideVectors())
         count = CountLineFeedsWide(text, size, at);
 #endif
     for (; at + kBlock <= size; at += kBlock) {
@@ -89,12 +88,6 @@ std::int64_t CountLineFeeds(const char* text, std::size_t size) {
         count += text[at] == '\n';
     return count;
 }
-
-std::size_t EveryLine(const void*, std::string_view) {
-    return 0;
-}
-
-} // namespace
 
 void UseOwnDescriptorTable() {
 #if defined(CLOSE_RANGE_UNSHARE)

@@ -22,6 +22,9 @@ int SearchFileCause(int errnoValue);
 // that uses no descriptor it did not open itself.
 void UseOwnDescriptorTable();
 
+// The line feeds in text[0, size).
+std::int64_t CountLineFeeds(const char* text, std::size_t size);
+
 // A line as the search reads it, or one part of a line longer than CSearchFile::kWholeLineBytes.
 struct LinePart {
     std::string_view text;  // without the line's LF

@@ -4,6 +4,7 @@
 #include "core/files/ascii_text.h"
 #include "core/files/file_errors.h"
 #include "core/platform/file_exception.h"
+#include "core/search/search_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,27 +69,6 @@ CFileSearch::CFileSearch(std::string bytes) : bytes_(std::move(bytes)) {}
 CFileSearch::CFileSearch(CompiledRegex& pattern) : pattern_(&pattern) {}
 
 namespace {
-
-// The line feeds of text[0, size): bytes compared in blocks small enough for byte-wide
-// counters, which the compiler keeps in vector registers (a plain count widens every byte).
-std::uint64_t CountLineFeeds(const char* text, std::size_t size) {
-    constexpr std::size_t kLanes = 32;
-    constexpr std::size_t kBlock = 255 * kLanes; // no lane can pass 255 in a block
-    std::uint64_t total = 0;
-    std::size_t i = 0;
-    for (; i + kLanes <= size;) {
-        const std::size_t end = i + std::min(kBlock, (size - i) / kLanes * kLanes);
-        std::uint8_t lanes[kLanes] = {};
-        for (; i < end; i += kLanes)
-            for (std::size_t k = 0; k < kLanes; ++k)
-                lanes[k] = static_cast<std::uint8_t>(lanes[k] + (text[i + k] == '\n'));
-        for (std::uint8_t lane : lanes)
-            total += lane;
-    }
-    for (; i < size; ++i)
-        total += text[i] == '\n';
-    return total;
-}
 
 // The first place in text[0, last) where `bytes` begins (all of it within text[0, size)), or
 // nullptr. Candidates are found by their first byte, which is fast where that byte is rare;
@@ -178,10 +158,11 @@ FileMatch CFileSearch::Search(const std::string& path, std::uint64_t from, std::
         const std::size_t searchEnd = atEnd ? held : SearchableEnd(window.data(), held, got);
         std::size_t at = 0, length = 0;
         if (searchEnd > 0 && FindIn(window.data(), held, searchEnd, at, length))
-            return {true, windowStart + at, length, line + CountLineFeeds(window.data(), at)};
+            return {true, windowStart + at, length,
+                    line + static_cast<std::uint64_t>(CountLineFeeds(window.data(), at))};
         if (atEnd)
             return {};
-        line += CountLineFeeds(window.data(), searchEnd);
+        line += static_cast<std::uint64_t>(CountLineFeeds(window.data(), searchEnd));
         std::memmove(window.data(), window.data() + searchEnd, held - searchEnd);
         windowStart += searchEnd;
         held -= searchEnd;

@@ -100,10 +100,13 @@ void CLspController::CheckCompileFlags() {
     if (state == LspState::missing || state == LspState::failed)
         return;
     // Another project starts the server when one of its windows is bound.
-    if (frame_.App().settings.projectDir != startedProject_ || FlagsSource().stamp == startedFlags_)
+    if (frame_.App().settings.projectDir != startedProject_)
+        return;
+    const CompileFlagsSource source = FlagsSource();
+    if (source.stamp == startedFlags_)
         return;
     Status(LoadStatusString(str::kClangdFlagsChanged), 5);
-    EnsureRunning();
+    StartWith(source);
 }
 
 CompileFlagsSource CLspController::FlagsSource() const {
@@ -114,7 +117,7 @@ CompileFlagsSource CLspController::FlagsSource() const {
     return CurrentFlagsSource(folder, buildFolder, PresetFlagsOf(project));
 }
 
-LspServerCommand CLspController::ServerCommand() const {
+LspServerCommand CLspController::ServerCommand(const CompileFlagsSource& source) const {
     const CAppSettings& settings = frame_.App().settings;
     std::string program;
     if (!settings.GetSetting(kSectionSettings, kKeyClangdProgram, program) || program.empty())
@@ -128,7 +131,7 @@ LspServerCommand CLspController::ServerCommand() const {
     command.initialize.fallbackFlags = FallbackFlags(flags);
     if (settings.projectDir.empty())
         return command; // the preset's flags apply to every file
-    std::string database = FlagsSource().databaseFolder;
+    std::string database = source.databaseFolder;
     if (database.empty()) {
         const std::string json = CompileDatabaseJson(
             settings.projectDir, flags, ProjectSourceFiles(settings.projectDir, flags.patterns));
@@ -141,18 +144,20 @@ LspServerCommand CLspController::ServerCommand() const {
 }
 
 void CLspController::EnsureRunning() {
-    if (!Enabled())
-        return;
+    if (Enabled())
+        StartWith(FlagsSource());
+}
+
+void CLspController::StartWith(const CompileFlagsSource& source) {
     const std::string& project = frame_.App().settings.projectDir;
     // Another project, or other flags for this one: the database is found or written anew,
     // and the server starts again with it.
-    std::string flags = FlagsSource().stamp;
-    if (started_ && project == startedProject_ && flags == startedFlags_)
+    if (started_ && project == startedProject_ && source.stamp == startedFlags_)
         return;
     started_ = true;
     startedProject_ = project;
-    startedFlags_ = std::move(flags);
-    client_.Start(ServerCommand());
+    startedFlags_ = source.stamp;
+    client_.Start(ServerCommand(source));
     flagsWatch_.start();
 }
 

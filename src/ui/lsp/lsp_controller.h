@@ -43,7 +43,7 @@ public:
     // The binding of a window, or none (tests and the commands use it).
     CLspBinding* BindingOf(const CTnChild* window) const;
     // The server command as the settings give it now.
-    LspServerCommand ServerCommand() const;
+    LspServerCommand ServerCommand() const { return ServerCommand(FlagsSource()); }
     // Whether the Global Settings switch lets the client run.
     bool Enabled() const;
     // Global Settings switched the client on or off: the windows are bound, or let go and the
@@ -85,7 +85,10 @@ private:
     // `windowGoing`: the window is being destroyed and is not to be touched.
     void Unbind(const CTnChild* window, bool windowGoing);
     void EnsureRunning();
+    // Starts the server with the flags of `source`, unless it runs with them for this project.
+    void StartWith(const CompileFlagsSource& source);
     CompileFlagsSource FlagsSource() const;
+    LspServerCommand ServerCommand(const CompileFlagsSource& source) const;
     CLspBinding* ActiveBinding();
     // The active bound window's binding; an alert and none when there is none, or the server
     // is not running (told in the status bar).

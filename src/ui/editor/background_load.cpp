@@ -132,9 +132,12 @@ StreamControl CBackgroundLoad::Control(int firstPercent, int lastPercent) {
             static_cast<int>(size_ == 0 ? lastPercent - firstPercent
                                         : static_cast<double>(passed) / static_cast<double>(size_) *
                                               (lastPercent - firstPercent));
-        if (percent <= percentShown_.load())
-            return;
-        percentShown_ = percent;
+        // The scan's threads report at once: only a figure above every one shown goes out.
+        int shown = percentShown_.load();
+        do {
+            if (percent <= shown)
+                return;
+        } while (!percentShown_.compare_exchange_weak(shown, percent));
         QMetaObject::invokeMethod(
             this, [this, percent] { progress_(percent); }, Qt::QueuedConnection);
     };

@@ -276,8 +276,8 @@ std::string CTnEdit::GetLine(std::size_t line) const {
     if (length <= 0)
         return {};
     if (!breaks_.Empty())
-        return breaks_.RealText(ShownText(), static_cast<TextPos>(start),
-                                static_cast<TextPos>(start + length));
+        return std::string(RealTextRange(RealPos(static_cast<TextPos>(start)),
+                                         RealPos(static_cast<TextPos>(start + length))));
     // Moves the gap only when the line spans it.
     const auto* bytes = static_cast<const char*>(reinterpret_cast<void*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));

@@ -159,10 +159,10 @@ const CDisplayBreaks::Step* CDisplayBreaks::Expected(bool insertion, TextPos at,
 
 // An undone deletion that the history cannot place: a line feed it brings back that no
 // carriage return comes before was a break, as every real line break is CR LF.
-void CDisplayBreaks::RecoverBreaks(TextPos at, std::string_view text, char before) {
+void CDisplayBreaks::RecoverBreaks(TextPos at, std::string_view text) {
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char previous = i == 0 ? before : text[i - 1];
+        const char previous = i == 0 ? '\0' : text[i - 1];
         if (text[i] == kBreakByte && previous != '\r')
             offsets.push_back(i);
     }
@@ -184,7 +184,7 @@ void CDisplayBreaks::Inserted(TextPos at, std::size_t length, ChangeOrigin origi
     if (step)
         Restore(at, step->removed);
     else if (origin == ChangeOrigin::undo)
-        RecoverBreaks(at, text, '\0');
+        RecoverBreaks(at, text);
 }
 
 void CDisplayBreaks::Deleted(TextPos at, std::size_t length, ChangeOrigin origin,
@@ -212,7 +212,6 @@ CBreakingLoader::CBreakingLoader(CDisplayBreaks& breaks, BreakLimits limits, Emi
     : breaks_(breaks), limits_(limits), emit_(std::move(emit)) {
     limits_.rowBytes = std::max<std::size_t>(limits_.rowBytes, 1);
     limits_.longLine = std::max(limits_.longLine, limits_.rowBytes);
-    held_ = true;
 }
 
 void CBreakingLoader::Feed(std::string_view real) {

@@ -84,7 +84,7 @@ private:
     // The history step that an undo (or redo) of this change undoes (redoes), if it is the one
     // expected.
     const Step* Expected(bool insertion, TextPos at, std::size_t length, ChangeOrigin origin);
-    void RecoverBreaks(TextPos at, std::string_view text, char before);
+    void RecoverBreaks(TextPos at, std::string_view text);
 
     std::vector<TextPos> breaks_;
     std::vector<Step> history_;
@@ -115,7 +115,7 @@ private:
     std::size_t lineBytes_ = 0; // real bytes of the current line
     std::size_t rowBytes_ = 0;  // bytes of the current row
     std::size_t heldFrom_ = 0;  // where the current line starts in out_, while it is held
-    bool held_ = false;         // the current line is not yet known to be long
+    bool held_ = true;          // the current line is not yet known to be long
 };
 
 } // namespace tn

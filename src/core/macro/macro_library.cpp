@@ -1,10 +1,8 @@
 // The named macros and their section of the settings file.
 #include "core/macro/macro_library.h"
 
-#include "core/resources/command_ids.h"
 #include "core/settings/profile_store.h"
 
-#include <algorithm>
 
 namespace tn {
 
@@ -27,7 +25,6 @@ std::string CMacroLibrary::Folded(std::string_view name) {
 
 void CMacroLibrary::Load(const CProfileStore& store, int section) {
     macros_.clear();
-    retired_.clear();
     CProfileStore copy = store;
     copy.BeginEnum(section);
     std::string key, value;
@@ -36,9 +33,9 @@ void CMacroLibrary::Load(const CProfileStore& store, int section) {
         if (macro && IsValidName(key))
             macros_[Folded(key)] = {key, std::move(*macro), 0};
     }
-    unsigned next = kCmdPlayMacroFirst;
+    nextCommand_ = kCmdPlayMacroFirst;
     for (auto& [folded, entry] : macros_)
-        entry.command = next <= kCmdPlayMacroLast ? next++ : 0;
+        entry.command = NextCommand();
 }
 
 void CMacroLibrary::Save(CProfileStore& store, int section) const {
@@ -66,7 +63,7 @@ bool CMacroLibrary::Set(std::string_view name, CMacro macro) {
     at->second.name = std::string(name);
     at->second.macro = std::move(macro);
     if (added)
-        at->second.command = FreeCommand();
+        at->second.command = NextCommand();
     return true;
 }
 
@@ -74,20 +71,14 @@ bool CMacroLibrary::Remove(std::string_view name) {
     auto found = macros_.find(Folded(name));
     if (found == macros_.end())
         return false;
-    if (found->second.command)
-        retired_.push_back(found->second.command);
     macros_.erase(found);
     return true;
 }
 
-unsigned CMacroLibrary::FreeCommand() const {
-    for (unsigned id = kCmdPlayMacroFirst; id <= kCmdPlayMacroLast; ++id) {
-        const bool taken = std::any_of(macros_.begin(), macros_.end(),
-                                       [id](const auto& item) { return item.second.command == id; });
-        if (!taken && std::find(retired_.begin(), retired_.end(), id) == retired_.end())
-            return id;
-    }
-    return 0;
+// Commands are given in rising order and none twice until the next Load: the next one is past
+// every command given, whether its macro is still there or not.
+unsigned CMacroLibrary::NextCommand() {
+    return nextCommand_ <= kCmdPlayMacroLast ? nextCommand_++ : 0;
 }
 
 unsigned CMacroLibrary::CommandOf(std::string_view name) const {

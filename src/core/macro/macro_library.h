@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/macro/macro.h"
+#include "core/resources/command_ids.h"
 
 #include <map>
 #include <optional>
@@ -36,9 +37,9 @@ public:
     bool Remove(std::string_view name);
 
     // The command that plays the macro, 0 when it has none. Loaded macros take the commands
-    // in the order of the list, a new one the first that is free; a command freed by a
-    // removal is not given again until the next Load, so that a key bound to the macro
-    // removed never plays another. Macros past the last command have none.
+    // in the order of the list, a new one the next after every command given so far; a
+    // command freed by a removal is not given again until the next Load, so that a key bound
+    // to the macro removed never plays another. Macros past the last command have none.
     unsigned CommandOf(std::string_view name) const;
     // The macro a command plays, or none, with its name.
     const CMacro* FindByCommand(unsigned id, std::string* name = nullptr) const;
@@ -51,14 +52,14 @@ public:
 
 private:
     static std::string Folded(std::string_view name);
-    unsigned FreeCommand() const;
+    unsigned NextCommand();
     struct Entry {
         std::string name;
         CMacro macro;
         unsigned command = 0;
     };
     std::map<std::string, Entry> macros_; // by the folded name
-    std::vector<unsigned> retired_;       // commands freed since the last Load
+    unsigned nextCommand_ = kCmdPlayMacroFirst; // the next macro's command, if not past the last
 };
 
 } // namespace tn

@@ -267,10 +267,13 @@ void CTnFileEdit::FollowRename(const std::string& fullName) {
         directory = folder;
     if (Frame().ActiveChild() == this)
         SyncDirectory();
-    TakeDiskStamp();
-    doc_->fileMissing = false;
     // The new name may make it a C source, or no longer one.
     ApplyDisplayOptions();
+    // Every window on the text follows the rename; the text's own state follows it once.
+    if (doc_->First() != this)
+        return;
+    TakeDiskStamp();
+    doc_->fileMissing = false;
     if (HasRecoveryCopy() || (doc_->recoveryTimer && doc_->recoveryTimer->isActive())) {
         if (doc_->recoveryTimer)
             doc_->recoveryTimer->stop();

@@ -3,13 +3,13 @@
 #include "core/editor/text_file.h"
 
 #include "core/editor/format_scan.h"
+#include "core/editor/text_file_stream.h"
 #include "core/files/file_errors.h"
 #include "core/files/readable_file.h"
 #include "core/resources/format.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <sys/mman.h>
 
@@ -32,15 +32,13 @@ bool AskOpenAnyway(const UserInterface& ui, const std::string& text) {
 class CPieceReader {
 public:
     CPieceReader(const UserInterface& ui, const std::string& name) : ui_(ui), name_(name) {}
-    // False after the failure was reported. Nothing past `most` bytes is read.
-    bool Open(std::uint64_t most = UINT64_MAX) {
+    // False after the failure was reported.
+    bool Open() {
         if (int error = file_.Open(name_)) {
-            ReportFileError(ui_, name_,
-                            error == kNotARegularFile ? CFileException::accessDenied
-                                                      : FileErrorCause(error));
+            ReportFileError(ui_, name_, StreamErrorCause(error));
             return false;
         }
-        left_ = std::min(file_.Size(), most);
+        left_ = file_.Size();
         return true;
     }
     std::uint64_t Size() const { return file_.Size(); }
@@ -103,45 +101,26 @@ bool ScanFile(const UserInterface& ui, const std::string& name, std::uint64_t li
     return true;
 }
 
-// The second pass: each piece to the sink, with CR LF for each Unix or Mac break; no more of
-// the file than the first pass saw.
+// The second pass: each piece to the sink in buffer form; no more of the file than the first
+// pass saw. What went wrong is reported here.
 bool CopyFile(const UserInterface& ui, const std::string& name, FileFormat format,
               std::uint64_t size, std::uint64_t length, ITextSink& sink) {
-    CPieceReader reader(ui, name);
-    if (!reader.Open(size))
+    StreamControl control;
+    control.size = size;
+    int error = 0;
+    switch (CopyTextFile(name, format, length, control, sink, error)) {
+    case StreamOutcome::done:
+        return true;
+    case StreamOutcome::readFailed:
+        ReportFileError(ui, name, StreamErrorCause(error));
         return false;
-    try {
-        sink.Begin(length);
-        const char terminator = format == kFormatUnix ? '\n' : format == kFormatMac ? '\r' : 0;
-        std::string converted;
-        std::string_view piece;
-        for (;;) {
-            if (!reader.Next(piece))
-                return false;
-            if (piece.empty())
-                return true;
-            if (!terminator) {
-                sink.Append(piece);
-                continue;
-            }
-            converted.clear();
-            for (;;) {
-                const void* hit = std::memchr(piece.data(), terminator, piece.size());
-                if (!hit)
-                    break;
-                const auto at =
-                    static_cast<std::size_t>(static_cast<const char*>(hit) - piece.data());
-                converted.append(piece.substr(0, at));
-                converted.append("\r\n");
-                piece.remove_prefix(at + 1);
-            }
-            converted.append(piece);
-            sink.Append(converted);
-        }
-    } catch (const std::bad_alloc&) {
+    case StreamOutcome::noMemory:
         ShowNotEnoughMemory(ui, name);
         return false;
+    case StreamOutcome::cancelled:
+        break;
     }
+    return false;
 }
 
 // The string a load fills, reserved at its final size.
@@ -195,22 +174,19 @@ bool LoadTextFile(const UserInterface& ui, const std::string& name, std::uint64_
         !AskOpenAnyway(ui, FormatBounded(kMessageBufferSize, kNonAnsiCharacterText,
                                          static_cast<unsigned>(scan.control), name.c_str())))
         return false;
-    if (((scan.format == kFormatNone && scan.size > 0) || scan.format == kFormatInvalid) &&
+    StreamScan found;
+    found.detected = scan.format;
+    found.breaks = scan.breaks;
+    found.size = scan.size;
+    if (AsksAboutTerminators(found) &&
         !AskOpenAnyway(ui,
                        FormatBounded(kMessageBufferSize, kInvalidTerminatorsText, name.c_str())))
         return false;
-    // A text without any line end is saved with this platform's LF; a mixed one keeps its
-    // bytes as they are, which only the DOS form writes back unchanged.
-    format = scan.format == kFormatInvalid ? kFormatDos
-             : scan.format == kFormatNone  ? kFormatUnix
-                                           : scan.format;
-    std::uint64_t length = scan.size;
-    if (format != kFormatDos) {
-        length += scan.breaks;
-        if (length >= limit) {
-            ShowNotEnoughMemory(ui, name);
-            return false;
-        }
+    format = LoadedFormat(found);
+    const std::uint64_t length = BufferFormLength(found);
+    if (format != kFormatDos && length >= limit) {
+        ShowNotEnoughMemory(ui, name);
+        return false;
     }
     return CopyFile(ui, name, format, scan.size, length, sink);
 }

@@ -2,6 +2,7 @@
 #include "core/lsp/compile_database.h"
 
 #include "core/editor/command_words.h"
+#include "core/editor/disk_state.h"
 #include "core/files/safe_file_writer.h"
 #include "core/files/wildcard.h"
 #include "core/lsp/json_writer.h"
@@ -76,10 +77,6 @@ bool IsRegularFile(const fs::path& path) {
 bool MatchesAny(const std::vector<std::string>& patterns, const std::string& name) {
     return std::any_of(patterns.begin(), patterns.end(),
                        [&](const std::string& pattern) { return MatchWildcard(pattern, name); });
-}
-
-std::int64_t ModifiedNanos(const struct stat& status) {
-    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
 
 // The folders (or links to folders) right inside `parent` whose names match one of the
@@ -174,11 +171,10 @@ std::string FindCompileDatabase(const std::string& projectDir, const std::string
     fs::path newest;
     std::int64_t newestTime = 0;
     for (const fs::path& folder : others) {
-        struct stat status {};
         const fs::path file = folder / kDatabaseName;
-        if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (!IsRegularFile(file))
             continue;
-        const std::int64_t time = ModifiedNanos(status);
+        const std::int64_t time = StampOf(file.string()).modifiedNs;
         if (newest.empty() || time > newestTime) {
             newest = folder;
             newestTime = time;
@@ -194,12 +190,10 @@ CompileFlagsSource CurrentFlagsSource(const std::string& projectDir,
     // Words are kept apart by a byte no option holds.
     constexpr char kApart = '\x1f';
     if (!source.databaseFolder.empty()) {
-        struct stat status {};
-        ::stat((fs::path(source.databaseFolder) / kDatabaseName).c_str(), &status);
+        const FileStamp file = StampOf((fs::path(source.databaseFolder) / kDatabaseName).string());
         source.stamp = "found" + std::string(1, kApart) + source.databaseFolder + kApart +
-                       std::to_string(status.st_size) + kApart +
-                       std::to_string(ModifiedNanos(status)) + kApart +
-                       std::to_string(status.st_ino);
+                       std::to_string(file.size) + kApart + std::to_string(file.modifiedNs) +
+                       kApart + std::to_string(file.inode);
         return source;
     }
     source.stamp = projectDir.empty() ? "fallback" : "preset";

@@ -154,7 +154,11 @@ TEST(CompileDatabaseTest, TheFlagsStampFollowsTheSettings) {
     settings.values[kOptCompileArgs] = "-c";
     EXPECT_EQ(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, found.stamp);
     dir.Write("build-x/compile_commands.json", "[ ]");
-    EXPECT_NE(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, found.stamp);
+    const std::string rewritten = CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp;
+    EXPECT_NE(rewritten, found.stamp);
+    // Rewritten at the same size, only its time tells.
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(5));
+    EXPECT_NE(CurrentFlagsSource(root, {}, PresetFlagsOf(settings)).stamp, rewritten);
 }
 
 TEST(CompileDatabaseTest, SourceFilesAndTheirArgumentArrays) {
